@@ -70,5 +70,116 @@ TEST(MembersSlabForces, ByPressureShape) {
     }
 }
 
+// Sloping slab tops: the trapezoid load formulas (W1 != W2, W3 != W4), D and F with the load
+// at their own section.
+TEST(MembersSlabForces, SlopingSlabLoads) {
+    DesignVariables v = smallWall();
+    v.Kakato_EndT = 0.2;
+    v.H_Norimen = 0.4;
+    v.Tsumasaki_EndT = 0.3;
+    calculateSlabs(v, plainInput());
+    EXPECT_EQ(Format(v.W2, "0.00"), "81.40");
+    EXPECT_EQ(Format(v.W4, "0.00"), "19.80");
+    EXPECT_EQ(kNm(v.M_C), "39.5500");
+    EXPECT_EQ(kN(v.S_C), "43.0500");
+    EXPECT_EQ(kNm(v.M_D), "11.7031");
+    EXPECT_EQ(kN(v.S_D), "28.7875");
+    EXPECT_EQ(kNm(v.M_E), "36.1963");
+    EXPECT_EQ(kN(v.S_E), "68.4889");
+    EXPECT_EQ(kNm(v.M_F), "9.5370");
+    EXPECT_EQ(kN(v.S_F), "37.1722");
+    // The toe's load moment and reaction moment stay apart for the drawing (main bars face).
+    EXPECT_EQ(Format(v.M1_E, "0.000"), "10.100");
+    EXPECT_EQ(Format(v.M2_E, "0.000"), "46.296");
+}
+
+TEST(MembersKeyForces, ByRoute) {
+    struct Case {
+        const char* what;
+        Route route;
+        double H0, P, Hk;
+        const char *M, *S;
+    };
+    const Case cases[] = {
+        {"building-standard route: passive resistance P", Route::Building, 0.5, 100.0, 0.0, "1250000", "50000"},
+        {"road-earthwork route: shear resistance Hk", Route::Road, 1.0, 0.0, 50.0, "2500000", "50000"},
+        {"no route keeps the forces", Route::None, 0.5, 100.0, 50.0, "777", "888"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignVariables v = smallWall();
+        v.H0 = c.H0;
+        v.P = c.P;
+        v.Hk = c.Hk;
+        v.D_Tokki = 0.5;
+        v.M_G = 777.0;
+        v.S_G = 888.0;
+        MemberVariables m = v;
+        SectionInput in = plainInput();
+        in.route = c.route;
+        ASSERT_FALSE(memberForces(v, m, in, Location::G));
+        EXPECT_EQ(testing::f0(m.M_G), c.M);
+        EXPECT_EQ(testing::f0(m.S_G), c.S);
+    }
+}
+
+// The heel fixed-end moment capped at the stem fixed-end moment formed afresh from the
+// inputs row B would use now; no B variable is written.
+TEST(MembersHeelCap, CapsAtTheStemMomentFormedNow) {
+    struct Case {
+        const char* what;
+        Check chk_2;
+        const char* Text7;
+        const char* M_C;
+    };
+    const Case cases[] = {
+        {"ticked: the heel moment 105.75 kN·m/m is capped at the stem's 37.8", Check::Ticked, "0.300", "37.8000"},
+        {"ticked, another coefficient: the cap follows the box", Check::Ticked, "0.200", "25.2000"},
+        {"unticked: no cap", Check::Unticked, "0.300", "105.7500"},
+        {"grey: no cap", Check::Grey, "0.300", "105.7500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignVariables v = smallWall();
+        v.e = 1.3;
+        v.M_B = 0.0;  // row B never calculated
+        v.PAX_B = v.DPAX_B = 0.0;
+        SectionInput in = plainInput();
+        in.chk_2 = c.chk_2;
+        in.Text7 = c.Text7;
+        ASSERT_FALSE(calculateLocation(v, in, Location::C).fault);
+        EXPECT_EQ(kNm(v.M_C), c.M_C);
+        EXPECT_EQ(v.M_B, 0.0);
+        EXPECT_EQ(v.PAX_B, 0.0);
+        EXPECT_EQ(v.DPAX_B, 0.0);
+    }
+}
+
+// Called again by the heel page: a stored moment is capped, an equal one stays, and the
+// surcharge inertia height is read from its box without being stored.
+TEST(MembersHeelCap, ReportCall) {
+    DesignVariables v = smallWall();
+    v.Kh = 0.2;
+    v.A_5 = 4.5;
+    v.y_5 = 2.0;
+    v.y3 = 9.0;
+    SectionInput in = plainInput();
+    in.chk_2 = Check::Ticked;
+    in.loadCase = LoadCase::Seismic;
+    in.seismicMethod = SeismicMethod::K2;
+    in.chk_1 = Check::Ticked;
+    in.txt_1 = "2.5";
+    Single M_C = 9000000.0;
+    ASSERT_FALSE(applyHeelCap(v, in, M_C));
+    EXPECT_EQ(f0(M_C), "7690000");
+    EXPECT_EQ(v.y3, 9.0);
+    M_C = 7690000.0;
+    ASSERT_FALSE(applyHeelCap(v, in, M_C));
+    EXPECT_EQ(f0(M_C), "7690000");
+    M_C = 100.0;
+    ASSERT_FALSE(applyHeelCap(v, in, M_C));
+    EXPECT_EQ(f0(M_C), "100");
+}
+
 }  // namespace
 }  // namespace didu
