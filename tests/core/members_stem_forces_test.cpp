@@ -1,0 +1,149 @@
+// Stem member forces at A (centre) and B (fixed end) by load case and option.
+#include <gtest/gtest.h>
+
+#include "members/form7_cmd_r_location_calculation.h"
+#include "members/form7_cmd_r_member_forces.h"
+#include "members/form7_tekkin_ground_reactions.h"
+#include "members_fixture.h"
+
+namespace didu {
+namespace {
+
+using testing::f0;
+using testing::plainInput;
+using testing::smallWall;
+
+// Back fill 3 m, KA 0.3, γs 18, θ = δ = 0, q = 10; seismic: Kh 0.2, back soil over the heel
+// 4.5 m2 at 2.0 m, inertia height 2.5 m.
+TEST(MembersStemForces, ByLoadCase) {
+    struct Case {
+        const char* what;
+        LoadCase loadCase;
+        SeismicMethod method;
+        Check fence, deduct, inertia;
+        double q;
+        const char *PAX_A, *DPAX_A, *M_A, *S_A, *M_B, *S_B;
+    };
+    const auto U = Check::Unticked, T = Check::Ticked, G = Check::Grey;
+    const auto N = LoadCase::Normal, S = LoadCase::Seismic;
+    const Case cases[] = {
+        {"normal case", N, SeismicMethod::None, U, U, U, 10, "6.075", "4.500", "641250", "10575", "3780000", "33300"},
+        {"normal, 5 kN/m2 deducted", N, SeismicMethod::None, U, T, U, 10, "6.075", "2.250", "472500", "8325",
+         "3105000", "28800"},
+        {"normal, 5 kN/m2 deducted from q = 5", N, SeismicMethod::None, U, T, U, 5, "6.075", "0.000", "303750",
+         "6075", "2430000", "24300"},
+        {"normal, 5 kN/m2 deducted from q = 3", N, SeismicMethod::None, U, T, U, 3, "6.075", "0.000", "303750",
+         "6075", "2430000", "24300"},
+        {"normal, fence 1.2 m", N, SeismicMethod::None, T, U, U, 10, "6.075", "4.500", "911250", "11575", "4200000",
+         "34300"},
+        {"normal, fence box grey: forces kept", N, SeismicMethod::None, G, U, U, 10, "6.075", "4.500", "111", "222",
+         "333", "444"},
+        {"seismic earth pressure: no inertia", S, SeismicMethod::K1, U, U, U, 10, "6.075", "4.500", "641250", "10575",
+         "3780000", "33300"},
+        {"seismic, wall inertia", S, SeismicMethod::K2, U, U, U, 10, "6.075", "4.500", "911250", "14175", "4860000",
+         "40500"},
+        {"seismic, road method, wall inertia", S, SeismicMethod::D1, U, U, U, 10, "6.075", "4.500", "911250", "14175",
+         "4860000", "40500"},
+        {"seismic, wall, soil and surcharge inertia", S, SeismicMethod::K2, U, U, T, 10, "6.075", "4.500", "1768750",
+         "24275", "7690000", "58700"},
+        {"seismic, inertia box grey: forces kept", S, SeismicMethod::K2, U, U, G, 10, "6.075", "4.500", "111", "222",
+         "333", "444"},
+        {"seismic without method: forces kept", S, SeismicMethod::None, U, U, U, 10, "6.075", "4.500", "111", "222",
+         "333", "444"},
+        {"no load case: forces kept", LoadCase::None, SeismicMethod::None, U, U, U, 10, "6.075", "4.500", "111",
+         "222", "333", "444"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignVariables v = smallWall();
+        v.q_Haimen = c.q;
+        v.Fence_H = 1.2;
+        v.Kh = 0.2;
+        v.A_5 = 4.5;
+        v.y_5 = 2.0;
+        v.M_A = 111.0;
+        v.S_A = 222.0;
+        v.M_B = 333.0;
+        v.S_B = 444.0;
+        SectionInput in = plainInput();
+        in.loadCase = c.loadCase;
+        in.seismicMethod = c.method;
+        in.Form4_chk_F = c.fence;
+        in.Form4_chk1 = c.deduct;
+        in.chk_1 = c.inertia;
+        in.txt_1 = "2.5";
+        ASSERT_FALSE(TEKKIN(v, in));
+        MemberVariables m = v;
+        m.y3 = Val(in.txt_1);
+        ASSERT_FALSE(memberForces(v, m, in, Location::A));
+        ASSERT_FALSE(memberForces(v, m, in, Location::B));
+        EXPECT_EQ(Format(m.PAX_A, "0.000"), c.PAX_A);
+        EXPECT_EQ(Format(m.DPAX_A, "0.000"), c.DPAX_A);
+        EXPECT_EQ(f0(m.M_A), c.M_A);
+        EXPECT_EQ(f0(m.S_A), c.S_A);
+        EXPECT_EQ(f0(m.M_B), c.M_B);
+        EXPECT_EQ(f0(m.S_B), c.S_B);
+    }
+}
+
+TEST(MembersStemForces, SeismicWeightsAndArms) {
+    // Vertical stem 0.5 m: the rectangle alone.
+    {
+        DesignVariables v = smallWall();
+        v.A_5 = 4.5;
+        v.y_5 = 2.0;
+        MemberVariables m = v;
+        SectionInput in = plainInput();
+        in.loadCase = LoadCase::Seismic;
+        in.seismicMethod = SeismicMethod::K1;
+        ASSERT_FALSE(memberForces(v, m, in, Location::A));
+        ASSERT_FALSE(memberForces(v, m, in, Location::B));
+        EXPECT_EQ(Format(m.W_A, "0.000"), "18.000");
+        EXPECT_EQ(Format(m.y_A, "0.000"), "0.750");
+        EXPECT_EQ(Format(m.A_5_A, "0.000"), "2.250");
+        EXPECT_EQ(Format(m.y2_A, "0.000"), "0.750");
+        EXPECT_EQ(Format(m.W_B, "0.000"), "36.000");
+        EXPECT_EQ(Format(m.y_B, "0.000"), "1.500");
+        EXPECT_EQ(Format(m.y2_B, "0.000"), "1.500");
+    }
+    // Top 0.3 m, front batter 0.2 m, back batter 0.3 m, haunch 0.3 x 0.3 m.
+    {
+        DesignVariables v = smallWall();
+        v.Tatekabe_TopT = 0.3;
+        v.Tatekabe_FrontBatter = 0.2;
+        v.Tatekabe_BackBatter = 0.3;
+        v.Tatekabe_BottomT = 0.8;
+        v.Haimen_TopL = 1.8;
+        v.Hanchi_W = 0.3;
+        v.Hanchi_H = 0.3;
+        MemberVariables m = v;
+        SectionInput in = plainInput();
+        in.loadCase = LoadCase::Seismic;
+        in.seismicMethod = SeismicMethod::K1;
+        ASSERT_FALSE(memberForces(v, m, in, Location::A));
+        ASSERT_FALSE(memberForces(v, m, in, Location::B));
+        EXPECT_EQ(Format(m.W_A, "0.000"), "15.300");
+        EXPECT_EQ(Format(m.y_A, "0.0000"), "0.6765");
+        EXPECT_EQ(Format(m.A_5_A, "0.0000"), "2.5875");
+        EXPECT_EQ(Format(m.y_5_A, "0.0000"), "0.7609");
+        EXPECT_EQ(m.y2_A, m.y_5_A);
+        EXPECT_EQ(Format(m.W_B, "0.000"), "39.600");
+        EXPECT_EQ(Format(m.W_Hanchi_B, "0.000"), "1.080");
+    }
+}
+
+// The earth pressure follows the back-face angle and the members' wall friction: c = cos(θ + δ).
+TEST(MembersStemForces, InclinedPressure) {
+    DesignVariables v = smallWall();
+    v.Delta_Danmen = 20.0;
+    SectionInput in = plainInput();
+    ASSERT_FALSE(TEKKIN(v, in));
+    MemberVariables m = v;
+    ASSERT_FALSE(memberForces(v, m, in, Location::B));
+    // 24.3 × cos 20° and 9 × cos 20°.
+    EXPECT_EQ(Format(m.PAX_B, "0.000"), "22.835");
+    EXPECT_EQ(Format(m.DPAX_B, "0.000"), "8.457");
+}
+
+}  // namespace
+}  // namespace didu
