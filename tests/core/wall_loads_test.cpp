@@ -12,7 +12,7 @@ TEST(WallLoads, PlainWallNormalCase) {
     DesignVariables v;
     DanmemInput in;
     plainWall(v, in);
-    ASSERT_TRUE(danmem1::run(v, in).ok());
+    ASSERT_TRUE(succeeded(danmem1::run(v, in)));
     expectShown({
         {"PA", v.PA, "30.271"},
         {"PAX", v.PAX, "28.446"},
@@ -38,7 +38,7 @@ TEST(WallLoads, PlainWallSeismicInertiaMethod) {
     in.loadCase = LoadCase::Seismic;
     in.seismicMethod = SeismicMethod::K2;
     v.Kh = 0.2;
-    ASSERT_TRUE(danmem1::run(v, in).ok());
+    ASSERT_TRUE(succeeded(danmem1::run(v, in)));
     expectShown({
         {"y_1", v.y_1, "1.4014"},
         {"y_2", v.y_2, "0.175"},

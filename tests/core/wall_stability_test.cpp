@@ -12,7 +12,7 @@ TEST(WallStabilityExamples, PlainWallNormalCaseWithoutAndWithKey) {
     DesignVariables v;
     DanmemInput in;
     plainWall(v, in);
-    ASSERT_TRUE(danmem1::run(v, in).ok());
+    ASSERT_TRUE(succeeded(danmem1::run(v, in)));
     expectShown({
         {"F_Tentou", v.F_Tentou, "5.1568"},
         {"d", v.d, "1.2086"},
@@ -31,7 +31,7 @@ TEST(WallStabilityExamples, PlainWallNormalCaseWithoutAndWithKey) {
     in.Form19_txt1 = 0.3;
     in.Form19_txt2 = 1.0;
     v.Phi_B = 30.0;
-    ASSERT_TRUE(danmem1::run(v, in).ok());
+    ASSERT_TRUE(succeeded(danmem1::run(v, in)));
     expectShown({
         {"L", v.L, "0.51961"},
         {"Sigma_1", v.Sigma_1, "65.005"},
@@ -49,7 +49,7 @@ TEST(WallStabilityExamples, PlainWallComponentsNotCounted) {
     DanmemInput in;
     plainWall(v, in);
     in.components = VerticalComponents::NotCounted;
-    ASSERT_TRUE(danmem1::run(v, in).ok());
+    ASSERT_TRUE(succeeded(danmem1::run(v, in)));
     expectShown({
         {"SumV", v.SumV, "141.39"},
         {"Mr", v.Mr, "198.62"},
@@ -69,7 +69,7 @@ TEST(WallStabilityExamples, PlainWallSeismicInertiaMethod) {
     in.loadCase = LoadCase::Seismic;
     in.seismicMethod = SeismicMethod::K2;
     v.Kh = 0.2;
-    ASSERT_TRUE(danmem1::run(v, in).ok());
+    ASSERT_TRUE(succeeded(danmem1::run(v, in)));
     expectShown({
         {"F_Tentou", v.F_Tentou, "2.8816"},
         {"e", v.e, "0.24601"},
@@ -95,7 +95,7 @@ TEST(WallStabilityExamples, HaunchedWallWithCohesionAndKey) {
     v.Mu = 0.5;
     v.C = 10.0;
     v.Phi_B = 30.0;
-    ASSERT_TRUE(danmem1::run(v, in).ok());
+    ASSERT_TRUE(succeeded(danmem1::run(v, in)));
     expectShown({
         {"SumV", v.SumV, "226.51"},
         {"Mo", v.Mo, "115.54"},
