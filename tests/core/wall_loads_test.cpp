@@ -187,7 +187,7 @@ TEST(WallLoads, FenceAndInertiaChangeMoAndSumHByTheirLoads) {
     }
 }
 
-TEST(WallLoads, NoLoadCaseLeavesMoAndSumH) {
+TEST(WallLoads, SeismicCaseWithoutAMethodLeavesMoAndSumH) {
     DesignVariables v;
     DanmemInput in;
     plainWall(v, in);
