@@ -320,5 +320,38 @@ TEST(WallShearKey, KeyRunKeepsTheSlidingFactorWithoutTheKey) {
     EXPECT_GT(v.F_Tokki, v.F_Katsudou);
 }
 
+TEST(WallShearKey, KeyOptionAndRouteChooseTheChecksThatRun) {
+    struct Case {
+        const char* name;
+        ShearKey key;
+        Route route;
+        bool sliding, w1, hk;
+    };
+    const Case cases[] = {
+        {"no key", ShearKey::Without, Route::Building, true, false, false},
+        {"key, building-standard route", ShearKey::With, Route::Building, true, true, false},
+        {"key, road-earthwork route", ShearKey::With, Route::Road, true, false, true},
+        {"key, no route", ShearKey::With, Route::None, true, false, false},
+        {"key option empty", ShearKey::None, Route::Building, false, false, false},
+    };
+    for (const Case& c : cases) {
+        DesignVariables v;
+        DanmemInput in;
+        plainWall(v, in);
+        v.Phi_B = 30.0;
+        in.shearKey = c.key;
+        in.route = c.route;
+        in.Form19_txt1 = in.Form26_txt1 = 0.3;
+        in.Form19_txt2 = in.Form26_txt2 = 1.0;
+        v.F_Katsudou = v.W1_Tokki = v.F_Tokki = 9.0;
+        v.Hk = 9.0;
+        ASSERT_TRUE(succeeded(danmem1::run(v, in))) << c.name;
+        EXPECT_EQ(v.F_Katsudou != 9.0, c.sliding) << c.name;
+        EXPECT_EQ(v.W1_Tokki != 9.0, c.w1) << c.name;
+        EXPECT_EQ(v.Hk != 9.0, c.hk) << c.name;
+        EXPECT_EQ(v.F_Tokki != 9.0, c.w1 || c.hk) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace didu
