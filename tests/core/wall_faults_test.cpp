@@ -27,7 +27,7 @@ const RunCase kRunCases[] = {
          in.shearKey = ShearKey::With;
          in.Form19_txt2 = -4e38;
      },
-     WallFault::ValueOutOfRange, "H0", "Form19"},
+     WallFault::ValueOutOfRange, "B1", "Form19.txt2"},
     {"earth pressure beyond single precision",
      [](DesignVariables& v, DanmemInput&) { v.Gamma_s = 3e38; },
      WallFault::ValueOutOfRange, "PA", "Form4"},

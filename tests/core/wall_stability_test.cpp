@@ -167,6 +167,7 @@ TEST(WallBasePressure, MiddleThirdTestRoundsBothSidesToSingle) {
     EXPECT_TRUE(danmem1::withinMiddleThird(std::nextafter(0.5, 1.0), 3.0));
     EXPECT_FALSE(danmem1::withinMiddleThird(0.5001, 3.0));
     EXPECT_TRUE(danmem1::withinMiddleThird(-0.5, 3.0));
+    EXPECT_FALSE(danmem1::withinMiddleThird(1.0, 1e-40));  // ratio beyond single precision
 }
 
 TEST(WallBasePressure, ZeroEccentricityIsAUniformPressure) {

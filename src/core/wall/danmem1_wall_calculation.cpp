@@ -70,7 +70,9 @@ bool baseWidthRule(const DanmemInput& in) {
 }  // namespace
 
 bool withinMiddleThird(double e, double B) {
-    return toSingle(1.0 / 6.0) >= toSingle(std::fabs(e) / B);
+    const double ratio = std::fabs(e) / B;
+    if (!fitsSingle(ratio)) return false;  // far beyond any base width
+    return toSingle(1.0 / 6.0) >= toSingle(ratio);
 }
 
 bool inertiaMethod(const DanmemInput& in) {
@@ -150,8 +152,16 @@ WallResult readShearKey(DesignVariables& v, const DanmemInput& in) {
     } else {
         return {};
     }
-    if (!fitsSingle(h0) || !fitsSingle(b1) || !fitsSingle(dt))
-        return fail(v, fault(WallFault::ValueOutOfRange, "H0", "入力値が単精度の範囲を超えます。", box));
+    const struct {
+        double value;
+        const char* name;
+        const char* box;
+    } boxes[] = {{h0, "H0", "txt1"}, {b1, "B1", "txt2"}, {dt, "D_Tokki", "txt3"}};
+    for (const auto& b : boxes) {
+        if (!fitsSingle(b.value))
+            return fail(v, fault(WallFault::ValueOutOfRange, b.name, "入力値が単精度の範囲を超えます。",
+                                 std::string(box) + "." + b.box));
+    }
     w.H0 = h0;
     w.B1 = b1;
     w.D_Tokki = dt;
@@ -382,7 +392,8 @@ WallResult rowArms(DesignVariables& v) {
 WallResult loadArms(DesignVariables& v) {
     WallVariables w = v;
     const double stem = double(w.H_Haimendo) + w.Tachiagari_H;
-    if (toSingle(double(w.Tatekabe_BackBatter) + w.B_Kakato) != 0.0f) {
+    const double backWidth = double(w.Tatekabe_BackBatter) + w.B_Kakato;
+    if (!fitsSingle(backWidth) || toSingle(backWidth) != 0.0f) {
         DIDU_DIVISOR(stem, stemHeightZero("x_JyousaiHaimen"));
         DIDU_STORE(x_JyousaiHaimen,
                    w.B - (w.Haimen_TopL - w.Tatekabe_BackBatter * w.Tachiagari_H / (double(w.Tachiagari_H) + w.H_Haimendo)) / 2);
