@@ -42,7 +42,7 @@ didu::DesignVariables wallWithKey() {
 void BM_SevenLocationsWithStressChecks(benchmark::State& state) {
     didu::SectionInput in;
     in.Text7 = "0.341";
-    in.toeSoil = didu::ToeSoil::Counted;
+    in.frontSoil = didu::FrontSoil::Included;
     for (auto& row : in.Rows) {
         row.ListIndex = 4;  // D16
         row.DesignSpacing = "100";

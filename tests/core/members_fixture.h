@@ -55,7 +55,7 @@ inline SectionInput plainInput() {
         row.Cover = "60";
         row.DesignSpacing = "200";
     }
-    in.toeSoil = ToeSoil::Counted;
+    in.frontSoil = FrontSoil::Included;
     return in;
 }
 

@@ -120,15 +120,15 @@ TEST(MembersSlabLoads, HeelAndToeLoads) {
     struct Case {
         const char* what;
         double heel, toe;
-        ToeSoil soil;
+        FrontSoil soil;
         const char *W1, *W2, *W3, *W4;
     };
     const Case cases[] = {
-        {"soil on the toe counted", 1.5, 1.0, ToeSoil::Counted, "76.00", "76.00", "21.00", "21.00"},
-        {"soil on the toe not counted", 1.5, 1.0, ToeSoil::NotCounted, "76.00", "76.00", "12.00", "12.00"},
-        {"no toe option chosen keeps W3, W4", 1.5, 1.0, ToeSoil::None, "76.00", "76.00", "-1.00", "-1.00"},
-        {"no heel keeps W1, W2", 0.0, 1.0, ToeSoil::Counted, "-1.00", "-1.00", "21.00", "21.00"},
-        {"no toe keeps W3, W4", 1.5, 0.0, ToeSoil::Counted, "76.00", "76.00", "-1.00", "-1.00"},
+        {"soil on the toe counted", 1.5, 1.0, FrontSoil::Included, "76.00", "76.00", "21.00", "21.00"},
+        {"soil on the toe not counted", 1.5, 1.0, FrontSoil::Excluded, "76.00", "76.00", "12.00", "12.00"},
+        {"no toe option chosen keeps W3, W4", 1.5, 1.0, FrontSoil::None, "76.00", "76.00", "-1.00", "-1.00"},
+        {"no heel keeps W1, W2", 0.0, 1.0, FrontSoil::Included, "-1.00", "-1.00", "21.00", "21.00"},
+        {"no toe keeps W3, W4", 1.5, 0.0, FrontSoil::Included, "76.00", "76.00", "-1.00", "-1.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -137,7 +137,7 @@ TEST(MembersSlabLoads, HeelAndToeLoads) {
         v.B0 = c.toe;
         v.W1 = v.W2 = v.W3 = v.W4 = -1.0;
         SectionInput in = plainInput();
-        in.toeSoil = c.soil;
+        in.frontSoil = c.soil;
         ASSERT_FALSE(TEKKIN(v, in));
         EXPECT_EQ(f2(v.W1), c.W1);
         EXPECT_EQ(f2(v.W2), c.W2);

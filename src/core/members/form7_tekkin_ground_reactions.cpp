@@ -110,7 +110,7 @@ Fault TEKKIN(DesignVariables& v, const SectionInput& in) {
             return f;
     }
     if (v.B0 != 0) {
-        if (in.toeSoil == ToeSoil::Counted) {
+        if (in.frontSoil == FrontSoil::Included) {
             if ((f = put(W3, v.H_Zenmendo * v.Gamma_s + v.Gamma_c * v.Teiban_T + v.q_Zenmen, "W3",
                          kInputDimensions)) ||
                 (f = put(W4,
@@ -118,7 +118,7 @@ Fault TEKKIN(DesignVariables& v, const SectionInput& in) {
                              v.q_Zenmen,
                          "W4", kInputDimensions)))
                 return f;
-        } else if (in.toeSoil == ToeSoil::NotCounted) {
+        } else if (in.frontSoil == FrontSoil::Excluded) {
             if ((f = put(W3, v.Gamma_c * v.Teiban_T + v.q_Zenmen, "W3", kInputDimensions)) ||
                 (f = put(W4, v.Tsumasaki_EndT * v.Gamma_c + v.q_Zenmen, "W4", kInputDimensions)))
                 return f;

@@ -10,6 +10,7 @@
 #include "model/numbers.h"
 #include "model/options.h"
 #include "model/single.h"
+#include "wall/danmem1_input.h"
 
 namespace didu {
 
@@ -18,10 +19,6 @@ enum class Location { A, B, C, D, E, F, G };
 inline constexpr std::array<Location, 7> kAllLocations{Location::A, Location::B, Location::C, Location::D,
                                                        Location::E, Location::F, Location::G};
 inline constexpr int indexOf(Location loc) { return static_cast<int>(loc); }
-
-// 前面土の扱い: Form4.opt3 (soil on the toe counted) / Form4.opt4 (not counted); either may be
-// unchosen.
-enum class ToeSoil { None, Counted, NotCounted };
 
 // One row of the section window.
 struct SectionRow {
@@ -41,7 +38,7 @@ struct SectionInput {
     SeismicMethod seismicMethod = SeismicMethod::None;  // Form25.opt_K1 / opt_K2 / opt_D1
     Check Form4_chk1 = Check::Unticked;     // Form4.chk1: deduct 5 kN/m2 from the back surcharge
     Check Form4_chk_F = Check::Unticked;    // Form4.chk_F: fence on the wall top
-    ToeSoil toeSoil = ToeSoil::None;        // Form4.opt3 / Form4.opt4
+    FrontSoil frontSoil = FrontSoil::None;  // Form4.opt3 / Form4.opt4: soil on the toe counted or not
 
     SectionRow& row(Location loc) { return Rows[static_cast<std::size_t>(indexOf(loc))]; }
     const SectionRow& row(Location loc) const { return Rows[static_cast<std::size_t>(indexOf(loc))]; }
