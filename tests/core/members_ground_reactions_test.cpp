@@ -116,6 +116,17 @@ TEST(MembersGroundReactions, TriangleFromTheHeelProperties) {
     EXPECT_EQ(f2(v.V5), "50.00");
 }
 
+// A base width far below the eccentricity: the ratio lies beyond single precision and counts
+// as beyond the middle third, without a floating-point fault.
+TEST(MembersGroundReactions, RatioBeyondSinglePrecision) {
+    DesignVariables v = smallWall();
+    v.B = 1e-40f;
+    v.e = 1e30;
+    ASSERT_FALSE(TEKKIN(v, plainInput()));
+    EXPECT_EQ(v.V1, 100.0);
+    EXPECT_EQ(v.V3, 0.0);
+}
+
 TEST(MembersSlabLoads, HeelAndToeLoads) {
     struct Case {
         const char* what;

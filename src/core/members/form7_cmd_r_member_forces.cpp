@@ -216,7 +216,7 @@ Fault heelD(const DesignVariables& v, MemberVariables& m) {
         if ((f = put(m.M2_D, h * h * (2.0 * V3 + V5) / 6.0, "M2_D", kDims)) ||
             (f = put(m.S2_D, (V3 + V5) * h / 2.0, "S2_D", kDims)))
             return f;
-    } else if (Single(v.B - h) < X) {
+    } else if (lessAsSingle(v.B - h, X)) {
         const double c = X - (v.B - h);
         if ((f = put(m.M2_D, c * c * V5 / 6.0, "M2_D", kDims)) || (f = put(m.S2_D, c * V5 / 2.0, "S2_D", kDims)))
             return f;
@@ -279,7 +279,7 @@ Fault toeF(const DesignVariables& v, MemberVariables& m) {
         if ((f = put(m.M2_F, h * h * (2.0 * V1 + V6) / 6.0, "M2_F", kDims)) ||
             (f = put(m.S2_F, (V1 + V6) * h / 2.0, "S2_F", kDims)))
             return f;
-    } else if (Single(v.B - h) < X) {
+    } else if (lessAsSingle(v.B - h, X)) {
         const double c = X - v.B_Kakato - v.Tatekabe_BottomT - h;
         if ((f = put(m.M2_F, c * c * V6 / 6.0, "M2_F", kDims)) || (f = put(m.S2_F, c * V6 / 2.0, "S2_F", kDims)))
             return f;

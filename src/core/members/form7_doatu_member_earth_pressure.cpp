@@ -60,7 +60,7 @@ Fault mononobeOkabe(const DesignVariables& v, Terms& t) {
     t.CosThetaDelta = cosDeg(delta + theta + thk);
     t.SinPhiDelta = sinDeg(delta + phi);
     t.SinPhiBeta = sinDeg(std::fabs(phi - beta - thk));
-    if (Single(beta + thk) > v.Phi) t.SinPhiBeta = 0.0;
+    if (greaterAsSingle(beta + thk, v.Phi)) t.SinPhiBeta = 0.0;
     t.CosThetaDelta2 = cosDeg(delta + theta + thk);
     t.CosThetaBeta = cosDeg(std::fabs(theta - beta));
     double squared = 0.0;

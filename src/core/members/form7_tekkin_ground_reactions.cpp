@@ -42,9 +42,11 @@ Fault groundReactions(const DesignVariables& v, Reactions& r) {
         return std::nullopt;
     }
     const double absE = std::fabs(static_cast<double>(v.e));
-    const float ratio = toSingle(std::fabs(v.e / B));
-    const float sixth = toSingle(1.0 / 6.0);
-    if (ratio <= sixth) {
+    // Middle third: |e| / B and 1/6 both in single precision, equality within; a ratio beyond
+    // single precision lies beyond it.
+    const double ratio = std::fabs(v.e / B);
+    const bool within = fitsSingle(ratio) && toSingle(ratio) <= toSingle(1.0 / 6.0);
+    if (within) {
         if (auto f = put(r.Xn, (B / 2.0) * (1.0 + B / (6.0 * absE)), "Xn", kInputDimensions)) return f;
     } else {
         if (auto f = put(r.Xn, 3.0 * (B / 2.0 - absE), "Xn", kInputDimensions)) return f;
@@ -52,14 +54,14 @@ Fault groundReactions(const DesignVariables& v, Reactions& r) {
     const Single X = std::fabs(static_cast<double>(r.Xn));
     if (X == 0) return makeFault(MemberFaultCause::ZeroDivisor, "V1", kInputDimensions);
     Fault f;
-    if (ratio <= sixth && v.e >= 0) {
+    if (within && v.e >= 0) {
         r.V1 = sigma;
         if ((f = onLine(r.V2, X, B0 + T, sigma, "V2")) || (f = onLine(r.V3, X, B, sigma, "V3")) ||
             (f = onLine(r.V4, X, B0, sigma, "V4")))
             return f;
         r.V5 = (r.V3 + r.V2) / 2.0;
         r.V6 = (r.V4 + sigma) / 2.0;
-    } else if (ratio <= sixth) {
+    } else if (within) {
         r.V3 = sigma;
         if ((f = onLine(r.V1, X, B, sigma, "V1")) || (f = onLine(r.V2, X, Bk, sigma, "V2")) ||
             (f = onLine(r.V4, X, B - B0, sigma, "V4")))
@@ -73,9 +75,9 @@ Fault groundReactions(const DesignVariables& v, Reactions& r) {
         r.V1 = sigma;
         if ((f = onLine(r.V2, X, B0 + T, sigma, "V2")) || (f = onLine(r.V4, X, B0, sigma, "V4"))) return f;
         r.V5 = 0.0;
-        if (Single(B - Bk / 2.0) < r.Xn && (f = onLine(r.V5, X, B - Bk / 2.0, sigma, "V5"))) return f;
+        if (lessAsSingle(B - Bk / 2.0, r.Xn) && (f = onLine(r.V5, X, B - Bk / 2.0, sigma, "V5"))) return f;
         r.V6 = 0.0;
-        if (Single(B0 / 2.0) < r.Xn && (f = onLine(r.V6, X, B0 / 2.0, sigma, "V6"))) return f;
+        if (lessAsSingle(B0 / 2.0, r.Xn) && (f = onLine(r.V6, X, B0 / 2.0, sigma, "V6"))) return f;
     } else {
         // Triangle from the heel end, the mirror of the toe-side triangle: sigma at the heel
         // end, zero at Xn measured from the heel end.
@@ -83,9 +85,9 @@ Fault groundReactions(const DesignVariables& v, Reactions& r) {
         r.V3 = sigma;
         if ((f = onLine(r.V2, X, Bk, sigma, "V2")) || (f = onLine(r.V4, X, B - B0, sigma, "V4"))) return f;
         r.V5 = 0.0;
-        if (Single(Bk / 2.0) < r.Xn && (f = onLine(r.V5, X, Bk / 2.0, sigma, "V5"))) return f;
+        if (lessAsSingle(Bk / 2.0, r.Xn) && (f = onLine(r.V5, X, Bk / 2.0, sigma, "V5"))) return f;
         r.V6 = 0.0;
-        if (Single(B - B0 / 2.0) < r.Xn && (f = onLine(r.V6, X, B - B0 / 2.0, sigma, "V6"))) return f;
+        if (lessAsSingle(B - B0 / 2.0, r.Xn) && (f = onLine(r.V6, X, B - B0 / 2.0, sigma, "V6"))) return f;
     }
     return std::nullopt;
 }

@@ -84,4 +84,13 @@ inline MemberFault makeFault(MemberFaultCause cause, std::string_view quantity, 
     return std::nullopt;
 }
 
+// a < b with a rounded to single precision first, the way a computed length is compared with a
+// stored one; a length beyond single precision compares as it is.
+inline bool lessAsSingle(double a, Single b) {
+    return fitsSingle(a) ? Single(a) < b : a < static_cast<double>(b);
+}
+inline bool greaterAsSingle(double a, Single b) {
+    return fitsSingle(a) ? Single(a) > b : a > static_cast<double>(b);
+}
+
 }  // namespace didu
