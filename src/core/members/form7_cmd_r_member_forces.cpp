@@ -53,7 +53,7 @@ Fault stemA(const DesignVariables& v, MemberVariables& m, const SectionInput& in
         if (auto f = put(m.W_A, gc * (Hs * (bf / 2.0) / 2.0 / 2.0 + Hs * t0 / 2.0 + Hs * (bb / 2.0) / 2.0 / 2.0),
                          "W_A", kDims))
             return f;
-        // Pieces of the stem above A: rectangle and the two batter triangles.
+        // The stem above A as a rectangle and the two batter triangles.
         Single A_1_Rect, A_1_FrontTri, A_1_BackTri, y_1_Rect, y_1_FrontTri, y_1_BackTri;
         Fault f;
         if ((f = put(A_1_Rect, (Hs / 2.0) * t0, "A_1_Rect", kDims)) ||
