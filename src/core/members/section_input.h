@@ -48,7 +48,7 @@ enum class MemberFaultCause {
     CoefficientMissing,  // the coefficient box is empty
     NoBar,               // no bar chosen for the location
     NonPositiveDepth,    // cover and bar reach the far face: effective depth 0 or less
-    ZeroBarCount,        // no moment and no shear: no bar count, no spacing
+    ZeroBarCount,        // no positive bar count (no moment and no shear): no spacing
     BadDesignSpacing,    // design spacing 0, negative or not a number
     ZeroDivisor,         // another quantity divides by 0
     NegativeRoot,        // a square root of a negative number
