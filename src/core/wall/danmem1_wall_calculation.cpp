@@ -1,6 +1,8 @@
 #include "wall/danmem1_wall_calculation.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "model/numbers.h"
 
