@@ -144,7 +144,7 @@ TEST(MembersLocationCalculation, FaultsKeepTheLocation) {
          [](DesignVariables&, SectionInput& in) { in.row(Location::A).Cover = "600"; },
          MemberFaultCause::NonPositiveDepth, "鉄筋かぶり厚"},
         {"coefficient that reads as 0: no moment, no shear", Location::A,
-         [](DesignVariables&, SectionInput& in) { in.Text7 = "abc"; }, MemberFaultCause::ZeroBarCount, "擁壁の寸法"},
+         [](DesignVariables&, SectionInput& in) { in.Text7 = "abc"; }, MemberFaultCause::ZeroBarCount, "主働土圧係数"},
         {"key without passive resistance", Location::G,
          [](DesignVariables& v, SectionInput&) {
              v.H0 = 1.0;

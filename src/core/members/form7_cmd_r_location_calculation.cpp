@@ -72,7 +72,11 @@ LocationCalcResult calculateLocation(DesignVariables& v, const SectionInput& in,
         (f = put(m.*x.Honsuu_Phi, m.*x.Phi_u / m.*x.Tekkin_Perim, "Honsuu_Phi", kInputBar)))
         return fail(f);
     m.*x.Honsuu = m.*x.Honsuu_at >= m.*x.Honsuu_Phi ? m.*x.Honsuu_at : m.*x.Honsuu_Phi;
-    if (m.*x.Honsuu <= 0) return fail(makeFault(MemberFaultCause::ZeroBarCount, "Honsuu", kInputDimensions));
+    if (m.*x.Honsuu <= 0) {
+        // On the stem a coefficient of 0 is the likely cause; elsewhere the wall's dimensions.
+        const bool noPressure = stem && m.KA_Danmen == 0;
+        return fail(makeFault(MemberFaultCause::ZeroBarCount, "Honsuu", noPressure ? kInputCoefficient : kInputDimensions));
+    }
     if ((f = put(m.*x.Kankaku_Calc, 1000.0 / m.*x.Honsuu, "Kankaku_Calc", kInputBar))) return fail(f);
 
     static_cast<MemberVariables&>(v) = m;

@@ -25,10 +25,10 @@ struct Reactions {
     bool Xn_Unbounded = false;
 };
 
-// The reactions on the straight line from sigma at the more loaded edge to 0 at X; x is the
-// distance of the point from that edge.
-Fault onLine(Single& dst, double X, double x, double sigma, const char* name) {
-    return put(dst, (X - x) * sigma / X, name, kInputDimensions);
+// A reaction on the straight line from sigma at the more loaded edge to 0 at X: (X - x) × σ / X
+// for a point at x from that edge, the length X - x given as written.
+Fault onLine(Single& dst, double lengthToZero, double X, double sigma, const char* name) {
+    return put(dst, lengthToZero * sigma / X, name, kInputDimensions);
 }
 
 Fault groundReactions(const DesignVariables& v, Reactions& r) {
@@ -51,20 +51,21 @@ Fault groundReactions(const DesignVariables& v, Reactions& r) {
     } else {
         if (auto f = put(r.Xn, 3.0 * (B / 2.0 - absE), "Xn", kInputDimensions)) return f;
     }
-    const Single X = std::fabs(static_cast<double>(r.Xn));
-    if (X == 0) return makeFault(MemberFaultCause::ZeroDivisor, "V1", kInputDimensions);
+    const Single Xs = std::fabs(static_cast<double>(r.Xn));
+    if (Xs == 0) return makeFault(MemberFaultCause::ZeroDivisor, "V1", kInputDimensions);
+    const double X = Xs;
     Fault f;
     if (within && v.e >= 0) {
         r.V1 = sigma;
-        if ((f = onLine(r.V2, X, B0 + T, sigma, "V2")) || (f = onLine(r.V3, X, B, sigma, "V3")) ||
-            (f = onLine(r.V4, X, B0, sigma, "V4")))
+        if ((f = onLine(r.V2, X - B0 - T, X, sigma, "V2")) || (f = onLine(r.V3, X - B, X, sigma, "V3")) ||
+            (f = onLine(r.V4, X - B0, X, sigma, "V4")))
             return f;
         r.V5 = (r.V3 + r.V2) / 2.0;
         r.V6 = (r.V4 + sigma) / 2.0;
     } else if (within) {
         r.V3 = sigma;
-        if ((f = onLine(r.V1, X, B, sigma, "V1")) || (f = onLine(r.V2, X, Bk, sigma, "V2")) ||
-            (f = onLine(r.V4, X, B - B0, sigma, "V4")))
+        if ((f = onLine(r.V1, X - B, X, sigma, "V1")) || (f = onLine(r.V2, X - Bk, X, sigma, "V2")) ||
+            (f = onLine(r.V4, X - B + B0, X, sigma, "V4")))
             return f;
         r.V5 = (r.V2 + sigma) / 2.0;
         r.V6 = (r.V4 + r.V1) / 2.0;
@@ -73,21 +74,21 @@ Fault groundReactions(const DesignVariables& v, Reactions& r) {
         // the zero point carry nothing, V2 and V4 follow the line without a lower bound.
         r.V3 = 0.0;
         r.V1 = sigma;
-        if ((f = onLine(r.V2, X, B0 + T, sigma, "V2")) || (f = onLine(r.V4, X, B0, sigma, "V4"))) return f;
+        if ((f = onLine(r.V2, X - B0 - T, X, sigma, "V2")) || (f = onLine(r.V4, X - B0, X, sigma, "V4"))) return f;
         r.V5 = 0.0;
-        if (lessAsSingle(B - Bk / 2.0, r.Xn) && (f = onLine(r.V5, X, B - Bk / 2.0, sigma, "V5"))) return f;
+        if (lessAsSingle(B - Bk / 2.0, r.Xn) && (f = onLine(r.V5, X - (B - Bk / 2.0), X, sigma, "V5"))) return f;
         r.V6 = 0.0;
-        if (lessAsSingle(B0 / 2.0, r.Xn) && (f = onLine(r.V6, X, B0 / 2.0, sigma, "V6"))) return f;
+        if (lessAsSingle(B0 / 2.0, r.Xn) && (f = onLine(r.V6, X - B0 / 2.0, X, sigma, "V6"))) return f;
     } else {
         // Triangle from the heel end, the mirror of the toe-side triangle: sigma at the heel
         // end, zero at Xn measured from the heel end.
         r.V1 = 0.0;
         r.V3 = sigma;
-        if ((f = onLine(r.V2, X, Bk, sigma, "V2")) || (f = onLine(r.V4, X, B - B0, sigma, "V4"))) return f;
+        if ((f = onLine(r.V2, X - Bk, X, sigma, "V2")) || (f = onLine(r.V4, X - B + B0, X, sigma, "V4"))) return f;
         r.V5 = 0.0;
-        if (lessAsSingle(Bk / 2.0, r.Xn) && (f = onLine(r.V5, X, Bk / 2.0, sigma, "V5"))) return f;
+        if (lessAsSingle(Bk / 2.0, r.Xn) && (f = onLine(r.V5, X - Bk / 2.0, X, sigma, "V5"))) return f;
         r.V6 = 0.0;
-        if (lessAsSingle(B - B0 / 2.0, r.Xn) && (f = onLine(r.V6, X, B - B0 / 2.0, sigma, "V6"))) return f;
+        if (lessAsSingle(B - B0 / 2.0, r.Xn) && (f = onLine(r.V6, X - (B - B0 / 2.0), X, sigma, "V6"))) return f;
     }
     return std::nullopt;
 }
