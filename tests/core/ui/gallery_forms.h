@@ -73,6 +73,22 @@ protected:
     }
 };
 
+// A main window whose button runs a program step chosen by the test; pressing it moves no
+// child window.
+class CodeHost : public Form {
+public:
+    explicit CodeHost(App& app) : Form(app, FormKind::MainWindow, "Host") {
+        cmdCode.onClick = [this] {
+            if (step) step();
+        };
+    }
+    std::function<void()> step;
+    CommandButton cmdCode{*this, "cmdCode", "code"};
+
+protected:
+    void Form_Load() override { Show(); }
+};
+
 // Child windows that log their window events into the log given by the test.
 template <int N>
 class ChildForm : public Form {
