@@ -353,6 +353,51 @@ TEST_F(ControlsTest, TheUserCannotReachHiddenOrDisabledControls) {
     EXPECT_EQ(g().log.joined(), "");
 }
 
+// ------------------------------------------------------------------------------ drawing
+TEST_F(ControlsTest, DrawingSurfaceKeepsWhatWasDrawnAndTellsTheWindowsObservers) {
+    struct Count : FormObserver {
+        int changes = 0;
+        void surfaceChanged(Form&) override { ++changes; }
+    } count;
+    g().addObserver(&count);
+    DrawingSurface& s = g().surface();
+    fromCode([&s] {
+        s.Line(100, 200, 300, 400);
+        s.Print("β");  // from the end of the line
+        s.Print("");   // a blank line
+        s.Print("PA");
+    });
+    ASSERT_EQ(s.ops().size(), 3u);
+    EXPECT_EQ(s.ops()[0].kind, DrawOp::Kind::Line);
+    EXPECT_EQ(s.ops()[1].text, "β");
+    EXPECT_EQ(s.ops()[1].x1, 300);
+    EXPECT_EQ(s.ops()[1].y1, 400);
+    EXPECT_EQ(s.ops()[2].x1, 0);
+    EXPECT_EQ(s.ops()[2].y1, 400 + 2 * 220);  // 11 pt: 220 twips a line
+    EXPECT_EQ(s.CurrentY, 400 + 3 * 220);
+    fromCode([&s] { s.Cls(); });
+    EXPECT_TRUE(s.ops().empty());
+    EXPECT_EQ(s.CurrentX, 0);
+    EXPECT_EQ(s.CurrentY, 0);
+    g().removeObserver(&count);
+    EXPECT_EQ(count.changes, 4);
+}
+
+TEST_F(ControlsTest, ScrollBarKeepsItsValueInRangeAndRunsChangeOnAChange) {
+    class Scrolled : public Form {
+    public:
+        explicit Scrolled(App& a) : Form(a, FormKind::MdiChild, "Scrolled") {
+            bar.setRange(0, 100, 5, 50);
+            bar.onChange = [this] { changes.push_back(bar.Value()); };
+        }
+        ScrollBar bar{*this, "HScroll1", true};
+        std::vector<int> changes;
+    };
+    auto& f = app.form<Scrolled>();
+    for (int v : {30, 30, 150, -5}) ui.scroll(f.bar, v);
+    EXPECT_EQ(f.changes, (std::vector<int>{30, 100, 0}));
+}
+
 // ------------------------------------------------------------------------------ observers
 TEST_F(ControlsTest, ObserversHearEveryRealPropertyChange) {
     struct Recorder : ControlObserver, FormObserver {
