@@ -175,6 +175,17 @@ TEST_F(ControlsTest, KeyPressComesBeforeTheEditAndCanSwallowOrReplaceTheKey) {
               "Text1.LostFocus Text2.GotFocus Text2.KeyPress(50) Text2.Change");
 }
 
+TEST_F(ControlsTest, EnterAndSpacePressAFocusedButtonInAChildWindow) {
+    int presses = 0;
+    g().cmdCode.onClick = [&] { ++presses; };
+    ui.focus(g().cmdCode);
+    ui.keys("\r \x1b");
+    EXPECT_EQ(presses, 2);
+    ui.focus(g().chk1);
+    ui.keys(" ");
+    EXPECT_EQ(g().chk1.Value(), 1);
+}
+
 struct KeyCase {
     const char* what;
     const char* start;  // text before
