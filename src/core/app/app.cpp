@@ -144,6 +144,7 @@ void App::showForm(Form& f) {
         each([&](AppObserver& o) { o.formShown(f); });
     }
     if (f.kind() == FormKind::MdiChild) activate(f, true);
+    if (&f == mainForm_) checkMenuBar();
 }
 
 void App::hideForm(Form& f) {

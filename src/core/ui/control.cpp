@@ -327,6 +327,7 @@ void ComboBox::userPick(int i) {
     if (!app().focusControl(*this)) return;
     listIndex_ = i;
     setTextSilently(list_[static_cast<std::size_t>(i)]);
+    selectAll();  // a picked entry stands selected in the edit part
     notify(Prop::ListIndex);
     raise(onClick);
 }

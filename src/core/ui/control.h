@@ -264,6 +264,8 @@ public:
 
 protected:
     void afterUserEdit() override;
+    // Receiving the focus selects the text of the edit part.
+    void focusGained() override { selectAll(); }
 
 private:
     ComboStyle style_;

@@ -9,7 +9,7 @@
 namespace didu::testing {
 
 class UiTest : public ::testing::Test {
-protected:
+public:
     App app;
     UserActions ui{app};
     HeadlessServices& script() { return app.headless(); }

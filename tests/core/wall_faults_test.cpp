@@ -1,0 +1,161 @@
+// Inputs for which a formula has no result: the calculation stops at the step where the
+// fault arises, names its cause and input, marks the stability as not computed and leaves
+// no NaN or infinity behind.
+#include <gtest/gtest.h>
+
+#include "wall_fixtures.h"
+
+namespace didu {
+namespace {
+
+using namespace walltest;
+
+struct RunCase {
+    const char* name;
+    void (*change)(DesignVariables&, DanmemInput&);
+    WallFault fault;
+    const char* variable;
+    const char* input;  // a part of the named inputs
+};
+
+const RunCase kRunCases[] = {
+    {"box beyond single precision",
+     [](DesignVariables&, DanmemInput& in) { in.H_Mie = 1e39; },
+     WallFault::ValueOutOfRange, "H_Mie", "Form4.Text3"},
+    {"key box beyond single precision",
+     [](DesignVariables&, DanmemInput& in) {
+         in.shearKey = ShearKey::With;
+         in.Form19_txt2 = -4e38;
+     },
+     WallFault::ValueOutOfRange, "B1", "Form19.txt2"},
+    {"earth pressure beyond single precision",
+     [](DesignVariables& v, DanmemInput&) { v.Gamma_s = 3e38; },
+     WallFault::ValueOutOfRange, "PA", "Form4"},
+    {"stem height 0 with a level fill",
+     [](DesignVariables&, DanmemInput& in) { in.H_Mie = 0.0, in.H_Neire = 0.35; },
+     WallFault::StemHeightZero, "A_5", "Form4.Text5"},
+    {"stem height 0 with a sloping fill",
+     [](DesignVariables& v, DanmemInput& in) { in.H_Mie = 0.0, in.H_Neire = 0.35, v.Beta = 10.0; },
+     WallFault::StemHeightZero, "H_Norimen", "Form4.Text3"},
+    {"stem height 0 without heel or back soil",
+     [](DesignVariables&, DanmemInput& in) {
+         in.H_Mie = 0.0, in.H_Neire = 0.35, in.B_Kakato = 0.0, in.Tatekabe_TopT = 0.35;
+         in.frontSoil = FrontSoil::Excluded;
+     },
+     WallFault::StemHeightZero, "A_6", "Form4.Text4"},
+    {"haunch as high as the stem",
+     [](DesignVariables&, DanmemInput& in) {
+         in.H_Mie = 2.5, in.H_Neire = 0.5, in.Teiban_T = 0.5;  // H_Haimendo 2.5 exactly
+         in.Hanchi_W = 0.25, in.Hanchi_H = 2.5;
+     },
+     WallFault::BatterHeightZero, "A_5_BatterTri", "Form4.Text17"},
+    {"haunch without height",
+     [](DesignVariables&, DanmemInput& in) { in.Hanchi_W = 0.2; },
+     WallFault::HaunchOneSideZero, "x_4", "Form4.Text17"},
+    {"haunch without width",
+     [](DesignVariables&, DanmemInput& in) { in.Hanchi_H = 0.2; },
+     WallFault::HaunchOneSideZero, "x_4", "Form4.Text16"},
+    {"heel without thickness",
+     [](DesignVariables&, DanmemInput& in) { in.Teiban_T = 0.0, in.Kakato_EndT = 0.0; },
+     WallFault::RowAreaZero, "x_2", "Form4.Text7"},
+    {"no earth pressure: Mo = 0",
+     [](DesignVariables& v, DanmemInput&) { v.KA = 0.0; },
+     WallFault::OverturningMomentZero, "F_Tentou", "KA"},
+};
+
+TEST(WallFaults, RunStopsAtTheFaultAndMarksTheStabilityNotComputed) {
+    for (const RunCase& c : kRunCases) {
+        DesignVariables v;
+        DanmemInput in;
+        plainWall(v, in);
+        c.change(v, in);
+        v.F_Katsudou = 1.5;
+        const WallResult r = danmem1::run(v, in);
+        EXPECT_EQ(r.fault, c.fault) << c.name;
+        EXPECT_FALSE(r.ok()) << c.name;
+        EXPECT_EQ(r.variable, c.variable) << c.name;
+        EXPECT_FALSE(r.cause.empty()) << c.name;
+        EXPECT_NE(r.input.find(c.input), std::string::npos) << c.name << ": " << r.input;
+        EXPECT_EQ(v.F_Katsudou, 0) << c.name;
+        EXPECT_TRUE(allWallValuesFinite(v)) << c.name;
+    }
+}
+
+TEST(WallFaults, FailedStepWritesNothingOfItsOwn) {
+    DesignVariables v;
+    DanmemInput in;
+    plainWall(v, in);
+    in.H_Mie = 0.0;
+    in.H_Neire = 0.35;  // stem height 0: the areas fail at A_5
+    ASSERT_TRUE(succeeded(danmem1::readInputs(v, in)));
+    ASSERT_TRUE(succeeded(danmem1::deriveDimensions(v)));
+    ASSERT_TRUE(succeeded(danmem1::earthPressure(v, in)));
+    EXPECT_EQ(danmem1::areas(v, in).fault, WallFault::StemHeightZero);
+    EXPECT_EQ(v.A_1, 0);  // cleared before, not written by the failed step
+    EXPECT_EQ(v.A_2, 0);
+}
+
+struct StepCase {
+    const char* name;
+    double B, SumV, Mo, Mr;
+    WallFault fault;
+    const char* variable;
+};
+
+TEST(WallFaults, StabilityStepRefusesDivisionsWithoutResult) {
+    const StepCase cases[] = {
+        {"Mo = 0", 3.0, 100.0, 0.0, 150.0, WallFault::OverturningMomentZero, "F_Tentou"},
+        {"SumV = 0", 3.0, 0.0, 50.0, 150.0, WallFault::VerticalForceZero, "d"},
+        {"B = 0", 0.0, 100.0, 50.0, 150.0, WallFault::BaseWidthZero, "Sigma_max"},
+        {"resultant at the toe end", 3.0, 100.0, 50.0, 50.0, WallFault::ResultantAtBaseEdge, "Sigma_max"},
+        {"resultant at the heel end", 3.0, 100.0, 50.0, 350.0, WallFault::ResultantAtBaseEdge, "Sigma_max"},
+    };
+    for (const StepCase& c : cases) {
+        DesignVariables v;
+        v.B = c.B;
+        v.SumV = c.SumV;
+        v.Mo = c.Mo;
+        v.Mr = c.Mr;
+        v.F_Tentou = v.d = v.e = v.Sigma_max = v.Xn = 9.0;
+        v.F_Katsudou = 1.5;
+        const WallResult r = danmem1::stability(v);
+        EXPECT_EQ(r.fault, c.fault) << c.name;
+        EXPECT_EQ(r.variable, c.variable) << c.name;
+        EXPECT_FALSE(r.input.empty()) << c.name;
+        EXPECT_EQ(v.F_Katsudou, 0) << c.name;
+        EXPECT_EQ(v.F_Tentou, 9.0) << c.name;  // the failed step leaves its variables
+        EXPECT_EQ(v.e, 9.0) << c.name;
+        EXPECT_EQ(v.Sigma_max, 9.0) << c.name;
+        EXPECT_TRUE(allWallValuesFinite(v)) << c.name;
+    }
+}
+
+TEST(WallFaults, SlidingWithoutHorizontalForce) {
+    DesignVariables v;
+    v.B = v.Tatekabe_BottomT = 3.0;
+    v.SumV = 100.0;
+    v.Mu = 0.5;
+    v.RH = 9.0;
+    v.F_Katsudou = 1.5;
+    DanmemInput in;
+    in.loadCase = LoadCase::Normal;  // PAX = DPAX = 0, no fence
+    const WallResult r = danmem1::sliding(v, in);
+    EXPECT_EQ(r.fault, WallFault::HorizontalForceZero);
+    EXPECT_EQ(r.variable, "F_Katsudou");
+    EXPECT_EQ(v.F_Katsudou, 0);
+    EXPECT_EQ(v.RH, 9.0);
+    EXPECT_TRUE(allWallValuesFinite(v));
+
+    // the key check meets the same fault
+    v.Sigma_max = 40.0;
+    v.Xn = 4.0;
+    v.H0 = 0.3;
+    v.B1 = 1.0;
+    in.route = Route::Building;
+    EXPECT_EQ(danmem1::shearKeyBuilding(v, in).fault, WallFault::HorizontalForceZero);
+    EXPECT_EQ(danmem1::shearKeyRoad(v, in).fault, WallFault::HorizontalForceZero);
+    EXPECT_TRUE(allWallValuesFinite(v));
+}
+
+}  // namespace
+}  // namespace didu

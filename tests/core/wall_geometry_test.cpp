@@ -1,0 +1,199 @@
+// Wall geometry, areas, pieces, row arms and self-weight sums.
+#include <gtest/gtest.h>
+
+#include "wall_fixtures.h"
+
+namespace didu {
+namespace {
+
+using namespace walltest;
+
+TEST(WallGeometry, HaunchedWallAreasArmsAndSums) {
+    DesignVariables v;
+    DanmemInput in;
+    hauchedWall(v, in);
+    v.KA = 0.4;
+    v.Delta_Antei = 15.0;
+    v.Mu = 0.5;
+    ASSERT_TRUE(succeeded(danmem1::run(v, in)));
+    expectShown({
+        {"B", v.B, "2.85"},
+        {"H", v.H, "3.8"},
+        {"H_Norimen", v.H_Norimen, "0.34235"},
+        {"H_Kasou", v.H_Kasou, "4.1423"},
+        {"A_1", v.A_1, "1.445"},
+        {"A_2", v.A_2, "0.72"},
+        {"A_3", v.A_3, "0.24"},
+        {"A_4", v.A_4, "0.02"},
+        {"A_5", v.A_5, "6.3371"},
+        {"A_6", v.A_6, "0.33234"},
+        {"A_7", v.A_7, "0.24086"},
+        {"x_1", v.x_1, "0.80555"},
+        {"x_2", v.x_2, "1.9125"},
+        {"x_3", v.x_3, "0.3125"},
+        {"x_4", v.x_4, "1.1167"},
+        {"x_5", v.x_5, "1.924"},
+        {"x_6", v.x_6, "2.2028"},
+        {"x_7", v.x_7, "0.28863"},
+        {"SumW", v.SumW, "183.80"},
+        {"SumWx", v.SumWx, "298.53"},
+    });
+}
+
+// Arms whose condition fails keep the values of an earlier run; a sentinel shows it.
+constexpr double kStale = 7.25;
+
+TEST(WallGeometry, LevelFillHasNoSlopeSoilAndKeepsItsArms) {
+    DesignVariables v;
+    DanmemInput in;
+    hauchedWall(v, in);
+    in.seismicMethod = SeismicMethod::K2;  // y arms too
+    v.Beta = 0.0;
+    v.x_6 = kStale;
+    v.y_6 = kStale;
+    ASSERT_TRUE(succeeded(danmem1::run(v, in)));
+    EXPECT_EQ(v.H_Norimen, 0);
+    EXPECT_EQ(v.H_Kasou, v.H);
+    EXPECT_EQ(v.A_6, 0);
+    EXPECT_EQ(v.x_6, kStale);
+    EXPECT_EQ(v.y_6, kStale);
+}
+
+TEST(WallGeometry, VerticalBackFaceSlopeSoilSitsOverTheHeel) {
+    DesignVariables v;
+    DanmemInput in;
+    hauchedWall(v, in);
+    in.Tatekabe_FrontBatter = 0.125;
+    in.Tatekabe_BottomT = 0.375;  // 0.25 + 0.125: vertical back face (binary-exact)
+    in.Hanchi_W = in.Hanchi_H = 0.0;
+    ASSERT_TRUE(succeeded(danmem1::run(v, in)));
+    EXPECT_EQ(v.Tatekabe_BackBatter, 0);
+    EXPECT_GT(v.A_6, 0);
+    EXPECT_EQ(Format(v.x_6, "0.0000"), Format(Single(double(v.B) - v.B_Kakato / 3.0), "0.0000"));
+}
+
+TEST(WallGeometry, NoHeelNoBackBatterDropsBackSoilButKeepsTheHaunch) {
+    DesignVariables v;
+    DanmemInput in;
+    hauchedWall(v, in);
+    in.B_Kakato = 0.0;
+    in.Tatekabe_FrontBatter = 0.125;
+    in.Tatekabe_BottomT = 0.375;  // vertical back face (binary-exact)
+    v.x_5 = kStale;
+    ASSERT_TRUE(succeeded(danmem1::run(v, in)));
+    EXPECT_EQ(v.A_5, 0);  // not -A_4
+    EXPECT_EQ(Format(v.A_4, "0.00"), "0.02");
+    EXPECT_EQ(Format(v.x_4, "0.0000"), "1.0417");  // 0.2 / 3 + 0.375 + 0.6
+    EXPECT_EQ(v.x_5, kStale);
+}
+
+TEST(WallGeometry, FrontSoilOptionDecidesRowSevenButNotItsArms) {
+    struct Case {
+        FrontSoil option;
+        const char* a7;
+    };
+    for (const Case c : {Case{FrontSoil::Included, "0.24086"}, Case{FrontSoil::Excluded, "0.00000"},
+                         Case{FrontSoil::None, "0.00000"}}) {
+        DesignVariables v;
+        DanmemInput in;
+        hauchedWall(v, in);
+        in.frontSoil = c.option;
+        in.seismicMethod = SeismicMethod::K2;
+        ASSERT_TRUE(succeeded(danmem1::run(v, in)));
+        EXPECT_EQ(Format(v.A_7, "0.00000"), c.a7);
+        EXPECT_EQ(Format(v.x_7, "0.00000"), "0.28863");
+        // soil over the toe from the slab top (0.35 .. 0.45) to the front ground at 0.8
+        EXPECT_GT(v.y_7, 0.35);
+        EXPECT_LT(v.y_7, 0.8);
+    }
+}
+
+TEST(WallGeometry, FrontSoilBesideTheBatterWithoutAToeGetsItsOwnArms) {
+    DesignVariables v;
+    DanmemInput in;
+    hauchedWall(v, in);
+    in.B0 = 0.0;
+    in.Tatekabe_FrontBatter = 0.71;  // 0.71 over the stem height 3.55: 0.07 at the front ground
+    in.Tatekabe_BottomT = 1.11;
+    in.q_Zenmen = 10.0;
+    in.seismicMethod = SeismicMethod::K2;
+    v.x_7 = v.y_7 = v.x_JyousaiZenmen = kStale;
+    ASSERT_TRUE(succeeded(danmem1::run(v, in)));
+    // the triangle between the vertical through the stem's front-bottom corner and the
+    // front face, 0.35 deep (0.8 - 0.45) and 0.07 wide at the front ground
+    EXPECT_EQ(Format(v.A_7, "0.00000"), "0.01225");
+    EXPECT_EQ(Format(v.x_7, "0.00000"), "0.02333");  // 0.07 / 3
+    EXPECT_EQ(Format(v.y_7, "0.0000"), "0.6833");    // 0.45 + 0.35 * 2 / 3
+    EXPECT_EQ(Format(v.W_JyousaiZenmen, "0.00"), "0.70");
+    EXPECT_EQ(Format(v.x_JyousaiZenmen, "0.0000"), "0.0350");
+}
+
+TEST(WallGeometry, KeyDimensionsComeFromTheRoutesDialogOnlyWithAKey) {
+    struct Case {
+        ShearKey key;
+        Route route;
+        const char* h0;
+        const char* b1;
+        const char* d;
+    };
+    const Case cases[] = {
+        {ShearKey::With, Route::Building, "0.3", "1.0", "0.4"},
+        {ShearKey::With, Route::Road, "0.5", "1.2", "0.6"},
+        {ShearKey::Without, Route::Building, "0.9", "0.9", "0.9"},  // kept from before
+    };
+    for (const Case& c : cases) {
+        DesignVariables v;
+        DanmemInput in;
+        plainWall(v, in);
+        v.Phi_B = 30.0;
+        v.H0 = v.B1 = v.D_Tokki = 0.9;
+        in.shearKey = c.key;
+        in.route = c.route;
+        in.Form19_txt1 = 0.3, in.Form19_txt2 = 1.0, in.Form19_txt3 = 0.4;
+        in.Form26_txt1 = 0.5, in.Form26_txt2 = 1.2, in.Form26_txt3 = 0.6;
+        ASSERT_TRUE(succeeded(danmem1::run(v, in)));
+        EXPECT_EQ(Format(v.H0, "0.0"), c.h0);
+        EXPECT_EQ(Format(v.B1, "0.0"), c.b1);
+        EXPECT_EQ(Format(v.D_Tokki, "0.0"), c.d);
+    }
+}
+
+TEST(WallGeometry, HeightArmsFollowTheSeismicMethodWhateverTheLoadCase) {
+    struct Case {
+        SeismicMethod method;
+        bool computed;
+    };
+    for (const Case c : {Case{SeismicMethod::K2, true}, Case{SeismicMethod::D1, true},
+                         Case{SeismicMethod::K1, false}, Case{SeismicMethod::None, false}}) {
+        DesignVariables v;
+        DanmemInput in;
+        plainWall(v, in);  // normal case
+        in.seismicMethod = c.method;
+        v.y_1 = v.SumWy = kStale;
+        ASSERT_TRUE(succeeded(danmem1::run(v, in)));
+        if (c.computed) {
+            EXPECT_EQ(Format(v.y_1, "0.0000"), "1.4014");
+            EXPECT_EQ(Format(v.SumWy, "0.00"), "178.44");
+        } else {
+            EXPECT_EQ(v.y_1, kStale);
+            EXPECT_EQ(v.SumWy, kStale);
+        }
+        EXPECT_EQ(Format(v.Mo, "0.000"), "45.197");  // the normal case adds no inertia
+    }
+}
+
+TEST(WallGeometry, InputsAreStoredAsSingles) {
+    DesignVariables v;
+    DanmemInput in;
+    plainWall(v, in);
+    in.SectionNo = "3";
+    in.Youheki_Kigou = "Ｗ－１";
+    ASSERT_TRUE(succeeded(danmem1::readInputs(v, in)));
+    EXPECT_EQ(v.SectionNo, "3");
+    EXPECT_EQ(v.Youheki_Kigou, "Ｗ－１");
+    EXPECT_EQ(v.H_Neire.f(), 0.6f);
+    EXPECT_EQ(v.Fence_H, 0);
+}
+
+}  // namespace
+}  // namespace didu
