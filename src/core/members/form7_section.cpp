@@ -1,0 +1,13 @@
+#include "members/form7_section.h"
+
+#include "app/app.h"
+
+namespace didu {
+
+Form7::Form7(App& app) : Form(app, FormKind::MdiChild, "Form7") {}
+
+// Creation and every activation: this window is input window 3.
+void Form7::Form_Load() { app().vars().ActiveInputWindow = 3; }
+void Form7::Form_Activate() { app().vars().ActiveInputWindow = 3; }
+
+}  // namespace didu

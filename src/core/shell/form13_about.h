@@ -1,0 +1,23 @@
+#pragma once
+// Form13: the About box (バージョン情報), a modal dialog with the program name, its version
+// and a close button.
+#include "ui/control.h"
+#include "ui/form.h"
+
+namespace didu {
+
+// The program's version as the About box shows it.
+inline constexpr const char* kDiduVersion = "0.1.0";
+
+class Form13 : public Form {
+public:
+    explicit Form13(App& app);
+
+    Label Label1{*this, "Label1", "didu"};    // the program name
+    Label Label2{*this, "Label2"};            // バージョン: the version
+    CommandButton cmd1{*this, "cmd1", "閉じる"};  // 閉じる: closes the box
+
+    void cmd1_Click();
+};
+
+}  // namespace didu

@@ -1,0 +1,198 @@
+#include "shell/mdiform1_main_window.h"
+
+#include "app/app.h"
+#include "conditions/form10_reference.h"
+#include "conditions/form25_seismic_method.h"
+#include "conditions/form3_design_conditions.h"
+#include "members/form7_section.h"
+#include "shell/form13_about.h"
+#include "shell/toolbar_images.h"
+#include "ui/utf8.h"
+#include "wall/form14_check_method_normal.h"
+#include "wall/form19_shear_key.h"
+#include "wall/form4_dimensions.h"
+
+namespace didu {
+
+MDIForm1::MDIForm1(App& app)
+    : Form(app, FormKind::MainWindow, "MDIForm1"), CommonDialog1(app, &app.vars().FileName), CommonDialog2(app) {
+    setCaption("didu");
+    setBounds(0, 0, 15360, 11520);
+
+    Toolbar1.addButton({"新規作成", "[ファイル]-[新規作成]", 1, false, true, true});
+    Toolbar1.addButton({"開く", "[ファイル]-[開く]", 2, false, true, true});
+    Toolbar1.addButton({"上書き保存", "[ファイル]-[上書き保存]", 3, false, true, true});
+    Toolbar1.addButton({"", "", 0, true, true, true});
+    Toolbar1.addButton({"印刷ｲﾒｰｼﾞ", "[ファイル]-[印刷ｲﾒｰｼﾞ]", 4, false, true, true});
+    Toolbar1.addButton({"印刷", "[ファイル]-[印刷]", 5, false, true, true});
+    const auto& images = toolbarImages();
+    Toolbar1.setImages({&images[0], &images[1], &images[2], &images[3], &images[4]});
+
+    Men_F.onClick = [this] { Men_F_Click(); };
+    Men_FNew.onClick = [this] { Men_FNew_Click(); };
+    Men_FOpn.onClick = [this] { Men_FOpn_Click(); };
+    Men_FCls.onClick = [this] { Men_FCls_Click(); };
+    Men_FOvw.onClick = [this] { Men_FOvw_Click(); };
+    Men_FSav.onClick = [this] { Men_FSav_Click(); };
+    Men_FImg.onClick = [this] { Men_FImg_Click(); };
+    Men_FPrn.onClick = [this] { Men_FPrn_Click(); };
+    Men_FEnd.onClick = [this] { Men_FEnd_Click(); };
+    Men_S.onClick = [this] { Men_S_Click(); };
+    Men_FVer.onClick = [this] { Men_FVer_Click(); };
+    Toolbar1.onButtonClick = [this](int index) { Toolbar1_ButtonClick(index); };
+}
+
+// Start-up: no input window, buttons 3, 5 and 6 off.
+void MDIForm1::Form_Load() {
+    app().vars().ActiveInputWindow = 0;
+    Show();
+    setSaveAndPrintButtons(false);
+}
+
+// Closing the main window (close box or the system's close command).
+void MDIForm1::Form_QueryUnload(int& Cancel, UnloadMode) {
+    if (app().MsgBox("終了してもよろしいですか?", MsgButtons::YesNo, MsgIcon::None, 1) == MsgAnswer::No) {
+        Cancel = 1;
+        return;
+    }
+    app().End();
+}
+
+void MDIForm1::setSaveAndPrintButtons(bool enabled) {
+    Toolbar1.setButtonEnabled(3, enabled);
+    Toolbar1.setButtonEnabled(5, enabled);
+    Toolbar1.setButtonEnabled(6, enabled);
+}
+
+// The File menu's state, each time it opens; a later step overrides an earlier one.
+void MDIForm1::Men_F_Click() {
+    const auto& v = app().vars();
+    const bool hasFile = !v.FileName.empty();
+    if (v.F_Katsudou == 0) {
+        Men_FSav.setEnabled(false);
+        Men_FOvw.setEnabled(false);
+        Men_FImg.setEnabled(false);
+        Men_FPrn.setEnabled(false);
+    } else {
+        Men_FImg.setEnabled(true);
+        Men_FPrn.setEnabled(true);
+        Men_FOvw.setEnabled(hasFile);
+    }
+    if (v.ResultsValid == 0) {
+        Men_FSav.setEnabled(false);
+        Men_FOvw.setEnabled(false);
+    } else {
+        Men_FSav.setEnabled(true);
+        if (hasFile) Men_FOvw.setEnabled(true);
+    }
+}
+
+void MDIForm1::FileNew() {
+    App& a = app();
+    auto& v = a.vars();
+    v.F_Katsudou = 0.0;
+    v.ResultsValid = 0;
+
+    a.unload<Form3>();
+    a.unload<Form4>();
+    a.unload<Form7>();
+    a.unload<Form14>();
+    a.unload<Form19>();
+
+    // The new design-conditions window (created here, its Load runs).
+    a.Form3().cmd4.setEnabled(false);
+
+    // The seismic methods start unchosen; the dialog itself is discarded.
+    if (auto* f25 = a.findForm<Form25>()) {
+        f25->opt_K1.setValue(false);
+        f25->opt_K2.setValue(false);
+        f25->opt_D1.setValue(false);
+        a.unload<Form25>();
+    }
+
+    a.Form3().Move(0, 0);
+    a.Form3().Show();
+    didu::Form3& f3 = a.Form3();
+    if (!f3.Text1.SetFocus()) return;
+    f3.Text1.setSelStart(0);
+    f3.Text1.setSelLength(utf8::length(f3.Text1.Text()));
+
+    // The short-term allowable steel stress row is shown only in the seismic case.
+    a.Form3().Label11.setVisible(false);
+    a.Form3().Label12.setVisible(false);
+    a.Form3().Text13.setVisible(false);
+
+    a.Form4().Hihyouji_2();
+    CommonDialog1.setFileName("");
+}
+
+void MDIForm1::Men_FNew_Click() { FileNew(); }
+void MDIForm1::Men_FOpn_Click() { FileOpen(); }
+void MDIForm1::Men_FOvw_Click() { FileUpdate(); }
+void MDIForm1::Men_FImg_Click() { FileImage(); }
+
+// Close: asks first; Cancel changes nothing. Windows that do not exist are not created just
+// to be discarded again.
+void MDIForm1::Men_FCls_Click() {
+    App& a = app();
+    if (a.MsgBox("閉じてもよろしいですか？", MsgButtons::OKCancel, MsgIcon::Question, 2, "確認") == MsgAnswer::Cancel)
+        return;
+    auto& v = a.vars();
+    v.ActiveInputWindow = 0;
+    v.F_Katsudou = 0.0;
+    v.ResultsValid = 0;
+
+    if (auto* f4 = a.findForm<Form4>()) {
+        f4->opt3.setValue(false);
+        f4->opt4.setValue(false);
+    }
+    if (auto* f3 = a.findForm<Form3>()) f3->cmd4.setEnabled(false);
+
+    a.unload<Form3>();
+    a.unload<Form4>();
+    a.unload<Form7>();
+    a.unload<Form14>();
+    a.unload<Form19>();
+
+    if (auto* f25 = a.findForm<Form25>()) {
+        f25->opt_K1.setValue(false);
+        f25->opt_K2.setValue(false);
+        f25->opt_D1.setValue(false);
+        a.unload<Form25>();
+    }
+
+    // What the dimensions window's Hihyouji_2 does, without creating that window again.
+    setSaveAndPrintButtons(false);
+    CommonDialog1.setFileName("");
+}
+
+// Exit: Yes ends the program at once, without the main window's own question.
+void MDIForm1::Men_FEnd_Click() {
+    if (app().MsgBox("終了してもよろしいですか？", MsgButtons::YesNo, MsgIcon::None, 2, "確認") == MsgAnswer::Yes)
+        app().End();
+}
+
+// The reference window: the File and reference menus and the toolbar are out of reach until
+// it is closed (it gives them back however it closes).
+void MDIForm1::Men_S_Click() {
+    Men_F.setEnabled(false);
+    Men_S.setEnabled(false);
+    Toolbar1.setVisible(false);
+    app().Form10().Move(0, 0);
+    app().Form10().Show();
+}
+
+void MDIForm1::Men_FVer_Click() { app().Form13().ShowModal(); }
+
+void MDIForm1::Toolbar1_ButtonClick(int index) {
+    switch (index) {
+        case 1: FileNew(); break;
+        case 2: FileOpen(); break;
+        case 3: FileUpdate(); break;
+        case 5: FileImage(); break;
+        case 6: Men_FPrn_Click(); break;
+        default: break;  // 4 is the separator
+    }
+}
+
+}  // namespace didu

@@ -1,0 +1,37 @@
+#include "ui/common_dialog.h"
+
+#include "app/app.h"
+
+namespace didu {
+
+CommonDialog::CommonDialog(App& app, std::string* fileName) : app_(app), fileName_(fileName ? fileName : &own_) {}
+
+FileDialogRequest CommonDialog::request() const {
+    FileDialogRequest r;
+    r.title = DialogTitle;
+    r.initDir = InitDir;
+    r.filter = Filter;
+    r.fileName = FileName();
+    r.defaultExt = DefaultExt;
+    return r;
+}
+
+bool CommonDialog::ShowOpen() {
+    auto chosen = app_.services().files->showOpen(request());
+    if (!chosen) return false;
+    setFileName(*chosen);
+    return true;
+}
+
+bool CommonDialog::ShowSave() {
+    auto chosen = app_.services().files->showSave(request());
+    if (!chosen) return false;
+    setFileName(*chosen);
+    return true;
+}
+
+std::optional<PrintSettings> CommonDialog::ShowPrinter(const PrintDialogRequest& request) {
+    return app_.services().printDialog->show(request);
+}
+
+}  // namespace didu

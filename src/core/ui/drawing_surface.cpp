@@ -1,0 +1,65 @@
+#include "ui/drawing_surface.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/observers.h"
+
+namespace didu {
+
+void DrawingSurface::Line(int x1, int y1, int x2, int y2) { Line(x1, y1, x2, y2, ForeColor); }
+
+void DrawingSurface::Line(int x1, int y1, int x2, int y2, Color color) {
+    DrawOp op;
+    op.kind = DrawOp::Kind::Line;
+    op.x1 = x1;
+    op.y1 = y1;
+    op.x2 = x2;
+    op.y2 = y2;
+    op.color = color;
+    op.style = DrawStyle;
+    op.width = DrawWidth;
+    ops_.push_back(op);
+    CurrentX = x2;
+    CurrentY = y2;
+    added();
+}
+
+void DrawingSurface::Print(const std::string& text) {
+    if (!text.empty()) {
+        DrawOp op;
+        op.kind = DrawOp::Kind::Text;
+        op.x1 = CurrentX;
+        op.y1 = CurrentY;
+        op.text = text;
+        op.color = ForeColor;
+        op.font = Font;
+        ops_.push_back(op);
+    }
+    CurrentX = 0;
+    CurrentY += static_cast<int>(std::lround(Font.size * 20.0));
+    if (!text.empty()) added();
+}
+
+void DrawingSurface::Cls() {
+    ops_.clear();
+    CurrentX = 0;
+    CurrentY = 0;
+    auto observers = observers_;
+    for (auto* o : observers) o->surfaceCleared();
+}
+
+void DrawingSurface::addObserver(SurfaceObserver* o) {
+    if (std::find(observers_.begin(), observers_.end(), o) == observers_.end()) observers_.push_back(o);
+}
+
+void DrawingSurface::removeObserver(SurfaceObserver* o) {
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), o), observers_.end());
+}
+
+void DrawingSurface::added() {
+    auto observers = observers_;
+    for (auto* o : observers) o->surfaceDrawn(ops_.back());
+}
+
+}  // namespace didu

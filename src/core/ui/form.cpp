@@ -1,0 +1,156 @@
+#include "ui/form.h"
+
+#include <algorithm>
+
+#include "app/app.h"
+
+namespace didu {
+
+class Form::SurfaceForward : public SurfaceObserver {
+public:
+    explicit SurfaceForward(Form& f) : f_(f) {}
+    void surfaceDrawn(const DrawOp&) override { f_.notifySurface(); }
+    void surfaceCleared() override { f_.notifySurface(); }
+
+private:
+    Form& f_;
+};
+
+Form::Form(App& app, FormKind kind, std::string name)
+    : app_(app), kind_(kind), name_(std::move(name)), surfaceForward_(std::make_unique<SurfaceForward>(*this)) {
+    surface_.addObserver(surfaceForward_.get());
+    if (kind_ == FormKind::Dialog) {
+        MinButton = false;
+        MaxButton = false;
+        FixedBorder = true;
+        caption_ = "didu";
+    }
+}
+
+Form::~Form() { surface_.removeObserver(surfaceForward_.get()); }
+
+void Form::setCaption(std::string c) {
+    if (c == caption_) return;
+    caption_ = std::move(c);
+    notifyForm(Prop::Caption);
+}
+
+void Form::setBounds(int left, int top, int width, int height) {
+    if (left == left_ && top == top_ && width == width_ && height == height_) return;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    notifyForm(Prop::Bounds);
+}
+
+void Form::Move(int left, int top) { setBounds(left, top, width_, height_); }
+
+void Form::setBackColor(Color c) {
+    if (c == backColor_) return;
+    backColor_ = c;
+    notifyForm(Prop::BackColor);
+}
+
+void Form::setEnabled(bool e) {
+    if (e == enabled_) return;
+    enabled_ = e;
+    notifyForm(Prop::Enabled);
+}
+
+void Form::Show() { app_.showForm(*this); }
+
+void Form::ShowModal() { app_.showModal(*this); }
+
+void Form::Hide() { app_.hideForm(*this); }
+
+bool Form::Unload() { return app_.unload(*this); }
+
+bool Form::SetFocus() {
+    if (!visible_ || !app_.isLoaded(*this)) return false;
+    if (kind_ == FormKind::MdiChild) app_.activate(*this, false);
+    app_.focusFirstOf(*this);
+    return true;
+}
+
+Control* Form::control(std::string_view name) const {
+    for (Control* c : controls_)
+        if (c->name() == name) return c;
+    return nullptr;
+}
+
+std::vector<Control*> Form::tabOrder() const {
+    std::vector<Control*> out;
+    for (Control* c : controls_)
+        if (c->canFocus()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
+    return out;
+}
+
+void Form::userClose() {
+    App::EventScope scope(app_);
+    if (CloseBoxButton) {
+        if (CloseBoxButton->onClick) CloseBoxButton->onClick();
+        return;
+    }
+    app_.unload(*this, UnloadMode::CloseBox);
+}
+
+void Form::userActivate() {
+    App::EventScope scope(app_);
+    if (kind_ != FormKind::MdiChild || !visible_) return;
+    app_.activate(*this, true);
+}
+
+void Form::addObserver(FormObserver* o) {
+    if (std::find(observers_.begin(), observers_.end(), o) == observers_.end()) observers_.push_back(o);
+}
+
+void Form::removeObserver(FormObserver* o) {
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), o), observers_.end());
+}
+
+void Form::addControl(Control* c) { controls_.push_back(c); }
+
+void Form::removeControl(Control* c) {
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+    if (activeControl_ == c) activeControl_ = nullptr;
+}
+
+void Form::addMenuItem(MenuItem* m) {
+    menuItems_.push_back(m);
+    if (!m->parent()) menuBar_.push_back(m);
+}
+
+void Form::removeMenuItem(MenuItem* m) {
+    menuItems_.erase(std::remove(menuItems_.begin(), menuItems_.end(), m), menuItems_.end());
+    menuBar_.erase(std::remove(menuBar_.begin(), menuBar_.end(), m), menuBar_.end());
+}
+
+void Form::notifyForm(Prop p) {
+    auto observers = observers_;
+    for (auto* o : observers) o->formChanged(*this, p);
+}
+
+void Form::notifyControl(Control& c, Prop p) {
+    auto observers = observers_;
+    for (auto* o : observers) o->controlChanged(*this, c, p);
+}
+
+void Form::notifyMenu(MenuItem& m, Prop p) {
+    auto observers = observers_;
+    for (auto* o : observers) o->menuChanged(*this, m, p);
+}
+
+void Form::notifySurface() {
+    auto observers = observers_;
+    for (auto* o : observers) o->surfaceChanged(*this);
+}
+
+void Form::setVisibleFlag(bool v) {
+    if (v == visible_) return;
+    visible_ = v;
+    notifyForm(Prop::Visible);
+}
+
+}  // namespace didu

@@ -1,0 +1,147 @@
+#pragma once
+// A window: a class that owns its controls (members, in creation order), its menu bar, a
+// form-level drawing surface and its event procedures. Windows are created by the App
+// registry on first reference (see app/app.h), never by hand.
+//
+//   class Form13 : public Form {
+//   public:
+//       explicit Form13(App& app);           // builds the controls, wires the handlers
+//       Label Label1{*this, "Label1", "didu"};
+//       CommandButton cmd1{*this, "cmd1", "閉じる"};
+//   protected:
+//       void Form_Load() override;           // runs once, right after registration
+//   };
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/control.h"
+#include "ui/drawing_surface.h"
+#include "ui/menu.h"
+#include "ui/observers.h"
+#include "ui/ui_types.h"
+
+namespace didu {
+
+class App;
+
+class Form {
+public:
+    Form(App& app, FormKind kind, std::string name);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    App& app() const { return app_; }
+    FormKind kind() const { return kind_; }
+    const std::string& name() const { return name_; }
+
+    // Title bar text.
+    const std::string& Caption() const { return caption_; }
+    void setCaption(std::string c);
+    // Outer position (relative to the main window's client area for a child) and size, twips.
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void setBounds(int left, int top, int width, int height);
+    void Move(int left, int top);
+    Color BackColor() const { return backColor_; }
+    void setBackColor(Color c);
+    bool Enabled() const { return enabled_; }
+    void setEnabled(bool e);
+    // Window frame: a dialog has a fixed single border without minimise or maximise box.
+    bool ControlBox = true;
+    bool MinButton = true;
+    bool MaxButton = true;
+    bool FixedBorder = false;
+    // The font of the window's own drawing (the controls have their own).
+    FontInfo Font;
+
+    bool Visible() const { return visible_; }
+    // Shows the window modeless; a child window also becomes the active child.
+    void Show();
+    // Shows a dialog modally: returns when it is hidden or unloaded.
+    void ShowModal();
+    // Hides the window; hiding the active child activates the most recently active
+    // visible one.
+    void Hide();
+    // Unloads the window (QueryUnload, Unload); the next reference creates it afresh.
+    // Returns false when a handler cancelled. Never touch the object afterwards.
+    bool Unload();
+    // Activates a visible child window and gives it the focus; false when hidden.
+    [[nodiscard]] bool SetFocus();
+
+    // The control that has, or last had, the focus in this window.
+    Control* ActiveControl() const { return activeControl_; }
+
+    // The controls in creation order, and by name.
+    const std::vector<Control*>& controls() const { return controls_; }
+    Control* control(std::string_view name) const;
+    // Controls that take the focus, by TabIndex.
+    std::vector<Control*> tabOrder() const;
+
+    // The menu bar: top-level items in creation order (empty: the window has none).
+    const std::vector<MenuItem*>& menuBar() const { return menuBar_; }
+    bool hasMenuBar() const { return !menuBar_.empty(); }
+    // Every menu item in creation order.
+    const std::vector<MenuItem*>& menuItems() const { return menuItems_; }
+
+    // The window's own drawing surface (static figures, sketches).
+    DrawingSurface& surface() { return surface_; }
+
+    // The button the window's close box presses (a dialog's キャンセル); nullptr: the close
+    // box unloads the window.
+    CommandButton* CloseBoxButton = nullptr;
+
+    // --- user entry points ---
+    // The window's close box (or the system's close command).
+    void userClose();
+    // The user clicked into this child window (activates it).
+    void userActivate();
+
+    void addObserver(FormObserver* o);
+    void removeObserver(FormObserver* o);
+
+protected:
+    // Event procedures of the window.
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    // Set Cancel to a non-zero value to keep the window.
+    virtual void Form_QueryUnload(int& Cancel, UnloadMode mode) {}
+    virtual void Form_Unload(int& Cancel) {}
+
+private:
+    friend class App;
+    friend class Control;
+    friend class MenuItem;
+    class SurfaceForward;
+    void addControl(Control* c);
+    void removeControl(Control* c);
+    void addMenuItem(MenuItem* m);
+    void removeMenuItem(MenuItem* m);
+    void notifyForm(Prop p);
+    void notifyControl(Control& c, Prop p);
+    void notifyMenu(MenuItem& m, Prop p);
+    void notifySurface();
+    void setVisibleFlag(bool v);
+
+    App& app_;
+    FormKind kind_;
+    std::string name_;
+    std::string caption_;
+    int left_ = 0, top_ = 0, width_ = 6000, height_ = 4500;
+    Color backColor_ = kDefaultColor;
+    bool enabled_ = true;
+    bool visible_ = false;
+    Control* activeControl_ = nullptr;
+    std::vector<Control*> controls_;
+    std::vector<MenuItem*> menuBar_;
+    std::vector<MenuItem*> menuItems_;
+    DrawingSurface surface_;
+    std::unique_ptr<SurfaceForward> surfaceForward_;
+    std::vector<FormObserver*> observers_;
+};
+
+}  // namespace didu

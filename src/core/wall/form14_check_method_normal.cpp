@@ -1,0 +1,7 @@
+#include "wall/form14_check_method_normal.h"
+
+namespace didu {
+
+Form14::Form14(App& app) : Form(app, FormKind::Dialog, "Form14") {}
+
+}  // namespace didu

@@ -1,0 +1,7 @@
+#include "wall/form19_shear_key.h"
+
+namespace didu {
+
+Form19::Form19(App& app) : Form(app, FormKind::Dialog, "Form19") {}
+
+}  // namespace didu

@@ -1,0 +1,13 @@
+#pragma once
+// Form19: the shear-key dialog of the building-standard route (突起の計算), modal. Its
+// controls come with the dimensions window; New and Close discard it.
+#include "ui/form.h"
+
+namespace didu {
+
+class Form19 : public Form {
+public:
+    explicit Form19(App& app);
+};
+
+}  // namespace didu

@@ -1,0 +1,383 @@
+// The control layer's event rules, driven only through the user actions: option groups,
+// check boxes and lists set from code, keys and their swallowing, edits without a key,
+// Change from code, selections, focus events and SetFocus on a hidden target.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gallery_forms.h"
+#include "ui_fixture.h"
+
+namespace didu::testing {
+namespace {
+
+class ControlsTest : public UiTest {
+public:
+    // The window, created on first use; what its creation logged (its first box receiving
+    // the focus) is dropped.
+    GalleryForm& g() {
+        const bool fresh = !app.isLoaded<GalleryForm>();
+        GalleryForm& f = app.form<GalleryForm>();
+        if (fresh) f.log.clear();
+        return f;
+    }
+    // Runs step as a program step inside the Click of the window's code button.
+    void fromCode(std::function<void()> step) {
+        g().step = std::move(step);
+        ui.click(g().cmdCode);
+        g().log.clear();
+    }
+    void fromCodeLogged(std::function<void()> step) {
+        g().step = std::move(step);
+        ui.click(g().cmdCode);
+    }
+    std::string options() {
+        std::string s;
+        for (OptionButton* o : {&g().optA, &g().optB, &g().optC, &g().optX, &g().optY}) s += o->Value() ? '1' : '0';
+        return s;
+    }
+};
+
+// ------------------------------------------------------------------------------ options
+struct OptionCase {
+    const char* what;
+    std::function<void(ControlsTest&, GalleryForm&, UserActions&)> before;
+    std::function<void(GalleryForm&, UserActions&)> act;
+    const char* options;  // optA optB optC | optX optY
+    const char* log;      // events of the act, after the code button's own Click
+};
+
+class OptionGroups : public ControlsTest, public ::testing::WithParamInterface<OptionCase> {};
+
+TEST_P(OptionGroups, ChooseAndUnchoose) {
+    const OptionCase& c = GetParam();
+    g();
+    if (c.before) c.before(*this, g(), ui);
+    g().log.clear();
+    c.act(g(), ui);
+    EXPECT_EQ(options(), c.options) << c.what;
+    EXPECT_EQ(g().log.joined(), c.log) << c.what;
+}
+
+void codeSet(GalleryForm& g, UserActions& ui, OptionButton& o, bool v) {
+    g.step = [&o, v] { o.setValue(v); };
+    ui.click(g.cmdCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OptionGroups,
+    ::testing::Values(
+        OptionCase{"nothing chosen at first", nullptr, [](GalleryForm&, UserActions&) {}, "00000", ""},
+        OptionCase{"from code", nullptr,
+                   [](GalleryForm& g, UserActions& ui) { codeSet(g, ui, g.optB, true); }, "01000",
+                   "Text1.LostFocus cmdCode.GotFocus cmdCode.Click optB.Click"},
+        OptionCase{"from code, another one chosen",
+                   [](ControlsTest&, GalleryForm& g, UserActions& ui) { codeSet(g, ui, g.optA, true); },
+                   [](GalleryForm& g, UserActions& ui) { codeSet(g, ui, g.optC, true); }, "00100",
+                   "cmdCode.Click optC.Click"},
+        OptionCase{"from code, already chosen: nothing runs",
+                   [](ControlsTest&, GalleryForm& g, UserActions& ui) { codeSet(g, ui, g.optA, true); },
+                   [](GalleryForm& g, UserActions& ui) { codeSet(g, ui, g.optA, true); }, "10000", "cmdCode.Click"},
+        OptionCase{"un-choosing runs nothing and leaves nothing chosen",
+                   [](ControlsTest&, GalleryForm& g, UserActions& ui) { codeSet(g, ui, g.optA, true); },
+                   [](GalleryForm& g, UserActions& ui) { codeSet(g, ui, g.optA, false); }, "00000", "cmdCode.Click"},
+        OptionCase{"a click", nullptr, [](GalleryForm& g, UserActions& ui) { ui.click(g.optB); }, "01000",
+                   "Text1.LostFocus optB.GotFocus optB.Click"},
+        OptionCase{"a click on the chosen one runs nothing",
+                   [](ControlsTest&, GalleryForm& g, UserActions& ui) { ui.click(g.optB); },
+                   [](GalleryForm& g, UserActions& ui) { ui.click(g.optB); }, "01000", ""},
+        OptionCase{"groups are per container",
+                   [](ControlsTest&, GalleryForm& g, UserActions& ui) { ui.click(g.optA); },
+                   [](GalleryForm& g, UserActions& ui) { ui.click(g.optY); }, "10001",
+                   "optA.LostFocus optY.GotFocus optY.Click"}));
+
+// ------------------------------------------------------------------------------ check boxes
+TEST_F(ControlsTest, CheckBoxRunsClickOnEveryChangeFromCodeOrClick) {
+    struct Step {
+        std::function<void(ControlsTest&)> act;
+        int value;
+        bool click;
+    };
+    std::vector<Step> steps = {
+        {[](ControlsTest& t) { t.fromCodeLogged([&t] { t.g().chk1.setValue(1); }); }, 1, true},
+        {[](ControlsTest& t) { t.fromCodeLogged([&t] { t.g().chk1.setValue(1); }); }, 1, false},
+        {[](ControlsTest& t) { t.fromCodeLogged([&t] { t.g().chk1.setValue(2); }); }, 2, true},
+        {[](ControlsTest& t) { t.ui.click(t.g().chk1); }, 0, true},  // grey: a click unticks
+        {[](ControlsTest& t) { t.ui.click(t.g().chk1); }, 1, true},
+        {[](ControlsTest& t) { t.ui.click(t.g().chk1); }, 0, true},
+        {[](ControlsTest& t) { t.fromCodeLogged([&t] { t.g().chk1.setValue(0); }); }, 0, false},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        g().log.clear();
+        steps[i].act(*this);
+        EXPECT_EQ(g().chk1.Value(), steps[i].value) << "step " << i;
+        const auto& l = g().log.lines;
+        EXPECT_EQ(std::count(l.begin(), l.end(), "chk1.Click"), steps[i].click ? 1 : 0) << "step " << i;
+    }
+}
+
+// ------------------------------------------------------------------------------ lists
+TEST_F(ControlsTest, ListRunsClickWhenTheIndexChangesFromCodeAndOnEveryPick) {
+    auto& list = g().List1;
+    struct Step {
+        std::function<void(ControlsTest&)> act;
+        int index;
+        const char* text;
+        bool click;
+    };
+    std::vector<Step> steps = {
+        {[](ControlsTest& t) { t.fromCodeLogged([&t] { t.g().List1.setListIndex(2); }); }, 2, "砂質土", true},
+        {[](ControlsTest& t) { t.fromCodeLogged([&t] { t.g().List1.setListIndex(2); }); }, 2, "砂質土", false},
+        {[](ControlsTest& t) { t.ui.pick(t.g().List1, 0); }, 0, "岩", true},
+        {[](ControlsTest& t) { t.ui.pick(t.g().List1, 0); }, 0, "岩", true},
+        {[](ControlsTest& t) { t.fromCodeLogged([&t] { t.g().List1.setListIndex(-1); }); }, -1, "", true},
+        {[](ControlsTest& t) { t.ui.pick(t.g().List1, 1); }, 1, "砂利", true},
+        {[](ControlsTest& t) { t.fromCodeLogged([&t] { t.g().List1.Clear(); }); }, -1, "", false},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        g().log.clear();
+        steps[i].act(*this);
+        EXPECT_EQ(list.ListIndex(), steps[i].index) << "step " << i;
+        EXPECT_EQ(list.Text(), steps[i].text) << "step " << i;
+        const auto& l = g().log.lines;
+        EXPECT_EQ(std::count(l.begin(), l.end(), "List1.Click"), steps[i].click ? 1 : 0) << "step " << i;
+    }
+    EXPECT_EQ(list.ListCount(), 0);
+}
+
+TEST_F(ControlsTest, TypingInAListLeavesItsChoiceWithoutAClick) {
+    ui.pick(g().List1, 1);
+    g().log.clear();
+    ui.keys("x");
+    EXPECT_EQ(g().List1.Text(), "x");
+    EXPECT_EQ(g().List1.ListIndex(), -1);
+    EXPECT_EQ(g().log.joined(), "List1.KeyPress(120) List1.Change");
+}
+
+// ------------------------------------------------------------------------------ keys
+TEST_F(ControlsTest, KeyPressComesBeforeTheEditAndCanSwallowOrReplaceTheKey) {
+    auto& box = g().Text1;
+    box.onKeyPress = [this](int& k) {
+        g().log.add("KeyPress(" + std::to_string(k) + ")");
+        if (k == '1') k = 0;         // swallowed
+        if (k == 'a') k = 'A';       // replaced
+        if (k == 13) {               // Enter: swallowed, the focus goes on
+            k = 0;
+            if (!g().Text2.SetFocus()) return;
+        }
+    };
+    box.onChange = [this] { g().log.add("Change:" + g().Text1.Text()); };
+    ui.type(box, "a1b\r2");
+    EXPECT_EQ(box.Text(), "Ab");
+    EXPECT_EQ(g().Text2.Text(), "2");  // the key after Enter went where the focus went
+    EXPECT_EQ(g().log.joined(),
+              "KeyPress(97) Change:A KeyPress(49) KeyPress(98) Change:Ab KeyPress(13) "
+              "Text1.LostFocus Text2.GotFocus Text2.KeyPress(50) Text2.Change");
+}
+
+struct KeyCase {
+    const char* what;
+    const char* start;  // text before
+    int selStart, selLength;
+    std::string keys;
+    const char* text;   // after
+    const char* log;
+};
+
+class Keys : public ControlsTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(Keys, EditTheBoxAfterKeyPress) {
+    const KeyCase& c = GetParam();
+    app.clipboard = "貼り\r\n付け";
+    fromCode([&] { g().Text1.setText(c.start); });
+    ui.focus(g().Text1);
+    ui.select(g().Text1, c.selStart, c.selLength);
+    g().log.clear();
+    ui.keys(c.keys);
+    EXPECT_EQ(g().Text1.Text(), c.text) << c.what;
+    EXPECT_EQ(g().log.joined(), c.log) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Keys,
+    ::testing::Values(
+        KeyCase{"a character replaces the selection", "12345", 1, 3, "9", "195", "Text1.KeyPress(57) Text1.Change"},
+        KeyCase{"Backspace deletes the character before", "123", 3, 0, "\b", "12", "Text1.KeyPress(8) Text1.Change"},
+        KeyCase{"Backspace at the start changes nothing", "123", 0, 0, "\b", "123", "Text1.KeyPress(8)"},
+        KeyCase{"Backspace deletes the selection", "築造地ABC", 1, 3, "\b", "築BC", "Text1.KeyPress(8) Text1.Change"},
+        KeyCase{"Enter not swallowed adds no line", "12", 2, 0, "\r", "12", "Text1.KeyPress(13)"},
+        KeyCase{"Ctrl+V pastes without line breaks", "ab", 1, 0, "\x16", "a貼り付けb",
+                "Text1.KeyPress(22) Text1.Change"},
+        KeyCase{"Ctrl+X cuts the selection", "abc", 0, 2, "\x18", "c", "Text1.KeyPress(24) Text1.Change"},
+        KeyCase{"Ctrl+C copies only", "abc", 0, 2, "\x03", "abc", "Text1.KeyPress(3)"},
+        KeyCase{"full-width characters count as one", "１２３", 1, 1, "Ｘ", "１Ｘ３",
+                "Text1.KeyPress(65336) Text1.Change"}));
+
+// Edits without a key: Delete, context-menu paste and cut raise UserEdited and no KeyPress.
+struct EditCase {
+    const char* what;
+    const char* start;
+    int selStart, selLength;
+    std::function<void(UserActions&, TextBox&)> edit;
+    const char* text;
+    const char* log;
+};
+
+class EditsWithoutAKey : public ControlsTest, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(EditsWithoutAKey, RaiseUserEditedAndNoKeyPress) {
+    const EditCase& c = GetParam();
+    fromCode([&] { g().Text1.setText(c.start); });
+    ui.focus(g().Text1);
+    ui.select(g().Text1, c.selStart, c.selLength);
+    g().log.clear();
+    c.edit(ui, g().Text1);
+    EXPECT_EQ(g().Text1.Text(), c.text) << c.what;
+    EXPECT_EQ(g().log.joined(), c.log) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EditsWithoutAKey,
+    ::testing::Values(
+        EditCase{"Delete after the caret", "123", 1, 0, [](UserActions& ui, TextBox&) { ui.pressDelete(); }, "13",
+                 "Text1.Change Text1.UserEdited"},
+        EditCase{"Delete of a selection", "123", 0, 2, [](UserActions& ui, TextBox&) { ui.pressDelete(); }, "3",
+                 "Text1.Change Text1.UserEdited"},
+        EditCase{"Delete at the end changes nothing", "123", 3, 0, [](UserActions& ui, TextBox&) { ui.pressDelete(); },
+                 "123", ""},
+        EditCase{"paste drops CR and LF", "12", 2, 0,
+                 [](UserActions& ui, TextBox& b) { ui.paste(b, "3\r\n4\n"); }, "1234", "Text1.Change Text1.UserEdited"},
+        EditCase{"paste over the selection", "12345", 1, 3, [](UserActions& ui, TextBox& b) { ui.paste(b, "x"); }, "1x5",
+                 "Text1.Change Text1.UserEdited"},
+        EditCase{"cut", "12345", 1, 3, [](UserActions& ui, TextBox& b) { ui.cut(b); }, "15",
+                 "Text1.Change Text1.UserEdited"}));
+
+TEST_F(ControlsTest, ChangeFromCodeRunsOnlyOnARealChangeAndNoKeyEvent) {
+    fromCodeLogged([this] {
+        g().Text1.setText("30");
+        g().Text1.setText("30");
+        g().Text1.setText("");
+    });
+    EXPECT_EQ(g().log.joined(), "Text1.LostFocus cmdCode.GotFocus cmdCode.Click Text1.Change Text1.Change");
+}
+
+TEST_F(ControlsTest, UserTextFromAnEditNeverHoldsLineBreaks) {
+    ui.focus(g().Text1);
+    g().Text1.userEdit("a\r\nb\nc", 5, 0, false);  // as a drop or an input method would deliver it
+    EXPECT_EQ(g().Text1.Text(), "abc");
+    EXPECT_EQ(g().Text1.SelStart(), 3);
+}
+
+// ------------------------------------------------------------------------------ selection
+struct DblCase {
+    const char* text;
+    int start;  // DblClickStart of the box
+    int selStart, selLength;
+};
+
+class DoubleClick : public ControlsTest, public ::testing::WithParamInterface<DblCase> {};
+
+TEST_P(DoubleClick, SelectsFromItsStartToTheEnd) {
+    const DblCase& c = GetParam();
+    g().Text1.DblClickStart = c.start;
+    fromCode([&] { g().Text1.setText(c.text); });
+    ui.doubleClick(g().Text1);
+    EXPECT_EQ(g().Text1.SelStart(), c.selStart);
+    EXPECT_EQ(g().Text1.SelLength(), c.selLength);
+    EXPECT_EQ(g().log.joined(), "cmdCode.LostFocus Text1.GotFocus Text1.Click Text1.DblClick");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DoubleClick,
+                         ::testing::Values(DblCase{"", 10, 0, 0}, DblCase{"12345", 10, 5, 0},
+                                           DblCase{"1234567890", 10, 10, 0}, DblCase{"123456789012345", 10, 10, 5},
+                                           DblCase{"東京都千代田区丸の内一丁目２番", 10, 10, 5},
+                                           DblCase{"東京都千代田区丸の内一丁目２番", 30, 15, 0}));
+
+TEST_F(ControlsTest, ClickAndGotFocusSelectTheWholeText) {
+    fromCode([this] { g().Text1.setText("擁壁12"); });
+    ui.focus(g().Text1);
+    EXPECT_EQ(g().Text1.SelStart(), 0);
+    EXPECT_EQ(g().Text1.SelLength(), 4);
+    ui.select(g().Text1, 2, 0);
+    ui.click(g().Text1);
+    EXPECT_EQ(g().Text1.SelLength(), 4);
+    g().Text1.SelectAllOnGotFocus = false;
+    ui.focus(g().Text2);
+    ui.select(g().Text1, 1, 0);
+    ui.focus(g().Text1);
+    EXPECT_EQ(g().Text1.SelStart(), 1);
+    EXPECT_EQ(g().Text1.SelLength(), 0);
+}
+
+// ------------------------------------------------------------------------------ focus
+TEST_F(ControlsTest, SetFocusOnAHiddenOrDisabledTargetEndsTheHandler) {
+    struct Target {
+        const char* what;
+        std::function<Control&(ControlsTest&)> control;
+    };
+    std::vector<Target> targets = {
+        {"hidden box", [](ControlsTest& t) -> Control& { return t.g().TextHidden; }},
+        {"disabled box", [](ControlsTest& t) -> Control& { return t.g().TextDisabled; }},
+        {"label", [](ControlsTest& t) -> Control& { return t.g().Label1; }},
+        {"box on a hidden window", [](ControlsTest& t) -> Control& { return t.app.form<TestDialog>().Text1; }},
+    };
+    for (const auto& target : targets) {
+        ui.focus(g().Text1);
+        Control* c = &target.control(*this);
+        g().log.clear();
+        fromCodeLogged([this, c] {
+            if (!c->SetFocus()) return;
+            g().log.add("went on");
+        });
+        EXPECT_EQ(g().log.joined(), "Text1.LostFocus cmdCode.GotFocus cmdCode.Click") << target.what;
+        EXPECT_EQ(app.focusedControl(), &g().cmdCode) << target.what;
+    }
+}
+
+TEST_F(ControlsTest, LostFocusOnlyForAMoveInsideTheWindow) {
+    auto& other = app.form<ChildForm<1>>();
+    ui.focus(g().Text1);
+    g().log.clear();
+    other.localLog.clear();
+    ui.focus(other.Text1);  // another window
+    ui.focus(g().Text2);    // back, to another box
+    EXPECT_EQ(g().log.joined(), "Text2.GotFocus");
+    EXPECT_EQ(other.localLog.joined(), "Text1.GotFocus");
+}
+
+TEST_F(ControlsTest, TheUserCannotReachHiddenOrDisabledControls) {
+    EXPECT_THROW(ui.click(g().TextHidden), UserActionError);
+    EXPECT_THROW(ui.type(g().TextDisabled, "1"), UserActionError);
+    g().Frame1.setEnabled(false);
+    EXPECT_THROW(ui.click(g().optA), UserActionError);
+    EXPECT_EQ(g().log.joined(), "");
+}
+
+// ------------------------------------------------------------------------------ observers
+TEST_F(ControlsTest, ObserversHearEveryRealPropertyChange) {
+    struct Recorder : ControlObserver, FormObserver {
+        std::vector<std::string> heard;
+        void controlChanged(Control& c, Prop p) override { heard.push_back(c.name() + ":" + std::to_string(int(p))); }
+        void controlChanged(Form&, Control& c, Prop p) override {
+            heard.push_back("form/" + c.name() + ":" + std::to_string(int(p)));
+        }
+    } rec;
+    g().Text1.addObserver(&rec);
+    g().addObserver(&rec);
+    fromCode([this] {
+        g().Text1.setBorderStyle(0);
+        g().Text1.setBorderStyle(0);
+        g().Label1.setCaption("label");
+        g().Label1.setCaption("new");
+    });
+    g().Text1.removeObserver(&rec);
+    g().removeObserver(&rec);
+    std::vector<std::string> expected = {"Text1:" + std::to_string(int(Prop::BorderStyle)),
+                                         "form/Text1:" + std::to_string(int(Prop::BorderStyle)),
+                                         "form/Label1:" + std::to_string(int(Prop::Caption))};
+    // The code button's own focus change is not a property change of these controls.
+    EXPECT_EQ(rec.heard, expected);
+}
+
+}  // namespace
+}  // namespace didu::testing

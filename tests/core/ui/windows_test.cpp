@@ -1,0 +1,319 @@
+// Windows and the registry: creation on first reference, Unload and re-creation, the
+// activation order, modal dialogs, menu bars, and the headless script.
+#include <string>
+#include <vector>
+
+#include "gallery_forms.h"
+#include "ui/common_dialog.h"
+#include "ui_fixture.h"
+
+namespace didu::testing {
+namespace {
+
+class WindowsTest : public UiTest {
+public:
+    EventLog log;
+    void SetUp() override {
+        ChildForm<1>::log = &log;
+        ChildForm<2>::log = &log;
+        ChildForm<3>::log = &log;
+        ChildForm<1>::cancelUnload = 0;
+        TestDialog::log.clear();
+    }
+    void TearDown() override {
+        UiTest::TearDown();
+        ChildForm<1>::log = ChildForm<2>::log = ChildForm<3>::log = nullptr;
+    }
+    // A program step run inside a real event (the code button of a gallery window).
+    void fromCode(std::function<void()> step) {
+        auto& host = app.form<CodeHost>();
+        host.step = std::move(step);
+        ui.click(host.cmdCode);
+    }
+};
+
+TEST_F(WindowsTest, FirstReferenceCreatesAndLoadsAChildShownAndADialogHidden) {
+    EXPECT_FALSE(app.isLoaded<ChildForm<1>>());
+    EXPECT_EQ(app.findForm<ChildForm<1>>(), nullptr);  // looking creates nothing
+    auto& c1 = app.form<ChildForm<1>>();
+    EXPECT_EQ(&app.form<ChildForm<1>>(), &c1);
+    EXPECT_EQ(log.joined(), "Child1.Load Child1.Activate");  // Load found itself in the registry
+    EXPECT_TRUE(c1.Visible());
+    EXPECT_EQ(app.activeChild(), &c1);
+    auto& d = app.form<TestDialog>();
+    EXPECT_FALSE(d.Visible());
+    EXPECT_EQ(app.activeChild(), &c1);
+}
+
+TEST_F(WindowsTest, UnloadRunsQueryUnloadAndUnloadAndTheNextReferenceStartsAfresh) {
+    app.form<ChildForm<1>>().Text1.setText("kept?");
+    log.clear();
+    fromCode([] {});
+    log.clear();
+    ChildForm<1>::cancelUnload = 1;
+    fromCode([this] { EXPECT_FALSE(app.form<ChildForm<1>>().Unload()); });
+    EXPECT_TRUE(app.isLoaded<ChildForm<1>>());
+    ChildForm<1>::cancelUnload = 0;
+    fromCode([this] { EXPECT_TRUE(app.unload<ChildForm<1>>()); });
+    EXPECT_FALSE(app.isLoaded<ChildForm<1>>());
+    EXPECT_EQ(log.joined(), "Child1.QueryUnload Child1.QueryUnload Child1.Unload");
+    log.clear();
+    EXPECT_EQ(app.form<ChildForm<1>>().Text1.Text(), "");
+    EXPECT_EQ(log.joined(), "Child1.Load Child1.Activate");
+    // Unloading a window that does not exist creates nothing.
+    fromCode([this] { EXPECT_TRUE(app.unload<ChildForm<3>>()); });
+    EXPECT_FALSE(app.isLoaded<ChildForm<3>>());
+}
+
+TEST_F(WindowsTest, AHandlerMayUnloadItsOwnWindowAndReadItUntilItReturns) {
+    auto& c1 = app.form<ChildForm<1>>();
+    std::string seen;
+    c1.cmd1.onClick = [&] {
+        ChildForm<1>& self = app.form<ChildForm<1>>();
+        self.Text1.setText("last words");
+        self.Unload();
+        seen = self.Text1.Text();  // still a live object until the event ends
+    };
+    ui.click(c1.cmd1);
+    EXPECT_EQ(seen, "last words");
+    EXPECT_FALSE(app.isLoaded<ChildForm<1>>());
+}
+
+TEST_F(WindowsTest, ActivationOrderAndActivateOnlyOnARealChange) {
+    struct Step {
+        const char* what;
+        std::function<void(WindowsTest&)> act;
+        int active;         // 0 none, else the child's number
+        const char* log;    // window events of the step
+    };
+    auto child = [](WindowsTest& t, int n) -> Form* {
+        if (n == 1) return t.app.findForm<ChildForm<1>>();
+        if (n == 2) return t.app.findForm<ChildForm<2>>();
+        return t.app.findForm<ChildForm<3>>();
+    };
+    std::vector<Step> steps = {
+        {"create 1", [](WindowsTest& t) { t.fromCode([&t] { t.app.form<ChildForm<1>>(); }); }, 1,
+         "Child1.Load Child1.Activate"},
+        {"create 2", [](WindowsTest& t) { t.fromCode([&t] { t.app.form<ChildForm<2>>(); }); }, 2,
+         "Child2.Load Child2.Activate"},
+        {"create 3", [](WindowsTest& t) { t.fromCode([&t] { t.app.form<ChildForm<3>>(); }); }, 3,
+         "Child3.Load Child3.Activate"},
+        {"show the active one again", [](WindowsTest& t) { t.fromCode([&t] { t.app.form<ChildForm<3>>().Show(); }); }, 3,
+         ""},
+        {"hide the active one: the most recent visible", [](WindowsTest& t) {
+             t.fromCode([&t] { t.app.form<ChildForm<3>>().Hide(); });
+         }, 2, "Child2.Activate"},
+        {"show 1", [](WindowsTest& t) { t.fromCode([&t] { t.app.form<ChildForm<1>>().Show(); }); }, 1,
+         "Child1.Activate"},
+        {"hide a window that is not active", [](WindowsTest& t) {
+             t.fromCode([&t] { t.app.form<ChildForm<2>>().Hide(); });
+         }, 1, ""},
+        {"SetFocus into a hidden child fails", [](WindowsTest& t) {
+             t.fromCode([&t] { EXPECT_FALSE(t.app.form<ChildForm<3>>().Text1.SetFocus()); });
+         }, 1, ""},
+        {"show 3 again", [](WindowsTest& t) { t.fromCode([&t] { t.app.form<ChildForm<3>>().Show(); }); }, 3,
+         "Child3.Activate"},
+        {"SetFocus into 1 activates it", [](WindowsTest& t) {
+             t.fromCode([&t] { EXPECT_TRUE(t.app.form<ChildForm<1>>().Text1.SetFocus()); });
+         }, 1, "Child1.Activate"},
+        {"the user clicks into 3", [](WindowsTest& t) { t.ui.activate(t.app.form<ChildForm<3>>()); }, 3,
+         "Child3.Activate"},
+        {"a message box changes nothing", [](WindowsTest& t) {
+             t.script().expectMsgBox({"?", MsgButtons::OK, MsgIcon::None, 1, "didu"}, MsgAnswer::OK);
+             t.fromCode([&t] { t.app.MsgBox("?"); });
+         }, 3, ""},
+        {"a modal dialog changes nothing", [](WindowsTest& t) {
+             t.script().expectModal("TestDialog", [&t](Form&) { t.ui.click(t.app.form<TestDialog>().cmdOK); });
+             t.fromCode([&t] { t.app.form<TestDialog>().ShowModal(); });
+         }, 3, ""},
+        {"unload the active one: the most recent visible", [](WindowsTest& t) {
+             t.fromCode([&t] { t.app.form<ChildForm<3>>().Unload(); });
+         }, 1, "Child3.QueryUnload Child3.Unload Child1.Activate"},
+        {"hide the last visible: none", [](WindowsTest& t) {
+             t.fromCode([&t] { t.app.form<ChildForm<1>>().Hide(); });
+         }, 0, ""},
+        {"show 2: the only visible one", [](WindowsTest& t) {
+             t.fromCode([&t] { t.app.form<ChildForm<2>>().Show(); });
+         }, 2, "Child2.Activate"},
+    };
+    for (const auto& s : steps) {
+        log.clear();
+        s.act(*this);
+        EXPECT_EQ(app.activeChild(), s.active ? child(*this, s.active) : nullptr) << s.what;
+        EXPECT_EQ(log.joined(), s.log) << s.what;
+    }
+}
+
+TEST_F(WindowsTest, ModalShowReturnsWhenTheDialogIsHiddenOrUnloaded) {
+    struct Case {
+        const char* what;
+        std::function<void(WindowsTest&)> act;
+        bool loadedAfter;
+        const char* log;
+    };
+    std::vector<Case> cases = {
+        {"OK hides", [](WindowsTest& t) { t.ui.click(t.app.form<TestDialog>().cmdOK); }, true, "OK after"},
+        {"キャンセル unloads", [](WindowsTest& t) { t.ui.click(t.app.form<TestDialog>().cmdCancel); }, false,
+         "Cancel after"},
+        {"the close box acts as キャンセル", [](WindowsTest& t) { t.ui.close(t.app.form<TestDialog>()); }, false,
+         "Cancel after"},
+    };
+    for (const auto& c : cases) {
+        TestDialog::log.clear();
+        script().expectModal("TestDialog", [&](Form&) {
+            // Only the dialog takes input meanwhile.
+            EXPECT_THROW(ui.click(app.form<CodeHost>().cmdCode), UserActionError);
+            c.act(*this);
+        });
+        fromCode([this] {
+            app.form<TestDialog>().ShowModal();
+            TestDialog::log.add("after");
+        });
+        EXPECT_EQ(TestDialog::log.joined(), c.log) << c.what;
+        EXPECT_EQ(app.isLoaded<TestDialog>(), c.loadedAfter) << c.what;
+        EXPECT_EQ(app.modalDialog(), nullptr);
+        EXPECT_EQ(app.focusedControl(), &app.form<CodeHost>().cmdCode) << c.what;  // the focus came back
+    }
+}
+
+TEST_F(WindowsTest, AChildWithItsOwnMenuBarReplacesTheMainOneWhileActive) {
+    class MainWindow : public Form {
+    public:
+        explicit MainWindow(App& a) : Form(a, FormKind::MainWindow, "Main") {}
+        MenuItem Men_F{*this, "Men_F", "ﾌｧｲﾙ(&F)"};
+    };
+    class PageWindow : public Form {
+    public:
+        explicit PageWindow(App& a) : Form(a, FormKind::MdiChild, "Page") {}
+        MenuItem Men_Nex{*this, "Men_Nex", "次のﾍﾟｰｼﾞ(&N)"};
+    };
+    struct Watch : AppObserver {
+        std::vector<std::string> owners;
+        void menuBarChanged(Form& owner) override { owners.push_back(owner.name()); }
+    } watch;
+    app.addObserver(&watch);
+    auto& main = app.form<MainWindow>();
+    main.Show();
+    EXPECT_EQ(app.menuBarOwner(), &main);
+    app.form<ChildForm<1>>();  // no menu bar of its own
+    EXPECT_EQ(app.menuBarOwner(), &main);
+    auto& page = app.form<PageWindow>();
+    EXPECT_EQ(app.menuBarOwner(), &page);
+    EXPECT_THROW(ui.openMenu(main.Men_F), UserActionError);
+    ui.activate(app.form<ChildForm<1>>());
+    EXPECT_EQ(app.menuBarOwner(), &main);
+    ui.activate(page);
+    ui.close(page);
+    EXPECT_EQ(app.menuBarOwner(), &main);
+    app.removeObserver(&watch);
+    EXPECT_EQ(watch.owners, (std::vector<std::string>{"Main", "Page", "Main", "Page", "Main"}));
+}
+
+TEST_F(WindowsTest, ATestCannotActAfterTheProgramEnded) {
+    app.form<ChildForm<1>>();
+    fromCode([this] { app.End(); });
+    EXPECT_TRUE(app.ended());
+    EXPECT_THROW(ui.click(app.form<ChildForm<1>>().cmd1), UserActionError);
+}
+
+// ------------------------------------------------------------------------------ the script
+// These run without the fixture: they provoke the failures the fixture would report.
+struct ScriptCase {
+    const char* what;
+    std::function<void(App&, UserActions&)> script;
+    std::function<void(App&, UserActions&)> act;
+    bool throws;
+    const char* report;  // start of verify()'s first line
+};
+
+class Script : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(Script, FailsTheTestOnAnythingUnexpected) {
+    const ScriptCase& c = GetParam();
+    App app;
+    UserActions ui(app);
+    auto& g = app.form<GalleryForm>();
+    c.script(app, ui);
+    g.step = [&] { c.act(app, ui); };
+    if (c.throws)
+        EXPECT_THROW(ui.click(g.cmdCode), ScriptFailure) << c.what;
+    else
+        ui.click(g.cmdCode);
+    std::string report = app.headless().verify();
+    EXPECT_EQ(report.substr(0, std::string(c.report).size()), c.report) << c.what << "\n" << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Script,
+    ::testing::Values(
+        ScriptCase{"a box nobody expected", [](App&, UserActions&) {},
+                   [](App& app, UserActions&) { app.MsgBox("築造地を入力してください。", MsgButtons::OK, MsgIcon::None, 1, "エラーメッセージ"); },
+                   true, "unexpected message box \"築造地を入力してください。\""},
+        ScriptCase{"a box with another title",
+                   [](App& app, UserActions&) {
+                       app.headless().expectMsgBox({"確認?", MsgButtons::YesNo, MsgIcon::None, 2, "確認"}, MsgAnswer::Yes);
+                   },
+                   [](App& app, UserActions&) { app.MsgBox("確認?", MsgButtons::YesNo, MsgIcon::None, 2); }, true,
+                   "unexpected message box \"確認?\" [YesNo, icon none, default 2, title \"didu\"]"},
+        ScriptCase{"a box with another default button",
+                   [](App& app, UserActions&) {
+                       app.headless().expectMsgBox({"確認?", MsgButtons::YesNo, MsgIcon::None, 2, "確認"}, MsgAnswer::Yes);
+                   },
+                   [](App& app, UserActions&) { app.MsgBox("確認?", MsgButtons::YesNo, MsgIcon::None, 1, "確認"); }, true,
+                   "unexpected message box"},
+        ScriptCase{"a step left over",
+                   [](App& app, UserActions&) {
+                       app.headless().expectMsgBox({"x", MsgButtons::OK, MsgIcon::None, 1, "didu"}, MsgAnswer::OK);
+                   },
+                   [](App&, UserActions&) {}, false, "step left over: message box \"x\""},
+        ScriptCase{"a dialog nobody expected", [](App&, UserActions&) {},
+                   [](App& app, UserActions&) { app.form<TestDialog>().ShowModal(); }, true,
+                   "unexpected modal dialog TestDialog"},
+        ScriptCase{"a dialog left shown",
+                   [](App& app, UserActions&) { app.headless().expectModal("TestDialog", [](Form&) {}); },
+                   [](App& app, UserActions&) { app.form<TestDialog>().ShowModal(); }, true,
+                   "modal dialog TestDialog is still shown"},
+        ScriptCase{"a box expected where a dialog came",
+                   [](App& app, UserActions&) {
+                       app.headless().expectMsgBox({"x", MsgButtons::OK, MsgIcon::None, 1, "didu"}, MsgAnswer::OK);
+                   },
+                   [](App& app, UserActions&) { app.form<TestDialog>().ShowModal(); }, true,
+                   "unexpected modal dialog TestDialog; the script expected message box \"x\""}));
+
+TEST(ScriptOrder, NestedBoxesAndDialogsFollowOneList) {
+    App app;
+    UserActions ui(app);
+    auto& g = app.form<GalleryForm>();
+    std::vector<MsgAnswer> answers;
+    auto& s = app.headless();
+    s.expectMsgBox({"first", MsgButtons::OKCancel, MsgIcon::Question, 2, "確認"}, MsgAnswer::OK)
+        .expectModal("TestDialog",
+                     [&](Form&) {
+                         auto& d = app.form<TestDialog>();
+                         d.cmdOK.onClick = [&] {
+                             answers.push_back(app.MsgBox("inside", MsgButtons::YesNo));
+                             d.Hide();
+                         };
+                         ui.click(d.cmdOK);
+                     })
+        .expectMsgBox({"inside", MsgButtons::YesNo, MsgIcon::None, 1, "didu"}, MsgAnswer::No)
+        .expectOpenDialog("/home/u/didu/a.rcy",
+                          [](const FileDialogRequest& r) { EXPECT_EQ(r.title, "開く"); })
+        .expectSaveDialog(std::nullopt);
+    g.step = [&] {
+        answers.push_back(app.MsgBox("first", MsgButtons::OKCancel, MsgIcon::Question, 2, "確認"));
+        app.form<TestDialog>().ShowModal();
+        CommonDialog dlg(app);
+        dlg.DialogTitle = "開く";
+        EXPECT_TRUE(dlg.ShowOpen());
+        EXPECT_EQ(dlg.FileName(), "/home/u/didu/a.rcy");
+        EXPECT_FALSE(dlg.ShowSave());
+        EXPECT_EQ(dlg.FileName(), "/home/u/didu/a.rcy");
+    };
+    ui.click(g.cmdCode);
+    EXPECT_EQ(answers, (std::vector<MsgAnswer>{MsgAnswer::OK, MsgAnswer::No}));
+    EXPECT_EQ(s.verify(), "");
+}
+
+}  // namespace
+}  // namespace didu::testing
