@@ -719,7 +719,7 @@ void Form3::cmd3_Click() {
         f4.chk1.setEnabled(false);
     }
     if (f4.opt5.Value()) f4.cmd5.setVisible(false);
-    if (f4.B0() == 0) {
+    if (a.vars().B0 == 0) {  // the toe length of the last wall calculation
         f4.Frame2.setVisible(false);
         f4.opt3.setValue(false);
         f4.opt4.setValue(false);

@@ -26,9 +26,6 @@ public:
     // 非表示2: disables toolbar buttons 3, 5 and 6 of the main window, nothing else.
     void Hihyouji_2();
 
-    // B0: the toe length, m, as last stored by the wall calculation (0 in a new design).
-    double B0() const { return 0.0; }
-
 protected:
     void Form_Load() override;
     void Form_Activate() override;
