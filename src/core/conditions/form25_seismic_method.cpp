@@ -15,7 +15,7 @@ constexpr int kEnter = 13;
 
 Form25::Form25(App& app) : Form(app, FormKind::Dialog, "Form25") {
     setCaption("didu");
-    setBounds(0, 0, 5640, 5580);
+    setBounds(0, 0, 6300, 5580);
     FixedBorder = true;
     MinButton = false;
     MaxButton = false;
@@ -25,9 +25,9 @@ Form25::Form25(App& app) : Form(app, FormKind::Dialog, "Form25") {
     Label8.setBounds(600, 780, 255, 240);
     opt_K1.setBounds(900, 780, 4500, 270);
     Label9.setBounds(600, 1200, 255, 240);
-    opt_K2.setBounds(900, 1080, 4500, 480);
+    opt_K2.setBounds(900, 1080, 5160, 480);  // one line wide, two lines high
     Label3.setBounds(360, 1620, 4000, 240);
-    opt_D1.setBounds(900, 1920, 4500, 480);
+    opt_D1.setBounds(900, 1920, 5160, 480);
     Label6.setBounds(360, 2460, 5040, 480);
     Label6.setForeColor(kRed);
     Label6.setFont({"ＭＳ ゴシック", 9.0, true});

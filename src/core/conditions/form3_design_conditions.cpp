@@ -192,45 +192,45 @@ void Form3::drawFigure() {
         s.Print(t);
     };
     // Foundation ground and the wall.
-    s.Line(480, 8460, 6240, 8460);
-    s.Line(1320, 6000, 1320, 8100);  // stem front
-    s.Line(1320, 6000, 1680, 6000);  // stem top
-    s.Line(1680, 6000, 1920, 7980);  // stem back face
-    s.Line(960, 8100, 1320, 8100);   // toe top
-    s.Line(960, 8100, 960, 8460);    // toe end
-    s.Line(1920, 7980, 3600, 8100);  // heel top
-    s.Line(3600, 8100, 3600, 8460);  // heel end
+    s.Line(480, 8160, 6240, 8160);
+    s.Line(1320, 5700, 1320, 7800);  // stem front
+    s.Line(1320, 5700, 1680, 5700);  // stem top
+    s.Line(1680, 5700, 1920, 7680);  // stem back face
+    s.Line(960, 7800, 1320, 7800);   // toe top
+    s.Line(960, 7800, 960, 8160);    // toe end
+    s.Line(1920, 7680, 3600, 7800);  // heel top
+    s.Line(3600, 7800, 3600, 8160);  // heel end
     // Backfill surface rising at β from the wall top.
-    s.Line(1680, 6000, 5640, 5460);
-    s.Line(1680, 6000, 3000, 6000);
-    text(2760, 5730, "β");
-    text(4320, 6060, "背面土");
+    s.Line(1680, 5700, 5640, 5160);
+    s.Line(1680, 5700, 3000, 5700);
+    text(2760, 5430, "β");
+    text(4320, 5760, "背面土");
     // Vertical virtual back face through the heel end.
     s.DrawStyle = LineStyle::Dash;
-    s.Line(3600, 5760, 3600, 8100);
+    s.Line(3600, 5460, 3600, 7800);
     s.DrawStyle = LineStyle::Solid;
-    text(3000, 5220, "仮想背面");
+    text(3700, 5100, "仮想背面");
     // Earth-pressure triangle on the virtual back face and its resultant.
-    s.Line(3600, 5760, 4800, 8460);
-    s.Line(4800, 8460, 3600, 8460);
-    text(4920, 7560, "ΔPA");
-    s.Line(4560, 7560, 3660, 7740);  // PA at h/3, inclined by δ
-    s.Line(3660, 7740, 3840, 7620);
-    s.Line(3660, 7740, 3840, 7800);
-    text(4020, 7320, "δ");
-    text(4200, 7860, "PA");
-    s.Line(4560, 6660, 3660, 6840);  // ΔPA of the surcharge at h/2
-    text(4020, 6480, "δ");
+    s.Line(3600, 5460, 4800, 8160);
+    s.Line(4800, 8160, 3600, 8160);
+    text(4440, 6000, "ΔPA");
+    s.Line(4560, 7260, 3660, 7440);  // PA at h/3, inclined by δ
+    s.Line(3660, 7440, 3840, 7320);
+    s.Line(3660, 7440, 3840, 7500);
+    text(4020, 7020, "δ");
+    text(4620, 7380, "PA");
+    s.Line(4560, 6360, 3660, 6540);  // ΔPA of the surcharge at h/2
+    text(4020, 6180, "δ");
     // Heights.
-    s.Line(5640, 5760, 5640, 8460);
-    s.Line(5520, 5760, 5760, 5760);
-    s.Line(5520, 8460, 5760, 8460);
-    text(5820, 6960, "h");
-    s.Line(5400, 7110, 5640, 7110);
-    text(5040, 6900, "h/2");
-    s.Line(5400, 7560, 5640, 7560);
-    text(5040, 7620, "h/3");
-    text(600, 8580, "基礎地盤");
+    s.Line(5640, 5460, 5640, 8160);
+    s.Line(5520, 5460, 5760, 5460);
+    s.Line(5520, 8160, 5760, 8160);
+    text(5820, 6660, "h");
+    s.Line(5400, 6810, 5640, 6810);
+    text(5040, 6600, "h/2");
+    s.Line(5400, 7260, 5640, 7260);
+    text(5040, 7320, "h/3");
+    text(600, 8280, "基礎地盤");
 }
 
 // --- state read by the calculations
