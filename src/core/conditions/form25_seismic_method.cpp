@@ -155,22 +155,13 @@ void Form25::cmd1_Click() {
 // method changed here never counts beside a KA computed under the old one.
 void Form25::cmd2_Click() {
     const Saved s = saved_;
+    // Un-choosing runs nothing; choosing the remembered one un-chooses the others.
     opt_K1.setValue(s.k1);
     opt_K2.setValue(s.k2);
     opt_D1.setValue(s.d1);
-    if (!s.k1 && !s.k2 && !s.d1) {
-        opt_K1.setValue(false);
-        opt_K2.setValue(false);
-        opt_D1.setValue(false);
-    }
     opt_A.setValue(s.a);
     opt_B.setValue(s.b);
     opt_C.setValue(s.c);
-    if (!s.a && !s.b && !s.c) {
-        opt_A.setValue(false);
-        opt_B.setValue(false);
-        opt_C.setValue(false);
-    }
     Text1.setText(s.text1);
     Text2.setText(s.text2);
     Hide();

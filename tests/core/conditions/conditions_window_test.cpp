@@ -141,8 +141,17 @@ TEST_F(WindowTest, EnterChainInTheSeismicCaseAndThroughTheTypedChoices) {
     ui.click(f.cmd2);
     ui.type(f.Text3, "\r");
     EXPECT_EQ(focused(), "Form3.Text13");
+    trace.clear();
     ui.keys("\r");
     EXPECT_EQ(focused(), "Form3.Text4");
+    EXPECT_EQ(trace, kFull);
+    // The short-term ft box follows the pattern.
+    trace.clear();
+    ui.click(f.Text13);
+    EXPECT_EQ(trace, kFull);
+    trace.clear();
+    ui.keys("3");
+    EXPECT_EQ(trace, kFull);
     // μ typed: φB leads into the μ box, which gets its border; KA typed: μ leads to KA.
     ui.click(f.opt5);
     ui.click(f.cmd5);
