@@ -1,12 +1,83 @@
 #include "conditions/form25_seismic_method.h"
 
+#include "app/app.h"
+#include "conditions/form3_design_conditions.h"
+#include "members/form7_section.h"
+#include "wall/form4_dimensions.h"
+
 namespace didu {
 
+namespace {
+constexpr Color kDarkGreen = rgb(0, 128, 0);
+constexpr Color kRed = rgb(255, 0, 0);
+constexpr int kEnter = 13;
+}  // namespace
+
 Form25::Form25(App& app) : Form(app, FormKind::Dialog, "Form25") {
-    opt_K1.setBounds(900, 780, 5400, 270);
-    opt_K2.setBounds(900, 1080, 5400, 480);
-    Label3.setBounds(360, 1620, 4000, 270);
-    opt_D1.setBounds(900, 1920, 5400, 480);
+    setCaption("didu");
+    setBounds(0, 0, 6300, 5580);
+    FixedBorder = true;
+    MinButton = false;
+    MaxButton = false;
+    Label1.setBounds(180, 120, 3600, 240);
+    Label1.setForeColor(kDarkGreen);
+    Label2.setBounds(360, 480, 3600, 240);
+    Label8.setBounds(600, 780, 255, 240);
+    opt_K1.setBounds(900, 780, 4500, 270);
+    Label9.setBounds(600, 1200, 255, 240);
+    opt_K2.setBounds(900, 1080, 5160, 480);  // one line wide, two lines high
+    Label3.setBounds(360, 1620, 4000, 240);
+    opt_D1.setBounds(900, 1920, 5160, 480);
+    Label6.setBounds(360, 2460, 5040, 480);
+    Label6.setForeColor(kRed);
+    Label6.setFont({"ＭＳ ゴシック", 9.0, true});
+    Frame1.setBounds(60, 3000, 5355, 1515);
+    Label4.setBounds(120, 180, 1200, 240);
+    Label4.setForeColor(kDarkGreen);
+    Label7.setBounds(60, 570, 2100, 240);
+    Label7.setAlignment(TextAlign::Right);
+    Text1.setBounds(2220, 540, 720, 270);
+    Text1.setIMEMode(ImeMode::Off);
+    Label5.setBounds(60, 990, 2100, 240);
+    Label5.setAlignment(TextAlign::Right);
+    Text2.setBounds(2220, 960, 720, 270);
+    Text2.setIMEMode(ImeMode::Off);
+    frm1.setBounds(3060, 120, 2220, 1320);
+    frm1.setBorderStyle(0);
+    frm1.setVisible(false);
+    lbl_Cz.setBounds(60, 60, 1800, 240);
+    lbl_A.setBounds(60, 360, 1020, 240);
+    opt_A.setBounds(1140, 330, 1020, 255);
+    lbl_B.setBounds(60, 690, 1020, 240);
+    lbl_B.setAlignment(TextAlign::Right);
+    opt_B.setBounds(1140, 660, 1020, 255);
+    lbl_C.setBounds(60, 1020, 1020, 240);
+    lbl_C.setAlignment(TextAlign::Right);
+    opt_C.setBounds(1140, 990, 1020, 255);
+    cmd1.setBounds(1560, 4620, 1080, 375);
+    cmd2.setBounds(2820, 4620, 1080, 375);
+
+    // Tab order: the methods, OK, キャンセル, the boxes (Kv first), the zones.
+    int tab = 0;
+    for (Control* c : std::initializer_list<Control*>{&opt_K1, &opt_K2, &opt_D1, &cmd1, &cmd2, &Text2, &Text1,
+                                                      &opt_A, &opt_B, &opt_C}) {
+        c->setTabIndex(tab++);
+    }
+
+    cmd1.onClick = [this] { cmd1_Click(); };
+    cmd2.onClick = [this] { cmd2_Click(); };
+    CloseBoxButton = &cmd2;
+    Text1.onKeyPress = [this](int& k) {
+        if (k != kEnter) return;
+        k = 0;
+        if (!Text2.SetFocus()) return;
+        Text2.selectAll();
+    };
+    Text2.onKeyPress = [this](int& k) {
+        if (k != kEnter) return;
+        k = 0;
+        (void)cmd1.SetFocus();
+    };
 }
 
 // Creation: the road-earthwork method is hidden and not chosen.
@@ -14,6 +85,86 @@ void Form25::Form_Load() {
     Label3.setVisible(false);
     opt_D1.setValue(false);
     opt_D1.setVisible(false);
+}
+
+std::optional<SeismicFault> Form25::Jisin() {
+    SeismicInput in;
+    didu::Form3& f3 = app().Form3();
+    in.route = f3.opt_T.Value() ? Route::Building : f3.opt_D.Value() ? Route::Road : Route::None;
+    in.Text1 = Text1.Text();
+    in.Text2 = Text2.Text();
+    in.zone = opt_A.Value() ? Zone::A : opt_B.Value() ? Zone::B : opt_C.Value() ? Zone::C : Zone::None;
+    return didu::Jisin(app().vars(), in);
+}
+
+void Form25::showDialog() {
+    saved_ = Saved{opt_K1.Value(), opt_K2.Value(), opt_D1.Value(), opt_A.Value(), opt_B.Value(), opt_C.Value(),
+                   Text1.Text(), Text2.Text()};
+    ShowModal();
+}
+
+void Form25::errorBox(const std::string& message) {
+    app().MsgBox(message, MsgButtons::OK, MsgIcon::None, 1, "エラーメッセージ");
+}
+
+// ＯＫ: the checks, the coefficients, then KA must be obtained again.
+void Form25::cmd1_Click() {
+    if (!opt_K1.Value() && !opt_K2.Value() && !opt_D1.Value()) {
+        errorBox("地震時水平荷重の計算方法を選択してください。");
+        (void)opt_K1.SetFocus();
+        return;
+    }
+    auto caretAtStart = [](TextBox& box) {
+        if (!box.SetFocus()) return;
+        box.setSelStart(0);
+    };
+    if (Text1.Text().empty()) {
+        errorBox("水平震度を入力して下さい。");
+        return caretAtStart(Text1);
+    }
+    if (Text2.Text().empty()) {
+        errorBox("鉛直震度を入力して下さい。");
+        return caretAtStart(Text2);
+    }
+    App& a = app();
+    if (a.Form3().opt_D.Value() && !opt_A.Value() && !opt_B.Value() && !opt_C.Value()) {
+        errorBox("地域別補正係数を選択して下さい。");
+        (void)opt_A.SetFocus();
+        return;
+    }
+    if (auto fault = Jisin()) {
+        errorBox(fault->message);
+        return caretAtStart(fault->box == "Text1" ? Text1 : Text2);
+    }
+    Hide();
+    didu::Form3& f3 = a.Form3();
+    f3.Text15.setText("");
+    if (opt_D1.Value() || opt_K1.Value()) {
+        f3.cmd5.setEnabled(false);
+        f3.opt1.setEnabled(false);
+    } else if (opt_K2.Value()) {
+        f3.cmd5.setEnabled(true);
+        f3.opt1.setEnabled(true);
+    }
+    a.Form4().Hihyouji_1();
+    a.Form4().Hihyouji_2();
+    a.Form7().Hihyouji_3();
+}
+
+// キャンセル: the dialog's controls go back to what they held when it was shown, so a
+// method changed here never counts beside a KA computed under the old one.
+void Form25::cmd2_Click() {
+    const Saved s = saved_;
+    // Un-choosing runs nothing; choosing the remembered one un-chooses the others.
+    opt_K1.setValue(s.k1);
+    opt_K2.setValue(s.k2);
+    opt_D1.setValue(s.d1);
+    opt_A.setValue(s.a);
+    opt_B.setValue(s.b);
+    opt_C.setValue(s.c);
+    Text1.setText(s.text1);
+    Text2.setText(s.text2);
+    Hide();
 }
 
 }  // namespace didu

@@ -1,26 +1,729 @@
 #include "conditions/form3_design_conditions.h"
 
 #include "app/app.h"
+#include "conditions/form25_seismic_method.h"
+#include "conditions/form3_cmd3_validation.h"
 #include "members/form7_section.h"
+#include "model/numbers.h"
+#include "ui/utf8.h"
+#include "wall/form14_check_method_normal.h"
 #include "wall/form4_dimensions.h"
 
 namespace didu {
 
-Form3::Form3(App& app) : Form(app, FormKind::MdiChild, "Form3") {
-    Text1.DblClickStart = 30;
-    Text1.setIMEMode(ImeMode::Hiragana);
-    cmd4.setEnabled(false);
-    Text13.setIMEMode(ImeMode::Off);
+namespace {
+
+constexpr Color kNavy = rgb(0, 0, 128);
+constexpr Color kGreen = rgb(0, 128, 0);
+constexpr int kEnter = 13;
+
+const char* const kSoilsBuilding[] = {"岩", "砂利", "砂質土", "シルト", "粘土", "関東ローム", "改良地盤"};
+const char* const kSoilsRoad[] = {"岩盤", "礫質土", "砂質土", "粘性土", "関東ローム", "改良地盤"};
+
+const char* const kMethodMissing = "地震時水平荷重の計算方法を選択してください。";
+
+// A label right-aligned in front of its box.
+void rightLabel(Label& l, int left, int top, int width) {
+    l.setBounds(left, top + 30, width, 240);
+    l.setAlignment(TextAlign::Right);
 }
 
-// Creation: this window is input window 1.
-void Form3::Form_Load() { app().vars().ActiveInputWindow = 1; }
+void numericBox(TextBox& b, int left, int top) {
+    b.setBounds(left, top, 900, 270);
+    b.setIMEMode(ImeMode::Off);
+}
 
-// Becoming active: input window 1; the other two input windows are hidden.
-void Form3::Form_Activate() {
+}  // namespace
+
+Form3::Form3(App& app) : Form(app, FormKind::MdiChild, "Form3") {
+    setBounds(0, 0, 13440, 9060);
+    Label28.setFont({"ＭＳ ゴシック", 12.0, true});
+    Label28.setForeColor(kGreen);
+    for (Label* heading : {&lblSite, &lblRoute, &lblCase, &lblMaterials, &lblWeights, &lblBackfill, &lblGround}) {
+        heading->setForeColor(kNavy);
+    }
+    Label16.setForeColor(kBlack);
+
+    // --- left column
+    Label28.setBounds(240, 120, 3600, 360);
+    lblSite.setBounds(240, 720, 1200, 240);
+    Text1.setBounds(1500, 690, 4860, 270);
+    Text1.setIMEMode(ImeMode::Hiragana);
+    Text1.DblClickStart = 30;
+    lblRoute.setBounds(240, 1110, 1200, 240);
+    Label42.setBounds(1500, 1110, 3000, 240);
+    opt_T.setBounds(1500, 1080, 3300, 270);  // hidden whenever the window is active
+    opt_D.setBounds(4860, 1080, 1500, 270);
+    Frame2.setBounds(120, 1440, 6360, 420);
+    lblCase.setBounds(120, 120, 1200, 240);
+    opt3.setBounds(1440, 90, 255, 255);
+    cmd1.setBounds(1740, 45, 960, 330);
+    opt4.setBounds(2880, 90, 255, 255);
+    cmd2.setBounds(3180, 45, 960, 330);
+    cmd4.setBounds(1500, 1950, 3000, 360);
+    lblMaterials.setBounds(240, 2460, 3000, 240);
+    rightLabel(Label56, 240, 2760, 3600);
+    numericBox(Text2, 3900, 2760);
+    lblFcUnit.setBounds(4860, 2790, 720, 240);
+    rightLabel(lblFt, 240, 3090, 3600);
+    numericBox(Text3, 3900, 3090);
+    lblFtUnit.setBounds(4860, 3120, 720, 240);
+    rightLabel(Label12, 240, 3420, 3600);
+    numericBox(Text13, 3900, 3420);
+    Label11.setBounds(4860, 3450, 720, 240);
+    rightLabel(Label54, 240, 3750, 3600);
+    numericBox(Text4, 3900, 3750);
+    lblFeUnit.setBounds(4860, 3780, 720, 240);
+    lblWeights.setBounds(240, 4200, 3000, 240);
+    rightLabel(lblGs, 240, 4500, 3600);
+    numericBox(Text5, 3900, 4500);
+    lblGsUnit.setBounds(4860, 4530, 720, 240);
+    rightLabel(lblGc, 240, 4830, 3600);
+    numericBox(Text6, 3900, 4830);
+    lblGcUnit.setBounds(4860, 4860, 720, 240);
+
+    // --- right column
+    lblBackfill.setBounds(6720, 120, 3000, 240);
+    rightLabel(lblSoil1, 6960, 450, 900);
+    cbo1.setBounds(7920, 450, 2400, 300);
+    cbo1.setIMEMode(ImeMode::Hiragana);
+    rightLabel(lblBeta, 6960, 840, 3000);
+    numericBox(Text7, 10020, 840);
+    lblBetaUnit.setBounds(10980, 870, 300, 240);
+    rightLabel(lblCh, 6960, 1170, 3000);
+    Label16.setBounds(10080, 1200, 840, 240);
+    lblChUnit.setBounds(10980, 1200, 720, 240);
+    rightLabel(Label50, 6960, 1500, 3000);
+    numericBox(Text8, 10020, 1500);
+    lblPhiUnit.setBounds(10980, 1530, 300, 240);
+    lblDelta.setBounds(6960, 1890, 3600, 240);
+    rightLabel(lblDeltaA, 6960, 2220, 3000);
+    numericBox(Text10, 10020, 2220);
+    lblDeltaAUnit.setBounds(10980, 2250, 300, 240);
+    lblSeismic.setBounds(11340, 2250, 720, 240);
+    cmd7.setBounds(12060, 2190, 1020, 330);
+    lblDeltaNote1.setBounds(7560, 2580, 3600, 240);
+    rightLabel(lblDeltaD, 6960, 2880, 3000);
+    numericBox(Text12, 10020, 2880);
+    lblDeltaDUnit.setBounds(10980, 2910, 300, 240);
+    lblDeltaNote2.setBounds(7560, 3240, 1560, 240);
+    lblDeltaNote3.setBounds(9240, 3240, 3600, 240);
+    lblGround.setBounds(6720, 3660, 3000, 240);
+    rightLabel(lblSoil2, 6960, 3960, 900);
+    cbo2.setBounds(7920, 3960, 2400, 300);
+    cbo2.setIMEMode(ImeMode::Hiragana);
+    rightLabel(Label46, 6960, 4350, 3000);
+    numericBox(Text11, 10020, 4350);
+    lblPhiBUnit.setBounds(10980, 4380, 300, 240);
+    Frame3.setBounds(6720, 4740, 6360, 420);
+    lblC.setBounds(120, 120, 1200, 240);
+    lblCEq.setBounds(1380, 120, 360, 240);
+    numericBox(Text14, 1800, 75);
+    lblCUnit.setBounds(2760, 120, 720, 240);
+    opt7.setBounds(3600, 90, 1200, 255);
+    opt8.setBounds(4920, 90, 1080, 255);
+    Frame4.setBounds(6720, 5220, 6360, 420);
+    lblMu.setBounds(120, 120, 1860, 240);
+    numericBox(Text9, 1980, 75);
+    opt5.setBounds(3000, 90, 1200, 255);
+    opt6.setBounds(4320, 90, 1080, 255);
+    Frame1.setBounds(6720, 5700, 6360, 420);
+    lblKa.setBounds(120, 120, 1320, 240);
+    lblKaEq.setBounds(1440, 120, 480, 240);
+    numericBox(Text15, 1980, 75);
+    opt1.setBounds(3000, 90, 255, 255);
+    cmd5.setBounds(3300, 45, 1020, 330);
+    opt2.setBounds(4440, 90, 255, 255);
+    cmd6.setBounds(4740, 45, 1020, 330);
+    cmd3.setBounds(11160, 6360, 1800, 420);
+
+    // Initial states.
+    opt3.setValue(true);
+    opt8.setValue(true);
+    cmd4.setEnabled(false);
+    Text14.setText("0");
+    Text14.setBorderStyle(0);
+    Text9.setBorderStyle(0);
+    Text15.setBorderStyle(0);
+    for (auto* b : {&opt3, &opt4, &opt1, &opt2}) b->setTabStop(false);
+
+    // Handlers.
+    opt_T.onClick = [this] { opt_T_Click(); };
+    opt_D.onClick = [this] { opt_D_Click(); };
+    cmd1.onClick = [this] { cmd1_Click(); };
+    cmd2.onClick = [this] { cmd2_Click(); };
+    cmd3.onClick = [this] { cmd3_Click(); };
+    cmd4.onClick = [this] { cmd4_Click(); };
+    cmd5.onClick = [this] { cmd5_Click(); };
+    cmd6.onClick = [this] { cmd6_Click(); };
+    cmd7.onClick = [this] { cmd7_Click(); };
+    opt5.onClick = [this] { opt5_Click(); };
+    opt6.onClick = [this] { opt6_Click(); };
+    opt7.onClick = [this] { opt7_Click(); };
+    opt8.onClick = [this] { opt8_Click(); };
+    cbo1.onClick = [this] { cbo1_Click(); };
+    cbo2.onClick = [this] { cbo2_Click(); };
+    cbo1.onKeyPress = [this](int& k) { cbo1_KeyPress(k); };
+    cbo2.onKeyPress = [this](int& k) { cbo2_KeyPress(k); };
+    Text7.onLostFocus = [this] { Text7_LostFocus(); };
+    for (TextBox* box : {&Text1, &Text2, &Text3, &Text13, &Text4, &Text5, &Text6, &Text7, &Text8, &Text10,
+                         &Text12, &Text14, &Text11, &Text9, &Text15}) {
+        box->onClick = [this, box] { boxClick(*box); };
+        box->onKeyPress = [this, box](int& k) { boxKey(*box, k); };
+        // An edit without a key press (Delete, paste, cut, drop, input-method commit) is
+        // handled as a key that is not Enter.
+        box->onUserEdited = [this, box] {
+            int key = 0;
+            boxKey(*box, key);
+        };
+    }
+    drawFigure();
+}
+
+// The static figure: the wall with its vertical virtual back face, the backfill slope and
+// the earth pressures.
+void Form3::drawFigure() {
+    DrawingSurface& s = surface();
+    s.Font = FontInfo{"ＭＳ ゴシック", 9.0, false};
+    s.ForeColor = kBlack;
+    auto text = [&](int x, int y, const char* t) {
+        s.CurrentX = x;
+        s.CurrentY = y;
+        s.Print(t);
+    };
+    // Foundation ground and the wall.
+    s.Line(480, 8160, 6240, 8160);
+    s.Line(1320, 5700, 1320, 7800);  // stem front
+    s.Line(1320, 5700, 1680, 5700);  // stem top
+    s.Line(1680, 5700, 1920, 7680);  // stem back face
+    s.Line(960, 7800, 1320, 7800);   // toe top
+    s.Line(960, 7800, 960, 8160);    // toe end
+    s.Line(1920, 7680, 3600, 7800);  // heel top
+    s.Line(3600, 7800, 3600, 8160);  // heel end
+    // Backfill surface rising at β from the wall top.
+    s.Line(1680, 5700, 5640, 5160);
+    s.Line(1680, 5700, 3000, 5700);
+    text(2760, 5430, "β");
+    text(4320, 5760, "背面土");
+    // Vertical virtual back face through the heel end.
+    s.DrawStyle = LineStyle::Dash;
+    s.Line(3600, 5460, 3600, 7800);
+    s.DrawStyle = LineStyle::Solid;
+    text(3700, 5100, "仮想背面");
+    // Earth-pressure triangle on the virtual back face and its resultant.
+    s.Line(3600, 5460, 4800, 8160);
+    s.Line(4800, 8160, 3600, 8160);
+    text(4440, 6000, "ΔPA");
+    s.Line(4560, 7260, 3660, 7440);  // PA at h/3, inclined by δ
+    s.Line(3660, 7440, 3840, 7320);
+    s.Line(3660, 7440, 3840, 7500);
+    text(4020, 7020, "δ");
+    text(4620, 7380, "PA");
+    s.Line(4560, 6360, 3660, 6540);  // ΔPA of the surcharge at h/2
+    text(4020, 6180, "δ");
+    // Heights.
+    s.Line(5640, 5460, 5640, 8160);
+    s.Line(5520, 5460, 5760, 5460);
+    s.Line(5520, 8160, 5760, 8160);
+    text(5820, 6660, "h");
+    s.Line(5400, 6810, 5640, 6810);
+    text(5040, 6600, "h/2");
+    s.Line(5400, 7260, 5640, 7260);
+    text(5040, 7320, "h/3");
+    text(600, 8280, "基礎地盤");
+}
+
+// --- state read by the calculations
+
+Route Form3::route() const {
+    if (opt_T.Value()) return Route::Building;
+    if (opt_D.Value()) return Route::Road;
+    return Route::None;
+}
+
+LoadCase Form3::loadCase() const {
+    if (opt3.Value()) return LoadCase::Normal;
+    if (opt4.Value()) return LoadCase::Seismic;
+    return LoadCase::None;
+}
+
+namespace {
+
+SeismicMethod methodOf(App& app) {
+    didu::Form25& f = app.Form25();
+    if (f.opt_K1.Value()) return SeismicMethod::K1;
+    if (f.opt_K2.Value()) return SeismicMethod::K2;
+    if (f.opt_D1.Value()) return SeismicMethod::D1;
+    return SeismicMethod::None;
+}
+
+}  // namespace
+
+ConditionsInput Form3::inputs() const {
+    ConditionsInput in;
+    in.route = route();
+    in.loadCase = loadCase();
+    in.Text1 = Text1.Text();
+    in.Text2 = Text2.Text();
+    in.Text3 = Text3.Text();
+    in.Text13 = Text13.Text();
+    in.Text4 = Text4.Text();
+    in.Text5 = Text5.Text();
+    in.Text6 = Text6.Text();
+    in.cbo1 = cbo1.Text();
+    in.cbo2 = cbo2.Text();
+    in.Text7 = Text7.Text();
+    in.Label16 = Label16.Caption();
+    in.Text14 = Text14.Text();
+    in.Text8 = Text8.Text();
+    in.Text11 = Text11.Text();
+    in.Text9 = Text9.Text();
+    in.Text10 = Text10.Text();
+    in.Text12 = Text12.Text();
+    in.Text15 = Text15.Text();
+    return in;
+}
+
+std::optional<InputFault> Form3::HENSUU() { return didu::HENSUU(app().vars(), inputs()); }
+
+std::optional<CalcFault> Form3::KEISAN() {
+    const SeismicMethod m = methodOf(app());
+    return didu::KEISAN(app().vars(), inputs(), m);
+}
+
+void Form3::jDERUTA() { didu::jDERUTA(app().vars()); }
+
+std::optional<CalcFault> Form3::Masatu() { return didu::Masatu(app().vars(), Text11.Text(), route()); }
+
+// --- common steps
+
+void Form3::fullInvalidation() {
+    App& a = app();
+    a.Form4().Hihyouji_1();
+    a.Form4().Hihyouji_2();
+    a.Form7().Hihyouji_3();
+    if (a.vars().InvalidationProbe) a.vars().InvalidationProbe("Form4.Hide");
+    a.Form4().Hide();
+    if (a.vars().InvalidationProbe) a.vars().InvalidationProbe("Form7.Hide");
+    a.Form7().Hide();
+}
+
+void Form3::sectionInvalidation() {
+    App& a = app();
+    a.Form7().Hihyouji_3();
+    if (a.vars().InvalidationProbe) a.vars().InvalidationProbe("Form7.Hide");
+    a.Form7().Hide();
+}
+
+// KA reset: a computed KA is emptied; the computed choice goes in every case.
+void Form3::kaReset() {
+    if (!opt1.Value()) Text15.setText("");
+    opt2.setValue(false);
+}
+
+void Form3::errorBox(const std::string& message) {
+    app().MsgBox(message, MsgButtons::OK, MsgIcon::None, 1, "エラーメッセージ");
+}
+
+void Form3::caretAtStart(TextBox& box) {
+    if (!box.SetFocus()) return;
+    box.setSelStart(0);
+}
+
+void Form3::selectAllIn(TextBox& box) {
+    if (!box.SetFocus()) return;
+    box.selectAll();
+}
+
+// --- window events
+
+void Form3::Form_Load() {
     app().vars().ActiveInputWindow = 1;
-    app().Form4().Hide();
-    app().Form7().Hide();
+    for (const char* s : kSoilsBuilding) cbo1.AddItem(s);
+    for (const char* s : kSoilsBuilding) cbo2.AddItem(s);
+}
+
+void Form3::Form_Activate() {
+    opt_T.setValue(true);
+    opt_D.setValue(false);
+    opt_T.setVisible(false);
+    opt_D.setVisible(false);
+    App& a = app();
+    a.vars().ActiveInputWindow = 1;
+    a.Form4().Hide();
+    a.Form7().Hide();
+}
+
+void Form3::opt_T_Click() { routeChange(true); }
+void Form3::opt_D_Click() { routeChange(false); }
+
+void Form3::routeChange(bool building) {
+    for (ComboBox* list : {&cbo1, &cbo2}) {
+        list->Clear();
+        if (building) {
+            for (const char* s : kSoilsBuilding) list->AddItem(s);
+        } else {
+            for (const char* s : kSoilsRoad) list->AddItem(s);
+        }
+    }
+    Label56.setCaption(building ? "コンクリートの設計基準強度：Fc=" : "コンクリートの設計基準強度：σck=");
+    Label54.setCaption(building ? "地盤の許容応力度（長期）：fe=" : "地盤の許容支持力度（長期）：qa=");
+    Label46.setCaption(building ? "内部摩擦角：φ=" : "せん断抵抗角：φ=");
+    Label50.setCaption(building ? "内部摩擦角：φ=" : "せん断抵抗角：φ=");
+    fullInvalidation();
+    selectAllIn(Text2);
+}
+
+// 常時: the normal case; empties KA, the stability δ and the short-term ft.
+void Form3::cmd1_Click() {
+    App& a = app();
+    opt3.setValue(true);
+    cmd5.setEnabled(true);
+    opt1.setEnabled(true);
+    Text15.setText("");
+    opt1.setValue(false);
+    opt2.setValue(false);
+    a.Form7().opt1.setValue(false);
+    a.Form7().opt2.setValue(false);
+    Label11.setVisible(false);
+    Label12.setVisible(false);
+    Text13.setVisible(false);
+    Text13.setText("");
+    a.vars().Ft_E = 0.0;
+    cmd7.setEnabled(false);
+    Text10.setText("");
+    fullInvalidation();
+    a.vars().Kh = 0.0;
+    a.vars().Kv = 0.0;
+    cmd4.setEnabled(false);
+    cmd5.setEnabled(true);
+    opt1.setEnabled(true);
+    a.vars().Delta_CalcFlag = 0;
+    // Form21 (seismic check methods) is discarded here too once it exists.
+    a.unload<didu::Form25>();
+}
+
+// 地震時: the seismic case; the short-term ft row comes back with its text.
+void Form3::cmd2_Click() {
+    App& a = app();
+    opt4.setValue(true);
+    Text15.setText("");
+    opt1.setValue(false);
+    opt2.setValue(false);
+    a.Form7().opt1.setValue(false);
+    a.Form7().opt2.setValue(false);
+    Label11.setVisible(true);
+    Label12.setVisible(true);
+    Text13.setVisible(true);
+    cmd7.setEnabled(true);
+    Text10.setText("");
+    fullInvalidation();
+    cmd4.setEnabled(true);
+    a.vars().Delta_CalcFlag = 0;
+    a.unload<didu::Form14>();
+}
+
+void Form3::cmd4_Click() {
+    didu::Form25& f = app().Form25();
+    if (opt_T.Value()) {
+        f.frm1.setVisible(false);
+        f.Label7.setCaption("設計水平震度  Kh=");
+    } else if (opt_D.Value()) {
+        f.frm1.setVisible(true);
+        f.Label7.setCaption("設計水平震度標準値 Kho=");
+    }
+    f.showDialog();
+}
+
+// 直接入力 of KA.
+void Form3::cmd5_Click() {
+    if (!Text15.SetFocus()) return;
+    Text15.selectAll();
+    Text15.setBorderStyle(1);
+    opt1.setValue(true);
+    app().Form4().Hihyouji_1();
+    app().Form7().Hihyouji_3();
+}
+
+// 計算する of KA.
+void Form3::cmd6_Click() {
+    if (Text7.Text().empty()) {
+        errorBox("地平面と水平面とのなす角度を入力してください。");
+        return caretAtStart(Text7);
+    }
+    if (Text8.Text().empty()) {
+        errorBox(opt_D.Value() && !opt_T.Value() ? "せん断抵抗角を入力してください。" : "内部摩擦角を入力してください。");
+        return caretAtStart(Text8);
+    }
+    if (Text10.Text().empty()) {
+        errorBox("壁背面と土との間の壁面摩擦角を入力してください。");
+        return caretAtStart(Text10);
+    }
+    if (opt4.Value() && methodOf(app()) == SeismicMethod::None) {
+        errorBox(kMethodMissing);
+        app().Form25().showDialog();
+        return;
+    }
+    // Computed first: a coefficient that cannot be computed changes nothing.
+    if (auto fault = KEISAN()) {
+        errorBox(fault->message);
+        return;
+    }
+    App& a = app();
+    opt2.setValue(true);
+    a.Form4().Hihyouji_2();
+    Text15.setBorderStyle(0);
+    Text15.setText(Format(a.vars().KA, "0.00#"));
+    a.Form4().Hihyouji_1();
+    a.Form7().Hihyouji_3();
+    if (!cmd3.SetFocus()) return;
+}
+
+// 計算する of the seismic δ on the virtual back face.
+void Form3::cmd7_Click() {
+    App& a = app();
+    if (methodOf(a) == SeismicMethod::None) {
+        errorBox(kMethodMissing);
+        a.Form25().showDialog();
+        return;
+    }
+    DesignVariables& v = a.vars();
+    const ConditionsVariables saved = v;
+    auto fail = [&](const std::string& message) {
+        static_cast<ConditionsVariables&>(v) = saved;
+        errorBox(message);
+    };
+    if (auto f = HENSUU()) return fail(f->message);
+    if (auto f = thetaK(v)) return fail(f->message);
+    if (toSingle(v.Beta + v.Theta_k) < v.Phi.f()) {
+        jDERUTA();
+    } else {
+        v.Delta_Antei = v.Phi;
+    }
+    Text10.setText(Format(v.Delta_Antei, "0.00"));
+    v.Delta_CalcFlag = 1;
+}
+
+// 直接入力 of μ.
+void Form3::opt5_Click() {
+    if (!Text9.SetFocus()) return;
+    Text9.selectAll();
+    Text9.setBorderStyle(1);
+    app().Form4().Hihyouji_1();
+    app().Form7().Hihyouji_3();
+}
+
+// tanφ: μ = tan φB.
+void Form3::opt6_Click() {
+    const char* phiMessage = opt_D.Value() && !opt_T.Value() ? "せん断抵抗角を入力してください。" : "内部摩擦角を入力してください。";
+    if (Text11.Text().empty()) {
+        errorBox(phiMessage);
+        opt6.setValue(false);
+        return caretAtStart(Text11);
+    }
+    // Computed before the box changes: a φB whose tangent has no value changes nothing.
+    DesignVariables& v = app().vars();
+    const Single phiB = v.Phi_B, mu = v.Mu;
+    if (auto fault = Masatu()) {
+        v.Phi_B = phiB;
+        v.Mu = mu;
+        errorBox(fault->message);
+        opt6.setValue(false);
+        return caretAtStart(Text11);
+    }
+    Text9.setBorderStyle(0);
+    Text9.setText("");
+    Text9.setText(Format(v.Mu, "0.00#"));
+    if (!cmd1.SetFocus()) return;
+    app().Form4().Hihyouji_1();
+    app().Form4().Hihyouji_2();
+    app().Form7().Hihyouji_3();
+}
+
+// 考慮する: the cohesion box opens for typing and keeps its text.
+void Form3::opt7_Click() {
+    Text14.setBorderStyle(1);
+    if (!Text14.SetFocus()) return;
+    Text14.selectAll();
+    app().Form4().Hihyouji_1();
+    app().Form7().Hihyouji_3();
+}
+
+// しない: the cohesion is 0.
+void Form3::opt8_Click() {
+    Text14.setBorderStyle(0);
+    Text14.setText("0");
+    app().Form4().Hihyouji_1();
+    app().Form7().Hihyouji_3();
+}
+
+void Form3::cbo1_Click() { app().Form4().Hihyouji_1(); }
+void Form3::cbo2_Click() { app().Form4().Hihyouji_1(); }
+
+void Form3::cbo1_KeyPress(int& KeyAscii) {
+    if (KeyAscii != kEnter) return;
+    KeyAscii = 0;
+    selectAllIn(Text7);
+    app().Form4().Hihyouji_1();
+    app().Form7().Hihyouji_3();
+}
+
+void Form3::cbo2_KeyPress(int& KeyAscii) {
+    if (KeyAscii != kEnter) return;
+    KeyAscii = 0;
+    selectAllIn(Text14);
+    app().Form4().Hihyouji_1();
+    app().Form7().Hihyouji_3();
+}
+
+// Leaving the β box: a β other than 0 empties KA and closes the typed KA.
+void Form3::Text7_LostFocus() {
+    DesignVariables& v = app().vars();
+    const bool fits = readSingle(Text7.Text(), v.Beta);
+    if (!fits || v.Beta != 0) {
+        opt1.setValue(false);
+        Text15.setText("");
+        cmd5.setEnabled(false);
+        opt1.setEnabled(false);
+    } else {
+        cmd5.setEnabled(true);
+        opt1.setEnabled(true);
+    }
+}
+
+// --- the input boxes: click and key handling
+
+void Form3::boxClick(TextBox& box) {
+    if (&box == &Text1) return;
+    if (&box == &Text12) return sectionInvalidation();
+    if (&box == &Text7 || &box == &Text8) {
+        kaReset();
+    } else if (&box == &Text10) {
+        kaReset();
+        fullInvalidation();
+        app().vars().Delta_CalcFlag = 0;
+        return;
+    } else if (&box == &Text14) {
+        Text14.setBorderStyle(1);
+    } else if (&box == &Text11) {
+        if (opt6.Value()) {
+            Text9.setText("");
+            opt6.setValue(false);
+        }
+    } else if (&box == &Text9) {
+        Text9.setBorderStyle(1);
+        opt5.setValue(true);
+        Text9.selectAll();
+        kaReset();
+    } else if (&box == &Text15) {
+        Text15.setBorderStyle(1);
+        opt1.setValue(true);
+        Text15.selectAll();
+    }
+    fullInvalidation();
+}
+
+void Form3::boxKey(TextBox& box, int& KeyAscii) {
+    const bool enter = KeyAscii == kEnter;
+    if (enter) KeyAscii = 0;
+    if (&box == &Text1) return;  // Enter is swallowed; the focus stays
+
+    if (&box == &Text10 && !enter) app().vars().Delta_CalcFlag = 0;  // a typed δ is no longer computed
+
+    if (enter) {
+        // The Enter chain; a focus that cannot move ends the handling.
+        auto to = [&](TextBox& next) {
+            if (!next.SetFocus()) return false;
+            next.selectAll();
+            return true;
+        };
+        bool moved = true;
+        if (&box == &Text2) moved = to(Text3);
+        else if (&box == &Text3) moved = Text13.Visible() ? to(Text13) : to(Text4);
+        else if (&box == &Text13) moved = to(Text4);
+        else if (&box == &Text4) moved = to(Text5);
+        else if (&box == &Text5) moved = to(Text6);
+        else if (&box == &Text6) moved = cbo1.SetFocus();
+        else if (&box == &Text7) moved = to(Text8);
+        else if (&box == &Text8) moved = to(Text10);
+        else if (&box == &Text10) {
+            moved = to(Text12);
+            if (moved) kaReset();
+        } else if (&box == &Text12) moved = cbo2.SetFocus();
+        else if (&box == &Text14) moved = to(Text11);
+        else if (&box == &Text11) {
+            if (opt5.Value()) {
+                moved = to(Text9);
+                if (moved) Text9.setBorderStyle(1);
+            } else {
+                moved = opt5.SetFocus();
+            }
+        } else if (&box == &Text9) {
+            if (opt1.Value()) {
+                moved = to(Text15);
+                if (moved) Text15.setBorderStyle(1);
+            } else {
+                moved = cmd1.SetFocus();
+            }
+        } else if (&box == &Text15) moved = cmd3.SetFocus();
+        if (!moved) return;
+    }
+
+    if (&box == &Text12) return sectionInvalidation();
+    if (&box == &Text7 || &box == &Text8) kaReset();
+    fullInvalidation();
+}
+
+// --- 寸法の入力 >: the checks, then the dimensions window
+
+void Form3::cmd3_Click() {
+    App& a = app();
+    ValidationInput vin;
+    vin.rangeFault = HENSUU();
+    vin.texts = inputs();
+    vin.opt5 = opt5.Value();
+    vin.method = loadCase() == LoadCase::Seismic ? methodOf(a) : SeismicMethod::None;
+    vin.Fc = a.vars().Fc;
+    if (auto r = validateConditions(vin)) {
+        errorBox(r->message);
+        switch (r->action) {
+            case RefusalAction::CaretAtStart:
+                if (auto* box = dynamic_cast<TextBox*>(control(r->control))) caretAtStart(*box);
+                return;
+            case RefusalAction::Focus:
+                if (Control* c = control(r->control)) (void)c->SetFocus();
+                return;
+            case RefusalAction::KaTyped:
+                Text15.setBorderStyle(1);
+                opt1.setValue(true);
+                selectAllIn(Text15);
+                return;
+            case RefusalAction::ShowForm25:
+                a.Form25().showDialog();
+                return;
+        }
+        return;
+    }
+
+    // Hand-over to the dimensions window.
+    didu::Form4& f4 = a.Form4();
+    f4.Move(0, 0);
+    f4.Show();
+    f4.surface().Cls();
+    if (!f4.Text1.SetFocus()) return;
+    f4.Text1.selectAll();
+    if (opt1.Value()) {
+        f4.chk1.setEnabled(true);
+    } else if (opt2.Value()) {
+        f4.chk1.setValue(0);
+        f4.chk1.setEnabled(false);
+    }
+    if (f4.opt5.Value()) f4.cmd5.setVisible(false);
+    if (a.vars().B0 == 0) {  // the toe length of the last wall calculation
+        f4.Frame2.setVisible(false);
+        f4.opt3.setValue(false);
+        f4.opt4.setValue(false);
+    }
 }
 
 }  // namespace didu

@@ -10,6 +10,14 @@ class Form7 : public Form {
 public:
     explicit Form7(App& app);
 
+    Frame Frame1{*this, "Frame1"};  // the members' earth-pressure coefficient choice
+    OptionButton opt1{*this, "opt1", "直接入力", &Frame1};  // members' KA typed
+    OptionButton opt2{*this, "opt2", "計算する", &Frame1};  // members' KA computed
+
+    // 非表示3: empties the section window (bar choices, spacings, the members' KA and its
+    // choice, stresses, judgements) and sets ResultsValid to 0.
+    void Hihyouji_3();
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;

@@ -1,0 +1,25 @@
+#pragma once
+// The printer of the front end: the system's default printer, or a PDF file in its place
+// when no printer is installed; and the print dialog as the program uses it.
+#include <QString>
+
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+namespace didu::gui {
+
+// True when the system offers at least one printer.
+bool hasSystemPrinter();
+
+// A printer in high resolution, A4 portrait unless the chosen printer says otherwise.
+// With no printer installed it writes a PDF file (pdfPath, or "didu.pdf" in the home folder).
+std::unique_ptr<QPrinter> makePrinter(const QString& pdfPath = {});
+
+// Shows the print dialog: no "selection" and no page range (the program chooses its pages); printing to a file is offered only when no
+// printer is installed, as the PDF stands in for the printer; copies and collation go to the
+// printer. Returns false when the user cancels.
+bool execPrintDialog(QPrinter& printer, QWidget* parent);
+
+}  // namespace didu::gui

@@ -1,0 +1,88 @@
+#pragma once
+// The services of the core with real Qt dialogs: message boxes, the nested event loop of a
+// modal window, file open and save dialogs, the print dialog, the printer (a PDF file when
+// no printer is installed) and the beep.
+#include <QPainter>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+#include "ui/services.h"
+
+class QPrinter;
+
+namespace didu::gui {
+
+
+// The message box of a request: exact prompt, title, buttons, icon and default button;
+// Escape and the close box answer Cancel or No.
+class QtMessageBoxService : public MessageBoxService {
+public:
+    explicit QtMessageBoxService(std::function<QWidget*()> parent) : parent_(std::move(parent)) {}
+    MsgAnswer show(const MessageBoxRequest& request) override;
+
+private:
+    std::function<QWidget*()> parent_;
+};
+
+// "説明|*.rcy|..." as Qt's filter list "説明 (*.rcy);;...".
+QString toQtFilter(const std::string& filter);
+
+class QtFileDialogService : public FileDialogService {
+public:
+    explicit QtFileDialogService(std::function<QWidget*()> parent) : parent_(std::move(parent)) {}
+    std::optional<std::string> showOpen(const FileDialogRequest& request) override;
+    std::optional<std::string> showSave(const FileDialogRequest& request) override;
+
+private:
+    std::function<QWidget*()> parent_;
+};
+
+// The printer: pages in twips from the top-left corner of the printable area.
+class QtPrinter : public Printer {
+public:
+    QtPrinter();
+    ~QtPrinter() override;
+    QPrinter& qprinter() { return *printer_; }
+    int pageWidth() const override;
+    int pageHeight() const override;
+    void beginDoc(const PrintSettings& settings) override;
+    void setFont(const FontInfo& font) override;
+    void setColor(Color color) override;
+    void setLineStyle(LineStyle style) override;
+    void drawText(int x, int y, const std::string& text) override;
+    void drawLine(int x1, int y1, int x2, int y2) override;
+    void newPage() override;
+    void endDoc() override;
+
+private:
+    void ensurePage();
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPainter> painter_;
+    bool pendingPage_ = false;
+    QColor color_{Qt::black};
+    Qt::PenStyle style_ = Qt::SolidLine;
+};
+
+class QtPrintDialogService : public PrintDialogService {
+public:
+    QtPrintDialogService(QtPrinter& printer, std::function<QWidget*()> parent) : printer_(printer), parent_(std::move(parent)) {}
+    std::optional<PrintSettings> show(const PrintDialogRequest& request) override;
+
+private:
+    QtPrinter& printer_;
+    std::function<QWidget*()> parent_;
+};
+
+class QtBeeper : public Beeper {
+public:
+    void beep() override;
+    int count() const { return count_; }
+
+private:
+    int count_ = 0;
+};
+
+}  // namespace didu::gui

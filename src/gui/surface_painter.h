@@ -1,0 +1,43 @@
+#pragma once
+// Painting kept drawings (lines and texts at twip positions) with a QPainter, and the
+// conversions between the core's units and Qt's: 15 twips to a logical pixel, character
+// positions in code points against QString's UTF-16 units, colours and pictograms.
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QPen>
+#include <QPixmap>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+#include "ui/control.h"
+#include "ui/drawing_surface.h"
+#include "ui/ui_types.h"
+
+namespace didu::gui {
+
+inline constexpr int kTwipsPerPixel = 15;
+inline int px(int twips) { return twips / kTwipsPerPixel; }
+
+inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+inline std::string ss(const QString& s) { return s.toStdString(); }
+
+// A code-point position of text as a QString index, and back.
+int toQtIndex(const QString& text, int codePoints);
+int toCodePoints(const QString& text, int qtIndex);
+
+// A core colour as a QColor (invalid for kDefaultColor).
+QColor toQColor(Color c);
+Qt::PenStyle toPenStyle(LineStyle s);
+// A control's font in pixels with the IPA family in place of the legacy one.
+QFont toQFont(const FontInfo& f);
+// A pictogram as a pixmap (transparent pixels stay transparent).
+QPixmap toPixmap(const Pictogram& p);
+
+// Paints the operations with the painter already scaled so that one unit is one twip.
+// Texts are placed by their top-left corner; a font of p points is p * 20 twips high.
+void paintOps(QPainter& painter, const std::vector<DrawOp>& ops);
+
+}  // namespace didu::gui

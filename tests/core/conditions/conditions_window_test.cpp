@@ -1,0 +1,527 @@
+// The design-conditions window driven as the user drives it: its state after New, the
+// input boxes' click, key and Enter handling with the invalidations they run, the KA, μ
+// and seismic-δ buttons, the load-case buttons and the cohesion options.
+#include <functional>
+
+#include "conditions_fixture.h"
+#include "model/numbers.h"
+#include "ui/utf8.h"
+
+namespace didu::testing {
+namespace {
+
+using WindowTest = ConditionsTest;
+
+TEST_F(WindowTest, StateAfterNew) {
+    Form3& f = f3();
+    EXPECT_EQ(app.vars().ActiveInputWindow, 1);
+    EXPECT_EQ(focused(), "Form3.Text1");
+    EXPECT_TRUE(f.opt_T.Value());
+    EXPECT_FALSE(f.opt_T.Visible());
+    EXPECT_FALSE(f.opt_D.Visible());
+    const std::vector<std::string> soils = {"岩", "砂利", "砂質土", "シルト", "粘土", "関東ローム", "改良地盤"};
+    EXPECT_EQ(f.cbo1.List(), soils);  // seven, not fourteen
+    EXPECT_EQ(f.cbo2.List(), soils);
+    EXPECT_EQ(f.cbo1.Text(), "");
+    EXPECT_EQ(f.Label54.Caption(), "地盤の許容応力度（長期）：fe=");
+    EXPECT_EQ(f.Label56.Caption(), "コンクリートの設計基準強度：Fc=");
+    EXPECT_TRUE(f.opt3.Value());
+    EXPECT_FALSE(f.opt4.Value());
+    EXPECT_FALSE(f.opt1.Value() || f.opt2.Value() || f.opt5.Value() || f.opt6.Value() || f.opt7.Value());
+    EXPECT_TRUE(f.opt8.Value());
+    EXPECT_FALSE(f.cmd4.Enabled());
+    EXPECT_TRUE(f.cmd7.Enabled());  // until 常時 is pressed
+    EXPECT_FALSE(f.Text13.Visible());
+    EXPECT_FALSE(f.Label11.Visible());
+    EXPECT_FALSE(f.Label12.Visible());
+    EXPECT_EQ(f.Text14.Text(), "0");
+    EXPECT_EQ(f.Text14.BorderStyle(), 0);
+    EXPECT_EQ(f.Text9.BorderStyle(), 0);
+    EXPECT_EQ(f.Text15.BorderStyle(), 0);
+    EXPECT_EQ(f.Text2.BorderStyle(), 1);
+    EXPECT_EQ(f.Text1.IMEMode(), ImeMode::Hiragana);
+    EXPECT_EQ(f.cbo1.IMEMode(), ImeMode::Hiragana);
+    EXPECT_EQ(f.Text7.IMEMode(), ImeMode::Off);
+    EXPECT_EQ(f.Label28.ForeColor(), rgb(0, 128, 0));
+    EXPECT_EQ(f.lblMaterials.ForeColor(), rgb(0, 0, 128));
+    EXPECT_FALSE(app.Form4().Visible());
+    EXPECT_FALSE(app.Form7().Visible());
+    // The static figure with its labels.
+    std::vector<std::string> texts;
+    for (const DrawOp& op : f.surface().ops()) {
+        if (op.kind == DrawOp::Kind::Text) texts.push_back(op.text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"β", "背面土", "仮想背面", "ΔPA", "δ", "PA", "δ", "h", "h/2", "h/3",
+                                               "基礎地盤"}));
+}
+
+TEST_F(WindowTest, TabOrderFollowsTheReadingOrder) {
+    std::vector<std::string> order;
+    for (Control* c : f3().tabOrder()) {
+        if (c->Visible() && c->TabStop()) order.push_back(c->name());
+    }
+    const std::vector<std::string> expected = {"Text1", "cmd1", "cmd2", "cmd4", "Text2", "Text3", "Text4", "Text5",
+                                               "Text6", "cbo1", "Text7", "Text8", "Text10", "cmd7", "Text12", "cbo2",
+                                               "Text11", "Text14", "opt7", "opt8", "Text9", "opt5", "opt6", "Text15",
+                                               "cmd5", "cmd6", "cmd3"};
+    EXPECT_EQ(order, expected);
+}
+
+// Each input box: what a click, a key and Enter invalidate, where Enter leads, and where a
+// double click starts its selection. Normal case, nothing chosen.
+TEST_F(WindowTest, InputBoxesTable) {
+    struct Row {
+        TextBox Form3::*box;
+        const char* click;
+        const char* key;
+        const char* enterTo;
+        const char* enter;
+        int dblStart;
+        const char* again = nullptr;  // a later click, when it differs from the first
+    };
+    const Row rows[] = {
+        {&Form3::Text1, "", "", "Form3.Text1", "", 30},
+        {&Form3::Text2, kFull, kFull, "Form3.Text3", kFull, 10},
+        {&Form3::Text3, kFull, kFull, "Form3.Text4", kFull, 10},  // the short-term row is hidden
+        {&Form3::Text4, kFull, kFull, "Form3.Text5", kFull, 10},
+        {&Form3::Text5, kFull, kFull, "Form3.Text6", kFull, 10},
+        {&Form3::Text6, kFull, kFull, "Form3.cbo1", kFull, 10},
+        {&Form3::Text7, kFull, kFull, "Form3.Text8", kFull, 10},
+        {&Form3::Text8, kFull, kFull, "Form3.Text10", kFull, 10},
+        {&Form3::Text10, kFull, kFull, "Form3.Text12", kFull, 10},
+        {&Form3::Text12, kSection, kSection, "Form3.cbo2", kSection, 10},
+        {&Form3::Text14, kFull, kFull, "Form3.Text11", kFull, 10},
+        {&Form3::Text11, kFull, kFull, "Form3.opt5", kFull, 10},
+        // The μ box chooses μ typed first, whose own handling runs H1 and H3.
+        {&Form3::Text9, "H1 H3 H1 H2 H3 F4 F7", kFull, "Form3.cmd1", kFull, 10, kFull},
+        {&Form3::Text15, kFull, kFull, "Form3.cmd3", kFull, 10},
+    };
+    for (const Row& r : rows) {
+        TextBox& box = f3().*r.box;
+        SCOPED_TRACE(box.name());
+        trace.clear();
+        ui.click(box);
+        EXPECT_EQ(trace, r.click);
+        EXPECT_EQ(box.SelStart(), 0);
+        EXPECT_EQ(box.SelLength(), utf8::length(box.Text()));
+        trace.clear();
+        ui.keys("1");
+        EXPECT_EQ(trace, r.key);
+        trace.clear();
+        ui.keys("\r");
+        EXPECT_EQ(trace, r.enter);
+        EXPECT_EQ(focused(), r.enterTo);
+        EXPECT_EQ(box.Text().find('\r'), std::string::npos);  // Enter is swallowed
+        // Gaining the focus selects all and invalidates nothing; a double click selects from
+        // its start position to the end and invalidates no more than its click.
+        box.setText(std::string(35, 'x'));
+        ui.focus(f3().cmd3);
+        trace.clear();
+        ui.focus(box);
+        EXPECT_EQ(trace, "");
+        EXPECT_EQ(box.SelLength(), 35);
+        trace.clear();
+        ui.doubleClick(box);
+        EXPECT_EQ(trace, r.again ? r.again : r.click);
+        EXPECT_EQ(box.SelStart(), r.dblStart);
+        EXPECT_EQ(box.SelLength(), 35 - r.dblStart);
+        box.setText("1");
+    }
+}
+
+TEST_F(WindowTest, DoubleClickInAShortTextLeavesTheCaretAtItsEnd) {
+    ui.type(f3().Text2, "24");
+    ui.doubleClick(f3().Text2);
+    EXPECT_EQ(f3().Text2.SelStart(), 2);
+    EXPECT_EQ(f3().Text2.SelLength(), 0);
+}
+
+TEST_F(WindowTest, EnterChainInTheSeismicCaseAndThroughTheTypedChoices) {
+    Form3& f = f3();
+    ui.click(f.cmd2);
+    ui.type(f.Text3, "\r");
+    EXPECT_EQ(focused(), "Form3.Text13");
+    trace.clear();
+    ui.keys("\r");
+    EXPECT_EQ(focused(), "Form3.Text4");
+    EXPECT_EQ(trace, kFull);
+    // The short-term ft box follows the pattern.
+    trace.clear();
+    ui.click(f.Text13);
+    EXPECT_EQ(trace, kFull);
+    trace.clear();
+    ui.keys("3");
+    EXPECT_EQ(trace, kFull);
+    // μ typed: φB leads into the μ box, which gets its border; KA typed: μ leads to KA.
+    ui.click(f.opt5);
+    ui.click(f.cmd5);
+    f.Text9.setBorderStyle(0);
+    f.Text15.setBorderStyle(0);
+    ui.type(f.Text11, "\r");
+    EXPECT_EQ(focused(), "Form3.Text9");
+    EXPECT_EQ(f.Text9.BorderStyle(), 1);
+    ui.keys("\r");
+    EXPECT_EQ(focused(), "Form3.Text15");
+    EXPECT_EQ(f.Text15.BorderStyle(), 1);
+    // The soil-kind lists continue the chain to β and to C.
+    trace.clear();
+    ui.type(f.cbo1, "砂\r");
+    EXPECT_EQ(focused(), "Form3.Text7");
+    EXPECT_EQ(f.cbo1.Text(), "砂");
+    EXPECT_EQ(trace, "H1 H3");  // typing the kind invalidates nothing, Enter H1 and H3
+    trace.clear();
+    ui.type(f.cbo2, "\r");
+    EXPECT_EQ(focused(), "Form3.Text14");
+    EXPECT_EQ(trace, "H1 H3");
+    trace.clear();
+    ui.pick(f.cbo1, 0);
+    EXPECT_EQ(trace, "H1");
+}
+
+TEST_F(WindowTest, KaResetByBetaPhiAndDelta) {
+    Form3& f = f3();
+    fillNormal();
+    // Computed KA: a click or key in β, φ or the stability δ empties it and clears the choice.
+    for (TextBox Form3::*box : {&Form3::Text7, &Form3::Text8, &Form3::Text10}) {
+        SCOPED_TRACE((f.*box).name());
+        ui.click(f.cmd6);
+        ASSERT_EQ(f.Text15.Text(), "0.297");
+        ASSERT_TRUE(f.opt2.Value());
+        ui.click(f.*box);
+        EXPECT_EQ(f.Text15.Text(), "");
+        EXPECT_FALSE(f.opt2.Value());
+        (f.*box).setText(box == &Form3::Text7 ? "0" : box == &Form3::Text8 ? "30" : "20");
+    }
+    // A typed KA survives them.
+    ui.click(f.Text15);
+    ui.keys("0.4");
+    ui.click(f.Text8);
+    ui.keys("0");
+    EXPECT_EQ(f.Text15.Text(), "0.4");
+    EXPECT_TRUE(f.opt1.Value());
+    // The stability δ: a key other than Enter leaves a computed KA, Enter empties it.
+    f.Text8.setText("30");
+    ui.click(f.cmd6);
+    ui.click(f.Text10);  // empties it
+    ui.click(f.cmd6);
+    ui.focus(f.Text10);
+    ui.keys("0");
+    EXPECT_EQ(f.Text15.Text(), "0.297");
+    ui.keys("\r");
+    EXPECT_EQ(f.Text15.Text(), "");
+}
+
+TEST_F(WindowTest, LeavingTheBetaBox) {
+    Form3& f = f3();
+    struct Row { const char* beta; bool typedOpen; };
+    const Row rows[] = {{"5", false}, {"-5", false}, {"0", true}, {"", true}, {"abc", true}, {"1e39", false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.beta);
+        ui.click(f.Text15);
+        ui.keys("0.4");
+        ui.click(f.Text7);
+        ui.keys(std::string(r.beta) + "\r");
+        EXPECT_EQ(f.cmd5.Enabled(), r.typedOpen);
+        EXPECT_EQ(f.opt1.Enabled(), r.typedOpen);
+        EXPECT_EQ(f.Text15.Text(), r.typedOpen ? "0.4" : "");
+        EXPECT_EQ(f.opt1.Value(), r.typedOpen);
+        f.Text7.setText("");
+    }
+    // β = 5 while KA is computed: the box is emptied and the computed choice stays.
+    ui.type(f.Text8, "30");
+    ui.type(f.Text10, "20");
+    ui.type(f.Text7, "5");
+    ui.click(f.cmd6);
+    ASSERT_TRUE(f.opt2.Value());
+    ui.focus(f.Text7);
+    ui.focus(f.Text8);
+    EXPECT_EQ(f.Text15.Text(), "");
+    EXPECT_TRUE(f.opt2.Value());
+    EXPECT_EQ(Format(app.vars().Beta, "0"), "5");
+}
+
+TEST_F(WindowTest, EditsWithoutAKeyPressCountAsKeys) {
+    Form3& f = f3();
+    ui.type(f.Text2, "24");
+    trace.clear();
+    ui.select(f.Text2, 0, 1);
+    ui.pressDelete();
+    EXPECT_EQ(f.Text2.Text(), "4");
+    EXPECT_EQ(trace, kFull);
+    trace.clear();
+    ui.paste(f.Text12, "15");
+    EXPECT_EQ(trace, kSection);
+    // Any user edit of the stability δ makes it typed again, also a paste or a Delete.
+    app.vars().Delta_CalcFlag = 1;
+    ui.paste(f.Text10, "21");
+    EXPECT_EQ(app.vars().Delta_CalcFlag, 0);
+    app.vars().Delta_CalcFlag = 1;
+    ui.select(f.Text10, 0, 1);
+    ui.pressDelete();
+    EXPECT_EQ(app.vars().Delta_CalcFlag, 0);
+    app.vars().Delta_CalcFlag = 1;
+    ui.keys("5");
+    EXPECT_EQ(app.vars().Delta_CalcFlag, 0);
+    app.vars().Delta_CalcFlag = 1;
+    ui.keys("\r");  // Enter edits nothing
+    EXPECT_EQ(app.vars().Delta_CalcFlag, 1);
+}
+
+TEST_F(WindowTest, IndicatorsTakeNoInputAndAreNotGreyed) {
+    Form3& f = f3();
+    for (IndicatorOption* o : {&f.opt1, &f.opt2, &f.opt3, &f.opt4}) {
+        SCOPED_TRACE(o->name());
+        const bool before = o->Value();
+        trace.clear();
+        ui.click(*o);
+        EXPECT_EQ(o->Value(), before);
+        EXPECT_TRUE(o->Enabled());
+        EXPECT_FALSE(o->canFocus());
+        EXPECT_EQ(trace, "");
+    }
+    EXPECT_TRUE(f.opt3.Value());
+}
+
+TEST_F(WindowTest, KaButtons) {
+    Form3& f = f3();
+    // Missing inputs, in order, each alone.
+    expectError("地平面と水平面とのなす角度を入力してください。");
+    ui.click(f.cmd6);
+    EXPECT_EQ(focused(), "Form3.Text7");
+    EXPECT_EQ(f.Text15.Text(), "");
+    f.Text7.setText("0");
+    expectError("内部摩擦角を入力してください。");
+    ui.click(f.cmd6);
+    EXPECT_EQ(focused(), "Form3.Text8");
+    f.Text8.setText("30");
+    expectError("壁背面と土との間の壁面摩擦角を入力してください。");
+    ui.click(f.cmd6);
+    EXPECT_EQ(focused(), "Form3.Text10");
+    f.Text10.setText("20");
+    // Computed: border off, computed chosen, the focus on "寸法の入力 >".
+    trace.clear();
+    ui.click(f.cmd6);
+    EXPECT_EQ(f.Text15.Text(), "0.297");
+    EXPECT_EQ(f.Text15.BorderStyle(), 0);
+    EXPECT_TRUE(f.opt2.Value());
+    EXPECT_EQ(focused(), "Form3.cmd3");
+    EXPECT_EQ(trace, "H2 H1 H3");
+    // 直接入力: the box opens for typing.
+    trace.clear();
+    ui.click(f.cmd5);
+    EXPECT_EQ(focused(), "Form3.Text15");
+    EXPECT_EQ(f.Text15.SelLength(), 5);
+    EXPECT_EQ(f.Text15.BorderStyle(), 1);
+    EXPECT_TRUE(f.opt1.Value());
+    EXPECT_FALSE(f.opt2.Value());
+    EXPECT_EQ(trace, "H1 H3");
+}
+
+TEST_F(WindowTest, KaThatCannotBeComputedChangesNothing) {
+    Form3& f = f3();
+    ui.type(f.Text7, "-40");
+    ui.type(f.Text8, "-30");
+    ui.type(f.Text10, "0");
+    ui.click(f.Text15);
+    ui.keys("0.4");
+    app.vars().KA = 0.4;
+    trace.clear();
+    expectError("主働土圧係数を計算できません。φ、δ、βの値を確認してください。");
+    ui.click(f.cmd6);
+    EXPECT_EQ(f.Text15.Text(), "0.4");
+    EXPECT_FALSE(f.opt2.Value());
+    EXPECT_EQ(app.vars().KA, 0.4);
+    EXPECT_EQ(trace, "");
+}
+
+TEST_F(WindowTest, MuOptions) {
+    Form3& f = f3();
+    expectError("内部摩擦角を入力してください。");
+    ui.click(f.opt6);
+    EXPECT_FALSE(f.opt6.Value());
+    EXPECT_EQ(focused(), "Form3.Text11");
+    struct Row { const char* phiB; const char* mu; };
+    for (const Row& r : {Row{"30", "0.577"}, Row{"35", "0.70"}}) {
+        f.Text11.setText(r.phiB);
+        f.opt6.setValue(false);
+        trace.clear();
+        ui.click(f.opt6);
+        EXPECT_EQ(f.Text9.Text(), r.mu);
+        EXPECT_EQ(f.Text9.BorderStyle(), 0);
+        EXPECT_EQ(focused(), "Form3.cmd1");
+        EXPECT_EQ(trace, "H1 H2 H3");
+    }
+    // A click in the μ box switches to typed and keeps the value.
+    ui.click(f.Text9);
+    EXPECT_TRUE(f.opt5.Value());
+    EXPECT_EQ(f.Text9.Text(), "0.70");
+    EXPECT_EQ(f.Text9.BorderStyle(), 1);
+    // A click in φB while μ = tan φB empties μ and leaves neither choice; KA mode unchanged.
+    f.opt6.setValue(true);
+    f.Text9.setText("0.70");
+    ui.click(f.Text11);
+    EXPECT_EQ(f.Text9.Text(), "");
+    EXPECT_FALSE(f.opt5.Value() || f.opt6.Value());
+    EXPECT_FALSE(f.opt1.Value());
+    ui.keys("\r");
+    EXPECT_EQ(focused(), "Form3.opt5");
+    // A tangent beyond single precision is refused and changes nothing.
+    f.Text11.setText("1e39");
+    f.Text9.setText("0.5");
+    expectError("底面の摩擦係数を計算できません。内部摩擦角の値を確認してください。");
+    ui.click(f.opt6);
+    EXPECT_EQ(f.Text9.Text(), "0.5");
+    EXPECT_FALSE(f.opt6.Value());
+}
+
+TEST_F(WindowTest, CohesionOptions) {
+    Form3& f = f3();
+    ui.click(f.Text14);
+    EXPECT_EQ(f.Text14.BorderStyle(), 1);  // a click gives the border, しない stays chosen
+    EXPECT_TRUE(f.opt8.Value());
+    ui.keys("12");
+    trace.clear();
+    ui.click(f.opt7);
+    EXPECT_EQ(f.Text14.Text(), "12");
+    EXPECT_EQ(focused(), "Form3.Text14");
+    EXPECT_EQ(f.Text14.SelLength(), 2);
+    EXPECT_EQ(trace, "H1 H3");
+    trace.clear();
+    ui.click(f.opt8);
+    EXPECT_EQ(f.Text14.Text(), "0");
+    EXPECT_EQ(f.Text14.BorderStyle(), 0);
+    EXPECT_EQ(trace, "H1 H3");
+    ui.click(f.Text14);  // still editable
+    ui.keys("5");
+    EXPECT_EQ(f.Text14.Text(), "5");
+}
+
+TEST_F(WindowTest, LoadCaseButtons) {
+    Form3& f = f3();
+    fillNormal();
+    ui.click(f.cmd6);
+    app.Form7().opt2.setValue(true);
+    app.vars().Kh = 0.2;
+    app.vars().Kv = 0.1;
+    app.vars().Delta_CalcFlag = 1;
+    (void)app.Form25();
+
+    trace.clear();
+    ui.click(f.cmd2);
+    EXPECT_TRUE(f.opt4.Value());
+    EXPECT_EQ(f.Text15.Text(), "");
+    EXPECT_FALSE(f.opt1.Value() || f.opt2.Value() || app.Form7().opt2.Value());
+    EXPECT_TRUE(f.Text13.Visible() && f.Label11.Visible() && f.Label12.Visible());
+    EXPECT_TRUE(f.cmd7.Enabled());
+    EXPECT_TRUE(f.cmd4.Enabled());
+    EXPECT_EQ(f.Text10.Text(), "");
+    EXPECT_EQ(app.vars().Kh, 0.2);  // the seismic button leaves the coefficients
+    EXPECT_EQ(app.vars().Delta_CalcFlag, 0);
+    EXPECT_TRUE(app.isLoaded<Form25>());
+    EXPECT_EQ(trace, kFull);
+
+    ui.type(f.Text13, "300");
+    app.vars().Ft_E = 300;
+    ui.type(f.Text10, "20");
+    f.cmd5.setEnabled(false);
+    trace.clear();
+    ui.click(f.cmd1);
+    EXPECT_TRUE(f.opt3.Value());
+    EXPECT_FALSE(f.Text13.Visible());
+    EXPECT_EQ(f.Text13.Text(), "");
+    EXPECT_EQ(app.vars().Ft_E, 0);
+    EXPECT_EQ(app.vars().Kh, 0);
+    EXPECT_EQ(app.vars().Kv, 0);
+    EXPECT_FALSE(f.cmd7.Enabled());
+    EXPECT_FALSE(f.cmd4.Enabled());
+    EXPECT_TRUE(f.cmd5.Enabled());
+    EXPECT_EQ(f.Text10.Text(), "");
+    EXPECT_FALSE(app.isLoaded<Form25>());
+    EXPECT_EQ(trace, kFull);
+    // Pressed again in the normal case it runs all the same.
+    trace.clear();
+    ui.click(f.cmd1);
+    EXPECT_EQ(trace, kFull);
+}
+
+TEST_F(WindowTest, SeismicDeltaButton) {
+    Form3& f = f3();
+    ui.click(f.cmd2);
+    expectError("地震時水平荷重の計算方法を選択してください。");
+    script().expectModal("Form25", [this](Form&) { ui.click(app.Form25().cmd2); });
+    ui.click(f.cmd7);
+    EXPECT_EQ(f.Text10.Text(), "");
+
+    script().expectModal("Form25", [this](Form&) {
+        ui.click(app.Form25().opt_K1);
+        ui.type(app.Form25().Text1, "0.2");
+        ui.type(app.Form25().Text2, "0");
+        ui.click(app.Form25().cmd1);
+    });
+    ui.click(f.cmd4);
+    struct Row { const char* phi; const char* beta; const char* delta; };
+    for (const Row& r : {Row{"30", "0", "25.68"}, Row{"20", "10", "20.00"}}) {
+        SCOPED_TRACE(r.phi);
+        f.Text8.setText(r.phi);
+        f.Text7.setText(r.beta);
+        trace.clear();
+        ui.click(f.cmd7);
+        EXPECT_EQ(f.Text10.Text(), r.delta);
+        EXPECT_EQ(app.vars().Delta_CalcFlag, 1);
+        EXPECT_EQ(trace, "");  // invalidates nothing
+    }
+    // The next KA computation takes the computed δ as displayed.
+    f.Text8.setText("30");
+    f.Text7.setText("0");
+    ui.click(f.cmd7);
+    ui.click(f.cmd6);
+    EXPECT_EQ(Format(app.vars().Delta_Antei, "0.00"), "25.68");
+    EXPECT_EQ(app.vars().Delta_CalcFlag, 1);
+}
+
+TEST_F(WindowTest, HihyoujiProceduresOnFlagsAndToolbar) {
+    MDIForm1& m = app.MDIForm1();
+    auto& v = app.vars();
+    struct Row { std::function<void()> run; bool katsudou0; bool toolbarOff; bool results0; const char* trace; };
+    const Row rows[] = {
+        {[this] { app.Form4().Hihyouji_1(); }, true, false, false, "H1"},
+        {[this] { app.Form4().Hihyouji_2(); }, false, true, false, "H2"},
+        {[this] { app.Form7().Hihyouji_3(); }, false, false, true, "H3"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.trace);
+        v.F_Katsudou = 1.5;
+        v.ResultsValid = 1;
+        m.setSaveAndPrintButtons(true);
+        app.Form7().opt1.setValue(true);
+        trace.clear();
+        {
+            App::EventScope scope(app);
+            r.run();
+        }
+        EXPECT_EQ(trace, r.trace);
+        EXPECT_EQ(v.F_Katsudou == 0, r.katsudou0);
+        EXPECT_EQ(v.ResultsValid == 0, r.results0);
+        for (int b : {3, 5, 6}) EXPECT_EQ(!m.Toolbar1.Buttons(b).Enabled, r.toolbarOff);
+        EXPECT_EQ(!app.Form7().opt1.Value(), r.results0);
+    }
+}
+
+TEST_F(WindowTest, ReturningToTheWindowKeepsEverything) {
+    Form3& f = f3();
+    fillNormal();
+    ui.click(f.Text15);
+    ui.keys("0.3\r");
+    ui.click(f.cmd3);
+    ASSERT_TRUE(app.Form4().Visible());
+    trace.clear();
+    ui.activate(f);
+    EXPECT_EQ(f.cbo1.Text(), "砂質土");
+    EXPECT_EQ(f.Text15.Text(), "0.3");
+    EXPECT_FALSE(app.Form4().Visible());
+    EXPECT_EQ(trace, "");  // hides the other two windows, invalidates nothing
+    EXPECT_EQ(app.vars().ActiveInputWindow, 1);
+}
+
+}  // namespace
+}  // namespace didu::testing
