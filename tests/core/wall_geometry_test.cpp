@@ -79,12 +79,41 @@ TEST(WallGeometry, NoHeelNoBackBatterDropsBackSoilButKeepsTheHaunch) {
     in.B_Kakato = 0.0;
     in.Tatekabe_FrontBatter = 0.125;
     in.Tatekabe_BottomT = 0.375;  // vertical back face (binary-exact)
+    in.q_Haimen = 10.0;
     v.x_5 = kStale;
+    v.x_JyousaiHaimen = kStale;
     ASSERT_TRUE(succeeded(danmem1::run(v, in)));
     EXPECT_EQ(v.A_5, 0);  // not -A_4
     EXPECT_EQ(Format(v.A_4, "0.00"), "0.02");
     EXPECT_EQ(Format(v.x_4, "0.0000"), "1.0417");  // 0.2 / 3 + 0.375 + 0.6
     EXPECT_EQ(v.x_5, kStale);
+    // no fill surface behind the stem: the back surcharge weighs nothing and keeps its arm
+    EXPECT_EQ(v.W_JyousaiHaimen, 0);
+    EXPECT_EQ(v.x_JyousaiHaimen, kStale);
+}
+
+// Without a heel the back soil is dropped when the back batter is below 0.00001, both taken
+// to single precision: a batter of exactly 0.00001 keeps its thin wedge of soil.
+TEST(WallGeometry, BackSoilThresholdIsComparedInSinglePrecision) {
+    struct Case {
+        double batter;
+        bool soil;
+    };
+    for (const Case c : {Case{0.00001, true}, Case{0.0000099, false}, Case{0.0, false}, Case{-0.05, false}}) {
+        DesignVariables v;
+        DanmemInput in;
+        v.H_Haimendo = 3.0;
+        v.Tachiagari_H = 0.2;
+        v.Teiban_T = v.Kakato_EndT = 0.35;
+        v.Tatekabe_BackBatter = c.batter;
+        v.Haimen_TopL = c.batter;  // no heel: the fill surface ends at the stem's back face
+        v.A_5 = kStale;
+        ASSERT_TRUE(succeeded(danmem1::areas(v, in))) << c.batter;
+        EXPECT_EQ(v.A_5 != 0, c.soil) << c.batter;
+        if (c.soil) {
+            EXPECT_GT(v.A_5, 0) << c.batter;
+        }
+    }
 }
 
 TEST(WallGeometry, FrontSoilOptionDecidesRowSevenButNotItsArms) {
