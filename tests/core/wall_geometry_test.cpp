@@ -211,6 +211,28 @@ TEST(WallGeometry, HeightArmsFollowTheSeismicMethodWhateverTheLoadCase) {
     }
 }
 
+// The haunched wall with the inertia method: every row height, the haunch, the slope soil
+// and the soil beside both batters included.
+TEST(WallGeometry, HaunchedWallHeightArms) {
+    DesignVariables v;
+    DanmemInput in;
+    hauchedWall(v, in);
+    in.loadCase = LoadCase::Seismic;
+    in.seismicMethod = SeismicMethod::K2;
+    v.Kh = 0.2;
+    ASSERT_TRUE(succeeded(danmem1::run(v, in)));
+    expectShown({
+        {"y_1", v.y_1, "1.7994"},
+        {"y_2", v.y_2, "0.20104"},
+        {"y_3", v.y_3, "0.20104"},
+        {"y_4", v.y_4, "0.51667"},  // 0.45 + 0.2 / 3
+        {"y_5", v.y_5, "2.1304"},
+        {"y_6", v.y_6, "3.9141"},   // 3.8 + 0.34235 / 3
+        {"y_7", v.y_7, "0.59926"},
+        {"SumWy", v.SumWy, "337.71"},
+    });
+}
+
 TEST(WallGeometry, InputsAreStoredAsSingles) {
     DesignVariables v;
     DanmemInput in;
