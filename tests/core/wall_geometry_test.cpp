@@ -116,6 +116,40 @@ TEST(WallGeometry, BackSoilThresholdIsComparedInSinglePrecision) {
     }
 }
 
+// Without a heel the back soil is the triangle beside the leaning back face, between it and
+// the vertical through the stem's back-bottom corner (the heel end): its centroid lies a
+// third of its top width from that vertical.
+TEST(WallGeometry, BackBatterWithoutAHeelHasItsSoilArm) {
+    DesignVariables v;
+    DanmemInput in;
+    hauchedWall(v, in);
+    in.B_Kakato = 0.0;
+    in.Hanchi_W = in.Hanchi_H = 0.0;
+    v.Beta = 0.0;
+    in.seismicMethod = SeismicMethod::K2;
+    v.x_5 = v.y_5 = kStale;
+    ASSERT_TRUE(succeeded(danmem1::run(v, in)));
+    // back batter 0.15 over the stem height 3.55; 3.35 of it below the fill surface
+    const double top = 0.15 * 3.35 / 3.55;
+    EXPECT_EQ(Format(v.A_5, "0.00000"), Format(Single(top * 3.35 / 2), "0.00000"));
+    EXPECT_EQ(Format(v.x_5, "0.00000"), Format(Single(1.05 - top / 3), "0.00000"));
+    EXPECT_EQ(Format(v.y_5, "0.0000"), "2.6833");  // 0.45 + 3.35 * 2 / 3: widest at the top
+}
+
+// A toe whose slab top is level with the front ground carries no front soil: the arm is
+// the middle of the toe.
+TEST(WallGeometry, ToeWithoutFrontSoilTakesTheMiddleOfTheToe) {
+    DesignVariables v;
+    DanmemInput in;
+    plainWall(v, in);
+    in.H_Neire = 0.35;  // front ground at the slab top, which is level (0.35 throughout)
+    in.H_Mie = 2.75;
+    v.x_7 = kStale;
+    ASSERT_TRUE(succeeded(danmem1::run(v, in)));
+    EXPECT_EQ(v.A_7, 0);
+    EXPECT_EQ(Format(v.x_7, "0.000"), "0.250");
+}
+
 TEST(WallGeometry, FrontSoilOptionDecidesRowSevenButNotItsArms) {
     struct Case {
         FrontSoil option;
