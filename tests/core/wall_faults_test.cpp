@@ -89,6 +89,7 @@ TEST(WallFaults, FailedStepWritesNothingOfItsOwn) {
     in.H_Neire = 0.35;  // stem height 0: the areas fail at A_5
     ASSERT_TRUE(succeeded(danmem1::readInputs(v, in)));
     ASSERT_TRUE(succeeded(danmem1::deriveDimensions(v)));
+    v.A_1 = v.A_2 = 7.25;  // from an earlier run
     ASSERT_TRUE(succeeded(danmem1::earthPressure(v, in)));
     EXPECT_EQ(danmem1::areas(v, in).fault, WallFault::StemHeightZero);
     EXPECT_EQ(v.A_1, 0);  // cleared before, not written by the failed step

@@ -79,12 +79,75 @@ TEST(WallGeometry, NoHeelNoBackBatterDropsBackSoilButKeepsTheHaunch) {
     in.B_Kakato = 0.0;
     in.Tatekabe_FrontBatter = 0.125;
     in.Tatekabe_BottomT = 0.375;  // vertical back face (binary-exact)
+    in.q_Haimen = 10.0;
     v.x_5 = kStale;
+    v.x_JyousaiHaimen = kStale;
     ASSERT_TRUE(succeeded(danmem1::run(v, in)));
     EXPECT_EQ(v.A_5, 0);  // not -A_4
     EXPECT_EQ(Format(v.A_4, "0.00"), "0.02");
     EXPECT_EQ(Format(v.x_4, "0.0000"), "1.0417");  // 0.2 / 3 + 0.375 + 0.6
     EXPECT_EQ(v.x_5, kStale);
+    // no fill surface behind the stem: the back surcharge weighs nothing and keeps its arm
+    EXPECT_EQ(v.W_JyousaiHaimen, 0);
+    EXPECT_EQ(v.x_JyousaiHaimen, kStale);
+}
+
+// Without a heel the back soil is dropped when the back batter is below 0.00001, both taken
+// to single precision: a batter of exactly 0.00001 keeps its thin wedge of soil.
+TEST(WallGeometry, BackSoilThresholdIsComparedInSinglePrecision) {
+    struct Case {
+        double batter;
+        bool soil;
+    };
+    for (const Case c : {Case{0.00001, true}, Case{0.0000099, false}, Case{0.0, false}, Case{-0.05, false}}) {
+        DesignVariables v;
+        DanmemInput in;
+        v.H_Haimendo = 3.0;
+        v.Tachiagari_H = 0.2;
+        v.Teiban_T = v.Kakato_EndT = 0.35;
+        v.Tatekabe_BackBatter = c.batter;
+        v.Haimen_TopL = c.batter;  // no heel: the fill surface ends at the stem's back face
+        v.A_5 = kStale;
+        ASSERT_TRUE(succeeded(danmem1::areas(v, in))) << c.batter;
+        EXPECT_EQ(v.A_5 != 0, c.soil) << c.batter;
+        if (c.soil) {
+            EXPECT_GT(v.A_5, 0) << c.batter;
+        }
+    }
+}
+
+// Without a heel the back soil is the triangle beside the leaning back face, between it and
+// the vertical through the stem's back-bottom corner (the heel end): its centroid lies a
+// third of its top width from that vertical.
+TEST(WallGeometry, BackBatterWithoutAHeelHasItsSoilArm) {
+    DesignVariables v;
+    DanmemInput in;
+    hauchedWall(v, in);
+    in.B_Kakato = 0.0;
+    in.Hanchi_W = in.Hanchi_H = 0.0;
+    v.Beta = 0.0;
+    in.seismicMethod = SeismicMethod::K2;
+    v.x_5 = v.y_5 = kStale;
+    ASSERT_TRUE(succeeded(danmem1::run(v, in)));
+    // back batter 0.15 over the stem height 3.55; 3.35 of it below the fill surface
+    const double top = 0.15 * 3.35 / 3.55;
+    EXPECT_EQ(Format(v.A_5, "0.00000"), Format(Single(top * 3.35 / 2), "0.00000"));
+    EXPECT_EQ(Format(v.x_5, "0.00000"), Format(Single(1.05 - top / 3), "0.00000"));
+    EXPECT_EQ(Format(v.y_5, "0.0000"), "2.6833");  // 0.45 + 3.35 * 2 / 3: widest at the top
+}
+
+// A toe whose slab top is level with the front ground carries no front soil: the arm is
+// the middle of the toe.
+TEST(WallGeometry, ToeWithoutFrontSoilTakesTheMiddleOfTheToe) {
+    DesignVariables v;
+    DanmemInput in;
+    plainWall(v, in);
+    in.H_Neire = 0.35;  // front ground at the slab top, which is level (0.35 throughout)
+    in.H_Mie = 2.75;
+    v.x_7 = kStale;
+    ASSERT_TRUE(succeeded(danmem1::run(v, in)));
+    EXPECT_EQ(v.A_7, 0);
+    EXPECT_EQ(Format(v.x_7, "0.000"), "0.250");
 }
 
 TEST(WallGeometry, FrontSoilOptionDecidesRowSevenButNotItsArms) {
@@ -180,6 +243,28 @@ TEST(WallGeometry, HeightArmsFollowTheSeismicMethodWhateverTheLoadCase) {
         }
         EXPECT_EQ(Format(v.Mo, "0.000"), "45.197");  // the normal case adds no inertia
     }
+}
+
+// The haunched wall with the inertia method: every row height, the haunch, the slope soil
+// and the soil beside both batters included.
+TEST(WallGeometry, HaunchedWallHeightArms) {
+    DesignVariables v;
+    DanmemInput in;
+    hauchedWall(v, in);
+    in.loadCase = LoadCase::Seismic;
+    in.seismicMethod = SeismicMethod::K2;
+    v.Kh = 0.2;
+    ASSERT_TRUE(succeeded(danmem1::run(v, in)));
+    expectShown({
+        {"y_1", v.y_1, "1.7994"},
+        {"y_2", v.y_2, "0.20104"},
+        {"y_3", v.y_3, "0.20104"},
+        {"y_4", v.y_4, "0.51667"},  // 0.45 + 0.2 / 3
+        {"y_5", v.y_5, "2.1304"},
+        {"y_6", v.y_6, "3.9141"},   // 3.8 + 0.34235 / 3
+        {"y_7", v.y_7, "0.59926"},
+        {"SumWy", v.SumWy, "337.71"},
+    });
 }
 
 TEST(WallGeometry, InputsAreStoredAsSingles) {

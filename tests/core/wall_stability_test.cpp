@@ -151,6 +151,7 @@ TEST(WallBasePressure, InsideAtAndBeyondTheMiddleThirdOnBothSides) {
     };
     for (const Case& c : cases) {
         DesignVariables v = resultantAt(c.Mr);
+        v.Sigma_min = 9.0;  // from an earlier run
         ASSERT_TRUE(succeeded(danmem1::stability(v))) << c.name;
         EXPECT_EQ(Format(v.F_Tentou, "0.00"), Format(Single(c.Mr / 50.0), "0.00")) << c.name;
         EXPECT_EQ(Format(v.e, "0.000"), c.e) << c.name;
@@ -271,36 +272,43 @@ TEST(WallShearKey, BothRoutesCarryTheWholePressureFigure) {
     };
     for (const Case& c : cases) {
         for (double C : {0.0, 10.0}) {
-            DesignVariables v = resultantAt(c.Mr);
-            v.PAX = 30.0;
-            v.DPAX = 10.0;
-            v.Mu = 0.5;
-            v.C = C;
-            v.Phi_B = 30.0;
-            v.H0 = 0.3;
-            v.B1 = c.B1;
-            DanmemInput in;
-            in.loadCase = LoadCase::Normal;
-            in.Form14_cohesion = CohesionWidth::ADash;
-            ASSERT_TRUE(succeeded(danmem1::stability(v)));
-            ASSERT_TRUE(succeeded(danmem1::sliding(v, in)));
-            const bool within = danmem1::withinMiddleThird(v.e, v.B);
-            const double figure = within ? 100.0 : v.Sigma_max * std::fabs(double(v.Xn)) / 2;
+            for (CohesionWidth rule : {CohesionWidth::ADash, CohesionWidth::BaseWidth}) {
+                DesignVariables v = resultantAt(c.Mr);
+                v.PAX = 30.0;
+                v.DPAX = 10.0;
+                v.Mu = 0.5;
+                v.C = C;
+                v.Phi_B = 30.0;
+                v.H0 = 0.3;
+                v.B1 = c.B1;
+                DanmemInput in;
+                in.loadCase = LoadCase::Normal;
+                in.Form14_cohesion = rule;
+                ASSERT_TRUE(succeeded(danmem1::stability(v)));
+                ASSERT_TRUE(succeeded(danmem1::sliding(v, in)));
+                const bool within = danmem1::withinMiddleThird(v.e, v.B);
+                const double figure = within ? 100.0 : v.Sigma_max * std::fabs(double(v.Xn)) / 2;
 
-            v.Hk = -1.0;
-            ASSERT_TRUE(succeeded(danmem1::shearKeyBuilding(v, in))) << c.name;
-            EXPECT_EQ(v.Hk, -1.0) << c.name;  // the W1/P method leaves Hk
-            EXPECT_EQ(Format(v.L, "0.00000"), "0.51961") << c.name;
-            EXPECT_NEAR(v.W1_Tokki + v.Sigma_0 * v.L, figure, 1e-3) << c.name;
-            const double cohesion = C == 0 ? 0.0 : double(v.A_dash) * C;
-            EXPECT_NEAR(v.F_Tokki * 40.0, cohesion + 0.5 * v.W1_Tokki + v.P * 0.3, 1e-3) << c.name;
+                v.Hk = -1.0;
+                ASSERT_TRUE(succeeded(danmem1::shearKeyBuilding(v, in))) << c.name;
+                EXPECT_EQ(v.Hk, -1.0) << c.name;  // the W1/P method leaves Hk
+                EXPECT_EQ(Format(v.L, "0.00000"), "0.51961") << c.name;
+                EXPECT_NEAR(v.W1_Tokki + v.Sigma_0 * v.L, figure, 1e-3) << c.name;
+                // the cohesion acts on A', on the whole base, or beyond the middle third on the
+                // contact length |Xn| (the base width is 3 m)
+                double cohesion = 0.0;
+                if (C != 0 && rule == CohesionWidth::ADash) cohesion = double(v.A_dash) * C;
+                if (C != 0 && rule == CohesionWidth::BaseWidth) cohesion = (within ? 3.0 : std::fabs(double(v.Xn))) * C;
+                EXPECT_NEAR(v.F_Tokki * 40.0, cohesion + 0.5 * v.W1_Tokki + v.P * 0.3, 1e-3)
+                    << c.name << " C " << C << " rule " << static_cast<int>(rule);
 
-            v.W1_Tokki = -1.0;
-            ASSERT_TRUE(succeeded(danmem1::shearKeyRoad(v, in))) << c.name;
-            EXPECT_EQ(v.W1_Tokki, -1.0) << c.name;  // the Hk method leaves W1
-            const double t = std::tan(30.0 * PI / 180);
-            EXPECT_NEAR(v.Hk, C * c.B1 + t * figure, 1e-3) << c.name << " C " << C;
-            EXPECT_NEAR(v.F_Tokki * 40.0, v.Hk, 1e-3) << c.name;
+                v.W1_Tokki = -1.0;
+                ASSERT_TRUE(succeeded(danmem1::shearKeyRoad(v, in))) << c.name;
+                EXPECT_EQ(v.W1_Tokki, -1.0) << c.name;  // the Hk method leaves W1
+                const double t = std::tan(30.0 * PI / 180);
+                EXPECT_NEAR(v.Hk, C * c.B1 + t * figure, 1e-3) << c.name << " C " << C;
+                EXPECT_NEAR(v.F_Tokki * 40.0, v.Hk, 1e-3) << c.name;
+            }
         }
     }
 }
