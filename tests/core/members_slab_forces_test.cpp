@@ -93,6 +93,32 @@ TEST(MembersSlabForces, SlopingSlabLoads) {
     EXPECT_EQ(Format(v.M2_E, "0.000"), "46.296");
 }
 
+// Toe 0.75 m (21 kN/m2 on it), stem 0.5 m, heel 1.75 m, sigma = 100 kN/m2, pressure triangle
+// from the toe end: the toe fixed end takes the trapezoid only while the zero point lies beyond
+// E; with the zero point exactly at E (X = B0) it takes B0² V1 / 6 and V1 B0 / 2.
+TEST(MembersSlabForces, ToeFixedEndAtTheZeroPointBoundary) {
+    struct Case {
+        const char* what;
+        double e;
+        const char *M_E, *S_E;
+    };
+    const Case cases[] = {
+        {"zero point beyond E (X = 1.5): trapezoid of V1 and V4", 1.0, "1753125", "40500"},
+        {"zero point exactly at E (X = B0 = 0.75)", 1.25, "346875", "21750"},
+        {"zero point inside the toe", 1.3, "346875", "21750"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignVariables v = smallWall();
+        v.B0 = 0.75;
+        v.B_Kakato = 1.75;
+        v.e = c.e;
+        ASSERT_FALSE(calculateLocation(v, plainInput(), Location::E).fault);
+        EXPECT_EQ(f0(v.M_E), c.M_E);
+        EXPECT_EQ(f0(v.S_E), c.S_E);
+    }
+}
+
 TEST(MembersKeyForces, ByRoute) {
     struct Case {
         const char* what;
