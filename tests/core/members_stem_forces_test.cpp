@@ -132,6 +132,37 @@ TEST(MembersStemForces, SeismicWeightsAndArms) {
     }
 }
 
+// A wall with neither heel nor back batter has no back soil: the arms of its inertia keep their
+// earlier values (y_5_A, hence y2_A, and y2_B) instead of dividing by an empty area.
+TEST(MembersStemForces, NoBackSoilKeepsTheArms) {
+    DesignVariables v = smallWall();
+    v.B_Kakato = 0.0;
+    v.B = 1.5;
+    v.Haimen_TopL = 0.0;
+    v.A_5 = 0.0;
+    v.A_6 = 0.0;
+    v.Kh = 0.2;
+    v.y_5_A = 0.4;
+    v.y2_A = 9.0;
+    v.y2_B = 0.6;
+    SectionInput in = plainInput();
+    in.loadCase = LoadCase::Seismic;
+    in.seismicMethod = SeismicMethod::K2;
+    in.chk_1 = Check::Ticked;
+    in.txt_1 = "2.5";
+    for (Location loc : {Location::A, Location::B}) {
+        SCOPED_TRACE(indexOf(loc));
+        ASSERT_FALSE(calculateLocation(v, in, loc).fault);
+    }
+    EXPECT_EQ(Format(v.A_5_A, "0.000"), "0.000");
+    EXPECT_EQ(v.y_5_A, 0.4);
+    EXPECT_EQ(v.y2_A, 0.4);
+    EXPECT_EQ(v.y2_B, 0.6);
+    // Stem and surcharge inertia only: 6.4125 + 0.2 × 18 × 0.75 + 1.5 × 2 × 2.5 / 3 kN·m/m.
+    EXPECT_EQ(f0(v.M_A), "1161250");
+    EXPECT_EQ(f0(v.S_A), "16175");
+}
+
 // The earth pressure follows the back-face angle and the members' wall friction: c = cos(θ + δ).
 TEST(MembersStemForces, InclinedPressure) {
     DesignVariables v = smallWall();
