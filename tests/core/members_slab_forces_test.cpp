@@ -38,6 +38,8 @@ TEST(MembersSlabForces, ByPressureShape) {
     const Case cases[] = {
         {"trapezoid, maximum at the toe (X > B)", 0.25,
          {"35.5000", "39.0000", "10.4375", "25.7500", "35.7963", "67.8889", "9.4120", "36.7222"}},
+        {"triangle from the toe, zero point between the heel centre and the heel end", 0.6,
+         {"74.8333", "87.3333", "20.8125", "53.2500", "33.3272", "60.4815", "9.1034", "34.8704"}},
         {"triangle from the toe, zero point at the heel centre: C triangle from V2, D no reaction", 0.75,
          {"82.3750", "101.5000", "21.3750", "57.0000", "32.0926", "56.7778", "8.9491", "33.9444"}},
         // The heel length to the zero point (Xn - B0 - T) comes out negative and is used as
@@ -48,6 +50,8 @@ TEST(MembersSlabForces, ByPressureShape) {
          {"27.0000", "36.0000", "6.7500", "18.0000", "39.5000", "79.0000", "9.8750", "39.5000"}},
         {"trapezoid, maximum at the heel", -0.25,
          {"14.5000", "11.0000", "5.1875", "11.7500", "9.8704", "23.4444", "2.0046", "8.9444"}},
+        {"triangle from the heel, zero point between the toe centre and the toe end", -0.6,
+         {"6.1667", "5.6667", "4.1458", "7.5833", "8.3827", "11.9259", "2.5756", "9.7593"}},
         {"triangle from the heel, zero point between E and F", -0.75,
          {"2.0000", "14.0000", "3.6250", "5.5000", "10.3843", "19.6111", "2.6250", "10.5000"}},
         {"triangle from the heel, zero point inside the heel: no loaded length at E and F", -1.2,
