@@ -132,6 +132,60 @@ TEST(MembersStemForces, SeismicWeightsAndArms) {
     }
 }
 
+// The stem rising 0.5 m above the 3 m fill (Hs = 3.5 m), top 0.3 m, back batter 0.35 m
+// (θ = 5.71°, c = cos θ), fill top 1.85 m wide: the rise enters the fence arm, the depth of A
+// below the fill surface, the back soil above A and the arm of the surcharge inertia.
+TEST(MembersStemForces, StemRisingAboveTheFill) {
+    struct Case {
+        const char* what;
+        LoadCase loadCase;
+        SeismicMethod method;
+        Check fence, inertia;
+        const char *M_A, *S_A, *M_B, *S_B;
+    };
+    const Case cases[] = {
+        {"normal, fence 1.2 m", LoadCase::Normal, SeismicMethod::None, Check::Ticked, Check::Unticked, "9.5807",
+         "11.5225", "42.3124", "34.1347"},
+        {"seismic, wall, soil and surcharge inertia", LoadCase::Seismic, SeismicMethod::K2, Check::Unticked,
+         Check::Ticked, "15.6487", "23.5963", "78.1624", "59.3147"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignVariables v = smallWall();
+        v.Tachiagari_H = 0.5;
+        v.Tatekabe_TopT = 0.3;
+        v.Tatekabe_BackBatter = 0.35;
+        v.Tatekabe_BottomT = 0.65;
+        v.B = 3.15;
+        v.Haimen_TopL = 1.85;
+        v.Fence_H = 1.2;
+        v.Kh = 0.2;
+        v.A_5 = 4.5;
+        v.y_5 = 2.0;
+        SectionInput in = plainInput();
+        in.loadCase = c.loadCase;
+        in.seismicMethod = c.method;
+        in.Form4_chk_F = c.fence;
+        in.chk_1 = c.inertia;
+        in.txt_1 = "2.5";
+        ASSERT_FALSE(calculateLocation(v, in, Location::A).fault);
+        ASSERT_FALSE(calculateLocation(v, in, Location::B).fault);
+        EXPECT_EQ(Format(v.Theta_Danmen, "0.00"), "5.71");
+        EXPECT_EQ(Format(static_cast<double>(v.M_A) / 100000.0, "0.0000"), c.M_A);
+        EXPECT_EQ(Format(static_cast<double>(v.S_A) / 1000.0, "0.0000"), c.S_A);
+        EXPECT_EQ(Format(static_cast<double>(v.M_B) / 100000.0, "0.0000"), c.M_B);
+        EXPECT_EQ(Format(static_cast<double>(v.S_B) / 1000.0, "0.0000"), c.S_B);
+        if (c.loadCase == LoadCase::Seismic) {
+            EXPECT_EQ(Format(v.W_A, "0.000"), "16.275");
+            EXPECT_EQ(Format(v.y_A, "0.0000"), "0.8091");
+            EXPECT_EQ(PlainText(v.A_5_A), "2.171875");
+            EXPECT_EQ(Format(v.y2_A, "0.0000"), "0.6353");
+            EXPECT_EQ(Format(v.W_B, "0.000"), "39.900");
+            EXPECT_EQ(Format(v.y_B, "0.0000"), "1.5351");
+        }
+    }
+}
+
 // A wall with neither heel nor back batter has no back soil: the arms of its inertia keep their
 // earlier values (y_5_A, hence y2_A, and y2_B) instead of dividing by an empty area.
 TEST(MembersStemForces, NoBackSoilKeepsTheArms) {
