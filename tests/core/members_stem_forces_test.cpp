@@ -133,8 +133,9 @@ TEST(MembersStemForces, SeismicWeightsAndArms) {
 }
 
 // The stem rising 0.5 m above the 3 m fill (Hs = 3.5 m), top 0.3 m, back batter 0.35 m
-// (θ = 5.71°, c = cos θ), fill top 1.85 m wide: the rise enters the fence arm, the depth of A
-// below the fill surface, the back soil above A and the arm of the surcharge inertia.
+// (θ = 5.71°, c = cos θ), fill top 1.85 m wide, haunch 0.3 x 0.3 m, slope soil 0.5 m2 at 3.8 m:
+// the rise enters the fence arm, the depth of A below the fill surface, the back soil above A
+// and the arm of the surcharge inertia; the haunch and the slope soil enter the seismic terms.
 TEST(MembersStemForces, StemRisingAboveTheFill) {
     struct Case {
         const char* what;
@@ -147,7 +148,7 @@ TEST(MembersStemForces, StemRisingAboveTheFill) {
         {"normal, fence 1.2 m", LoadCase::Normal, SeismicMethod::None, Check::Ticked, Check::Unticked, "9.5807",
          "11.5225", "42.3124", "34.1347"},
         {"seismic, wall, soil and surcharge inertia", LoadCase::Seismic, SeismicMethod::K2, Check::Unticked,
-         Check::Ticked, "15.6487", "23.5963", "78.1624", "59.3147"},
+         Check::Ticked, "16.7923", "25.3963", "84.1240", "61.3307"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -162,6 +163,10 @@ TEST(MembersStemForces, StemRisingAboveTheFill) {
         v.Kh = 0.2;
         v.A_5 = 4.5;
         v.y_5 = 2.0;
+        v.A_6 = 0.5;
+        v.y_6 = 3.8;
+        v.Hanchi_W = 0.3;
+        v.Hanchi_H = 0.3;
         SectionInput in = plainInput();
         in.loadCase = c.loadCase;
         in.seismicMethod = c.method;
@@ -181,7 +186,9 @@ TEST(MembersStemForces, StemRisingAboveTheFill) {
             EXPECT_EQ(PlainText(v.A_5_A), "2.171875");
             EXPECT_EQ(Format(v.y2_A, "0.0000"), "0.6353");
             EXPECT_EQ(Format(v.W_B, "0.000"), "39.900");
-            EXPECT_EQ(Format(v.y_B, "0.0000"), "1.5351");
+            EXPECT_EQ(Format(v.W_Hanchi_B, "0.000"), "1.080");
+            EXPECT_EQ(Format(v.y_B, "0.0000"), "1.4973");
+            EXPECT_EQ(Format(v.y2_B, "0.0000"), "1.6800");
         }
     }
 }
