@@ -40,6 +40,8 @@ TEST(MembersDoatu, ByLoadCaseAndSlope) {
         {"Coulomb, back batter 0.3 m over 3 m (5.71 deg)", 30, 20, 0, 0.3, LoadCase::Normal, SeismicMethod::None, 0,
          0, "0.341"},
         {"Coulomb, vertical back face", 30, 20, 0, 0.0, LoadCase::Normal, SeismicMethod::None, 0, 0, "0.297"},
+        {"Coulomb, back batter under a fill sloping at 10 deg", 30, 20, 10, 0.3, LoadCase::Normal, SeismicMethod::None,
+         0, 0, "0.393"},
         {"Coulomb, fill steeper than phi: no sine term", 30, 20, 35, 0.0, LoadCase::Normal, SeismicMethod::None, 0, 0,
          "0.798"},
         {"seismic, inertia with normal pressure: Coulomb", 30, 20, 0, 0.3, LoadCase::Seismic, SeismicMethod::K2, 0.2,
