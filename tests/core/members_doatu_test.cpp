@@ -40,6 +40,8 @@ TEST(MembersDoatu, ByLoadCaseAndSlope) {
         {"Coulomb, back batter 0.3 m over 3 m (5.71 deg)", 30, 20, 0, 0.3, LoadCase::Normal, SeismicMethod::None, 0,
          0, "0.341"},
         {"Coulomb, vertical back face", 30, 20, 0, 0.0, LoadCase::Normal, SeismicMethod::None, 0, 0, "0.297"},
+        {"Coulomb, back batter under a fill sloping at 10 deg", 30, 20, 10, 0.3, LoadCase::Normal, SeismicMethod::None,
+         0, 0, "0.393"},
         {"Coulomb, fill steeper than phi: no sine term", 30, 20, 35, 0.0, LoadCase::Normal, SeismicMethod::None, 0, 0,
          "0.798"},
         {"seismic, inertia with normal pressure: Coulomb", 30, 20, 0, 0.3, LoadCase::Seismic, SeismicMethod::K2, 0.2,
@@ -47,6 +49,8 @@ TEST(MembersDoatu, ByLoadCaseAndSlope) {
         {"seismic earth pressure", 30, 15, 0, 0.0, LoadCase::Seismic, SeismicMethod::K1, 0.2, 0, "0.452"},
         {"seismic earth pressure, road route method", 30, 15, 0, 0.3, LoadCase::Seismic, SeismicMethod::D1, 0.2, 0.1,
          "0.471"},
+        {"seismic earth pressure, back batter under a fill sloping at 10 deg", 30, 15, 10, 0.3, LoadCase::Seismic,
+         SeismicMethod::K1, 0.2, 0, "0.628"},
         {"seismic earth pressure, beta + theta_k beyond phi", 30, 15, 25, 0.0, LoadCase::Seismic, SeismicMethod::K1,
          0.2, 0, "1.021"},
     };

@@ -161,6 +161,23 @@ TEST(MembersSlabLoads, HeelAndToeLoads) {
     v.H_Norimen = 0.4;
     ASSERT_FALSE(TEKKIN(v, plainInput()));
     EXPECT_EQ(f2(v.W2), "82.00");
+
+    // A toe thinning to 0.3 m at its end with 5 kN/m2 in front of the wall.
+    struct ToeCase {
+        FrontSoil soil;
+        const char *W3, *W4;
+    };
+    for (const ToeCase& c : {ToeCase{FrontSoil::Included, "26.00", "24.80"}, ToeCase{FrontSoil::Excluded, "17.00", "12.20"}}) {
+        SCOPED_TRACE(static_cast<int>(c.soil));
+        DesignVariables t = smallWall();
+        t.Tsumasaki_EndT = 0.3;
+        t.q_Zenmen = 5.0;
+        SectionInput in = plainInput();
+        in.frontSoil = c.soil;
+        ASSERT_FALSE(TEKKIN(t, in));
+        EXPECT_EQ(f2(t.W3), c.W3);
+        EXPECT_EQ(f2(t.W4), c.W4);
+    }
 }
 
 TEST(MembersGroundReactions, CoefficientAndBackFaceAngle) {

@@ -77,6 +77,36 @@ TEST(MembersLocationCalculation, StemCentreInTheSmallWall) {
     EXPECT_EQ(r.computedSpacingText, "1349");
 }
 
+// Section depth of each location from its own thicknesses; cover 60 mm and D13 put the bar
+// centre 6.65 cm inside.
+TEST(MembersLocationCalculation, SectionDepthByLocation) {
+    DesignVariables v = smallWall();
+    v.Tatekabe_TopT = 0.3;
+    v.Tatekabe_BottomT = 0.65;
+    v.B = 3.15;
+    v.Kakato_EndT = 0.3;
+    v.Tsumasaki_EndT = 0.4;
+    v.H0 = 0.5;
+    v.D_Tokki = 0.6;
+    v.P = 100.0;
+    struct Case {
+        Location loc;
+        const char *D, *d;
+    };
+    const Case cases[] = {
+        {Location::A, "47.50", "40.85"}, {Location::B, "65.00", "58.35"}, {Location::C, "50.00", "43.35"},
+        {Location::D, "40.00", "33.35"}, {Location::E, "50.00", "43.35"}, {Location::F, "45.00", "38.35"},
+        {Location::G, "60.00", "53.35"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(indexOf(c.loc));
+        ASSERT_FALSE(calculateLocation(v, plainInput(), c.loc).fault);
+        const LocationFields& x = fieldsOf(c.loc);
+        EXPECT_EQ(Format(v.*x.D, "0.00"), c.D);
+        EXPECT_EQ(Format(v.*x.d, "0.00"), c.d);
+    }
+}
+
 // The bar data stored for a location and the allowable steel stress used for its steel area.
 TEST(MembersLocationCalculation, BarDataAndSteelStress) {
     struct Case {

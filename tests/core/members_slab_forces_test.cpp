@@ -38,6 +38,8 @@ TEST(MembersSlabForces, ByPressureShape) {
     const Case cases[] = {
         {"trapezoid, maximum at the toe (X > B)", 0.25,
          {"35.5000", "39.0000", "10.4375", "25.7500", "35.7963", "67.8889", "9.4120", "36.7222"}},
+        {"triangle from the toe, zero point between the heel centre and the heel end", 0.6,
+         {"74.8333", "87.3333", "20.8125", "53.2500", "33.3272", "60.4815", "9.1034", "34.8704"}},
         {"triangle from the toe, zero point at the heel centre: C triangle from V2, D no reaction", 0.75,
          {"82.3750", "101.5000", "21.3750", "57.0000", "32.0926", "56.7778", "8.9491", "33.9444"}},
         // The heel length to the zero point (Xn - B0 - T) comes out negative and is used as
@@ -48,6 +50,8 @@ TEST(MembersSlabForces, ByPressureShape) {
          {"27.0000", "36.0000", "6.7500", "18.0000", "39.5000", "79.0000", "9.8750", "39.5000"}},
         {"trapezoid, maximum at the heel", -0.25,
          {"14.5000", "11.0000", "5.1875", "11.7500", "9.8704", "23.4444", "2.0046", "8.9444"}},
+        {"triangle from the heel, zero point between the toe centre and the toe end", -0.6,
+         {"6.1667", "5.6667", "4.1458", "7.5833", "8.3827", "11.9259", "2.5756", "9.7593"}},
         {"triangle from the heel, zero point between E and F", -0.75,
          {"2.0000", "14.0000", "3.6250", "5.5000", "10.3843", "19.6111", "2.6250", "10.5000"}},
         {"triangle from the heel, zero point inside the heel: no loaded length at E and F", -1.2,
@@ -91,6 +95,32 @@ TEST(MembersSlabForces, SlopingSlabLoads) {
     // The toe's load moment and reaction moment stay apart for the drawing (main bars face).
     EXPECT_EQ(Format(v.M1_E, "0.000"), "10.100");
     EXPECT_EQ(Format(v.M2_E, "0.000"), "46.296");
+}
+
+// Toe 0.75 m (21 kN/m2 on it), stem 0.5 m, heel 1.75 m, sigma = 100 kN/m2, pressure triangle
+// from the toe end: the toe fixed end takes the trapezoid only while the zero point lies beyond
+// E; with the zero point exactly at E (X = B0) it takes B0² V1 / 6 and V1 B0 / 2.
+TEST(MembersSlabForces, ToeFixedEndAtTheZeroPointBoundary) {
+    struct Case {
+        const char* what;
+        double e;
+        const char *M_E, *S_E;
+    };
+    const Case cases[] = {
+        {"zero point beyond E (X = 1.5): trapezoid of V1 and V4", 1.0, "1753125", "40500"},
+        {"zero point exactly at E (X = B0 = 0.75)", 1.25, "346875", "21750"},
+        {"zero point inside the toe", 1.3, "346875", "21750"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignVariables v = smallWall();
+        v.B0 = 0.75;
+        v.B_Kakato = 1.75;
+        v.e = c.e;
+        ASSERT_FALSE(calculateLocation(v, plainInput(), Location::E).fault);
+        EXPECT_EQ(f0(v.M_E), c.M_E);
+        EXPECT_EQ(f0(v.S_E), c.S_E);
+    }
 }
 
 TEST(MembersKeyForces, ByRoute) {

@@ -132,6 +132,98 @@ TEST(MembersStemForces, SeismicWeightsAndArms) {
     }
 }
 
+// The stem rising 0.5 m above the 3 m fill (Hs = 3.5 m), top 0.3 m, back batter 0.35 m
+// (θ = 5.71°, c = cos θ), fill top 1.85 m wide, haunch 0.3 x 0.3 m, slope soil 0.5 m2 at 3.8 m:
+// the rise enters the fence arm, the depth of A below the fill surface, the back soil above A
+// and the arm of the surcharge inertia; the haunch and the slope soil enter the seismic terms.
+TEST(MembersStemForces, StemRisingAboveTheFill) {
+    struct Case {
+        const char* what;
+        LoadCase loadCase;
+        SeismicMethod method;
+        Check fence, inertia;
+        const char *M_A, *S_A, *M_B, *S_B;
+    };
+    const Case cases[] = {
+        {"normal, fence 1.2 m", LoadCase::Normal, SeismicMethod::None, Check::Ticked, Check::Unticked, "9.5807",
+         "11.5225", "42.3124", "34.1347"},
+        {"seismic, wall, soil and surcharge inertia", LoadCase::Seismic, SeismicMethod::K2, Check::Unticked,
+         Check::Ticked, "16.7923", "25.3963", "84.1240", "61.3307"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignVariables v = smallWall();
+        v.Tachiagari_H = 0.5;
+        v.Tatekabe_TopT = 0.3;
+        v.Tatekabe_BackBatter = 0.35;
+        v.Tatekabe_BottomT = 0.65;
+        v.B = 3.15;
+        v.Haimen_TopL = 1.85;
+        v.Fence_H = 1.2;
+        v.Kh = 0.2;
+        v.A_5 = 4.5;
+        v.y_5 = 2.0;
+        v.A_6 = 0.5;
+        v.y_6 = 3.8;
+        v.Hanchi_W = 0.3;
+        v.Hanchi_H = 0.3;
+        SectionInput in = plainInput();
+        in.loadCase = c.loadCase;
+        in.seismicMethod = c.method;
+        in.Form4_chk_F = c.fence;
+        in.chk_1 = c.inertia;
+        in.txt_1 = "2.5";
+        ASSERT_FALSE(calculateLocation(v, in, Location::A).fault);
+        ASSERT_FALSE(calculateLocation(v, in, Location::B).fault);
+        EXPECT_EQ(Format(v.Theta_Danmen, "0.00"), "5.71");
+        EXPECT_EQ(Format(static_cast<double>(v.M_A) / 100000.0, "0.0000"), c.M_A);
+        EXPECT_EQ(Format(static_cast<double>(v.S_A) / 1000.0, "0.0000"), c.S_A);
+        EXPECT_EQ(Format(static_cast<double>(v.M_B) / 100000.0, "0.0000"), c.M_B);
+        EXPECT_EQ(Format(static_cast<double>(v.S_B) / 1000.0, "0.0000"), c.S_B);
+        if (c.loadCase == LoadCase::Seismic) {
+            EXPECT_EQ(Format(v.W_A, "0.000"), "16.275");
+            EXPECT_EQ(Format(v.y_A, "0.0000"), "0.8091");
+            EXPECT_EQ(PlainText(v.A_5_A), "2.171875");
+            EXPECT_EQ(Format(v.y2_A, "0.0000"), "0.6353");
+            EXPECT_EQ(Format(v.W_B, "0.000"), "39.900");
+            EXPECT_EQ(Format(v.W_Hanchi_B, "0.000"), "1.080");
+            EXPECT_EQ(Format(v.y_B, "0.0000"), "1.4973");
+            EXPECT_EQ(Format(v.y2_B, "0.0000"), "1.6800");
+        }
+    }
+}
+
+// A wall with neither heel nor back batter has no back soil: the arms of its inertia keep their
+// earlier values (y_5_A, hence y2_A, and y2_B) instead of dividing by an empty area.
+TEST(MembersStemForces, NoBackSoilKeepsTheArms) {
+    DesignVariables v = smallWall();
+    v.B_Kakato = 0.0;
+    v.B = 1.5;
+    v.Haimen_TopL = 0.0;
+    v.A_5 = 0.0;
+    v.A_6 = 0.0;
+    v.Kh = 0.2;
+    v.y_5_A = 0.4;
+    v.y2_A = 9.0;
+    v.y2_B = 0.6;
+    SectionInput in = plainInput();
+    in.loadCase = LoadCase::Seismic;
+    in.seismicMethod = SeismicMethod::K2;
+    in.chk_1 = Check::Ticked;
+    in.txt_1 = "2.5";
+    for (Location loc : {Location::A, Location::B}) {
+        SCOPED_TRACE(indexOf(loc));
+        ASSERT_FALSE(calculateLocation(v, in, loc).fault);
+    }
+    EXPECT_EQ(Format(v.A_5_A, "0.000"), "0.000");
+    EXPECT_EQ(v.y_5_A, 0.4);
+    EXPECT_EQ(v.y2_A, 0.4);
+    EXPECT_EQ(v.y2_B, 0.6);
+    // Stem and surcharge inertia only: 6.4125 + 0.2 × 18 × 0.75 + 1.5 × 2 × 2.5 / 3 kN·m/m.
+    EXPECT_EQ(f0(v.M_A), "1161250");
+    EXPECT_EQ(f0(v.S_A), "16175");
+}
+
 // The earth pressure follows the back-face angle and the members' wall friction: c = cos(θ + δ).
 TEST(MembersStemForces, InclinedPressure) {
     DesignVariables v = smallWall();
