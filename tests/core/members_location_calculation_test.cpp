@@ -203,15 +203,6 @@ TEST(MembersLocationCalculation, FaultsKeepTheLocation) {
              in.chk_1 = Check::Ticked;
          },
          MemberFaultCause::ZeroDivisor, "擁壁の寸法"},
-        {"section A at the fill surface: back soil above A of no area", Location::A,
-         [](DesignVariables& v, SectionInput& in) {
-             v.H_Haimendo = 1.5;
-             v.Tachiagari_H = 1.5;
-             v.H = 2.0;
-             in.loadCase = LoadCase::Seismic;
-             in.seismicMethod = SeismicMethod::K1;
-         },
-         MemberFaultCause::ZeroDivisor, "擁壁の寸法"},
         {"resultant at the toe end", Location::F, [](DesignVariables& v, SectionInput&) { v.e = 1.5; },
          MemberFaultCause::ZeroDivisor, "擁壁の寸法"},
     };

@@ -237,5 +237,26 @@ TEST(MembersStemForces, InclinedPressure) {
     EXPECT_EQ(Format(m.DPAX_B, "0.000"), "8.457");
 }
 
+// The stem rising above the fill by exactly half its height puts the fill surface at A: the
+// back soil above A has no height and its arm is A itself, so the row still computes; only the
+// soil on the heel beside the stem (A_6) acts, at the arm 0.
+TEST(MembersStemForces, FillSurfaceExactlyAtTheStemCentre) {
+    DesignVariables v = smallWall();
+    v.Tachiagari_H = 1.5;  // stem 1.5 m above a 1.5 m fill: A lies 1.5 m below the top,
+    v.H_Haimendo = 1.5;    // at the fill surface
+    v.A_6 = 0.5;
+    v.Kh = 0.2;
+    v.y_5_A = 7.0;  // an earlier value that must not survive
+    SectionInput in = plainInput();
+    in.loadCase = LoadCase::Seismic;
+    in.seismicMethod = SeismicMethod::K2;
+    in.chk_1 = Check::Ticked;
+    in.txt_1 = "1.0";
+    ASSERT_FALSE(calculateLocation(v, in, Location::A).fault);
+    EXPECT_EQ(Format(v.A_5_A, "0.000"), "0.000");
+    EXPECT_EQ(v.y_5_A, 0.0);
+    EXPECT_EQ(v.y2_A, 0.0);
+}
+
 }  // namespace
 }  // namespace didu

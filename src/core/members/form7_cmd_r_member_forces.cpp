@@ -77,9 +77,14 @@ Fault stemA(const DesignVariables& v, MemberVariables& m, const SectionInput& in
             (f = put(y_Part_3, 2.0 * h / 3.0, "y_Part_3", kDims)))
             return f;
         if (v.B_Kakato != 0 || v.Tatekabe_BackBatter != 0) {
-            if ((f = centroid(m.y_5_A, PartArea_2 * y_Part_2 + PartArea_3 * y_Part_3, PartArea_2 + PartArea_3,
-                              "y_5_A")))
+            if (h == 0.0) {
+                // The fill surface lies exactly at A: the back soil above A has no height, and
+                // the arm of its (zero) weight is at A itself, the limit of the centroid.
+                m.y_5_A = 0.0;
+            } else if ((f = centroid(m.y_5_A, PartArea_2 * y_Part_2 + PartArea_3 * y_Part_3,
+                                     PartArea_2 + PartArea_3, "y_5_A"))) {
                 return f;
+            }
         }
         m.y2_A = m.y_5_A;
     }
