@@ -58,6 +58,19 @@ const RunCase kRunCases[] = {
     {"heel without thickness",
      [](DesignVariables&, DanmemInput& in) { in.Teiban_T = 0.0, in.Kakato_EndT = 0.0; },
      WallFault::RowAreaZero, "x_2", "Form4.Text7"},
+    {"no base slab",
+     [](DesignVariables&, DanmemInput& in) {
+         in.B0 = 0.0, in.B_Kakato = 0.0, in.Tatekabe_BottomT = 0.0;
+         in.Hanchi_W = in.Hanchi_H = 0.0;
+     },
+     WallFault::BaseWidthZero, "Sigma_max", "Form4.Text11"},
+    {"nothing weighs: SumV = 0",
+     [](DesignVariables& v, DanmemInput& in) {
+         v.Gamma_c = 0.0, v.Gamma_s = 0.0;
+         in.B_Kakato = 0.0, in.Tatekabe_TopT = 0.35;  // no fill surface: no back surcharge load
+         in.components = VerticalComponents::NotCounted;
+     },
+     WallFault::VerticalForceZero, "d", "Form4"},
     {"no earth pressure: Mo = 0",
      [](DesignVariables& v, DanmemInput&) { v.KA = 0.0; },
      WallFault::OverturningMomentZero, "F_Tentou", "KA"},
@@ -122,6 +135,7 @@ TEST(WallFaults, StabilityStepRefusesDivisionsWithoutResult) {
         const WallResult r = danmem1::stability(v);
         EXPECT_EQ(r.fault, c.fault) << c.name;
         EXPECT_EQ(r.variable, c.variable) << c.name;
+        EXPECT_FALSE(r.cause.empty()) << c.name;
         EXPECT_FALSE(r.input.empty()) << c.name;
         EXPECT_EQ(v.F_Katsudou, 0) << c.name;
         EXPECT_EQ(v.F_Tentou, 9.0) << c.name;  // the failed step leaves its variables

@@ -136,18 +136,20 @@ TEST(WallGeometry, BackBatterWithoutAHeelHasItsSoilArm) {
     EXPECT_EQ(Format(v.y_5, "0.0000"), "2.6833");  // 0.45 + 3.35 * 2 / 3: widest at the top
 }
 
-// A toe whose slab top is level with the front ground carries no front soil: the arm is
-// the middle of the toe.
+// A toe whose slab top is level with the front ground carries no front soil: the arms are
+// the middle of the toe at the front ground.
 TEST(WallGeometry, ToeWithoutFrontSoilTakesTheMiddleOfTheToe) {
     DesignVariables v;
     DanmemInput in;
     plainWall(v, in);
     in.H_Neire = 0.35;  // front ground at the slab top, which is level (0.35 throughout)
     in.H_Mie = 2.75;
-    v.x_7 = kStale;
+    in.seismicMethod = SeismicMethod::K2;
+    v.x_7 = v.y_7 = kStale;
     ASSERT_TRUE(succeeded(danmem1::run(v, in)));
     EXPECT_EQ(v.A_7, 0);
     EXPECT_EQ(Format(v.x_7, "0.000"), "0.250");
+    EXPECT_EQ(Format(v.y_7, "0.000"), "0.350");  // at the front ground, not from an earlier wall
 }
 
 TEST(WallGeometry, FrontSoilOptionDecidesRowSevenButNotItsArms) {

@@ -24,9 +24,9 @@ TEST(WallStabilityExamples, PlainWallNormalCaseWithoutAndWithKey) {
         {"RH", v.RH, "77.728"},
         {"F_Katsudou", v.F_Katsudou, "2.0115"},
     });
-    // Evaluated in double and rounded once, σmin is 60.89652, one unit in the last digit
-    // above the 60.896 shown with this wall; the other figures agree to every digit.
-    EXPECT_NEAR(double(v.Sigma_min), 60.896, 0.001);
+    // σmin is 60.89652 (0.95973 × 63.452): the 60.896 quoted for this wall is 60.8965 rounded
+    // once more, half to even; no order of evaluation gives less than 60.8965. Its six digits:
+    EXPECT_EQ(Format(v.Sigma_min, "0.0000"), "60.8965");
     const Single withoutKey = v.F_Katsudou;
 
     in.shearKey = ShearKey::With;
@@ -272,7 +272,8 @@ TEST(WallShearKey, BothRoutesCarryTheWholePressureFigure) {
     };
     for (const Case& c : cases) {
         for (double C : {0.0, 10.0}) {
-            for (CohesionWidth rule : {CohesionWidth::ADash, CohesionWidth::BaseWidth}) {
+            // nothing chosen: the A' rule
+            for (CohesionWidth rule : {CohesionWidth::ADash, CohesionWidth::BaseWidth, CohesionWidth::None}) {
                 DesignVariables v = resultantAt(c.Mr);
                 v.PAX = 30.0;
                 v.DPAX = 10.0;
@@ -297,7 +298,7 @@ TEST(WallShearKey, BothRoutesCarryTheWholePressureFigure) {
                 // the cohesion acts on A', on the whole base, or beyond the middle third on the
                 // contact length |Xn| (the base width is 3 m)
                 double cohesion = 0.0;
-                if (C != 0 && rule == CohesionWidth::ADash) cohesion = double(v.A_dash) * C;
+                if (C != 0 && rule != CohesionWidth::BaseWidth) cohesion = double(v.A_dash) * C;
                 if (C != 0 && rule == CohesionWidth::BaseWidth) cohesion = (within ? 3.0 : std::fabs(double(v.Xn))) * C;
                 EXPECT_NEAR(v.F_Tokki * 40.0, cohesion + 0.5 * v.W1_Tokki + v.P * 0.3, 1e-3)
                     << c.name << " C " << C << " rule " << static_cast<int>(rule);

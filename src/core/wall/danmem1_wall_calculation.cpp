@@ -447,10 +447,16 @@ WallResult rowHeights(DesignVariables& v, const DanmemInput& in) {
         DIDU_DIVISOR(w.A_6_Tri, rowAreaZero("y_6", "Form4.Text12, Form3 β"));
         DIDU_STORE(y_6, w.y_6_Tri * w.A_6_Tri / w.A_6_Tri);
     }
-    if (frontSoilRow(v, w) && anyFrontSoilPiece(w)) {
-        const double sum = double(w.A_7_Tri) + w.A_7_Rect + w.A_7_BatterTri;
-        DIDU_DIVISOR(sum, rowAreaZero("y_7", "Form4.Text6, Form4.Text9, Form4.Text4"));
-        DIDU_STORE(y_7, (w.y_7_Tri * w.A_7_Tri + w.y_7_Rect * w.A_7_Rect + w.y_7_BatterTri * w.A_7_BatterTri) / sum);
+    if (frontSoilRow(v, w)) {
+        if (anyFrontSoilPiece(w)) {
+            const double sum = double(w.A_7_Tri) + w.A_7_Rect + w.A_7_BatterTri;
+            DIDU_DIVISOR(sum, rowAreaZero("y_7", "Form4.Text6, Form4.Text9, Form4.Text4"));
+            DIDU_STORE(y_7, (w.y_7_Tri * w.A_7_Tri + w.y_7_Rect * w.A_7_Rect + w.y_7_BatterTri * w.A_7_BatterTri) / sum);
+        } else {
+            // No soil over the toe: the front ground lies on the toe's level top, where the
+            // empty row sits (its x arm is the middle of the toe), not a height of another wall.
+            w.y_7 = w.y_7_Rect;
+        }
     }
     return commit(v, w);
 }
