@@ -170,6 +170,14 @@ TEST(WallFaults, SlidingWithoutHorizontalForce) {
     EXPECT_EQ(danmem1::shearKeyBuilding(v, in).fault, WallFault::HorizontalForceZero);
     EXPECT_EQ(danmem1::shearKeyRoad(v, in).fault, WallFault::HorizontalForceZero);
     EXPECT_TRUE(allWallValuesFinite(v));
+
+    // and, called on its own without a base, the key check refuses before the middle third
+    v.B = 0.0;
+    v.SumH = 40.0;
+    EXPECT_EQ(danmem1::shearKeyBuilding(v, in).fault, WallFault::BaseWidthZero);
+    EXPECT_EQ(danmem1::shearKeyRoad(v, in).fault, WallFault::BaseWidthZero);
+    EXPECT_EQ(v.F_Katsudou, 0);
+    EXPECT_TRUE(allWallValuesFinite(v));
 }
 
 }  // namespace

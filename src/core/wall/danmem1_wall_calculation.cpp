@@ -589,6 +589,7 @@ namespace {
 // from Sigma_max at the more loaded edge to 0 at |Xn| from it; with a uniform pressure
 // (Xn_Unbounded) both pressures are Sigma_max.
 WallResult keyPressures(DesignVariables& v, WallVariables& w) {
+    DIDU_DIVISOR(w.B, fault(WallFault::BaseWidthZero, "Sigma_1", "底版幅が0です。", kBaseBoxes));
     const double angle = rad(v.Phi_B / 2.0 + 45);
     DIDU_STORE(L, w.H0 * std::tan(angle));
     if (w.Xn_Unbounded) {
