@@ -157,6 +157,8 @@ TEST(WallFaults, SlidingWithoutHorizontalForce) {
     const WallResult r = danmem1::sliding(v, in);
     EXPECT_EQ(r.fault, WallFault::HorizontalForceZero);
     EXPECT_EQ(r.variable, "F_Katsudou");
+    EXPECT_FALSE(r.cause.empty());
+    EXPECT_FALSE(r.input.empty());
     EXPECT_EQ(v.F_Katsudou, 0);
     EXPECT_EQ(v.RH, 9.0);
     EXPECT_TRUE(allWallValuesFinite(v));
