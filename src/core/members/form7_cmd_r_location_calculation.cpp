@@ -56,7 +56,10 @@ LocationCalcResult calculateLocation(DesignVariables& v, const SectionInput& in,
     if ((f = put(m.*x.D, sectionDepth(v, loc), "D", kInputDimensions)) ||
         (f = put(m.*x.d, m.*x.D - m.*x.Kaburi_Center / 10.0, "d", kInputCover)))
         return fail(f);
-    if (m.*x.d <= 0) return fail(makeFault(MemberFaultCause::NonPositiveDepth, "d", kInputCover));
+    if (m.*x.d <= 0) {
+        // A member without thickness is the wall's; otherwise cover and bar reach the far face.
+        return fail(makeFault(MemberFaultCause::NonPositiveDepth, "d", m.*x.D <= 0 ? kInputDimensions : kInputCover));
+    }
     if ((f = put(m.*x.j, (7.0 / 8.0) * m.*x.d, "j", kInputCover))) return fail(f);
     if (m.*x.j == 0) return fail(makeFault(MemberFaultCause::NonPositiveDepth, "j", kInputCover));
 
