@@ -1,6 +1,9 @@
 // Doatu: the members' earth-pressure coefficient on the stem back face, by load case.
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "conditions/form3_keisan_earth_pressure.h"
 #include "members/form7_doatu_member_earth_pressure.h"
 #include "members/form7_tekkin_ground_reactions.h"
 #include "members_fixture.h"
@@ -77,6 +80,58 @@ TEST(MembersDoatu, ByLoadCaseAndSlope) {
         if (c.beta > c.phi || (mononobeOkabe && c.beta + v.Theta_k > c.phi)) {
             EXPECT_EQ(v.KA_Danmen_SinPhiBeta, 0.0);
         }
+    }
+}
+
+// With a vertical back face (θ = 0) the members' coefficient is the stability coefficient on
+// the virtual back face, computed with the members' wall friction angle.
+TEST(MembersDoatu, VerticalBackFaceIsTheStabilityCoefficient) {
+    struct Case {
+        const char *phi, *beta, *delta;
+        LoadCase loadCase;
+        SeismicMethod method;
+    };
+    const Case cases[] = {
+        {"30", "0", "20", LoadCase::Normal, SeismicMethod::None},
+        {"35", "10", "15", LoadCase::Normal, SeismicMethod::None},
+        {"30", "35", "20", LoadCase::Normal, SeismicMethod::None},
+        {"30", "0", "15", LoadCase::Seismic, SeismicMethod::K1},
+        {"32", "5", "10", LoadCase::Seismic, SeismicMethod::D1},
+        {"30", "25", "15", LoadCase::Seismic, SeismicMethod::K1},
+        {"30", "0", "20", LoadCase::Seismic, SeismicMethod::K2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.phi) + "/" + c.beta + "/" + c.delta + " method " + std::to_string(int(c.method)));
+        ConditionsInput cond;
+        cond.route = Route::Building;
+        cond.loadCase = c.loadCase;
+        cond.Text1 = "site";
+        cond.Text2 = "24";
+        cond.Text3 = "200";
+        cond.Text4 = "100";
+        cond.Text5 = "18";
+        cond.Text6 = "24";
+        cond.Text7 = c.beta;
+        cond.Text8 = c.phi;
+        cond.Text10 = c.delta;  // the stability calculation's δ set to the members' one
+        cond.Text12 = c.delta;
+        cond.Text11 = "30";
+        cond.Text14 = "0";
+        cond.Text9 = "0.5";
+        DesignVariables v = smallWall();
+        v.Kh = 0.2;
+        v.Kv = 0.0;
+        ASSERT_FALSE(KEISAN(v, cond, c.method));
+        const Single stability = v.KA;
+
+        SectionInput in = plainInput();
+        in.loadCase = c.loadCase;
+        in.seismicMethod = c.method;
+        const DoatuResult r = compute(v, in);
+        ASSERT_FALSE(r.fault);
+        EXPECT_EQ(v.Theta_Danmen, 0.0);
+        EXPECT_EQ(v.KA_Danmen, stability);
+        EXPECT_EQ(r.Text7, Format(stability, "0.000"));
     }
 }
 

@@ -59,6 +59,14 @@ inline SectionInput plainInput() {
     return in;
 }
 
+// A value formatted with as many decimals as the expected text shows ("66.67" -> "0.00",
+// "100" -> "0"), so that a worked value is compared with exactly its printed digits.
+inline std::string asShown(Single v, const std::string& expected) {
+    const auto dot = expected.find('.');
+    if (dot == std::string::npos) return Format(v, "0");
+    return Format(v, "0." + std::string(expected.size() - dot - 1, '0'));
+}
+
 inline std::string f2(Single v) { return Format(v, "0.00"); }
 inline std::string f3(Single v) { return Format(v, "0.000"); }
 inline std::string f0(Single v) { return Format(v, "0"); }

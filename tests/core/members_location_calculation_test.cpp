@@ -173,6 +173,13 @@ TEST(MembersLocationCalculation, FaultsKeepTheLocation) {
         {"effective depth below 0", Location::A,
          [](DesignVariables&, SectionInput& in) { in.row(Location::A).Cover = "600"; },
          MemberFaultCause::NonPositiveDepth, "鉄筋かぶり厚"},
+        {"key without width: no section", Location::G,
+         [](DesignVariables& v, SectionInput&) {
+             v.H0 = 1.0;
+             v.D_Tokki = 0.0;
+             v.P = 100.0;
+         },
+         MemberFaultCause::NonPositiveDepth, "擁壁の寸法"},
         {"coefficient that reads as 0: no moment, no shear", Location::A,
          [](DesignVariables&, SectionInput& in) { in.Text7 = "abc"; }, MemberFaultCause::ZeroBarCount, "主働土圧係数"},
         {"key without passive resistance", Location::G,

@@ -1,4 +1,6 @@
 // Heel (C, D), toe (E, F) and key (G) member forces by base-pressure shape, and the heel cap.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "members/form7_cmd_r_location_calculation.h"
@@ -121,6 +123,27 @@ TEST(MembersSlabForces, ToeFixedEndAtTheZeroPointBoundary) {
         EXPECT_EQ(f0(v.M_E), c.M_E);
         EXPECT_EQ(f0(v.S_E), c.S_E);
     }
+}
+
+// Beyond the middle third on the heel side the toe centre is loaded from F to the zero point
+// (Xn from the heel end). Toe 1.05 m, stem 0.2 m, heel 2.8 m: the zero point lies a rounding
+// beyond F in single precision, and the lengths summed in double end a rounding before it;
+// the loaded length is then 0, never negative.
+TEST(MembersSlabForces, ToeCentreLoadedLengthNeverNegative) {
+    DesignVariables v = smallWall();
+    v.B0 = 1.05;
+    v.Tatekabe_TopT = 0.2;
+    v.Tatekabe_BottomT = 0.2;
+    v.B_Kakato = 2.8;
+    v.B = v.Tatekabe_BottomT + v.B0 + v.B_Kakato;  // as the wall calculation forms it
+    v.e = -0.8499999046325684;
+    v.M2_F = v.S2_F = 5.0;
+    ASSERT_FALSE(calculateLocation(v, plainInput(), Location::F).fault);
+    EXPECT_GT(v.Xn, v.B - v.B0 / 2.0);
+    EXPECT_GT(v.V6, 0.0);
+    EXPECT_EQ(v.M2_F, 0.0);
+    EXPECT_EQ(v.S2_F, 0.0);
+    EXPECT_FALSE(std::signbit(static_cast<double>(v.S2_F)));
 }
 
 TEST(MembersKeyForces, ByRoute) {

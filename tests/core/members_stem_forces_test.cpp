@@ -22,35 +22,36 @@ TEST(MembersStemForces, ByLoadCase) {
         SeismicMethod method;
         Check fence, deduct, inertia;
         double q;
-        const char *PAX_A, *DPAX_A, *M_A, *S_A, *M_B, *S_B;
+        const char *PAX_A, *DPAX_A, *DPAX_B, *M_A, *S_A, *M_B, *S_B;
     };
     const auto U = Check::Unticked, T = Check::Ticked, G = Check::Grey;
     const auto N = LoadCase::Normal, S = LoadCase::Seismic;
     const Case cases[] = {
-        {"normal case", N, SeismicMethod::None, U, U, U, 10, "6.075", "4.500", "641250", "10575", "3780000", "33300"},
-        {"normal, 5 kN/m2 deducted", N, SeismicMethod::None, U, T, U, 10, "6.075", "2.250", "472500", "8325",
+        // PAX_A 6.075 and DPAX_A 4.5 kN/m give M_A 641250 N·cm/m and S_A 10575 N/m.
+        {"normal case", N, SeismicMethod::None, U, U, U, 10, "6.075", "4.500", "9.000", "641250", "10575", "3780000", "33300"},
+        {"normal, 5 kN/m2 deducted", N, SeismicMethod::None, U, T, U, 10, "6.075", "2.250", "4.500", "472500", "8325",
          "3105000", "28800"},
-        {"normal, 5 kN/m2 deducted from q = 5", N, SeismicMethod::None, U, T, U, 5, "6.075", "0.000", "303750",
+        {"normal, 5 kN/m2 deducted from q = 5", N, SeismicMethod::None, U, T, U, 5, "6.075", "0.000", "0.000", "303750",
          "6075", "2430000", "24300"},
-        {"normal, 5 kN/m2 deducted from q = 3", N, SeismicMethod::None, U, T, U, 3, "6.075", "0.000", "303750",
+        {"normal, 5 kN/m2 deducted from q = 3", N, SeismicMethod::None, U, T, U, 3, "6.075", "0.000", "0.000", "303750",
          "6075", "2430000", "24300"},
-        {"normal, fence 1.2 m", N, SeismicMethod::None, T, U, U, 10, "6.075", "4.500", "911250", "11575", "4200000",
+        {"normal, fence 1.2 m", N, SeismicMethod::None, T, U, U, 10, "6.075", "4.500", "9.000", "911250", "11575", "4200000",
          "34300"},
-        {"normal, fence box grey: forces kept", N, SeismicMethod::None, G, U, U, 10, "6.075", "4.500", "111", "222",
+        {"normal, fence box grey: forces kept", N, SeismicMethod::None, G, U, U, 10, "6.075", "4.500", "9.000", "111", "222",
          "333", "444"},
-        {"seismic earth pressure: no inertia", S, SeismicMethod::K1, U, U, U, 10, "6.075", "4.500", "641250", "10575",
+        {"seismic earth pressure: no inertia", S, SeismicMethod::K1, U, U, U, 10, "6.075", "4.500", "9.000", "641250", "10575",
          "3780000", "33300"},
-        {"seismic, wall inertia", S, SeismicMethod::K2, U, U, U, 10, "6.075", "4.500", "911250", "14175", "4860000",
+        {"seismic, wall inertia", S, SeismicMethod::K2, U, U, U, 10, "6.075", "4.500", "9.000", "911250", "14175", "4860000",
          "40500"},
-        {"seismic, road method, wall inertia", S, SeismicMethod::D1, U, U, U, 10, "6.075", "4.500", "911250", "14175",
+        {"seismic, road method, wall inertia", S, SeismicMethod::D1, U, U, U, 10, "6.075", "4.500", "9.000", "911250", "14175",
          "4860000", "40500"},
-        {"seismic, wall, soil and surcharge inertia", S, SeismicMethod::K2, U, U, T, 10, "6.075", "4.500", "1768750",
+        {"seismic, wall, soil and surcharge inertia", S, SeismicMethod::K2, U, U, T, 10, "6.075", "4.500", "9.000", "1768750",
          "24275", "7690000", "58700"},
-        {"seismic, inertia box grey: forces kept", S, SeismicMethod::K2, U, U, G, 10, "6.075", "4.500", "111", "222",
+        {"seismic, inertia box grey: forces kept", S, SeismicMethod::K2, U, U, G, 10, "6.075", "4.500", "9.000", "111", "222",
          "333", "444"},
-        {"seismic without method: forces kept", S, SeismicMethod::None, U, U, U, 10, "6.075", "4.500", "111", "222",
+        {"seismic without method: forces kept", S, SeismicMethod::None, U, U, U, 10, "6.075", "4.500", "9.000", "111", "222",
          "333", "444"},
-        {"no load case: forces kept", LoadCase::None, SeismicMethod::None, U, U, U, 10, "6.075", "4.500", "111",
+        {"no load case: forces kept", LoadCase::None, SeismicMethod::None, U, U, U, 10, "6.075", "4.500", "9.000", "111",
          "222", "333", "444"},
     };
     for (const Case& c : cases) {
@@ -79,6 +80,7 @@ TEST(MembersStemForces, ByLoadCase) {
         ASSERT_FALSE(memberForces(v, m, in, Location::B));
         EXPECT_EQ(Format(m.PAX_A, "0.000"), c.PAX_A);
         EXPECT_EQ(Format(m.DPAX_A, "0.000"), c.DPAX_A);
+        EXPECT_EQ(Format(m.DPAX_B, "0.000"), c.DPAX_B);
         EXPECT_EQ(f0(m.M_A), c.M_A);
         EXPECT_EQ(f0(m.S_A), c.S_A);
         EXPECT_EQ(f0(m.M_B), c.M_B);

@@ -39,7 +39,7 @@ TEST(MembersStressCheck, WorkedExampleByRoute) {
         in.route = c.route;
         const StressCheckResult r = Ouryoku_1(v, in);
         ASSERT_FALSE(r.fault);
-        EXPECT_EQ(Format(static_cast<double>(v.p_A) * 1000.0, "0.0000"), "1.5837");
+        EXPECT_EQ(Format(v.p_A, "0.0000000"), "0.0015837");
         EXPECT_EQ(Format(v.k_A, "0.00000"), "0.19551");
         EXPECT_EQ(Format(v.j1_A, "0.00000"), "0.93483");
         EXPECT_EQ(r.SigmaCText, "3.420");
@@ -127,6 +127,52 @@ TEST(MembersStressCheck, SteelStressAllowable) {
         // Each case's σs lies between the long-term 180 and 195, so the allowable decides.
         EXPECT_GT(Val(r.SigmaSText), 180.0);
         EXPECT_LE(Val(r.SigmaSText), 195.0);
+    }
+}
+
+// The design spacing against the computed spacing as stored, not its whole-millimetre display;
+// an equal spacing passes.
+TEST(MembersStressCheck, DesignSpacingAgainstTheComputedOne) {
+    struct Case {
+        const char* what;
+        Single calc;
+        const char* design;
+        bool tooWide;
+    };
+    const Single sixBars = 1000.0 / 6.0;  // six bars a metre: 166.67 mm, shown as 166
+    const Case cases[] = {
+        {"computed 166.67 (shown 166), design 166.5", sixBars, "166.5", false},
+        {"computed 166.67 (shown 166), design 167", sixBars, "167", true},
+        {"computed 200.7 (shown 200), design 200.7", 200.7, "200.7", false},
+        {"computed 200.7 (shown 200), design 201", 200.7, "201", true},
+        {"design equal to the computed spacing", 150.0, "150", false},
+        {"design one float step wider", 150.0, "150.00001", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignVariables v = checkedA();
+        v.Kankaku_Calc_D = c.calc;
+        SectionInput in = plainInput();
+        in.row(Location::D).DesignSpacing = c.design;
+        readDesignSpacings(v, in);
+        EXPECT_EQ(designSpacingTooWide(v, Location::D), c.tooWide);
+    }
+    EXPECT_EQ(Format(sixBars, "0.00"), "166.67");
+}
+
+// Every row's box is read, shown or not, by the leading-number rule; a number beyond single
+// precision is not stored.
+TEST(MembersStressCheck, ReadingTheDesignSpacings) {
+    DesignVariables v = checkedA();
+    for (Location loc : kAllLocations) v.*fieldsOf(loc).Kankaku_Design = 99.0;
+    SectionInput in = plainInput();
+    const char* texts[] = {"125", "", "abc", "150mm", " 175", "1e999", "-20"};
+    for (Location loc : kAllLocations) in.row(loc).DesignSpacing = texts[indexOf(loc)];
+    readDesignSpacings(v, in);
+    const char* stored[] = {"125", "0", "0", "150", "175", "99", "-20"};
+    for (Location loc : kAllLocations) {
+        SCOPED_TRACE(indexOf(loc));
+        EXPECT_EQ(Format(v.*fieldsOf(loc).Kankaku_Design, "0"), stored[indexOf(loc)]);
     }
 }
 

@@ -31,8 +31,6 @@ LocationCalcResult calculateLocation(DesignVariables& v, const SectionInput& in,
     if (in.Text7.empty())
         return fail(makeFault(MemberFaultCause::CoefficientMissing, "KA_Danmen", kInputCoefficient));
     const SectionRow& row = in.row(loc);
-    const BarEntry* bar = barEntry(row.ListIndex);
-    if (bar == nullptr) return fail(makeFault(MemberFaultCause::NoBar, "Tekkin_Area", kInputBar));
 
     const bool stem = loc == Location::A || loc == Location::B;
     Single y3 = v.y3;
@@ -48,6 +46,8 @@ LocationCalcResult calculateLocation(DesignVariables& v, const SectionInput& in,
     const LocationFields& x = fieldsOf(loc);
     Fault f;
     if ((f = put(m.*x.Kaburi, Val(row.Cover), "Kaburi", kInputCover))) return fail(f);
+    const BarEntry* bar = barEntry(row.ListIndex);
+    if (bar == nullptr) return fail(makeFault(MemberFaultCause::NoBar, "Tekkin_Area", kInputBar));
     m.*x.Tekkin_Name = std::string(bar->Name);
     m.*x.Tekkin_Area = bar->Area;
     m.*x.Tekkin_Perim = bar->Perim;
@@ -56,7 +56,10 @@ LocationCalcResult calculateLocation(DesignVariables& v, const SectionInput& in,
     if ((f = put(m.*x.D, sectionDepth(v, loc), "D", kInputDimensions)) ||
         (f = put(m.*x.d, m.*x.D - m.*x.Kaburi_Center / 10.0, "d", kInputCover)))
         return fail(f);
-    if (m.*x.d <= 0) return fail(makeFault(MemberFaultCause::NonPositiveDepth, "d", kInputCover));
+    if (m.*x.d <= 0) {
+        // A member without thickness is the wall's; otherwise cover and bar reach the far face.
+        return fail(makeFault(MemberFaultCause::NonPositiveDepth, "d", m.*x.D <= 0 ? kInputDimensions : kInputCover));
+    }
     if ((f = put(m.*x.j, (7.0 / 8.0) * m.*x.d, "j", kInputCover))) return fail(f);
     if (m.*x.j == 0) return fail(makeFault(MemberFaultCause::NonPositiveDepth, "j", kInputCover));
 

@@ -285,7 +285,11 @@ Fault toeF(const DesignVariables& v, MemberVariables& m) {
             (f = put(m.S2_F, (V1 + V6) * h / 2.0, "S2_F", kDims)))
             return f;
     } else if (lessAsSingle(v.B - h, X)) {
-        const double c = X - v.B_Kakato - v.Tatekabe_BottomT - h;
+        // From F to the zero point, Xn measured from the heel end; the lengths summed in
+        // double may fall a rounding below 0 where the single comparison found the zero
+        // point beyond F: no loaded length then.
+        double c = X - v.B_Kakato - v.Tatekabe_BottomT - h;
+        if (c < 0.0) c = 0.0;
         if ((f = put(m.M2_F, c * c * V6 / 6.0, "M2_F", kDims)) || (f = put(m.S2_F, c * V6 / 2.0, "S2_F", kDims)))
             return f;
     } else {

@@ -7,6 +7,18 @@
 
 namespace didu {
 
+void readDesignSpacings(DesignVariables& v, const SectionInput& in) {
+    for (Location loc : kAllLocations) {
+        Single s;
+        if (!put(s, Val(in.row(loc).DesignSpacing), "Kankaku_Design", kInputSpacing)) v.*fieldsOf(loc).Kankaku_Design = s;
+    }
+}
+
+bool designSpacingTooWide(const DesignVariables& v, Location loc) {
+    const LocationFields& x = fieldsOf(loc);
+    return v.*x.Kankaku_Calc < v.*x.Kankaku_Design;
+}
+
 StressCheckResult Ouryoku(DesignVariables& v, const SectionInput& in, Location loc) {
     StressCheckResult result;
     auto fail = [&](Fault f) {

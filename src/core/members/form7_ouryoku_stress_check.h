@@ -27,6 +27,16 @@ struct StressCheckResult {
 // chosen τc keeps its value.
 StressCheckResult Ouryoku(DesignVariables& v, const SectionInput& in, Location loc);
 
+// Form7.cmd1_Click, before its checks: the design spacing boxes of all seven rows, shown or
+// not, read into Kankaku_Design_A .. Kankaku_Design_G by the leading-number rule. A number
+// beyond single precision is not stored (that location's check refuses it).
+void readDesignSpacings(DesignVariables& v, const SectionInput& in);
+
+// Form7.cmd1_Click's spacing check for one location: true when the design spacing is wider
+// than the computed spacing as stored (not its whole-millimetre display), both as single
+// values; a design spacing equal to the computed one passes.
+bool designSpacingTooWide(const DesignVariables& v, Location loc);
+
 inline StressCheckResult Ouryoku_1(DesignVariables& v, const SectionInput& in) { return Ouryoku(v, in, Location::A); }
 inline StressCheckResult Ouryoku_2(DesignVariables& v, const SectionInput& in) { return Ouryoku(v, in, Location::B); }
 inline StressCheckResult Ouryoku_3(DesignVariables& v, const SectionInput& in) { return Ouryoku(v, in, Location::C); }
