@@ -145,6 +145,16 @@ TEST_F(ControlsTest, ListRunsClickWhenTheIndexChangesFromCodeAndOnEveryPick) {
     EXPECT_EQ(list.ListCount(), 0);
 }
 
+TEST_F(ControlsTest, AClickIntoAListOnlyTakesTheFocus) {
+    ui.pick(g().List1, 1);
+    ui.focus(g().Text1);
+    g().log.clear();
+    ui.click(g().List1);
+    ui.doubleClick(g().List1);
+    EXPECT_EQ(g().List1.ListIndex(), 1);
+    EXPECT_EQ(g().log.joined(), "Text1.LostFocus List1.GotFocus");
+}
+
 TEST_F(ControlsTest, TypingInAListLeavesItsChoiceWithoutAClick) {
     ui.pick(g().List1, 1);
     g().log.clear();
