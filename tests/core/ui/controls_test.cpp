@@ -185,6 +185,18 @@ TEST_F(ControlsTest, KeyPressComesBeforeTheEditAndCanSwallowOrReplaceTheKey) {
               "Text1.LostFocus Text2.GotFocus Text2.KeyPress(50) Text2.Change");
 }
 
+TEST_F(ControlsTest, TabMovesToTheNextStopWithoutAKeyPress) {
+    ui.type(g().Text1, "1\t2");
+    EXPECT_EQ(g().Text1.Text(), "1");
+    EXPECT_EQ(g().Text2.Text(), "2");
+    // The hidden and the disabled box are passed over.
+    ui.keys("\t");
+    EXPECT_EQ(app.focusedControl(), &g().optA);
+    EXPECT_EQ(g().log.joined(),
+              "Text1.KeyPress(49) Text1.Change Text1.LostFocus Text2.GotFocus Text2.KeyPress(50) Text2.Change "
+              "Text2.LostFocus optA.GotFocus");
+}
+
 TEST_F(ControlsTest, EnterAndSpacePressAFocusedButtonInAChildWindow) {
     int presses = 0;
     g().cmdCode.onClick = [&] { ++presses; };
