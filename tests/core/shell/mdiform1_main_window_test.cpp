@@ -347,6 +347,7 @@ TEST_F(MainWindowTest, ToolbarSeparatorDoesNothingAndDisabledButtonsCannotBeClic
     ui.type(app.Form3().Text1, "現場");
     const auto before = loaded();
     ui.clickToolbar(main().Toolbar1, 4);
+    for (MenuItem* separator : {&main().Men_FL1, &main().Men_FL2, &main().Men_FL3}) ui.chooseMenu(*separator);
     EXPECT_EQ(loaded(), before);
     EXPECT_EQ(app.Form3().Text1.Text(), "現場");
     EXPECT_EQ(toolbar(), "110100");
