@@ -113,9 +113,12 @@ void MDIForm1::FileNew() {
     a.Form3().Move(0, 0);
     a.Form3().Show();
     didu::Form3& f3 = a.Form3();
-    if (!f3.Text1.SetFocus()) return;
-    f3.Text1.setSelStart(0);
-    f3.Text1.setSelLength(utf8::length(f3.Text1.Text()));
+    // Should the site box refuse the focus, New still resets what follows: a stale file
+    // name or enabled overwrite button would let the old design's file be overwritten.
+    if (f3.Text1.SetFocus()) {
+        f3.Text1.setSelStart(0);
+        f3.Text1.setSelLength(utf8::length(f3.Text1.Text()));
+    }
 
     // The short-term allowable steel stress row is shown only in the seismic case.
     a.Form3().Label11.setVisible(false);
@@ -164,6 +167,9 @@ void MDIForm1::Men_FCls_Click() {
     // What the dimensions window's Hihyouji_2 does, without creating that window again.
     setSaveAndPrintButtons(false);
     CommonDialog1.setFileName("");
+    // Discarding the active input window brings the next shown one to the front for a
+    // moment, and its Activate counts it as the last active one: no input window is left.
+    v.ActiveInputWindow = 0;
 }
 
 // Exit: Yes ends the program at once, without the main window's own question.

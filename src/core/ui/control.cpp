@@ -332,6 +332,13 @@ void ComboBox::userPick(int i) {
     raise(onClick);
 }
 
+void ComboBox::userClick() {
+    App::EventScope scope(app());
+    (void)app().focusControl(*this);
+}
+
+void ComboBox::userDblClick() { userClick(); }
+
 void ComboBox::afterUserEdit() {
     // Typed text leaves the list's choice unless it is exactly the chosen entry.
     if (listIndex_ >= 0 && list_[static_cast<std::size_t>(listIndex_)] != Text()) {

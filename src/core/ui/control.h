@@ -14,7 +14,8 @@
 //   container and runs onClick, only when it was not chosen already; un-choosing runs
 //   nothing. A group may have nothing chosen.
 // - CheckBox: any change of Value, from code or by a click, runs onClick.
-// - ComboBox: onClick whenever ListIndex changes from code, and on every pick by the user.
+// - ComboBox: onClick whenever ListIndex changes from code, and on every pick by the user
+//   (a mere click into the box runs nothing).
 // - Label: setting Caption runs nothing.
 // - GotFocus when a control receives the keyboard focus; LostFocus only when the focus
 //   moves to another control of the same window.
@@ -261,6 +262,10 @@ public:
     // --- user entry points ---
     // The user picked entry i from the list: the text becomes the entry's, onClick runs.
     void userPick(int i);
+    // A click or double click into the edit part or on the arrow only takes the focus: a
+    // list's Click means an entry was picked.
+    void userClick() override;
+    void userDblClick() override;
 
 protected:
     void afterUserEdit() override;

@@ -67,7 +67,8 @@ void Form::Hide() { app_.hideForm(*this); }
 bool Form::Unload() { return app_.unload(*this); }
 
 bool Form::SetFocus() {
-    if (!visible_ || !app_.isLoaded(*this)) return false;
+    if (!visible_ || !enabled_ || !app_.isLoaded(*this)) return false;
+    if (Form* modal = app_.modalDialog(); modal && modal != this) return false;
     if (kind_ == FormKind::MdiChild) app_.activate(*this, false);
     app_.focusFirstOf(*this);
     return true;

@@ -70,7 +70,8 @@ public:
     // Unloads the window (QueryUnload, Unload); the next reference creates it afresh.
     // Returns false when a handler cancelled. Never touch the object afterwards.
     bool Unload();
-    // Activates a visible child window and gives it the focus; false when hidden.
+    // Activates a visible child window and gives it the focus; false (and nothing happens)
+    // when it is hidden, disabled or behind a modal dialog.
     [[nodiscard]] bool SetFocus();
 
     // The control that has, or last had, the focus in this window.

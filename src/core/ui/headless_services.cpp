@@ -25,7 +25,22 @@ Services HeadlessServices::services() {
     return s;
 }
 
+namespace {
+// Whether the box offers a button that gives this answer.
+bool offers(MsgButtons buttons, MsgAnswer answer) {
+    switch (buttons) {
+        case MsgButtons::OK: return answer == MsgAnswer::OK;
+        case MsgButtons::OKCancel: return answer == MsgAnswer::OK || answer == MsgAnswer::Cancel;
+        case MsgButtons::YesNo: return answer == MsgAnswer::Yes || answer == MsgAnswer::No;
+    }
+    return false;
+}
+}  // namespace
+
 HeadlessServices& HeadlessServices::expectMsgBox(MessageBoxRequest request, MsgAnswer answer) {
+    // A user can only press a button the box has.
+    if (!offers(request.buttons, answer))
+        throw ScriptFailure(std::string("a script answers ") + toString(answer) + " to " + describe(request));
     steps_.emplace_back(MsgStep{std::move(request), answer});
     return *this;
 }

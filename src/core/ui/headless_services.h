@@ -40,7 +40,8 @@ public:
     Services services();
 
     // --- the script ---
-    // The next message box must equal request exactly; it returns answer.
+    // The next message box must equal request exactly; it returns answer, which must be
+    // one of its buttons (else ScriptFailure at once).
     HeadlessServices& expectMsgBox(MessageBoxRequest request, MsgAnswer answer);
     // The next modal run must be of the window named form; act runs as the user inside the
     // dialog and must leave it hidden or unloaded.

@@ -1,5 +1,7 @@
 #include "ui/user_actions.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "ui/utf8.h"
 
@@ -74,6 +76,18 @@ void UserActions::key(int k) {
     if (!c) throw UserActionError("key press: no control has the focus");
     requireInput(*c, "key press in");
     Form& form = c->form();
+    if (k == 9) {  // Tab: the next stop of the window's tab order, no KeyPress
+        const auto order = form.tabOrder();
+        auto at = std::find(order.begin(), order.end(), c);
+        for (std::size_t i = 1; i <= order.size(); ++i) {
+            Control* next = order[(static_cast<std::size_t>(at - order.begin()) + i) % order.size()];
+            if (next->TabStop() && next->isShown() && next->isUsable()) {
+                if (next != c) next->userFocus();
+                return;
+            }
+        }
+        return;
+    }
     if (auto* box = dynamic_cast<EditControl*>(c)) {
         App::EventScope scope(app_);
         int applied = box->userKeyPress(k);

@@ -40,8 +40,8 @@ public:
     void type(Control& control, std::string_view keys);
     // Keys to the control that has the focus: each character is one key press;
     // "\r" Enter, "\b" Backspace, "\x01".."\x1a" Ctrl+A..Ctrl+Z (Ctrl+C copy, Ctrl+V paste,
-    // Ctrl+X cut). In a box, a key that KeyPress does not swallow edits the text; Enter and
-    // Space press a focused button.
+    // Ctrl+X cut), "\t" Tab (the next tab stop of the window, no KeyPress). In a box, a key
+    // that KeyPress does not swallow edits the text; Enter and Space press a focused button.
     void keys(std::string_view keys);
     // The Delete key in the focused box (no KeyPress).
     void pressDelete();

@@ -244,6 +244,25 @@ TEST_F(MainWindowTest, CloseCancelledChangesNothingAndConfirmedEndsTheDesign) {
     }
 }
 
+// With all three input windows on show, discarding them brings each next one to the front
+// for a moment; Close still leaves no input window counted as the last active one.
+TEST_F(MainWindowTest, CloseWithEveryInputWindowShownLeavesNoActiveInputWindow) {
+    newDesign();
+    {
+        App::EventScope scope(app);  // the windows' own commands that show them come later
+        app.Form4().Show();
+        app.Form7().Show();
+    }
+    ui.activate(app.Form4());  // the section window stays on show behind
+    ASSERT_EQ(app.vars().ActiveInputWindow, 2);
+    ASSERT_TRUE(app.Form7().Visible());
+    script().expectMsgBox(kCloseQuestion, MsgAnswer::OK);
+    ui.chooseMenu(main().Men_FCls);
+    EXPECT_EQ(app.vars().ActiveInputWindow, 0);
+    EXPECT_EQ(loaded(), (std::vector<std::string>{"MDIForm1"}));
+    EXPECT_EQ(app.activeChild(), nullptr);
+}
+
 TEST_F(MainWindowTest, CloseWithoutADesignCreatesNoWindow) {
     script().expectMsgBox(kCloseQuestion, MsgAnswer::OK);
     ui.chooseMenu(main().Men_FCls);
@@ -328,6 +347,7 @@ TEST_F(MainWindowTest, ToolbarSeparatorDoesNothingAndDisabledButtonsCannotBeClic
     ui.type(app.Form3().Text1, "現場");
     const auto before = loaded();
     ui.clickToolbar(main().Toolbar1, 4);
+    for (MenuItem* separator : {&main().Men_FL1, &main().Men_FL2, &main().Men_FL3}) ui.chooseMenu(*separator);
     EXPECT_EQ(loaded(), before);
     EXPECT_EQ(app.Form3().Text1.Text(), "現場");
     EXPECT_EQ(toolbar(), "110100");

@@ -145,6 +145,16 @@ TEST_F(ControlsTest, ListRunsClickWhenTheIndexChangesFromCodeAndOnEveryPick) {
     EXPECT_EQ(list.ListCount(), 0);
 }
 
+TEST_F(ControlsTest, AClickIntoAListOnlyTakesTheFocus) {
+    ui.pick(g().List1, 1);
+    ui.focus(g().Text1);
+    g().log.clear();
+    ui.click(g().List1);
+    ui.doubleClick(g().List1);
+    EXPECT_EQ(g().List1.ListIndex(), 1);
+    EXPECT_EQ(g().log.joined(), "Text1.LostFocus List1.GotFocus");
+}
+
 TEST_F(ControlsTest, TypingInAListLeavesItsChoiceWithoutAClick) {
     ui.pick(g().List1, 1);
     g().log.clear();
@@ -173,6 +183,18 @@ TEST_F(ControlsTest, KeyPressComesBeforeTheEditAndCanSwallowOrReplaceTheKey) {
     EXPECT_EQ(g().log.joined(),
               "KeyPress(97) Change:A KeyPress(49) KeyPress(98) Change:Ab KeyPress(13) "
               "Text1.LostFocus Text2.GotFocus Text2.KeyPress(50) Text2.Change");
+}
+
+TEST_F(ControlsTest, TabMovesToTheNextStopWithoutAKeyPress) {
+    ui.type(g().Text1, "1\t2");
+    EXPECT_EQ(g().Text1.Text(), "1");
+    EXPECT_EQ(g().Text2.Text(), "2");
+    // The hidden and the disabled box are passed over.
+    ui.keys("\t");
+    EXPECT_EQ(app.focusedControl(), &g().optA);
+    EXPECT_EQ(g().log.joined(),
+              "Text1.KeyPress(49) Text1.Change Text1.LostFocus Text2.GotFocus Text2.KeyPress(50) Text2.Change "
+              "Text2.LostFocus optA.GotFocus");
 }
 
 TEST_F(ControlsTest, EnterAndSpacePressAFocusedButtonInAChildWindow) {

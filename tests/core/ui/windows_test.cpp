@@ -144,6 +144,46 @@ TEST_F(WindowsTest, ActivationOrderAndActivateOnlyOnARealChange) {
     }
 }
 
+TEST_F(WindowsTest, SetFocusOnAHiddenDisabledOrWaitingWindowEndsTheHandler) {
+    struct Case {
+        const char* what;
+        std::function<void(WindowsTest&)> prepare;
+    };
+    std::vector<Case> cases = {
+        {"hidden", [](WindowsTest& t) { t.fromCode([&t] { t.app.form<ChildForm<2>>().Hide(); }); }},
+        {"disabled", [](WindowsTest& t) { t.fromCode([&t] { t.app.form<ChildForm<2>>().setEnabled(false); }); }},
+    };
+    for (const auto& c : cases) {
+        app.form<ChildForm<2>>();
+        ui.activate(app.form<ChildForm<1>>());
+        c.prepare(*this);
+        log.clear();
+        fromCode([this] {
+            if (!app.form<ChildForm<2>>().SetFocus()) return;
+            log.add("went on");
+        });
+        EXPECT_EQ(log.joined(), "") << c.what;
+        EXPECT_EQ(app.activeChild(), app.findForm<ChildForm<1>>()) << c.what;
+        fromCode([this] { app.form<ChildForm<2>>().Unload(); });
+    }
+    // Behind a modal dialog: only the dialog takes the focus.
+    app.form<ChildForm<2>>();
+    ui.activate(app.form<ChildForm<1>>());
+    log.clear();
+    script().expectModal("TestDialog", [&](Form&) {
+        auto& d = app.form<TestDialog>();
+        d.cmdOK.onClick = [&] {
+            if (!app.form<ChildForm<2>>().SetFocus()) return d.Hide();
+            log.add("went on");
+        };
+        ui.click(d.cmdOK);
+    });
+    fromCode([this] { app.form<TestDialog>().ShowModal(); });
+    EXPECT_EQ(log.joined(), "");
+    EXPECT_EQ(app.activeChild(), app.findForm<ChildForm<1>>());
+    EXPECT_FALSE(app.form<TestDialog>().Visible());
+}
+
 TEST_F(WindowsTest, ModalShowReturnsWhenTheDialogIsHiddenOrUnloaded) {
     struct Case {
         const char* what;
@@ -279,6 +319,25 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    [](App& app, UserActions&) { app.form<TestDialog>().ShowModal(); }, true,
                    "unexpected modal dialog TestDialog; the script expected message box \"x\""}));
+
+TEST(ScriptAnswers, OnlyAButtonTheBoxHas) {
+    App app;
+    auto& s = app.headless();
+    EXPECT_THROW(s.expectMsgBox({"閉じてもよろしいですか？", MsgButtons::OKCancel, MsgIcon::Question, 2, "確認"},
+                                MsgAnswer::No),
+                 ScriptFailure);
+    EXPECT_THROW(s.expectMsgBox({"x", MsgButtons::OK, MsgIcon::None, 1, "didu"}, MsgAnswer::Cancel), ScriptFailure);
+    EXPECT_THROW(s.expectMsgBox({"y", MsgButtons::YesNo, MsgIcon::None, 2, "確認"}, MsgAnswer::OK), ScriptFailure);
+    s.expectMsgBox({"y", MsgButtons::YesNo, MsgIcon::None, 2, "確認"}, MsgAnswer::No);
+    EXPECT_EQ(s.stepsLeft(), 1u);
+    UserActions ui(app);
+    auto& g = app.form<GalleryForm>();
+    MsgAnswer got = MsgAnswer::OK;
+    g.step = [&] { got = app.MsgBox("y", MsgButtons::YesNo, MsgIcon::None, 2, "確認"); };
+    ui.click(g.cmdCode);
+    EXPECT_EQ(got, MsgAnswer::No);
+    EXPECT_EQ(s.verify(), "");
+}
 
 TEST(ScriptOrder, NestedBoxesAndDialogsFollowOneList) {
     App app;
