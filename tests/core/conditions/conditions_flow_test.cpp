@@ -123,12 +123,21 @@ TEST_F(FlowTest, HandOverByKaMode) {
     EXPECT_FALSE(d.Frame2.Visible());  // a new design has no toe
     EXPECT_FALSE(d.opt3.Value() || d.opt4.Value());
     EXPECT_EQ(trace, "");
-    // KA computed: cleared and disabled.
+    // KA computed: cleared and disabled; the clearing of a ticked box runs its click
+    // handling, which invalidates what depends on the surcharge.
     ui.activate(f);
     ui.click(f.cmd6);
+    trace.clear();
     ui.click(f.cmd3);
     EXPECT_EQ(app.Form4().chk1.Value(), 0);
     EXPECT_FALSE(app.Form4().chk1.Enabled());
+    EXPECT_EQ(trace, "H1 H2 H3");
+    // An unticked box is only disabled.
+    ui.activate(f);
+    ui.click(f.cmd6);
+    trace.clear();
+    ui.click(f.cmd3);
+    EXPECT_EQ(trace, "");
     // No shear key: its button is hidden.
     ui.activate(f);
     app.Form4().opt5.setValue(true);

@@ -67,7 +67,8 @@ TEST_F(WindowTest, TabOrderFollowsTheReadingOrder) {
     EXPECT_EQ(order, expected);
 }
 
-// Each input box: what a click, a key and Enter invalidate, where Enter leads, and where a
+// Each input box: what a click, a key and Enter invalidate, in order, where Enter leads,
+// whether each empties a computed KA or marks the stability δ as typed again, and where a
 // double click starts its selection. Normal case, nothing chosen.
 TEST_F(WindowTest, InputBoxesTable) {
     struct Row {
@@ -77,45 +78,63 @@ TEST_F(WindowTest, InputBoxesTable) {
         const char* enterTo;
         const char* enter;
         int dblStart;
-        const char* again = nullptr;  // a later click, when it differs from the first
+        bool kaClick, kaKey, kaEnter;  // a computed KA emptied by the click, a key, Enter
+        bool deltaTyped;               // Delta_CalcFlag back to 0 by the click and by a key
+        const char* again = nullptr;   // a later click, when it differs from the first
     };
     const Row rows[] = {
-        {&Form3::Text1, "", "", "Form3.Text1", "", 30},
-        {&Form3::Text2, kFull, kFull, "Form3.Text3", kFull, 10},
-        {&Form3::Text3, kFull, kFull, "Form3.Text4", kFull, 10},  // the short-term row is hidden
-        {&Form3::Text4, kFull, kFull, "Form3.Text5", kFull, 10},
-        {&Form3::Text5, kFull, kFull, "Form3.Text6", kFull, 10},
-        {&Form3::Text6, kFull, kFull, "Form3.cbo1", kFull, 10},
-        {&Form3::Text7, kFull, kFull, "Form3.Text8", kFull, 10},
-        {&Form3::Text8, kFull, kFull, "Form3.Text10", kFull, 10},
-        {&Form3::Text10, kFull, kFull, "Form3.Text12", kFull, 10},
-        {&Form3::Text12, kSection, kSection, "Form3.cbo2", kSection, 10},
-        {&Form3::Text14, kFull, kFull, "Form3.Text11", kFull, 10},
-        {&Form3::Text11, kFull, kFull, "Form3.opt5", kFull, 10},
+        {&Form3::Text1, "", "", "Form3.Text1", "", 30, false, false, false, false},
+        {&Form3::Text2, kFull, kFull, "Form3.Text3", kFull, 10, false, false, false, false},
+        {&Form3::Text3, kFull, kFull, "Form3.Text4", kFull, 10, false, false, false, false},  // short-term row hidden
+        {&Form3::Text4, kFull, kFull, "Form3.Text5", kFull, 10, false, false, false, false},
+        {&Form3::Text5, kFull, kFull, "Form3.Text6", kFull, 10, false, false, false, false},
+        {&Form3::Text6, kFull, kFull, "Form3.cbo1", kFull, 10, false, false, false, false},
+        {&Form3::Text7, kFull, kFull, "Form3.Text8", kFull, 10, true, true, true, false},
+        {&Form3::Text8, kFull, kFull, "Form3.Text10", kFull, 10, true, true, true, false},
+        {&Form3::Text10, kFull, kFull, "Form3.Text12", kFull, 10, true, false, true, true},
+        {&Form3::Text12, kSection, kSection, "Form3.cbo2", kSection, 10, false, false, false, false},
+        {&Form3::Text14, kFull, kFull, "Form3.Text11", kFull, 10, false, false, false, false},
+        {&Form3::Text11, kFull, kFull, "Form3.opt5", kFull, 10, false, false, false, false},
         // The μ box chooses μ typed first, whose own handling runs H1 and H3.
-        {&Form3::Text9, "H1 H3 H1 H2 H3 F4 F7", kFull, "Form3.cmd1", kFull, 10, kFull},
-        {&Form3::Text15, kFull, kFull, "Form3.cmd3", kFull, 10},
+        {&Form3::Text9, "H1 H3 H1 H2 H3 F4 F7", kFull, "Form3.cmd1", kFull, 10, true, false, false, false, kFull},
+        {&Form3::Text15, kFull, kFull, "Form3.cmd3", kFull, 10, false, false, false, false},
     };
-    for (const Row& r : rows) {
-        TextBox& box = f3().*r.box;
-        SCOPED_TRACE(box.name());
+    Form3& f = f3();
+    auto computedKa = [&] {
+        f.Text15.setText("0.297");
+        f.opt1.setValue(false);
+        f.opt2.setValue(true);
+        app.vars().Delta_CalcFlag = 1;
         trace.clear();
+    };
+    auto kaEmptied = [&] { return f.Text15.Text().empty() && !f.opt2.Value(); };
+    for (const Row& r : rows) {
+        TextBox& box = f.*r.box;
+        SCOPED_TRACE(box.name());
+        computedKa();
         ui.click(box);
         EXPECT_EQ(trace, r.click);
         EXPECT_EQ(box.SelStart(), 0);
         EXPECT_EQ(box.SelLength(), utf8::length(box.Text()));
-        trace.clear();
+        EXPECT_EQ(box.BorderStyle(), 1);  // also the boxes that start without a border
+        EXPECT_EQ(kaEmptied(), r.kaClick);
+        EXPECT_EQ(app.vars().Delta_CalcFlag, r.deltaTyped ? 0 : 1);
+        computedKa();
         ui.keys("1");
         EXPECT_EQ(trace, r.key);
-        trace.clear();
+        EXPECT_EQ(kaEmptied(), r.kaKey);
+        EXPECT_EQ(app.vars().Delta_CalcFlag, r.deltaTyped ? 0 : 1);
+        computedKa();
         ui.keys("\r");
         EXPECT_EQ(trace, r.enter);
         EXPECT_EQ(focused(), r.enterTo);
+        EXPECT_EQ(kaEmptied(), r.kaEnter);
+        EXPECT_EQ(app.vars().Delta_CalcFlag, 1);  // Enter edits nothing
         EXPECT_EQ(box.Text().find('\r'), std::string::npos);  // Enter is swallowed
         // Gaining the focus selects all and invalidates nothing; a double click selects from
         // its start position to the end and invalidates no more than its click.
         box.setText(std::string(35, 'x'));
-        ui.focus(f3().cmd3);
+        ui.focus(f.cmd3);
         trace.clear();
         ui.focus(box);
         EXPECT_EQ(trace, "");
@@ -125,7 +144,7 @@ TEST_F(WindowTest, InputBoxesTable) {
         EXPECT_EQ(trace, r.again ? r.again : r.click);
         EXPECT_EQ(box.SelStart(), r.dblStart);
         EXPECT_EQ(box.SelLength(), 35 - r.dblStart);
-        box.setText("1");
+        box.setText(box.name() == "Text7" ? "0" : "1");
     }
 }
 
