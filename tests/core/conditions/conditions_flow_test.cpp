@@ -2,6 +2,7 @@
 // the hand-over to the dimensions window, and a whole design as the user enters it.
 #include <functional>
 
+#include "conditions/form10_reference.h"
 #include "conditions_fixture.h"
 #include "model/numbers.h"
 
@@ -145,6 +146,31 @@ TEST_F(FlowTest, HandOverByKaMode) {
     EXPECT_FALSE(app.Form4().cmd5.Visible());
 }
 
+// The cohesion and φB refusals leave a computed KA computed (the report says how KA was
+// obtained); only the missing-KA refusal switches to typed.
+TEST_F(FlowTest, RefusalsKeepTheKaMode) {
+    Form3& f = f3();
+    fillNormal();
+    ui.click(f.cmd6);
+    ASSERT_TRUE(f.opt2.Value());
+    struct Row { TextBox Form3::*box; const char* message; };
+    for (const Row& r : {Row{&Form3::Text14, "土の粘着力を入力してください。"}, Row{&Form3::Text11, "内部摩擦角を入力してください。"}}) {
+        SCOPED_TRACE(r.message);
+        TextBox& box = f.*r.box;
+        const std::string kept = box.Text();
+        box.setText("");
+        expectError(r.message);
+        ui.click(f.cmd3);
+        EXPECT_EQ(focused(), "Form3." + box.name());
+        EXPECT_TRUE(f.opt2.Value());
+        EXPECT_FALSE(f.opt1.Value());
+        EXPECT_EQ(f.Text15.BorderStyle(), 0);
+        box.setText(kept);
+    }
+    ui.click(f.cmd3);
+    EXPECT_FALSE(app.Form4().chk1.Enabled());  // handed over as computed
+}
+
 // A design entered as a user enters it: New, the conditions, KA computed, the dimensions
 // button refused until the input is fixed, then the seismic case through the dialog.
 TEST_F(FlowTest, WholeDesign) {
@@ -204,6 +230,17 @@ TEST_F(FlowTest, WholeDesign) {
     EXPECT_EQ(Format(v.Fe, "0"), "200");
     EXPECT_EQ(Format(v.Ft, "0"), "300");
     EXPECT_FALSE(app.Form4().chk1.Enabled());
+
+    // The reference tables, opened from the menu while entering, and closed again.
+    MDIForm1& m = app.MDIForm1();
+    ui.chooseMenu(m.Men_S);
+    EXPECT_TRUE(app.Form10().Visible());
+    EXPECT_FALSE(m.Toolbar1.Visible());
+    ui.click(app.Form10().cmd1);
+    EXPECT_FALSE(app.isLoaded<Form10>());
+    EXPECT_TRUE(m.Men_F.Enabled() && m.Men_S.Enabled() && m.Toolbar1.Visible());
+    EXPECT_TRUE(app.Form4().Visible());  // the design stays where it was
+    EXPECT_EQ(f.Text15.Text(), "0.452");
 }
 
 }  // namespace

@@ -65,6 +65,14 @@ TEST_F(WindowTest, TabOrderFollowsTheReadingOrder) {
                                                "Text11", "Text14", "opt7", "opt8", "Text9", "opt5", "opt6", "Text15",
                                                "cmd5", "cmd6", "cmd3"};
     EXPECT_EQ(order, expected);
+    // In the seismic case the short-term ft follows the long-term one.
+    ui.click(f3().cmd2);
+    order.clear();
+    for (Control* c : f3().tabOrder()) {
+        if (c->Visible() && c->TabStop()) order.push_back(c->name());
+    }
+    EXPECT_EQ(std::vector<std::string>(order.begin() + 5, order.begin() + 9),
+              (std::vector<std::string>{"Text3", "Text13", "Text4", "Text5"}));
 }
 
 // Each input box: what a click, a key and Enter invalidate, in order, where Enter leads,
@@ -489,6 +497,17 @@ TEST_F(WindowTest, SeismicDeltaButton) {
         EXPECT_EQ(app.vars().Delta_CalcFlag, 1);
         EXPECT_EQ(trace, "");  // invalidates nothing
     }
+    // A number beyond single precision: refused, δ and its flag as they were.
+    f.Text10.setText("20");
+    app.vars().Delta_CalcFlag = 0;
+    ASSERT_EQ(Format(app.vars().Beta, "0"), "10");
+    f.Text7.setText("5");
+    f.Text8.setText("1e39");
+    expectError("内部摩擦角の値が大きすぎます。入力し直してください。");
+    ui.click(f.cmd7);
+    EXPECT_EQ(f.Text10.Text(), "20");
+    EXPECT_EQ(app.vars().Delta_CalcFlag, 0);
+    EXPECT_EQ(Format(app.vars().Beta, "0"), "10");  // what was read before the refusal is undone
     // The next KA computation takes the computed δ as displayed.
     f.Text8.setText("30");
     f.Text7.setText("0");
