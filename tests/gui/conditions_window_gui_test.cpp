@@ -42,4 +42,26 @@ TEST(ConditionsWindowGui, IndicatorsIgnoreClicksAndButtonsDrive) {
     EXPECT_TRUE(fe.widgetFor(f.Text13)->isVisible());
 }
 
+// A disabled button or label is greyed as the platform greys it, whatever its own colour.
+TEST(ConditionsWindowGui, DisabledControlsAreGreyed) {
+    didu::App app;
+    didu::gui::FrontEnd fe(app);
+    app.start();
+    didu::UserActions ui(app);
+    ui.chooseMenu(app.MDIForm1().Men_FNew);
+    didu::Form3& f = app.Form3();
+    QWidget* cmd4 = fe.widgetFor(f.cmd4);  // disabled in the normal case
+    ASSERT_TRUE(cmd4);
+    EXPECT_FALSE(cmd4->isEnabled());
+    const QPalette platform = QApplication::palette(cmd4);
+    EXPECT_EQ(cmd4->palette().color(QPalette::Disabled, QPalette::ButtonText),
+              platform.color(QPalette::Disabled, QPalette::ButtonText));
+    EXPECT_NE(cmd4->palette().color(QPalette::Disabled, QPalette::ButtonText),
+              cmd4->palette().color(QPalette::Active, QPalette::ButtonText));
+    // A coloured caption keeps its colour while enabled.
+    QWidget* heading = fe.widgetFor(f.Label28);
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->palette().color(QPalette::Active, QPalette::WindowText), QColor(0, 128, 0));
+}
+
 }  // namespace

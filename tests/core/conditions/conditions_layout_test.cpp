@@ -116,6 +116,35 @@ TEST_F(LayoutTest, DesignConditionsWindowInBothCasesAndRoutes) {
     EXPECT_EQ(layoutProblems(f), "");
 }
 
+// The labels of the static figure: each clear of the figure's lines and of the controls,
+// inside the window.
+TEST_F(LayoutTest, StaticFigureLabelsStandClear) {
+    Form3& f = f3();
+    std::vector<DrawOp> lines, texts;
+    for (const DrawOp& op : f.surface().ops()) (op.kind == DrawOp::Kind::Line ? lines : texts).push_back(op);
+    ASSERT_EQ(texts.size(), 11u);
+    for (const DrawOp& t : texts) {
+        SCOPED_TRACE(t.text);
+        const Rect r{t.x1, t.y1, t.x1 + textWidth(t.text, t.font.size), t.y1 + static_cast<int>(t.font.size * 20)};
+        EXPECT_LE(r.r, f.Width());
+        EXPECT_LE(r.b, f.Height());
+        for (const DrawOp& l : lines) {
+            for (int i = 0; i <= 100; ++i) {  // points along the line
+                const int x = l.x1 + (l.x2 - l.x1) * i / 100, y = l.y1 + (l.y2 - l.y1) * i / 100;
+                if (x > r.l && x < r.r && y > r.t && y < r.b) {
+                    ADD_FAILURE() << "crossed by the line " << l.x1 << "," << l.y1 << " " << l.x2 << "," << l.y2;
+                    break;
+                }
+            }
+        }
+        for (const Control* c : f.controls()) {
+            if (!c->isShown()) continue;
+            const Rect a = absolute(*c);
+            EXPECT_FALSE(a.l < r.r && r.l < a.r && a.t < r.b && r.t < a.b) << "under " << c->name();
+        }
+    }
+}
+
 TEST_F(LayoutTest, DialogsAndReferenceWindows) {
     Form25& d = app.Form25();
     EXPECT_EQ(layoutProblems(d), "");
