@@ -55,6 +55,30 @@ TEST_F(WindowTest, StateAfterNew) {
                                                "基礎地盤"}));
 }
 
+// Every caption of the window in reading order, with the building-standard route's texts.
+TEST_F(WindowTest, CaptionsInReadingOrder) {
+    std::vector<std::string> captions;
+    for (const Control* c : f3().controls()) {
+        std::string text;
+        if (auto* l = dynamic_cast<const Label*>(c)) text = l->Caption();
+        if (auto* b = dynamic_cast<const CommandButton*>(c)) text = b->Caption();
+        if (auto* o = dynamic_cast<const OptionButton*>(c)) text = o->Caption();
+        if (!text.empty()) captions.push_back(text);
+    }
+    const std::vector<std::string> expected = {
+        "§１. 設 計 条 件", "・築 造 地", "・計算方法", "建築基準法、建築基礎構造設計指針",
+        "建築基準法、建築基礎構造設計指針", "道路土工(擁壁工指針)", "・計 算 時", "常時", "地震時",
+        "水平荷重の計算方法震度の入力", "・材料の許容応力度", "コンクリートの設計基準強度：Fc=", "N/mm2",
+        "鉄筋の許容引張応力度（長期）：ft=", "N/mm2", "（短期）：ft=", "N/mm2", "地盤の許容応力度（長期）：fe=", "kN/m2",
+        "・材料の単位重量", "土の単位体積重量：γ=", "kN/m3", "鉄筋コンクリートの単位体積重量：ｒ=", "kN/m3",
+        "・背 面 土", "土質： ", "地平面と水平面とのなす角度：β=", "゜", "土の粘着力：Ｃ=", "0", "kN/m2",
+        "内部摩擦角：φ=", "゜", "壁背面と土との間の壁面摩擦角(δ)：", "安定計算時：δ=", "゜", "地震時：", "計算する",
+        "常時：δ≦β(β>φの場合δ=φ)", "断面計算時：δ=", "゜", "常時：δ≦2φ/3", "地震時又は透水マット使用時：δ≦φ/2",
+        "・基礎地盤", "土質： ", "内部摩擦角：φ=", "゜", "土の粘着力：", "Ｃ=", "kN/m2", "考慮する", "しない",
+        "底面の摩擦係数：μ=", "直接入力", "tanφ", "主働土圧係数：", "KA=", "直接入力", "計算する", "寸法の入力 >"};
+    EXPECT_EQ(captions, expected);
+}
+
 TEST_F(WindowTest, TabOrderFollowsTheReadingOrder) {
     std::vector<std::string> order;
     for (Control* c : f3().tabOrder()) {
