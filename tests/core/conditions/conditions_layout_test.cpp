@@ -103,6 +103,7 @@ TEST_F(LayoutTest, DesignConditionsWindowInBothCasesAndRoutes) {
     EXPECT_EQ(layoutProblems(f), "");
     ui.click(f.cmd2);  // the short-term ft row shows
     EXPECT_EQ(layoutProblems(f), "");
+    ui.type(f.cbo1, "砂");  // the route change empties a typed kind with the list
     {
         // The road-earthwork captions, which only a project file can bring.
         App::EventScope scope(app);
@@ -112,7 +113,12 @@ TEST_F(LayoutTest, DesignConditionsWindowInBothCasesAndRoutes) {
     }
     EXPECT_EQ(f.Label56.Caption(), "コンクリートの設計基準強度：σck=");
     EXPECT_EQ(f.Label46.Caption(), "せん断抵抗角：φ=");
-    EXPECT_EQ(f.cbo1.List().size(), 6u);
+    EXPECT_EQ(f.Label50.Caption(), "せん断抵抗角：φ=");
+    EXPECT_EQ(f.Label54.Caption(), "地盤の許容支持力度（長期）：qa=");
+    const std::vector<std::string> road = {"岩盤", "礫質土", "砂質土", "粘性土", "関東ローム", "改良地盤"};
+    EXPECT_EQ(f.cbo1.List(), road);
+    EXPECT_EQ(f.cbo2.List(), road);
+    EXPECT_EQ(f.cbo1.Text(), "");
     EXPECT_EQ(layoutProblems(f), "");
 }
 
