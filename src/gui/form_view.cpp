@@ -18,8 +18,14 @@ constexpr int kDialogFrameHeight = 26;
 
 void setColor(QWidget* w, QPalette::ColorRole role, Color c) {
     QPalette pal = w->palette();
+    const QPalette platform = QApplication::palette(w);
     const QColor q = toQColor(c);
-    pal.setColor(role, q.isValid() ? q : QApplication::palette(w).color(role));
+    const bool text = role == QPalette::WindowText || role == QPalette::Text || role == QPalette::ButtonText;
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        // A disabled control's text is greyed whatever its own colour.
+        const bool own = q.isValid() && !(text && g == QPalette::Disabled);
+        pal.setColor(g, role, own ? q : platform.color(g, role));
+    }
     w->setPalette(pal);
 }
 

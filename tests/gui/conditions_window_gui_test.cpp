@@ -1,5 +1,6 @@
 // The design-conditions window through real widgets: the state indicators beside the
-// load-case and KA buttons take no click, and a widget never shows what the core does not hold.
+// load-case and KA buttons take no click, a widget never shows what the core does not hold,
+// and a disabled control looks disabled.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -14,12 +15,20 @@
 
 namespace {
 
-TEST(ConditionsWindowGui, IndicatorsIgnoreClicksAndButtonsDrive) {
+// The program with its widgets, after New.
+class ConditionsWindowGui : public ::testing::Test {
+protected:
     didu::App app;
-    didu::gui::FrontEnd fe(app);
-    app.start();
-    didu::UserActions ui(app);
-    ui.chooseMenu(app.MDIForm1().Men_FNew);
+    didu::gui::FrontEnd fe{app};
+    didu::UserActions ui{app};
+
+    void SetUp() override {
+        app.start();
+        ui.chooseMenu(app.MDIForm1().Men_FNew);
+    }
+};
+
+TEST_F(ConditionsWindowGui, IndicatorsIgnoreClicksAndButtonsDrive) {
     didu::Form3& f = app.Form3();
     auto* opt4 = qobject_cast<QAbstractButton*>(fe.widgetFor(f.opt4));
     auto* opt3 = qobject_cast<QAbstractButton*>(fe.widgetFor(f.opt3));
@@ -40,6 +49,23 @@ TEST(ConditionsWindowGui, IndicatorsIgnoreClicksAndButtonsDrive) {
     EXPECT_TRUE(opt4->isChecked());
     EXPECT_FALSE(opt3->isChecked());
     EXPECT_TRUE(fe.widgetFor(f.Text13)->isVisible());
+}
+
+// A disabled button or label is greyed as the platform greys it, whatever its own colour.
+TEST_F(ConditionsWindowGui, DisabledControlsAreGreyed) {
+    didu::Form3& f = app.Form3();
+    QWidget* cmd4 = fe.widgetFor(f.cmd4);  // disabled in the normal case
+    ASSERT_TRUE(cmd4);
+    EXPECT_FALSE(cmd4->isEnabled());
+    const QPalette platform = QApplication::palette(cmd4);
+    EXPECT_EQ(cmd4->palette().color(QPalette::Disabled, QPalette::ButtonText),
+              platform.color(QPalette::Disabled, QPalette::ButtonText));
+    EXPECT_NE(cmd4->palette().color(QPalette::Disabled, QPalette::ButtonText),
+              cmd4->palette().color(QPalette::Active, QPalette::ButtonText));
+    // A coloured caption keeps its colour while enabled.
+    QWidget* heading = fe.widgetFor(f.Label28);
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->palette().color(QPalette::Active, QPalette::WindowText), QColor(0, 128, 0));
 }
 
 }  // namespace

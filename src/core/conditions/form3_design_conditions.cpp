@@ -200,27 +200,31 @@ void Form3::drawFigure() {
     s.Line(960, 7800, 960, 8160);    // toe end
     s.Line(1920, 7680, 3600, 7800);  // heel top
     s.Line(3600, 7800, 3600, 8160);  // heel end
-    // Backfill surface rising at β from the wall top.
+    // Backfill surface rising at β from the wall top; β beyond the end of the horizontal.
     s.Line(1680, 5700, 5640, 5160);
     s.Line(1680, 5700, 3000, 5700);
-    text(2760, 5430, "β");
+    text(3060, 5520, "β");
     text(4320, 5760, "背面土");
     // Vertical virtual back face through the heel end.
     s.DrawStyle = LineStyle::Dash;
     s.Line(3600, 5460, 3600, 7800);
     s.DrawStyle = LineStyle::Solid;
     text(3700, 5100, "仮想背面");
-    // Earth-pressure triangle on the virtual back face and its resultant.
+    // Earth-pressure triangle on the virtual back face; the resultants of the surcharge
+    // (ΔPA, at h/2) and of the soil (PA, at h/3), each inclined by δ.
     s.Line(3600, 5460, 4800, 8160);
     s.Line(4800, 8160, 3600, 8160);
     text(4440, 6000, "ΔPA");
-    s.Line(4560, 7260, 3660, 7440);  // PA at h/3, inclined by δ
-    s.Line(3660, 7440, 3840, 7320);
-    s.Line(3660, 7440, 3840, 7500);
-    text(4020, 7020, "δ");
-    text(4620, 7380, "PA");
-    s.Line(4560, 6360, 3660, 6540);  // ΔPA of the surcharge at h/2
-    text(4020, 6180, "δ");
+    auto arrow = [&](int y) {
+        s.Line(4560, y - 180, 3660, y);
+        s.Line(3660, y, 3840, y - 120);
+        s.Line(3660, y, 3840, y + 60);
+    };
+    arrow(7260);  // PA
+    text(3780, 6900, "δ");
+    text(4620, 7020, "PA");
+    arrow(6810);  // ΔPA
+    text(3780, 6450, "δ");
     // Heights.
     s.Line(5640, 5460, 5640, 8160);
     s.Line(5520, 5460, 5760, 5460);

@@ -1,11 +1,19 @@
 #include "wall/form4_dimensions.h"
 
 #include "app/app.h"
+#include "members/form7_section.h"
 #include "shell/mdiform1_main_window.h"
 
 namespace didu {
 
-Form4::Form4(App& app) : Form(app, FormKind::MdiChild, "Form4") {}
+Form4::Form4(App& app) : Form(app, FormKind::MdiChild, "Form4") { chk1.onClick = [this] { chk1_Click(); }; }
+
+// The 5 kN/m2 deduction, ticked or not: the results that depend on the surcharge go.
+void Form4::chk1_Click() {
+    Hihyouji_1();
+    Hihyouji_2();
+    app().Form7().Hihyouji_3();
+}
 
 // Creation and every activation: this window is input window 2.
 void Form4::Form_Load() { app().vars().ActiveInputWindow = 2; }

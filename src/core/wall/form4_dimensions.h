@@ -26,6 +26,8 @@ public:
     // 非表示2: disables toolbar buttons 3, 5 and 6 of the main window, nothing else.
     void Hihyouji_2();
 
+    void chk1_Click();
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;

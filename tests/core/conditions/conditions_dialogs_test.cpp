@@ -179,18 +179,65 @@ TEST_F(ReferenceTest, EveryCellIsACaptionWithRulingLines) {
     EXPECT_EQ(lines, 60u * 4u);
 }
 
+// Captions of a window that are not ruled in: titles, notes and headings outside the tables.
+std::set<std::string> unruledCaptions(const Form& f, const std::set<std::string>& free) {
+    std::vector<DrawOp> lines;
+    for (const DrawOp& op : const_cast<Form&>(f).surface().ops()) {
+        if (op.kind == DrawOp::Kind::Line) lines.push_back(op);
+    }
+    // A line on each side of the caption: vertical ones crossing its middle height left and
+    // right of it, horizontal ones crossing its middle width above and below it.
+    auto ruled = [&](const Control& c) {
+        const int mx = c.Left() + c.Width() / 2, my = c.Top() + c.Height() / 2;
+        bool left = false, right = false, top = false, bottom = false;
+        for (const DrawOp& l : lines) {
+            if (l.x1 == l.x2 && std::min(l.y1, l.y2) <= my && my <= std::max(l.y1, l.y2)) {
+                left |= l.x1 <= c.Left();
+                right |= l.x1 >= c.Left() + c.Width();
+            }
+            if (l.y1 == l.y2 && std::min(l.x1, l.x2) <= mx && mx <= std::max(l.x1, l.x2)) {
+                top |= l.y1 <= c.Top();
+                bottom |= l.y1 >= c.Top() + c.Height();
+            }
+        }
+        return left && right && top && bottom;
+    };
+    std::set<std::string> out;
+    for (Control* c : f.controls()) {
+        auto* l = dynamic_cast<Label*>(c);
+        if (l && !ruled(*l) && !free.count(l->Caption())) out.insert(l->Caption());
+    }
+    return out;
+}
+
 TEST_F(ReferenceTest, RoadTablesAndTheSurchargeNote) {
     Form9& r = app.form<Form9>();
-    const std::set<std::string> shown = captionsOf(r);
-    for (const char* text : {"◎ 道路土工－擁壁工指針", "裏込め土のせん断定数", "粘性土(wL<50%)", "25°", "壁面摩擦角　δ=2φ/3",
-                             "土の単位体積重量", "( kN/m3 )", "自然地盤", "盛　土", "緩いもの", "密なもの", "14",
-                             "支持地盤の種類と許容支持力度（常時値）", "許容", "支持力度", "ｑa", "(kN/m2)", "ｑu", "Ｎ値",
-                             "亀裂の少ない均一な硬岩", "10000以上", "軟岩・土丹", "1000以上", "30～50", "200～400",
-                             "基礎底面と地盤との間の摩擦係数と付着力", "μ=tanφB", "付着力CB",
-                             "土と基礎のコンクリートの間に割り栗石または砕石を敷く場合", "考慮しない",
-                             "設計水平震度の標準値(Kho)", "Ⅲ 種", "大規模地震動対応", "0.24"}) {
-        EXPECT_TRUE(shown.count(text)) << text;
-    }
+    const std::set<std::string> expected = {
+        "◎ 道路土工－擁壁工指針",
+        "裏込め土のせん断定数", "裏込め土の種類", "せん断抵抗角(φ)", "粘 着 力 (C)", "礫　質　土", "35°", "---",
+        "砂  質  土", "30°", "粘性土(wL<50%)", "25°", "・きれいな砂は礫質土の値を用いてもよい。",
+        "・土質定数をこの表から推測する場合、粘着力Ｃを無視する。", "壁面摩擦角　δ=2φ/3",
+        "土の単位体積重量", "( kN/m3 )", "地　盤", "土　　質", "緩いもの", "密なもの", "自然地盤", "砂および砂礫",
+        "18", "20", "砂　質　土", "17", "19", "粘　性　土", "14", "盛　土",
+        "支持地盤の種類と許容支持力度（常時値）", "支持地盤の種類", "許容", "支持力度", "ｑa", "(kN/m2)", "備　　考",
+        "ｑu", "Ｎ値", "岩  盤", "亀裂の少ない均一な硬岩", "1000", "10000以上", "亀裂の多い硬岩", "600", "軟岩・土丹",
+        "300", "1000以上", "礫  層", "密でないもの", "砂  質", "地  盤", "30～50", "中位なもの", "200", "20～30",
+        "粘性土", "地　盤", "非常に堅いもの", "200～400", "15～30", "堅いもの", "100", "100～200", "10～15",
+        "基礎底面と地盤との間の摩擦係数と付着力", "せん断面の条件", "支持地盤", "の種類", "摩擦係数", "μ=tanφB",
+        "付着力CB", "岩または礫とコンクリート", "岩　盤", "0.7", "礫　層", "0.6",
+        "土と基礎のコンクリートの間に割り栗石または砕石を敷く場合", "砂質土", "0.5", "考慮しない",
+        "設計水平震度の標準値(Kho)", "地　盤　種　別", "Ⅰ 種", "Ⅱ 種", "Ⅲ 種", "中規模地震動対応", "0.12", "0.15",
+        "0.18", "大規模地震動対応", "0.16", "0.20", "0.24"};
+    EXPECT_EQ(captionsOf(r), expected);
+    // Every table cell is ruled in; the multi-line headings are ruled as one cell.
+    EXPECT_EQ(unruledCaptions(r, {"◎ 道路土工－擁壁工指針", "裏込め土のせん断定数", "・きれいな砂は礫質土の値を用いてもよい。",
+                                  "・土質定数をこの表から推測する場合、粘着力Ｃを無視する。", "壁面摩擦角　δ=2φ/3",
+                                  "土の単位体積重量", "( kN/m3 )", "支持地盤の種類と許容支持力度（常時値）",
+                                  "基礎底面と地盤との間の摩擦係数と付着力", "設計水平震度の標準値(Kho)"}),
+              std::set<std::string>{});
+    EXPECT_EQ(unruledCaptions(app.Form10(), {"◎ 宅地造成及び特定盛土等規制法", "◎ 建築基準法(短期は長期の２倍)",
+                                             "◎ 建築基礎構造設計指針"}),
+              std::set<std::string>{});
     ui.click(r.cmd1);
     EXPECT_FALSE(app.isLoaded<Form9>());
 
@@ -198,8 +245,13 @@ TEST_F(ReferenceTest, RoadTablesAndTheSurchargeNote) {
         script().expectModal("Form23", [this](Form&) { ui.click(app.form<Form23>().cmd1); });
         app.form<Form23>().ShowModal();
         EXPECT_TRUE(app.isLoaded<Form23>());
-        EXPECT_TRUE(captionsOf(app.form<Form23>()).count("背面上載荷重の土圧について"));
+        EXPECT_EQ(captionsOf(app.form<Form23>()),
+                  (std::set<std::string>{"背面上載荷重の土圧について", "「宅地造成等規制法施行令の別表第二を用いる場合は、",
+                                         "土圧係数に５KN/m2程度の積載荷重が含まれているこ", "とに留意する。」",
+                                         "宅地防災マニュアルの解説（(株)ぎょうせい）より"}));
     }
+    EXPECT_EQ(app.form<Form23>().Caption(), "didu");
+    EXPECT_EQ(unruledCaptions(app.form<Form23>(), {"背面上載荷重の土圧について"}), std::set<std::string>{});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the hand-over to the dimensions window, and a whole design as the user enters it.
 #include <functional>
 
+#include "conditions/form10_reference.h"
 #include "conditions_fixture.h"
 #include "model/numbers.h"
 
@@ -123,17 +124,51 @@ TEST_F(FlowTest, HandOverByKaMode) {
     EXPECT_FALSE(d.Frame2.Visible());  // a new design has no toe
     EXPECT_FALSE(d.opt3.Value() || d.opt4.Value());
     EXPECT_EQ(trace, "");
-    // KA computed: cleared and disabled.
+    // KA computed: cleared and disabled; the clearing of a ticked box runs its click
+    // handling, which invalidates what depends on the surcharge.
     ui.activate(f);
     ui.click(f.cmd6);
+    trace.clear();
     ui.click(f.cmd3);
     EXPECT_EQ(app.Form4().chk1.Value(), 0);
     EXPECT_FALSE(app.Form4().chk1.Enabled());
+    EXPECT_EQ(trace, "H1 H2 H3");
+    // An unticked box is only disabled.
+    ui.activate(f);
+    ui.click(f.cmd6);
+    trace.clear();
+    ui.click(f.cmd3);
+    EXPECT_EQ(trace, "");
     // No shear key: its button is hidden.
     ui.activate(f);
     app.Form4().opt5.setValue(true);
     ui.click(f.cmd3);
     EXPECT_FALSE(app.Form4().cmd5.Visible());
+}
+
+// The cohesion and φB refusals leave a computed KA computed (the report says how KA was
+// obtained); only the missing-KA refusal switches to typed.
+TEST_F(FlowTest, RefusalsKeepTheKaMode) {
+    Form3& f = f3();
+    fillNormal();
+    ui.click(f.cmd6);
+    ASSERT_TRUE(f.opt2.Value());
+    struct Row { TextBox Form3::*box; const char* message; };
+    for (const Row& r : {Row{&Form3::Text14, "土の粘着力を入力してください。"}, Row{&Form3::Text11, "内部摩擦角を入力してください。"}}) {
+        SCOPED_TRACE(r.message);
+        TextBox& box = f.*r.box;
+        const std::string kept = box.Text();
+        box.setText("");
+        expectError(r.message);
+        ui.click(f.cmd3);
+        EXPECT_EQ(focused(), "Form3." + box.name());
+        EXPECT_TRUE(f.opt2.Value());
+        EXPECT_FALSE(f.opt1.Value());
+        EXPECT_EQ(f.Text15.BorderStyle(), 0);
+        box.setText(kept);
+    }
+    ui.click(f.cmd3);
+    EXPECT_FALSE(app.Form4().chk1.Enabled());  // handed over as computed
 }
 
 // A design entered as a user enters it: New, the conditions, KA computed, the dimensions
@@ -195,6 +230,17 @@ TEST_F(FlowTest, WholeDesign) {
     EXPECT_EQ(Format(v.Fe, "0"), "200");
     EXPECT_EQ(Format(v.Ft, "0"), "300");
     EXPECT_FALSE(app.Form4().chk1.Enabled());
+
+    // The reference tables, opened from the menu while entering, and closed again.
+    MDIForm1& m = app.MDIForm1();
+    ui.chooseMenu(m.Men_S);
+    EXPECT_TRUE(app.Form10().Visible());
+    EXPECT_FALSE(m.Toolbar1.Visible());
+    ui.click(app.Form10().cmd1);
+    EXPECT_FALSE(app.isLoaded<Form10>());
+    EXPECT_TRUE(m.Men_F.Enabled() && m.Men_S.Enabled() && m.Toolbar1.Visible());
+    EXPECT_TRUE(app.Form4().Visible());  // the design stays where it was
+    EXPECT_EQ(f.Text15.Text(), "0.452");
 }
 
 }  // namespace

@@ -55,6 +55,30 @@ TEST_F(WindowTest, StateAfterNew) {
                                                "基礎地盤"}));
 }
 
+// Every caption of the window in reading order, with the building-standard route's texts.
+TEST_F(WindowTest, CaptionsInReadingOrder) {
+    std::vector<std::string> captions;
+    for (const Control* c : f3().controls()) {
+        std::string text;
+        if (auto* l = dynamic_cast<const Label*>(c)) text = l->Caption();
+        if (auto* b = dynamic_cast<const CommandButton*>(c)) text = b->Caption();
+        if (auto* o = dynamic_cast<const OptionButton*>(c)) text = o->Caption();
+        if (!text.empty()) captions.push_back(text);
+    }
+    const std::vector<std::string> expected = {
+        "§１. 設 計 条 件", "・築 造 地", "・計算方法", "建築基準法、建築基礎構造設計指針",
+        "建築基準法、建築基礎構造設計指針", "道路土工(擁壁工指針)", "・計 算 時", "常時", "地震時",
+        "水平荷重の計算方法震度の入力", "・材料の許容応力度", "コンクリートの設計基準強度：Fc=", "N/mm2",
+        "鉄筋の許容引張応力度（長期）：ft=", "N/mm2", "（短期）：ft=", "N/mm2", "地盤の許容応力度（長期）：fe=", "kN/m2",
+        "・材料の単位重量", "土の単位体積重量：γ=", "kN/m3", "鉄筋コンクリートの単位体積重量：ｒ=", "kN/m3",
+        "・背 面 土", "土質： ", "地平面と水平面とのなす角度：β=", "゜", "土の粘着力：Ｃ=", "0", "kN/m2",
+        "内部摩擦角：φ=", "゜", "壁背面と土との間の壁面摩擦角(δ)：", "安定計算時：δ=", "゜", "地震時：", "計算する",
+        "常時：δ≦β(β>φの場合δ=φ)", "断面計算時：δ=", "゜", "常時：δ≦2φ/3", "地震時又は透水マット使用時：δ≦φ/2",
+        "・基礎地盤", "土質： ", "内部摩擦角：φ=", "゜", "土の粘着力：", "Ｃ=", "kN/m2", "考慮する", "しない",
+        "底面の摩擦係数：μ=", "直接入力", "tanφ", "主働土圧係数：", "KA=", "直接入力", "計算する", "寸法の入力 >"};
+    EXPECT_EQ(captions, expected);
+}
+
 TEST_F(WindowTest, TabOrderFollowsTheReadingOrder) {
     std::vector<std::string> order;
     for (Control* c : f3().tabOrder()) {
@@ -65,9 +89,18 @@ TEST_F(WindowTest, TabOrderFollowsTheReadingOrder) {
                                                "Text11", "Text14", "opt7", "opt8", "Text9", "opt5", "opt6", "Text15",
                                                "cmd5", "cmd6", "cmd3"};
     EXPECT_EQ(order, expected);
+    // In the seismic case the short-term ft follows the long-term one.
+    ui.click(f3().cmd2);
+    order.clear();
+    for (Control* c : f3().tabOrder()) {
+        if (c->Visible() && c->TabStop()) order.push_back(c->name());
+    }
+    EXPECT_EQ(std::vector<std::string>(order.begin() + 5, order.begin() + 9),
+              (std::vector<std::string>{"Text3", "Text13", "Text4", "Text5"}));
 }
 
-// Each input box: what a click, a key and Enter invalidate, where Enter leads, and where a
+// Each input box: what a click, a key and Enter invalidate, in order, where Enter leads,
+// whether each empties a computed KA or marks the stability δ as typed again, and where a
 // double click starts its selection. Normal case, nothing chosen.
 TEST_F(WindowTest, InputBoxesTable) {
     struct Row {
@@ -77,45 +110,63 @@ TEST_F(WindowTest, InputBoxesTable) {
         const char* enterTo;
         const char* enter;
         int dblStart;
-        const char* again = nullptr;  // a later click, when it differs from the first
+        bool kaClick, kaKey, kaEnter;  // a computed KA emptied by the click, a key, Enter
+        bool deltaTyped;               // Delta_CalcFlag back to 0 by the click and by a key
+        const char* again = nullptr;   // a later click, when it differs from the first
     };
     const Row rows[] = {
-        {&Form3::Text1, "", "", "Form3.Text1", "", 30},
-        {&Form3::Text2, kFull, kFull, "Form3.Text3", kFull, 10},
-        {&Form3::Text3, kFull, kFull, "Form3.Text4", kFull, 10},  // the short-term row is hidden
-        {&Form3::Text4, kFull, kFull, "Form3.Text5", kFull, 10},
-        {&Form3::Text5, kFull, kFull, "Form3.Text6", kFull, 10},
-        {&Form3::Text6, kFull, kFull, "Form3.cbo1", kFull, 10},
-        {&Form3::Text7, kFull, kFull, "Form3.Text8", kFull, 10},
-        {&Form3::Text8, kFull, kFull, "Form3.Text10", kFull, 10},
-        {&Form3::Text10, kFull, kFull, "Form3.Text12", kFull, 10},
-        {&Form3::Text12, kSection, kSection, "Form3.cbo2", kSection, 10},
-        {&Form3::Text14, kFull, kFull, "Form3.Text11", kFull, 10},
-        {&Form3::Text11, kFull, kFull, "Form3.opt5", kFull, 10},
+        {&Form3::Text1, "", "", "Form3.Text1", "", 30, false, false, false, false},
+        {&Form3::Text2, kFull, kFull, "Form3.Text3", kFull, 10, false, false, false, false},
+        {&Form3::Text3, kFull, kFull, "Form3.Text4", kFull, 10, false, false, false, false},  // short-term row hidden
+        {&Form3::Text4, kFull, kFull, "Form3.Text5", kFull, 10, false, false, false, false},
+        {&Form3::Text5, kFull, kFull, "Form3.Text6", kFull, 10, false, false, false, false},
+        {&Form3::Text6, kFull, kFull, "Form3.cbo1", kFull, 10, false, false, false, false},
+        {&Form3::Text7, kFull, kFull, "Form3.Text8", kFull, 10, true, true, true, false},
+        {&Form3::Text8, kFull, kFull, "Form3.Text10", kFull, 10, true, true, true, false},
+        {&Form3::Text10, kFull, kFull, "Form3.Text12", kFull, 10, true, false, true, true},
+        {&Form3::Text12, kSection, kSection, "Form3.cbo2", kSection, 10, false, false, false, false},
+        {&Form3::Text14, kFull, kFull, "Form3.Text11", kFull, 10, false, false, false, false},
+        {&Form3::Text11, kFull, kFull, "Form3.opt5", kFull, 10, false, false, false, false},
         // The μ box chooses μ typed first, whose own handling runs H1 and H3.
-        {&Form3::Text9, "H1 H3 H1 H2 H3 F4 F7", kFull, "Form3.cmd1", kFull, 10, kFull},
-        {&Form3::Text15, kFull, kFull, "Form3.cmd3", kFull, 10},
+        {&Form3::Text9, "H1 H3 H1 H2 H3 F4 F7", kFull, "Form3.cmd1", kFull, 10, true, false, false, false, kFull},
+        {&Form3::Text15, kFull, kFull, "Form3.cmd3", kFull, 10, false, false, false, false},
     };
-    for (const Row& r : rows) {
-        TextBox& box = f3().*r.box;
-        SCOPED_TRACE(box.name());
+    Form3& f = f3();
+    auto computedKa = [&] {
+        f.Text15.setText("0.297");
+        f.opt1.setValue(false);
+        f.opt2.setValue(true);
+        app.vars().Delta_CalcFlag = 1;
         trace.clear();
+    };
+    auto kaEmptied = [&] { return f.Text15.Text().empty() && !f.opt2.Value(); };
+    for (const Row& r : rows) {
+        TextBox& box = f.*r.box;
+        SCOPED_TRACE(box.name());
+        computedKa();
         ui.click(box);
         EXPECT_EQ(trace, r.click);
         EXPECT_EQ(box.SelStart(), 0);
         EXPECT_EQ(box.SelLength(), utf8::length(box.Text()));
-        trace.clear();
+        EXPECT_EQ(box.BorderStyle(), 1);  // also the boxes that start without a border
+        EXPECT_EQ(kaEmptied(), r.kaClick);
+        EXPECT_EQ(app.vars().Delta_CalcFlag, r.deltaTyped ? 0 : 1);
+        computedKa();
         ui.keys("1");
         EXPECT_EQ(trace, r.key);
-        trace.clear();
+        EXPECT_EQ(kaEmptied(), r.kaKey);
+        EXPECT_EQ(app.vars().Delta_CalcFlag, r.deltaTyped ? 0 : 1);
+        computedKa();
         ui.keys("\r");
         EXPECT_EQ(trace, r.enter);
         EXPECT_EQ(focused(), r.enterTo);
+        EXPECT_EQ(kaEmptied(), r.kaEnter);
+        EXPECT_EQ(app.vars().Delta_CalcFlag, 1);  // Enter edits nothing
         EXPECT_EQ(box.Text().find('\r'), std::string::npos);  // Enter is swallowed
         // Gaining the focus selects all and invalidates nothing; a double click selects from
         // its start position to the end and invalidates no more than its click.
         box.setText(std::string(35, 'x'));
-        ui.focus(f3().cmd3);
+        ui.focus(f.cmd3);
         trace.clear();
         ui.focus(box);
         EXPECT_EQ(trace, "");
@@ -125,7 +176,7 @@ TEST_F(WindowTest, InputBoxesTable) {
         EXPECT_EQ(trace, r.again ? r.again : r.click);
         EXPECT_EQ(box.SelStart(), r.dblStart);
         EXPECT_EQ(box.SelLength(), 35 - r.dblStart);
-        box.setText("1");
+        box.setText(box.name() == "Text7" ? "0" : "1");
     }
 }
 
@@ -470,6 +521,17 @@ TEST_F(WindowTest, SeismicDeltaButton) {
         EXPECT_EQ(app.vars().Delta_CalcFlag, 1);
         EXPECT_EQ(trace, "");  // invalidates nothing
     }
+    // A number beyond single precision: refused, δ and its flag as they were.
+    f.Text10.setText("20");
+    app.vars().Delta_CalcFlag = 0;
+    ASSERT_EQ(Format(app.vars().Beta, "0"), "10");
+    f.Text7.setText("5");
+    f.Text8.setText("1e39");
+    expectError("内部摩擦角の値が大きすぎます。入力し直してください。");
+    ui.click(f.cmd7);
+    EXPECT_EQ(f.Text10.Text(), "20");
+    EXPECT_EQ(app.vars().Delta_CalcFlag, 0);
+    EXPECT_EQ(Format(app.vars().Beta, "0"), "10");  // what was read before the refusal is undone
     // The next KA computation takes the computed δ as displayed.
     f.Text8.setText("30");
     f.Text7.setText("0");
