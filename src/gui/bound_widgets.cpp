@@ -213,7 +213,7 @@ BoundButton::BoundButton(Binding b, QWidget* parent) : QPushButton(parent), bind
 }
 
 void BoundButton::keyPressEvent(QKeyEvent* e) {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         e->accept();
         if (binding.live()) binding.control->userClick();
         return;

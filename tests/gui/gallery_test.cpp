@@ -327,8 +327,9 @@ TEST_F(GalleryGui, FocusedButtonInAChildIsPressedByEnterAndSpace) {
     g->log.clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(g->log.joined(), "cmd1.Click");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(g->log.joined(), "cmd1.Click cmd1.Click");
+    EXPECT_EQ(g->log.joined(), "cmd1.Click cmd1.Click cmd1.Click");
     g->log.clear();
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(g->log.joined(), "cmd1.Click");
