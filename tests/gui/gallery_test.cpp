@@ -558,8 +558,12 @@ TEST_F(GalleryGui, ChildWindowsSitWhereTheCorePutsThemAndFollowActivation) {
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(sub->geometry(), QRect(40, 30, 600, 440));
     EXPECT_EQ(sub->windowTitle(), QStringLiteral("ギャラリー"));
-    code([&] { g->Move(0, 0); });
+    code([&] {
+        g->Move(0, 0);
+        g->setCaption("壁1.rcy");
+    });
     EXPECT_EQ(sub->pos(), QPoint(0, 0));
+    EXPECT_EQ(sub->windowTitle(), QStringLiteral("壁1.rcy"));
 
     auto& other = app.form<ChildForm<1>>();
     auto* otherSub = qobject_cast<QMdiSubWindow*>(fe.windowFor(other));
