@@ -3,17 +3,12 @@
 #include <QApplication>
 
 #include "app/app.h"
-#include "gui/fonts.h"
+#include "gui/application.h"
 #include "gui/front_end.h"
-#include "gui/translations.h"
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("didu"));
-    didu::gui::installJapaneseQtTranslations(qapp);
-    QApplication::setFont(didu::gui::legacyFont(QStringLiteral("ＭＳ ゴシック"), 9));
-    // The main window's close box asks first; the program ends only when the core says so.
-    QApplication::setQuitOnLastWindowClosed(false);
+    didu::gui::prepareApplication(qapp);
 
     didu::App app;
     didu::gui::FrontEnd frontEnd(app);

@@ -70,9 +70,17 @@ Snapshot snapshot(const QLineEdit& le) {
 
 // ------------------------------------------------------------------------------ line edit
 BoundLineEdit::BoundLineEdit(Binding b, QWidget* parent) : QLineEdit(parent), binding(b) {
-    // The box keeps its own text; Qt's undo stack would bypass nothing, but drag and drop
-    // and the context menu stay as the user knows them.
     setAcceptDrops(true);
+    // Edits that Qt makes later, outside the events handled here: the actions of the context
+    // menu (paste, cut, delete, undo), which run after the menu has closed. They raise no
+    // KeyPress: the control takes them as user edits without a key.
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (inQtEdit_ || !binding.live()) return;
+        App::EventScope scope(binding.frontEnd->app());
+        const Snapshot after = snapshot(*this);
+        box()->userEdit(ss(after.text), after.selStart, after.selLength, false);
+        if (binding.loaded()) syncFromCore();
+    });
 }
 
 bool BoundLineEdit::isTextBox() const { return binding.control && binding.control->kind() == ControlKind::TextBox; }
@@ -100,7 +108,9 @@ void BoundLineEdit::editByQt(bool fromKeyPress, Fn&& qtHandling) {
     App& app = binding.frontEnd->app();
     App::EventScope scope(app);
     const Snapshot before = snapshot(*this);
+    inQtEdit_ = true;
     qtHandling();
+    inQtEdit_ = false;
     if (!binding.loaded()) return;
     const Snapshot after = snapshot(*this);
     if (after.text != before.text)
@@ -175,13 +185,14 @@ void BoundLineEdit::mouseReleaseEvent(QMouseEvent* e) {
     if (binding.loaded()) syncFromCore();  // the core's selection after Qt's mouse handling
 }
 
-// Qt's own word selection is not wanted: the control selects as its window says.
+// Qt's own word selection is not wanted: the control selects as its window says. The first
+// press of the pair has already been delivered as a click.
 void BoundLineEdit::mouseDoubleClickEvent(QMouseEvent* e) {
     afterDoubleClick_ = true;
     if (e->button() != Qt::LeftButton || !isTextBox() || !binding.live()) return;
     App& app = binding.frontEnd->app();
     App::EventScope scope(app);
-    binding.control->userDblClick();
+    binding.control->userSecondClick();
     if (binding.loaded()) syncFromCore();
 }
 
@@ -202,7 +213,7 @@ BoundButton::BoundButton(Binding b, QWidget* parent) : QPushButton(parent), bind
 }
 
 void BoundButton::keyPressEvent(QKeyEvent* e) {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         e->accept();
         if (binding.live()) binding.control->userClick();
         return;
@@ -310,6 +321,16 @@ BoundScrollBar::BoundScrollBar(Binding b, Qt::Orientation o, QWidget* parent) : 
     });
 }
 
+void BoundScrollBar::keyPressEvent(QKeyEvent* e) {
+    if (orientation() == Qt::Horizontal && e->modifiers() == Qt::NoModifier &&
+        (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right)) {
+        triggerAction(e->key() == Qt::Key_Right ? SliderSingleStepAdd : SliderSingleStepSub);
+        e->accept();
+        return;
+    }
+    QScrollBar::keyPressEvent(e);
+}
+
 void BoundScrollBar::focusInEvent(QFocusEvent* e) {
     QScrollBar::focusInEvent(e);
     binding.userFocused();
@@ -333,8 +354,7 @@ void BoundLabel::mouseDoubleClickEvent(QMouseEvent* e) {
     afterDoubleClick_ = true;
     if (e->button() != Qt::LeftButton || !binding.live()) return;
     // The first click of the pair has already been delivered.
-    App::EventScope scope(binding.frontEnd->app());
-    if (binding.control->onDblClick) binding.control->onDblClick();
+    binding.control->userSecondClick();
 }
 
 LineWidget::LineWidget(Binding b, QWidget* parent) : QWidget(parent), binding(b) {

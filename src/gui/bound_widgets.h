@@ -68,6 +68,8 @@ private:
     void editByQt(bool fromKeyPress, Fn&& qtHandling);
     bool isTextBox() const;
     bool afterDoubleClick_ = false;
+    // Inside editByQt, which reports the edit itself.
+    bool inQtEdit_ = false;
 };
 
 class BoundButton : public QPushButton {
@@ -125,6 +127,8 @@ public:
     Binding binding;
 
 protected:
+    // The arrow keys move a horizontal bar's thumb the way they point.
+    void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
 };
 

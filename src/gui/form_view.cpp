@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPalette>
+#include <QScreen>
 
 #include "app/app.h"
 #include "gui/front_end.h"
@@ -322,8 +323,18 @@ void FormView::apply(Control& c, Prop p) {
         case Prop::LineStyle:
             if (c.kind() == ControlKind::Line) static_cast<LineWidget*>(w)->syncFromCore();
             break;
-        case Prop::Visible: w->setVisible(c.Visible()); break;
-        case Prop::Enabled: w->setEnabled(c.Enabled()); break;
+        case Prop::Visible: {
+            QWidget* had = QApplication::focusWidget();
+            w->setVisible(c.Visible());
+            keepFocusOffOthers(w, had);
+            break;
+        }
+        case Prop::Enabled: {
+            QWidget* had = QApplication::focusWidget();
+            w->setEnabled(c.Enabled());
+            keepFocusOffOthers(w, had);
+            break;
+        }
         case Prop::Font: w->setFont(toQFont(c.Font())); break;
         case Prop::ToolTip: w->setToolTip(qs(c.ToolTipText())); break;
         case Prop::TabIndex: applyTabOrder(); break;
@@ -448,6 +459,16 @@ void FormView::apply(Control& c, Prop p) {
     }
 }
 
+// Qt hands the focus of a widget that is hidden or disabled on to the next one; the core
+// keeps it where it was until a program step or the user moves it, and no other control may
+// take it without its GotFocus. The window itself holds it meanwhile.
+void FormView::keepFocusOffOthers(QWidget* changed, QWidget* hadFocus) {
+    if (!hadFocus || !client_ || (hadFocus != changed && !changed->isAncestorOf(hadFocus))) return;
+    QWidget* now = QApplication::focusWidget();
+    if (now == hadFocus || !now || !client_->isAncestorOf(now)) return;
+    client_->setFocus(Qt::OtherFocusReason);
+}
+
 void FormView::applyToolbar() {
     if (!toolbarControl_ || !toolbar_) return;
     Toolbar& bar = *toolbarControl_;
@@ -484,12 +505,20 @@ void FormView::applyMenu(MenuItem& m) {
 void FormView::showWindow() {
     if (!window_) return;
     FrontEnd::Sync sync(fe_);
-    if (form_ && form_->kind() == FormKind::Dialog) {
-        // Centred over the main window.
+    if (form_ && form_->kind() == FormKind::Dialog && !placed_) {
+        // Placed once, when first shown: centred on the screen when the window asks for it,
+        // else where the system puts a dialog, over the main window. A dialog shown again
+        // stays where the user left it.
         QWidget* over = fe_.mainWindow();
-        if (over && over->isVisible()) {
-            const QRect r = over->frameGeometry();
-            window_->move(r.center() - QPoint(window_->width() / 2, window_->height() / 2));
+        QRect area;
+        if (form_->CenterScreen) {
+            if (QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen()) area = screen->availableGeometry();
+        } else if (over && over->isVisible()) {
+            area = over->frameGeometry();
+        }
+        if (area.isValid()) {
+            window_->move(area.center() - QPoint(window_->width() / 2, window_->height() / 2));
+            placed_ = true;
         }
     }
     window_->show();

@@ -59,6 +59,7 @@ private:
     void applyMenu(MenuItem& m);
     void applyToolbar();
     void applyTabOrder();
+    void keepFocusOffOthers(QWidget* changed, QWidget* hadFocus);
     void release();
 
     FrontEnd& fe_;
@@ -73,6 +74,7 @@ private:
     QPointer<QToolBar> toolbar_;
     Toolbar* toolbarControl_ = nullptr;
     std::vector<QPointer<QAction>> toolbarActions_;
+    bool placed_ = false;
 };
 
 }  // namespace didu::gui

@@ -21,7 +21,9 @@ std::unique_ptr<QPrinter> makePrinter(const QString& pdfPath) {
         printer->setPageOrientation(QPageLayout::Portrait);
         printer->setOutputFileName(pdfPath.isEmpty() ? QDir::home().filePath(QStringLiteral("didu.pdf")) : pdfPath);
     }
-    printer->setFullPage(true);
+    // Positions count from the top-left corner of the printable area, before and after a
+    // document begins.
+    printer->setFullPage(false);
     return printer;
 }
 

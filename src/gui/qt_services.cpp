@@ -1,6 +1,7 @@
 #include "gui/qt_services.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -68,7 +69,10 @@ QString toQtFilter(const std::string& filter) {
 namespace {
 
 std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogRequest& r, bool save) {
-    QFileDialog dialog(parent, qs(r.title), qs(r.initDir), toQtFilter(r.filter));
+    // A start folder that does not exist here starts in the home folder.
+    QString folder = qs(r.initDir);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+    QFileDialog dialog(parent, qs(r.title), folder, toQtFilter(r.filter));
     // Qt's own dialog, so that it speaks Japanese with the program.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -19,6 +19,7 @@ Form25::Form25(App& app) : Form(app, FormKind::Dialog, "Form25") {
     FixedBorder = true;
     MinButton = false;
     MaxButton = false;
+    CenterScreen = true;
     Label1.setBounds(180, 120, 3600, 240);
     Label1.setForeColor(kDarkGreen);
     Label2.setBounds(360, 480, 3600, 240);

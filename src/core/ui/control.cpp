@@ -108,6 +108,11 @@ void Control::userClick() {
 void Control::userDblClick() {
     App::EventScope scope(app());
     userClick();
+    userSecondClick();
+}
+
+void Control::userSecondClick() {
+    App::EventScope scope(app());
     raise(onDblClick);
 }
 
@@ -286,6 +291,11 @@ void TextBox::userClick() {
 void TextBox::userDblClick() {
     App::EventScope scope(app());
     userClick();
+    userSecondClick();
+}
+
+void TextBox::userSecondClick() {
+    App::EventScope scope(app());
     if (!app().isLoaded(form())) return;
     int len = utf8::length(Text());
     int start = std::clamp(DblClickStart, 0, len);

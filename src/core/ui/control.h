@@ -106,6 +106,9 @@ public:
     virtual void userClick();
     // The user double-clicked (a click first, then the double click).
     virtual void userDblClick();
+    // The second press of a double click whose first press a front end has already
+    // delivered as a click: the double click alone.
+    virtual void userSecondClick();
 
     void addObserver(ControlObserver* o);
     void removeObserver(ControlObserver* o);
@@ -236,6 +239,7 @@ public:
 
     void userClick() override;
     void userDblClick() override;
+    void userSecondClick() override;
 
 protected:
     void focusGained() override;

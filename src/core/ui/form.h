@@ -56,6 +56,9 @@ public:
     bool MinButton = true;
     bool MaxButton = true;
     bool FixedBorder = false;
+    // Where a dialog first appears: centred on the screen, or (false) the system's own place
+    // for it, over the main window.
+    bool CenterScreen = false;
     // The font of the window's own drawing (the controls have their own).
     FontInfo Font;
 

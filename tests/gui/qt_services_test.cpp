@@ -1,0 +1,112 @@
+// The platform services with real Qt dialogs: file dialogs with the window's title, start
+// folder and filter; the printer writing a PDF in place of a missing printer; the beep.
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "gui/front_end.h"
+#include "gui/qt_services.h"
+#include "gui_gallery.h"
+
+namespace didu::testing {
+namespace {
+
+TEST(QtFileDialogs, TitleFolderAndFilterAsAsked) {
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("壁1.rcy"));
+    {
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    gui::QtFileDialogService files([] { return nullptr; });
+    FileDialogRequest open{"diduを開く", dir.path().toStdString(), "didu(.rcy)|*.rcy", "", ""};
+    auto seen = whenModal<QFileDialog>([&](QFileDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("diduを開く"));
+        EXPECT_EQ(QDir(d.directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+        EXPECT_EQ(d.nameFilters(), QStringList{QStringLiteral("didu(.rcy) (*.rcy)")});
+        EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptOpen);
+        d.selectFile(existing);
+        static_cast<QDialog&>(d).accept();
+    });
+    EXPECT_EQ(files.showOpen(open), std::optional<std::string>(existing.toStdString()));
+    EXPECT_TRUE(*seen);
+
+    // Cancelled: no name. A start folder that does not exist here: the home folder.
+    FileDialogRequest save{"diduの保存", "C:\\didu\\", "didu(.rcy)|*.rcy", "", ""};
+    seen = whenModal<QFileDialog>([&](QFileDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("diduの保存"));
+        EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(QDir(d.directory()).canonicalPath(), QDir::home().canonicalPath());
+        d.reject();
+    });
+    EXPECT_EQ(files.showSave(save), std::nullopt);
+    EXPECT_TRUE(*seen);
+}
+
+int pdfPages(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray data = f.readAll();
+    return static_cast<int>(data.count("/Type /Page\n") + data.count("/Type /Page\r") + data.count("/Type /Page/") +
+                            data.count("/Type /Page ") + data.count("/Type /Page>"));
+}
+
+// Positions in twips from the printable area's corner; a new page directly followed by the
+// end of the document leaves no blank sheet.
+TEST(QtPrinterPdf, PagesInTwipsAndNoBlankLastSheet) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    gui::QtPrinter printer;
+    const int width = printer.pageWidth();
+    const int height = printer.pageHeight();
+    // A4 is 11906 x 16838 twips; the printable area lies inside it.
+    EXPECT_GT(width, 10000);
+    EXPECT_LE(width, 11906);
+    EXPECT_GT(height, 15000);
+    EXPECT_LE(height, 16838);
+
+    PrintSettings settings;
+    settings.pdfFile = path.toStdString();
+    printer.beginDoc(settings);
+    EXPECT_EQ(printer.pageWidth(), width);
+    EXPECT_EQ(printer.pageHeight(), height);
+    printer.setFont({"ＭＳ 明朝", 11.0, false});
+    printer.drawText(1000, 1000, "擁壁の設計計算");
+    printer.drawLine(1000, 1500, 9000, 1500);
+    printer.newPage();
+    printer.setColor(kLightMagenta);
+    printer.drawText(1000, 1000, "NG");
+    printer.newPage();
+    printer.endDoc();
+    EXPECT_EQ(pdfPages(path), 2);
+}
+
+// The print dialog offers no selection and no page range (the program chooses its pages);
+// cancelling it gives no settings.
+TEST(QtPrintDialogs, NoSelectionNoPageRangeAndCancel) {
+    gui::QtPrinter printer;
+    gui::QtPrintDialogService dialogs(printer, [] { return nullptr; });
+    auto seen = whenModal<QPrintDialog>([&](QPrintDialog& d) {
+        EXPECT_FALSE(d.testOption(QAbstractPrintDialog::PrintSelection));
+        EXPECT_FALSE(d.testOption(QAbstractPrintDialog::PrintPageRange));
+        EXPECT_TRUE(d.testOption(QAbstractPrintDialog::PrintCollateCopies));
+        d.reject();
+    });
+    EXPECT_EQ(dialogs.show({}), std::nullopt);
+    EXPECT_TRUE(*seen);
+}
+
+// The program's beep (an NG on screen) reaches the system's.
+TEST(QtBeep, TheCoresBeepSounds) {
+    App app;
+    gui::FrontEnd fe(app);
+    app.Beep();
+    EXPECT_EQ(fe.beeper().count(), 1);
+}
+
+}  // namespace
+}  // namespace didu::testing
