@@ -325,6 +325,21 @@ void Form3::kaReset() {
     opt2.setValue(false);
 }
 
+// μ reset: a μ computed as tan φB is emptied and the choice goes.
+void Form3::muReset() {
+    if (!opt6.Value()) return;
+    Text9.setText("");
+    opt6.setValue(false);
+}
+
+// δ reset: a seismic δ computed by "計算する" is emptied and counts as typed again.
+void Form3::deltaReset() {
+    DesignVariables& v = app().vars();
+    if (v.Delta_CalcFlag != 1) return;
+    Text10.setText("");
+    v.Delta_CalcFlag = 0;
+}
+
 void Form3::errorBox(const std::string& message) {
     app().MsgBox(message, MsgButtons::OK, MsgIcon::None, 1, "エラーメッセージ");
 }
@@ -504,7 +519,14 @@ void Form3::cmd7_Click() {
     } else {
         v.Delta_Antei = v.Phi;
     }
-    Text10.setText(Format(v.Delta_Antei, "0.00"));
+    // A δ that changes is an edit of the box: the KA computed from the old δ goes and so do
+    // the results; the same δ again changes nothing.
+    const std::string delta = Format(v.Delta_Antei, "0.00");
+    if (delta != Text10.Text()) {
+        Text10.setText(delta);
+        kaReset();
+        fullInvalidation();
+    }
     v.Delta_CalcFlag = 1;
 }
 
@@ -602,6 +624,7 @@ void Form3::boxClick(TextBox& box) {
     if (&box == &Text12) return sectionInvalidation();
     if (&box == &Text7 || &box == &Text8) {
         kaReset();
+        deltaReset();
     } else if (&box == &Text10) {
         kaReset();
         fullInvalidation();
@@ -610,10 +633,7 @@ void Form3::boxClick(TextBox& box) {
     } else if (&box == &Text14) {
         Text14.setBorderStyle(1);
     } else if (&box == &Text11) {
-        if (opt6.Value()) {
-            Text9.setText("");
-            opt6.setValue(false);
-        }
+        muReset();
     } else if (&box == &Text9) {
         Text9.setBorderStyle(1);
         opt5.setValue(true);
@@ -675,6 +695,13 @@ void Form3::boxKey(TextBox& box, int& KeyAscii) {
 
     if (&box == &Text12) return sectionInvalidation();
     if (&box == &Text7 || &box == &Text8) kaReset();
+    if (!enter) {
+        // An edit: what was computed from this box goes (a KA from β, φ or δ; the seismic
+        // δ from β or φ; μ from φB).
+        if (&box == &Text7 || &box == &Text8) deltaReset();
+        if (&box == &Text10) kaReset();
+        if (&box == &Text11) muReset();
+    }
     fullInvalidation();
 }
 

@@ -112,6 +112,7 @@ TEST_F(WindowTest, InputBoxesTable) {
         int dblStart;
         bool kaClick, kaKey, kaEnter;  // a computed KA emptied by the click, a key, Enter
         bool deltaTyped;               // Delta_CalcFlag back to 0 by the click and by a key
+                                       // (and a computed δ emptied, but by δ's own box)
         const char* again = nullptr;   // a later click, when it differs from the first
     };
     const Row rows[] = {
@@ -121,9 +122,10 @@ TEST_F(WindowTest, InputBoxesTable) {
         {&Form3::Text4, kFull, kFull, "Form3.Text5", kFull, 10, false, false, false, false},
         {&Form3::Text5, kFull, kFull, "Form3.Text6", kFull, 10, false, false, false, false},
         {&Form3::Text6, kFull, kFull, "Form3.cbo1", kFull, 10, false, false, false, false},
-        {&Form3::Text7, kFull, kFull, "Form3.Text8", kFull, 10, true, true, true, false},
-        {&Form3::Text8, kFull, kFull, "Form3.Text10", kFull, 10, true, true, true, false},
-        {&Form3::Text10, kFull, kFull, "Form3.Text12", kFull, 10, true, false, true, true},
+        // β and φ: an edit also empties a computed seismic δ, which then counts as typed.
+        {&Form3::Text7, kFull, kFull, "Form3.Text8", kFull, 10, true, true, true, true},
+        {&Form3::Text8, kFull, kFull, "Form3.Text10", kFull, 10, true, true, true, true},
+        {&Form3::Text10, kFull, kFull, "Form3.Text12", kFull, 10, true, true, true, true},
         {&Form3::Text12, kSection, kSection, "Form3.cbo2", kSection, 10, false, false, false, false},
         {&Form3::Text14, kFull, kFull, "Form3.Text11", kFull, 10, false, false, false, false},
         {&Form3::Text11, kFull, kFull, "Form3.opt5", kFull, 10, false, false, false, false},
@@ -136,9 +138,11 @@ TEST_F(WindowTest, InputBoxesTable) {
         f.Text15.setText("0.297");
         f.opt1.setValue(false);
         f.opt2.setValue(true);
+        f.Text10.setText("25.68");
         app.vars().Delta_CalcFlag = 1;
         trace.clear();
     };
+    auto deltaEmptied = [&] { return f.Text10.Text().empty(); };
     auto kaEmptied = [&] { return f.Text15.Text().empty() && !f.opt2.Value(); };
     for (const Row& r : rows) {
         TextBox& box = f.*r.box;
@@ -151,11 +155,13 @@ TEST_F(WindowTest, InputBoxesTable) {
         EXPECT_EQ(box.BorderStyle(), 1);  // also the boxes that start without a border
         EXPECT_EQ(kaEmptied(), r.kaClick);
         EXPECT_EQ(app.vars().Delta_CalcFlag, r.deltaTyped ? 0 : 1);
+        EXPECT_EQ(deltaEmptied(), r.deltaTyped && r.box != &Form3::Text10);
         computedKa();
         ui.keys("1");
         EXPECT_EQ(trace, r.key);
         EXPECT_EQ(kaEmptied(), r.kaKey);
         EXPECT_EQ(app.vars().Delta_CalcFlag, r.deltaTyped ? 0 : 1);
+        EXPECT_EQ(deltaEmptied(), r.deltaTyped && r.box != &Form3::Text10);
         computedKa();
         ui.keys("\r");
         EXPECT_EQ(trace, r.enter);
@@ -250,16 +256,22 @@ TEST_F(WindowTest, KaResetByBetaPhiAndDelta) {
     ui.keys("0");
     EXPECT_EQ(f.Text15.Text(), "0.4");
     EXPECT_TRUE(f.opt1.Value());
-    // The stability δ: a key other than Enter leaves a computed KA, Enter empties it.
+    // The stability δ reached by Tab, without a click: a typed δ, a paste or a Delete empties
+    // the KA computed from the old δ as Enter does.
     f.Text8.setText("30");
-    ui.click(f.cmd6);
-    ui.click(f.Text10);  // empties it
-    ui.click(f.cmd6);
-    ui.focus(f.Text10);
-    ui.keys("0");
-    EXPECT_EQ(f.Text15.Text(), "0.297");
-    ui.keys("\r");
-    EXPECT_EQ(f.Text15.Text(), "");
+    const std::function<void()> edits[] = {[this] { ui.keys("5"); }, [this] { ui.paste(f3().Text10, "15"); },
+                                           [this] { ui.pressDelete(); }};
+    for (const auto& edit : edits) {
+        ui.click(f.cmd6);
+        ASSERT_TRUE(f.opt2.Value());
+        ui.focus(f.Text8);
+        ui.keys("\t");
+        ASSERT_EQ(focused(), "Form3.Text10");
+        edit();
+        EXPECT_EQ(f.Text15.Text(), "");
+        EXPECT_FALSE(f.opt2.Value());
+        f.Text10.setText("20");
+    }
 }
 
 TEST_F(WindowTest, LeavingTheBetaBox) {
@@ -515,11 +527,13 @@ TEST_F(WindowTest, SeismicDeltaButton) {
         SCOPED_TRACE(r.phi);
         f.Text8.setText(r.phi);
         f.Text7.setText(r.beta);
-        trace.clear();
         ui.click(f.cmd7);
         EXPECT_EQ(f.Text10.Text(), r.delta);
         EXPECT_EQ(app.vars().Delta_CalcFlag, 1);
-        EXPECT_EQ(trace, "");  // invalidates nothing
+        // Pressed again on the same inputs it invalidates nothing.
+        trace.clear();
+        ui.click(f.cmd7);
+        EXPECT_EQ(trace, "");
     }
     // A number beyond single precision: refused, δ and its flag as they were.
     f.Text10.setText("20");
@@ -539,6 +553,76 @@ TEST_F(WindowTest, SeismicDeltaButton) {
     ui.click(f.cmd6);
     EXPECT_EQ(Format(app.vars().Delta_Antei, "0.00"), "25.68");
     EXPECT_EQ(app.vars().Delta_CalcFlag, 1);
+}
+
+// What was computed from an input goes when that input changes by a path the box handling
+// does not cover: a KA computed from a typed δ when "計算する" replaces the δ, a computed δ
+// when β or φ is edited or OK of the seismic dialog changes the coefficients.
+TEST_F(WindowTest, ComputedValuesGoWithTheirInputs) {
+    Form3& f = f3();
+    ui.click(f.cmd2);
+    seismicDialog(&Form25::opt_K1, "0.2", "0");
+    ui.click(f.cmd4);
+    ui.type(f.Text7, "0");
+    ui.type(f.Text8, "30");
+    ui.type(f.Text10, "15");
+    ui.click(f.cmd6);
+    ASSERT_EQ(f.Text15.Text(), "0.452");
+    trace.clear();
+    ui.click(f.cmd7);
+    EXPECT_EQ(f.Text10.Text(), "25.68");
+    EXPECT_EQ(f.Text15.Text(), "");
+    EXPECT_FALSE(f.opt2.Value());
+    EXPECT_EQ(trace, kFull);
+
+    // β or φ edited: the computed δ is emptied and counts as typed; a typed δ stays.
+    for (TextBox Form3::*box : {&Form3::Text7, &Form3::Text8}) {
+        SCOPED_TRACE((f.*box).name());
+        ui.click(f.cmd7);
+        ASSERT_EQ(app.vars().Delta_CalcFlag, 1);
+        ui.focus(f.*box);
+        ui.keys("\b");
+        EXPECT_EQ(f.Text10.Text(), "");
+        EXPECT_EQ(app.vars().Delta_CalcFlag, 0);
+        f.Text7.setText("0");
+        f.Text8.setText("30");
+    }
+    ui.type(f.Text10, "15");
+    ui.click(f.Text8);
+    EXPECT_EQ(f.Text10.Text(), "15");
+
+    // OK with other coefficients empties a computed δ; with the same ones it keeps it.
+    ui.click(f.cmd7);
+    script().expectModal("Form25", [this](Form&) { ui.click(app.Form25().cmd1); });
+    ui.click(f.cmd4);
+    EXPECT_EQ(f.Text10.Text(), "25.68");
+    EXPECT_EQ(app.vars().Delta_CalcFlag, 1);
+    seismicDialog(&Form25::opt_K1, "0.25", "0");
+    ui.click(f.cmd4);
+    EXPECT_EQ(f.Text10.Text(), "");
+    EXPECT_EQ(app.vars().Delta_CalcFlag, 0);
+}
+
+// μ computed as tan φB goes when φB is edited without a click (the Enter chain from C, Tab,
+// a paste); Enter alone keeps it.
+TEST_F(WindowTest, ComputedMuGoesWithAnEditOfPhiB) {
+    Form3& f = f3();
+    ui.type(f.Text11, "30");
+    const std::function<void()> edits[] = {[this] { ui.keys("5"); }, [this] { ui.paste(f3().Text11, "35"); }};
+    for (const auto& edit : edits) {
+        ui.click(f.opt6);
+        ASSERT_EQ(f.Text9.Text(), "0.577");
+        ui.type(f.Text14, "\r");
+        ASSERT_EQ(focused(), "Form3.Text11");
+        ui.keys("\r");  // no edit
+        EXPECT_EQ(f.Text9.Text(), "0.577");
+        EXPECT_TRUE(f.opt6.Value());
+        ui.type(f.Text14, "\r");
+        edit();
+        EXPECT_EQ(f.Text9.Text(), "");
+        EXPECT_FALSE(f.opt5.Value() || f.opt6.Value());
+        f.Text11.setText("30");
+    }
 }
 
 TEST_F(WindowTest, HihyoujiProceduresOnFlagsAndToolbar) {
