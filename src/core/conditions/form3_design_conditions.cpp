@@ -701,6 +701,16 @@ void Form3::boxKey(TextBox& box, int& KeyAscii) {
         if (&box == &Text7 || &box == &Text8) deltaReset();
         if (&box == &Text10) kaReset();
         if (&box == &Text11) muReset();
+        // A value typed over a computed one is typed, as a click into the box makes it; the
+        // caret stays where the user is typing.
+        if ((&box == &Text9 && !opt5.Value()) || (&box == &Text15 && !opt1.Value())) {
+            const int selStart = box.SelStart(), selLength = box.SelLength();
+            box.setBorderStyle(1);
+            if (&box == &Text9) opt5.setValue(true);
+            else opt1.setValue(true);
+            box.setSelStart(selStart);
+            box.setSelLength(selLength);
+        }
     }
     fullInvalidation();
 }

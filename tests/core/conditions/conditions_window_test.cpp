@@ -625,6 +625,33 @@ TEST_F(WindowTest, ComputedMuGoesWithAnEditOfPhiB) {
     }
 }
 
+// A μ or KA typed over a computed one, in a box reached without a click (Tab), counts as
+// typed, as a click into the box would make it; the typed characters land at the caret.
+TEST_F(WindowTest, TypingOverAComputedValueMakesItTyped) {
+    Form3& f = f3();
+    fillNormal();
+    ui.click(f.opt6);
+    ui.click(f.cmd6);
+    ASSERT_TRUE(f.opt6.Value() && f.opt2.Value());
+    struct Row { TextBox& box; OptionButton& typed; OptionButton& computed; const char* text; const char* trace; };
+    const Row rows[] = {{f.Text9, f.opt5, f.opt6, "0.5771", "H1 H3 H1 H2 H3 F4 F7"},
+                        {f.Text15, f.opt1, f.opt2, "0.2971", kFull}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.box.name());
+        ui.focus(r.box);
+        ui.select(r.box, utf8::length(r.box.Text()), 0);
+        trace.clear();
+        ui.keys("1");
+        EXPECT_EQ(r.box.Text(), r.text);
+        EXPECT_TRUE(r.typed.Value());
+        EXPECT_FALSE(r.computed.Value());
+        EXPECT_EQ(r.box.BorderStyle(), 1);
+        EXPECT_EQ(trace, r.trace);
+    }
+    ui.click(f.cmd3);
+    EXPECT_TRUE(app.Form4().chk1.Enabled());  // handed over as typed
+}
+
 TEST_F(WindowTest, HihyoujiProceduresOnFlagsAndToolbar) {
     MDIForm1& m = app.MDIForm1();
     auto& v = app.vars();
