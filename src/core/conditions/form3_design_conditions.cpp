@@ -649,10 +649,13 @@ void Form3::boxClick(TextBox& box) {
 
 void Form3::boxKey(TextBox& box, int& KeyAscii) {
     const bool enter = KeyAscii == kEnter;
+    // Keys that change the text: characters, Backspace, paste, cut, and an edit that raised
+    // no key press (0); not Enter, copy or the other control keys.
+    const bool edit = KeyAscii == 0 || KeyAscii == 8 || KeyAscii == 22 || KeyAscii == 24 || KeyAscii >= 32;
     if (enter) KeyAscii = 0;
     if (&box == &Text1) return;  // Enter is swallowed; the focus stays
 
-    if (&box == &Text10 && !enter) app().vars().Delta_CalcFlag = 0;  // a typed δ is no longer computed
+    if (&box == &Text10 && edit) app().vars().Delta_CalcFlag = 0;  // a typed δ is no longer computed
 
     if (enter) {
         // The Enter chain; a focus that cannot move ends the handling.
@@ -695,7 +698,7 @@ void Form3::boxKey(TextBox& box, int& KeyAscii) {
 
     if (&box == &Text12) return sectionInvalidation();
     if (&box == &Text7 || &box == &Text8) kaReset();
-    if (!enter) {
+    if (edit) {
         // An edit: what was computed from this box goes (a KA from β, φ or δ; the seismic
         // δ from β or φ; μ from φB).
         if (&box == &Text7 || &box == &Text8) deltaReset();

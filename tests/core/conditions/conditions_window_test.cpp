@@ -326,7 +326,9 @@ TEST_F(WindowTest, EditsWithoutAKeyPressCountAsKeys) {
     ui.keys("5");
     EXPECT_EQ(app.vars().Delta_CalcFlag, 0);
     app.vars().Delta_CalcFlag = 1;
-    ui.keys("\r");  // Enter edits nothing
+    ui.keys("\r");  // Enter edits nothing, nor does a copy
+    ui.focus(f.Text10);
+    ui.keys("\x03");
     EXPECT_EQ(app.vars().Delta_CalcFlag, 1);
 }
 
@@ -639,6 +641,8 @@ TEST_F(WindowTest, TypingOverAComputedValueMakesItTyped) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.box.name());
         ui.focus(r.box);
+        ui.keys("\x03");  // a copy edits nothing: the value stays computed
+        EXPECT_TRUE(r.computed.Value());
         ui.select(r.box, utf8::length(r.box.Text()), 0);
         trace.clear();
         ui.keys("1");
