@@ -6,6 +6,7 @@
 #include "conditions_fixture.h"
 #include "model/numbers.h"
 #include "ui/utf8.h"
+#include "wall/form14_check_method_normal.h"
 
 namespace didu::testing {
 namespace {
@@ -470,6 +471,7 @@ TEST_F(WindowTest, LoadCaseButtons) {
     app.vars().Kv = 0.1;
     app.vars().Delta_CalcFlag = 1;
     (void)app.Form25();
+    (void)app.Form14();
 
     trace.clear();
     ui.click(f.cmd2);
@@ -483,7 +485,9 @@ TEST_F(WindowTest, LoadCaseButtons) {
     EXPECT_EQ(app.vars().Kh, 0.2);  // the seismic button leaves the coefficients
     EXPECT_EQ(app.vars().Delta_CalcFlag, 0);
     EXPECT_TRUE(app.isLoaded<Form25>());
+    EXPECT_FALSE(app.isLoaded<Form14>());  // the normal case's check methods are discarded
     EXPECT_EQ(trace, kFull);
+    (void)app.Form14();
 
     ui.type(f.Text13, "300");
     app.vars().Ft_E = 300;
@@ -502,6 +506,7 @@ TEST_F(WindowTest, LoadCaseButtons) {
     EXPECT_TRUE(f.cmd5.Enabled());
     EXPECT_EQ(f.Text10.Text(), "");
     EXPECT_FALSE(app.isLoaded<Form25>());
+    EXPECT_TRUE(app.isLoaded<Form14>());
     EXPECT_EQ(trace, kFull);
     // Pressed again in the normal case it runs all the same.
     trace.clear();
