@@ -539,12 +539,23 @@ void Form3::opt5_Click() {
     app().Form7().Hihyouji_3();
 }
 
+// A refused "tanφ" leaves μ as it was: a μ in the box is a typed one, so "直接入力" is
+// chosen again, quietly (nothing of μ changed); an empty box leaves neither chosen.
+void Form3::withdrawTanPhi() {
+    opt6.setValue(false);
+    if (Text9.Text().empty()) return;
+    auto handler = std::move(opt5.onClick);
+    opt5.onClick = nullptr;
+    opt5.setValue(true);
+    opt5.onClick = std::move(handler);
+}
+
 // tanφ: μ = tan φB.
 void Form3::opt6_Click() {
     const char* phiMessage = opt_D.Value() && !opt_T.Value() ? "せん断抵抗角を入力してください。" : "内部摩擦角を入力してください。";
     if (Text11.Text().empty()) {
         errorBox(phiMessage);
-        opt6.setValue(false);
+        withdrawTanPhi();
         return caretAtStart(Text11);
     }
     // Computed before the box changes: a φB whose tangent has no value changes nothing.
@@ -554,7 +565,7 @@ void Form3::opt6_Click() {
         v.Phi_B = phiB;
         v.Mu = mu;
         errorBox(fault->message);
-        opt6.setValue(false);
+        withdrawTanPhi();
         return caretAtStart(Text11);
     }
     Text9.setBorderStyle(0);

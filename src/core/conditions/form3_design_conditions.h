@@ -167,6 +167,7 @@ private:
     void sectionInvalidation();
     void kaReset();
     void muReset();
+    void withdrawTanPhi();
     void errorBox(const std::string& message);
     // Focus into the box with the caret at the start of its text.
     void caretAtStart(TextBox& box);

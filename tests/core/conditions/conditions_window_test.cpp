@@ -431,13 +431,25 @@ TEST_F(WindowTest, MuOptions) {
     EXPECT_FALSE(f.opt1.Value());
     ui.keys("\r");
     EXPECT_EQ(focused(), "Form3.opt5");
-    // A tangent beyond single precision is refused and changes nothing.
+    // A tangent beyond single precision is refused and changes nothing; a typed μ stays
+    // typed (the report would otherwise print it as tan φB).
+    ui.click(f.opt5);
+    ui.keys("0.5");
     f.Text11.setText("1e39");
-    f.Text9.setText("0.5");
+    trace.clear();
     expectError("底面の摩擦係数を計算できません。内部摩擦角の値を確認してください。");
     ui.click(f.opt6);
     EXPECT_EQ(f.Text9.Text(), "0.5");
     EXPECT_FALSE(f.opt6.Value());
+    EXPECT_TRUE(f.opt5.Value());
+    EXPECT_EQ(f.Text9.BorderStyle(), 1);
+    EXPECT_EQ(focused(), "Form3.Text11");
+    EXPECT_EQ(trace, "");
+    f.Text11.setText("");
+    expectError("内部摩擦角を入力してください。");
+    ui.click(f.opt6);
+    EXPECT_TRUE(f.opt5.Value());
+    EXPECT_EQ(f.Text9.Text(), "0.5");
 }
 
 TEST_F(WindowTest, CohesionOptions) {
