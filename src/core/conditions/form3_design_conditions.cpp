@@ -660,9 +660,9 @@ void Form3::boxClick(TextBox& box) {
 
 void Form3::boxKey(TextBox& box, int& KeyAscii) {
     const bool enter = KeyAscii == kEnter;
-    // Keys that change the text: characters, Backspace, paste, cut, and an edit that raised
-    // no key press (0); not Enter, copy or the other control keys.
-    const bool edit = KeyAscii == 0 || KeyAscii == 8 || KeyAscii == 22 || KeyAscii == 24 || KeyAscii >= 32;
+    // Every key may change the text (characters, Backspace, paste, cut, undo, an edit that
+    // raised no key press) except Enter and copy.
+    const bool edit = !enter && KeyAscii != 3;
     if (enter) KeyAscii = 0;
     if (&box == &Text1) return;  // Enter is swallowed; the focus stays
 
