@@ -133,6 +133,7 @@ void Form25::cmd1_Click() {
         (void)opt_A.SetFocus();
         return;
     }
+    const Single kh = a.vars().Kh, kv = a.vars().Kv;
     if (auto fault = Jisin()) {
         errorBox(fault->message);
         return caretAtStart(fault->box == "Text1" ? Text1 : Text2);
@@ -140,6 +141,7 @@ void Form25::cmd1_Click() {
     Hide();
     didu::Form3& f3 = a.Form3();
     f3.Text15.setText("");
+    if (a.vars().Kh != kh || a.vars().Kv != kv) f3.deltaReset();  // δ computed from the old ones
     if (opt_D1.Value() || opt_K1.Value()) {
         f3.cmd5.setEnabled(false);
         f3.opt1.setEnabled(false);

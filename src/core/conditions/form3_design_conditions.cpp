@@ -325,6 +325,21 @@ void Form3::kaReset() {
     opt2.setValue(false);
 }
 
+// μ reset: a μ computed as tan φB is emptied and the choice goes.
+void Form3::muReset() {
+    if (!opt6.Value()) return;
+    Text9.setText("");
+    opt6.setValue(false);
+}
+
+// δ reset: a seismic δ computed by "計算する" is emptied and counts as typed again.
+void Form3::deltaReset() {
+    DesignVariables& v = app().vars();
+    if (v.Delta_CalcFlag != 1) return;
+    Text10.setText("");
+    v.Delta_CalcFlag = 0;
+}
+
 void Form3::errorBox(const std::string& message) {
     app().MsgBox(message, MsgButtons::OK, MsgIcon::None, 1, "エラーメッセージ");
 }
@@ -504,7 +519,14 @@ void Form3::cmd7_Click() {
     } else {
         v.Delta_Antei = v.Phi;
     }
-    Text10.setText(Format(v.Delta_Antei, "0.00"));
+    // A δ that changes is an edit of the box: the KA computed from the old δ goes and so do
+    // the results; the same δ again changes nothing.
+    const std::string delta = Format(v.Delta_Antei, "0.00");
+    if (delta != Text10.Text()) {
+        Text10.setText(delta);
+        kaReset();
+        fullInvalidation();
+    }
     v.Delta_CalcFlag = 1;
 }
 
@@ -517,12 +539,23 @@ void Form3::opt5_Click() {
     app().Form7().Hihyouji_3();
 }
 
+// A refused "tanφ" leaves μ as it was: a μ in the box is a typed one, so "直接入力" is
+// chosen again, quietly (nothing of μ changed); an empty box leaves neither chosen.
+void Form3::withdrawTanPhi() {
+    opt6.setValue(false);
+    if (Text9.Text().empty()) return;
+    auto handler = std::move(opt5.onClick);
+    opt5.onClick = nullptr;
+    opt5.setValue(true);
+    opt5.onClick = std::move(handler);
+}
+
 // tanφ: μ = tan φB.
 void Form3::opt6_Click() {
     const char* phiMessage = opt_D.Value() && !opt_T.Value() ? "せん断抵抗角を入力してください。" : "内部摩擦角を入力してください。";
     if (Text11.Text().empty()) {
         errorBox(phiMessage);
-        opt6.setValue(false);
+        withdrawTanPhi();
         return caretAtStart(Text11);
     }
     // Computed before the box changes: a φB whose tangent has no value changes nothing.
@@ -532,7 +565,7 @@ void Form3::opt6_Click() {
         v.Phi_B = phiB;
         v.Mu = mu;
         errorBox(fault->message);
-        opt6.setValue(false);
+        withdrawTanPhi();
         return caretAtStart(Text11);
     }
     Text9.setBorderStyle(0);
@@ -602,6 +635,7 @@ void Form3::boxClick(TextBox& box) {
     if (&box == &Text12) return sectionInvalidation();
     if (&box == &Text7 || &box == &Text8) {
         kaReset();
+        deltaReset();
     } else if (&box == &Text10) {
         kaReset();
         fullInvalidation();
@@ -610,10 +644,7 @@ void Form3::boxClick(TextBox& box) {
     } else if (&box == &Text14) {
         Text14.setBorderStyle(1);
     } else if (&box == &Text11) {
-        if (opt6.Value()) {
-            Text9.setText("");
-            opt6.setValue(false);
-        }
+        muReset();
     } else if (&box == &Text9) {
         Text9.setBorderStyle(1);
         opt5.setValue(true);
@@ -629,10 +660,13 @@ void Form3::boxClick(TextBox& box) {
 
 void Form3::boxKey(TextBox& box, int& KeyAscii) {
     const bool enter = KeyAscii == kEnter;
+    // Every key may change the text (characters, Backspace, paste, cut, undo, an edit that
+    // raised no key press) except Enter and copy.
+    const bool edit = !enter && KeyAscii != 3;
     if (enter) KeyAscii = 0;
     if (&box == &Text1) return;  // Enter is swallowed; the focus stays
 
-    if (&box == &Text10 && !enter) app().vars().Delta_CalcFlag = 0;  // a typed δ is no longer computed
+    if (&box == &Text10 && edit) app().vars().Delta_CalcFlag = 0;  // a typed δ is no longer computed
 
     if (enter) {
         // The Enter chain; a focus that cannot move ends the handling.
@@ -675,6 +709,23 @@ void Form3::boxKey(TextBox& box, int& KeyAscii) {
 
     if (&box == &Text12) return sectionInvalidation();
     if (&box == &Text7 || &box == &Text8) kaReset();
+    if (edit) {
+        // An edit: what was computed from this box goes (a KA from β, φ or δ; the seismic
+        // δ from β or φ; μ from φB).
+        if (&box == &Text7 || &box == &Text8) deltaReset();
+        if (&box == &Text10) kaReset();
+        if (&box == &Text11) muReset();
+        // A value typed over a computed one is typed, as a click into the box makes it; the
+        // caret stays where the user is typing.
+        if ((&box == &Text9 && !opt5.Value()) || (&box == &Text15 && !opt1.Value())) {
+            const int selStart = box.SelStart(), selLength = box.SelLength();
+            box.setBorderStyle(1);
+            if (&box == &Text9) opt5.setValue(true);
+            else opt1.setValue(true);
+            box.setSelStart(selStart);
+            box.setSelLength(selLength);
+        }
+    }
     fullInvalidation();
 }
 

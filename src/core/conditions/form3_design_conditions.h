@@ -154,6 +154,9 @@ public:
     void cbo2_KeyPress(int& KeyAscii);
     void Text7_LostFocus();
 
+    // A seismic δ computed by "計算する" is emptied when an input it came from changes.
+    void deltaReset();
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -163,6 +166,8 @@ private:
     void fullInvalidation();
     void sectionInvalidation();
     void kaReset();
+    void muReset();
+    void withdrawTanPhi();
     void errorBox(const std::string& message);
     // Focus into the box with the caret at the start of its text.
     void caretAtStart(TextBox& box);

@@ -6,6 +6,7 @@
 #include "conditions_fixture.h"
 #include "model/numbers.h"
 #include "ui/utf8.h"
+#include "wall/form14_check_method_normal.h"
 
 namespace didu::testing {
 namespace {
@@ -112,6 +113,7 @@ TEST_F(WindowTest, InputBoxesTable) {
         int dblStart;
         bool kaClick, kaKey, kaEnter;  // a computed KA emptied by the click, a key, Enter
         bool deltaTyped;               // Delta_CalcFlag back to 0 by the click and by a key
+                                       // (and a computed δ emptied, but by δ's own box)
         const char* again = nullptr;   // a later click, when it differs from the first
     };
     const Row rows[] = {
@@ -121,9 +123,10 @@ TEST_F(WindowTest, InputBoxesTable) {
         {&Form3::Text4, kFull, kFull, "Form3.Text5", kFull, 10, false, false, false, false},
         {&Form3::Text5, kFull, kFull, "Form3.Text6", kFull, 10, false, false, false, false},
         {&Form3::Text6, kFull, kFull, "Form3.cbo1", kFull, 10, false, false, false, false},
-        {&Form3::Text7, kFull, kFull, "Form3.Text8", kFull, 10, true, true, true, false},
-        {&Form3::Text8, kFull, kFull, "Form3.Text10", kFull, 10, true, true, true, false},
-        {&Form3::Text10, kFull, kFull, "Form3.Text12", kFull, 10, true, false, true, true},
+        // β and φ: an edit also empties a computed seismic δ, which then counts as typed.
+        {&Form3::Text7, kFull, kFull, "Form3.Text8", kFull, 10, true, true, true, true},
+        {&Form3::Text8, kFull, kFull, "Form3.Text10", kFull, 10, true, true, true, true},
+        {&Form3::Text10, kFull, kFull, "Form3.Text12", kFull, 10, true, true, true, true},
         {&Form3::Text12, kSection, kSection, "Form3.cbo2", kSection, 10, false, false, false, false},
         {&Form3::Text14, kFull, kFull, "Form3.Text11", kFull, 10, false, false, false, false},
         {&Form3::Text11, kFull, kFull, "Form3.opt5", kFull, 10, false, false, false, false},
@@ -136,9 +139,11 @@ TEST_F(WindowTest, InputBoxesTable) {
         f.Text15.setText("0.297");
         f.opt1.setValue(false);
         f.opt2.setValue(true);
+        f.Text10.setText("25.68");
         app.vars().Delta_CalcFlag = 1;
         trace.clear();
     };
+    auto deltaEmptied = [&] { return f.Text10.Text().empty(); };
     auto kaEmptied = [&] { return f.Text15.Text().empty() && !f.opt2.Value(); };
     for (const Row& r : rows) {
         TextBox& box = f.*r.box;
@@ -151,11 +156,13 @@ TEST_F(WindowTest, InputBoxesTable) {
         EXPECT_EQ(box.BorderStyle(), 1);  // also the boxes that start without a border
         EXPECT_EQ(kaEmptied(), r.kaClick);
         EXPECT_EQ(app.vars().Delta_CalcFlag, r.deltaTyped ? 0 : 1);
+        EXPECT_EQ(deltaEmptied(), r.deltaTyped && r.box != &Form3::Text10);
         computedKa();
         ui.keys("1");
         EXPECT_EQ(trace, r.key);
         EXPECT_EQ(kaEmptied(), r.kaKey);
         EXPECT_EQ(app.vars().Delta_CalcFlag, r.deltaTyped ? 0 : 1);
+        EXPECT_EQ(deltaEmptied(), r.deltaTyped && r.box != &Form3::Text10);
         computedKa();
         ui.keys("\r");
         EXPECT_EQ(trace, r.enter);
@@ -250,16 +257,22 @@ TEST_F(WindowTest, KaResetByBetaPhiAndDelta) {
     ui.keys("0");
     EXPECT_EQ(f.Text15.Text(), "0.4");
     EXPECT_TRUE(f.opt1.Value());
-    // The stability δ: a key other than Enter leaves a computed KA, Enter empties it.
+    // The stability δ reached by Tab, without a click: a typed δ, a paste or a Delete empties
+    // the KA computed from the old δ as Enter does.
     f.Text8.setText("30");
-    ui.click(f.cmd6);
-    ui.click(f.Text10);  // empties it
-    ui.click(f.cmd6);
-    ui.focus(f.Text10);
-    ui.keys("0");
-    EXPECT_EQ(f.Text15.Text(), "0.297");
-    ui.keys("\r");
-    EXPECT_EQ(f.Text15.Text(), "");
+    const std::function<void()> edits[] = {[this] { ui.keys("5"); }, [this] { ui.paste(f3().Text10, "15"); },
+                                           [this] { ui.pressDelete(); }};
+    for (const auto& edit : edits) {
+        ui.click(f.cmd6);
+        ASSERT_TRUE(f.opt2.Value());
+        ui.focus(f.Text8);
+        ui.keys("\t");
+        ASSERT_EQ(focused(), "Form3.Text10");
+        edit();
+        EXPECT_EQ(f.Text15.Text(), "");
+        EXPECT_FALSE(f.opt2.Value());
+        f.Text10.setText("20");
+    }
 }
 
 TEST_F(WindowTest, LeavingTheBetaBox) {
@@ -314,7 +327,9 @@ TEST_F(WindowTest, EditsWithoutAKeyPressCountAsKeys) {
     ui.keys("5");
     EXPECT_EQ(app.vars().Delta_CalcFlag, 0);
     app.vars().Delta_CalcFlag = 1;
-    ui.keys("\r");  // Enter edits nothing
+    ui.keys("\r");  // Enter edits nothing, nor does a copy
+    ui.focus(f.Text10);
+    ui.keys("\x03");
     EXPECT_EQ(app.vars().Delta_CalcFlag, 1);
 }
 
@@ -416,13 +431,25 @@ TEST_F(WindowTest, MuOptions) {
     EXPECT_FALSE(f.opt1.Value());
     ui.keys("\r");
     EXPECT_EQ(focused(), "Form3.opt5");
-    // A tangent beyond single precision is refused and changes nothing.
+    // A tangent beyond single precision is refused and changes nothing; a typed μ stays
+    // typed (the report would otherwise print it as tan φB).
+    ui.click(f.opt5);
+    ui.keys("0.5");
     f.Text11.setText("1e39");
-    f.Text9.setText("0.5");
+    trace.clear();
     expectError("底面の摩擦係数を計算できません。内部摩擦角の値を確認してください。");
     ui.click(f.opt6);
     EXPECT_EQ(f.Text9.Text(), "0.5");
     EXPECT_FALSE(f.opt6.Value());
+    EXPECT_TRUE(f.opt5.Value());
+    EXPECT_EQ(f.Text9.BorderStyle(), 1);
+    EXPECT_EQ(focused(), "Form3.Text11");
+    EXPECT_EQ(trace, "");
+    f.Text11.setText("");
+    expectError("内部摩擦角を入力してください。");
+    ui.click(f.opt6);
+    EXPECT_TRUE(f.opt5.Value());
+    EXPECT_EQ(f.Text9.Text(), "0.5");
 }
 
 TEST_F(WindowTest, CohesionOptions) {
@@ -456,6 +483,7 @@ TEST_F(WindowTest, LoadCaseButtons) {
     app.vars().Kv = 0.1;
     app.vars().Delta_CalcFlag = 1;
     (void)app.Form25();
+    (void)app.Form14();
 
     trace.clear();
     ui.click(f.cmd2);
@@ -469,7 +497,9 @@ TEST_F(WindowTest, LoadCaseButtons) {
     EXPECT_EQ(app.vars().Kh, 0.2);  // the seismic button leaves the coefficients
     EXPECT_EQ(app.vars().Delta_CalcFlag, 0);
     EXPECT_TRUE(app.isLoaded<Form25>());
+    EXPECT_FALSE(app.isLoaded<Form14>());  // the normal case's check methods are discarded
     EXPECT_EQ(trace, kFull);
+    (void)app.Form14();
 
     ui.type(f.Text13, "300");
     app.vars().Ft_E = 300;
@@ -488,6 +518,7 @@ TEST_F(WindowTest, LoadCaseButtons) {
     EXPECT_TRUE(f.cmd5.Enabled());
     EXPECT_EQ(f.Text10.Text(), "");
     EXPECT_FALSE(app.isLoaded<Form25>());
+    EXPECT_TRUE(app.isLoaded<Form14>());
     EXPECT_EQ(trace, kFull);
     // Pressed again in the normal case it runs all the same.
     trace.clear();
@@ -515,11 +546,13 @@ TEST_F(WindowTest, SeismicDeltaButton) {
         SCOPED_TRACE(r.phi);
         f.Text8.setText(r.phi);
         f.Text7.setText(r.beta);
-        trace.clear();
         ui.click(f.cmd7);
         EXPECT_EQ(f.Text10.Text(), r.delta);
         EXPECT_EQ(app.vars().Delta_CalcFlag, 1);
-        EXPECT_EQ(trace, "");  // invalidates nothing
+        // Pressed again on the same inputs it invalidates nothing.
+        trace.clear();
+        ui.click(f.cmd7);
+        EXPECT_EQ(trace, "");
     }
     // A number beyond single precision: refused, δ and its flag as they were.
     f.Text10.setText("20");
@@ -539,6 +572,105 @@ TEST_F(WindowTest, SeismicDeltaButton) {
     ui.click(f.cmd6);
     EXPECT_EQ(Format(app.vars().Delta_Antei, "0.00"), "25.68");
     EXPECT_EQ(app.vars().Delta_CalcFlag, 1);
+}
+
+// What was computed from an input goes when that input changes by a path the box handling
+// does not cover: a KA computed from a typed δ when "計算する" replaces the δ, a computed δ
+// when β or φ is edited or OK of the seismic dialog changes the coefficients.
+TEST_F(WindowTest, ComputedValuesGoWithTheirInputs) {
+    Form3& f = f3();
+    ui.click(f.cmd2);
+    seismicDialog(&Form25::opt_K1, "0.2", "0");
+    ui.click(f.cmd4);
+    ui.type(f.Text7, "0");
+    ui.type(f.Text8, "30");
+    ui.type(f.Text10, "15");
+    ui.click(f.cmd6);
+    ASSERT_EQ(f.Text15.Text(), "0.452");
+    trace.clear();
+    ui.click(f.cmd7);
+    EXPECT_EQ(f.Text10.Text(), "25.68");
+    EXPECT_EQ(f.Text15.Text(), "");
+    EXPECT_FALSE(f.opt2.Value());
+    EXPECT_EQ(trace, kFull);
+
+    // β or φ edited: the computed δ is emptied and counts as typed; a typed δ stays.
+    for (TextBox Form3::*box : {&Form3::Text7, &Form3::Text8}) {
+        SCOPED_TRACE((f.*box).name());
+        ui.click(f.cmd7);
+        ASSERT_EQ(app.vars().Delta_CalcFlag, 1);
+        ui.focus(f.*box);
+        ui.keys("\b");
+        EXPECT_EQ(f.Text10.Text(), "");
+        EXPECT_EQ(app.vars().Delta_CalcFlag, 0);
+        f.Text7.setText("0");
+        f.Text8.setText("30");
+    }
+    ui.type(f.Text10, "15");
+    ui.click(f.Text8);
+    EXPECT_EQ(f.Text10.Text(), "15");
+
+    // OK with other coefficients empties a computed δ; with the same ones it keeps it.
+    ui.click(f.cmd7);
+    script().expectModal("Form25", [this](Form&) { ui.click(app.Form25().cmd1); });
+    ui.click(f.cmd4);
+    EXPECT_EQ(f.Text10.Text(), "25.68");
+    EXPECT_EQ(app.vars().Delta_CalcFlag, 1);
+    seismicDialog(&Form25::opt_K1, "0.25", "0");
+    ui.click(f.cmd4);
+    EXPECT_EQ(f.Text10.Text(), "");
+    EXPECT_EQ(app.vars().Delta_CalcFlag, 0);
+}
+
+// μ computed as tan φB goes when φB is edited without a click (the Enter chain from C, Tab,
+// a paste); Enter alone keeps it.
+TEST_F(WindowTest, ComputedMuGoesWithAnEditOfPhiB) {
+    Form3& f = f3();
+    ui.type(f.Text11, "30");
+    const std::function<void()> edits[] = {[this] { ui.keys("5"); }, [this] { ui.paste(f3().Text11, "35"); }};
+    for (const auto& edit : edits) {
+        ui.click(f.opt6);
+        ASSERT_EQ(f.Text9.Text(), "0.577");
+        ui.type(f.Text14, "\r");
+        ASSERT_EQ(focused(), "Form3.Text11");
+        ui.keys("\r");  // no edit
+        EXPECT_EQ(f.Text9.Text(), "0.577");
+        EXPECT_TRUE(f.opt6.Value());
+        ui.type(f.Text14, "\r");
+        edit();
+        EXPECT_EQ(f.Text9.Text(), "");
+        EXPECT_FALSE(f.opt5.Value() || f.opt6.Value());
+        f.Text11.setText("30");
+    }
+}
+
+// A μ or KA typed over a computed one, in a box reached without a click (Tab), counts as
+// typed, as a click into the box would make it; the typed characters land at the caret.
+TEST_F(WindowTest, TypingOverAComputedValueMakesItTyped) {
+    Form3& f = f3();
+    fillNormal();
+    ui.click(f.opt6);
+    ui.click(f.cmd6);
+    ASSERT_TRUE(f.opt6.Value() && f.opt2.Value());
+    struct Row { TextBox& box; OptionButton& typed; OptionButton& computed; const char* text; const char* trace; };
+    const Row rows[] = {{f.Text9, f.opt5, f.opt6, "0.5771", "H1 H3 H1 H2 H3 F4 F7"},
+                        {f.Text15, f.opt1, f.opt2, "0.2971", kFull}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.box.name());
+        ui.focus(r.box);
+        ui.keys("\x03");  // a copy edits nothing: the value stays computed
+        EXPECT_TRUE(r.computed.Value());
+        ui.select(r.box, utf8::length(r.box.Text()), 0);
+        trace.clear();
+        ui.keys("1");
+        EXPECT_EQ(r.box.Text(), r.text);
+        EXPECT_TRUE(r.typed.Value());
+        EXPECT_FALSE(r.computed.Value());
+        EXPECT_EQ(r.box.BorderStyle(), 1);
+        EXPECT_EQ(trace, r.trace);
+    }
+    ui.click(f.cmd3);
+    EXPECT_TRUE(app.Form4().chk1.Enabled());  // handed over as typed
 }
 
 TEST_F(WindowTest, HihyoujiProceduresOnFlagsAndToolbar) {
