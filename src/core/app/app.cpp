@@ -249,6 +249,12 @@ void App::moveFocus(Control* c) {
     // LostFocus only for a move inside one window.
     if (old && &old->form() == &c->form()) old->raise(old->onLostFocus);
     if (focused_ != c || !isLoaded(c->form())) return;
+    if (!c->isShown() || !c->isUsable()) {
+        // The LostFocus handler disabled or hid the control: it cannot hold the focus.
+        focused_ = nullptr;
+        each([&](AppObserver& o) { o.focusChanged(nullptr); });
+        return;
+    }
     c->focusGained();
     c->raise(c->onGotFocus);
 }

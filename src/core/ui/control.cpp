@@ -94,6 +94,12 @@ bool Control::isUsable() const {
 
 bool Control::SetFocus() { return app().focusControl(*this); }
 
+bool Control::takesInput() const {
+    return !app().ended() && app().isLoaded(form_) && isShown() && isUsable();
+}
+
+bool Control::focusForClick() { return app().focusControl(*this) && takesInput(); }
+
 void Control::userFocus() {
     App::EventScope scope(app());
     (void)app().focusControl(*this);
@@ -101,7 +107,7 @@ void Control::userFocus() {
 
 void Control::userClick() {
     App::EventScope scope(app());
-    if (canFocus() && !app().focusControl(*this)) return;
+    if (canFocus() && !focusForClick()) return;
     raise(onClick);
 }
 
@@ -113,6 +119,7 @@ void Control::userDblClick() {
 
 void Control::userSecondClick() {
     App::EventScope scope(app());
+    if (!takesInput()) return;
     raise(onDblClick);
 }
 
@@ -283,7 +290,7 @@ void TextBox::focusGained() {
 
 void TextBox::userClick() {
     App::EventScope scope(app());
-    if (!app().focusControl(*this)) return;
+    if (!focusForClick()) return;
     if (SelectAllOnClick) selectAll();
     raise(onClick);
 }
@@ -296,7 +303,7 @@ void TextBox::userDblClick() {
 
 void TextBox::userSecondClick() {
     App::EventScope scope(app());
-    if (!app().isLoaded(form())) return;
+    if (!takesInput()) return;
     int len = utf8::length(Text());
     int start = std::clamp(DblClickStart, 0, len);
     userSelect(start, len - start);
@@ -334,7 +341,7 @@ void ComboBox::setListIndex(int i) {
 void ComboBox::userPick(int i) {
     App::EventScope scope(app());
     if (i < 0 || i >= ListCount()) return;
-    if (!app().focusControl(*this)) return;
+    if (!focusForClick()) return;
     listIndex_ = i;
     setTextSilently(list_[static_cast<std::size_t>(i)]);
     selectAll();  // a picked entry stands selected in the edit part
@@ -369,7 +376,7 @@ void CommandButton::setCaption(std::string c) {
 
 void CommandButton::userClick() {
     App::EventScope scope(app());
-    if (!app().focusControl(*this)) return;
+    if (!focusForClick()) return;
     raise(onClick);
 }
 
@@ -407,7 +414,7 @@ void OptionButton::setValue(bool v) {
 
 void OptionButton::userClick() {
     App::EventScope scope(app());
-    if (!app().focusControl(*this)) return;
+    if (!focusForClick()) return;
     if (!value_) setValue(true);
 }
 
@@ -430,7 +437,7 @@ void CheckBox::setValue(int v) {
 
 void CheckBox::userClick() {
     App::EventScope scope(app());
-    if (!app().focusControl(*this)) return;
+    if (!focusForClick()) return;
     setValue(value_ == 0 ? 1 : 0);
 }
 

@@ -115,6 +115,13 @@ public:
 
 protected:
     void notify(Prop p);
+    // Whether the control still takes user input: its window loaded and the program running,
+    // the control shown and enabled.
+    bool takesInput() const;
+    // Moves the focus here for a click or pick by the user; false when the control cannot
+    // take it, or the move took the control away (the LostFocus of the box left behind
+    // disabled or hid it, unloaded its window or ended the program): the click is lost.
+    bool focusForClick();
     // Built-in behaviour when the control receives the focus (boxes select their text).
     virtual void focusGained() {}
     void raise(const std::function<void()>& handler) const {

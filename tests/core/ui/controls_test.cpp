@@ -378,6 +378,55 @@ TEST_F(ControlsTest, LostFocusOnlyForAMoveInsideTheWindow) {
     EXPECT_EQ(other.localLog.joined(), "Text1.GotFocus");
 }
 
+// The focus moves to a clicked control before the click counts. When the box left behind
+// disables or hides that control in its LostFocus, the mouse button comes up over a control
+// that takes nothing: no GotFocus, no Click, no change of value or choice.
+TEST_F(ControlsTest, ALostFocusThatTakesTheClickedControlAwayTakesTheClickToo) {
+    struct Target {
+        const char* what;
+        std::function<Control&(GalleryForm&)> control;
+        std::function<void(ControlsTest&, Control&)> act;
+    };
+    auto clickIt = [](ControlsTest& t, Control& c) { t.ui.click(c); };
+    std::vector<Target> targets = {
+        {"button", [](GalleryForm& f) -> Control& { return f.cmdCode; }, clickIt},
+        {"option", [](GalleryForm& f) -> Control& { return f.optB; }, clickIt},
+        {"check box", [](GalleryForm& f) -> Control& { return f.chk1; }, clickIt},
+        {"box", [](GalleryForm& f) -> Control& { return f.Text2; }, clickIt},
+        {"box, double click", [](GalleryForm& f) -> Control& { return f.Text2; },
+         [](ControlsTest& t, Control& c) { t.ui.doubleClick(c); }},
+        {"list pick", [](GalleryForm& f) -> Control& { return f.List1; },
+         [](ControlsTest& t, Control& c) { t.ui.pick(static_cast<ComboBox&>(c), 2); }},
+    };
+    for (bool hide : {false, true}) {
+        for (const auto& target : targets) {
+            const std::string what = std::string(target.what) + (hide ? ", hidden" : ", disabled");
+            Control& c = target.control(g());
+            c.setVisible(true);
+            c.setEnabled(true);
+            g().Text2.setText("0123456789abc");
+            g().Text2.setSelStart(0);
+            g().step = nullptr;
+            ui.focus(g().Text1);
+            g().Text1.onLostFocus = [this, &c, hide] {
+                g().log.add("Text1.LostFocus");
+                if (hide)
+                    c.setVisible(false);
+                else
+                    c.setEnabled(false);
+            };
+            const std::string before = options() + std::to_string(g().chk1.Value()) + g().List1.Text();
+            g().log.clear();
+            target.act(*this, c);
+            EXPECT_EQ(g().log.joined(), "Text1.LostFocus") << what;
+            EXPECT_EQ(options() + std::to_string(g().chk1.Value()) + g().List1.Text(), before) << what;
+            EXPECT_EQ(g().Text2.SelLength(), 0) << what;
+            EXPECT_EQ(app.focusedControl(), nullptr) << what;  // a control it cannot hold
+            g().Text1.onLostFocus = [this] { g().log.add("Text1.LostFocus"); };
+        }
+    }
+}
+
 TEST_F(ControlsTest, TheUserCannotReachHiddenOrDisabledControls) {
     EXPECT_THROW(ui.click(g().TextHidden), UserActionError);
     EXPECT_THROW(ui.type(g().TextDisabled, "1"), UserActionError);
