@@ -254,7 +254,8 @@ void EditControl::userEdit(std::string newText, int selStart, int selLength, boo
     if (changed) {
         afterUserEdit();
         raise(onChange);
-        if (!fromKeyPress) raise(onUserEdited);
+        // A Change that unloaded the window or ended the program ends the edit here.
+        if (!fromKeyPress && !app().ended() && app().isLoaded(form())) raise(onUserEdited);
     }
 }
 

@@ -79,6 +79,50 @@ TEST_F(WindowsTest, AHandlerMayUnloadItsOwnWindowAndReadItUntilItReturns) {
     EXPECT_FALSE(app.isLoaded<ChildForm<1>>());
 }
 
+// One user action raises several events in turn; once one of them unloads the window, the
+// rest of the action reaches nothing.
+TEST_F(WindowsTest, AnEventThatUnloadsItsWindowEndsTheRestOfTheUserAction) {
+    using Child = ChildForm<1>;
+    struct Case {
+        const char* what;
+        std::function<void(WindowsTest&, Child&)> act;
+        const char* log;
+    };
+    const std::vector<Case> cases = {
+        {"double click on a box whose Click unloads", [](WindowsTest& t, Child& c) { t.ui.doubleClick(c.Text1); },
+         "Text1.Click"},
+        {"double click on a button whose Click unloads",
+         [](WindowsTest& t, Child& c) { t.ui.doubleClick(c.cmd1); }, "cmd1.Click"},
+        {"paste into a box whose Change unloads", [](WindowsTest& t, Child& c) { t.ui.paste(c.Text1, "1"); },
+         "Text1.Change"},
+        {"Delete in a box whose Change unloads",
+         [](WindowsTest& t, Child&) { t.ui.pressDelete(); }, "Text1.Change"},
+    };
+    for (const auto& c : cases) {
+        Child& w = app.form<Child>();
+        w.Text1.setText("12345678901234");
+        ui.focus(w.Text1);
+        EventLog events;
+        auto unloads = [&events, &w](const char* name) {
+            return [&events, &w, name] {
+                events.add(name);
+                w.Unload();
+            };
+        };
+        auto logs = [&events](const char* name) { return [&events, name] { events.add(name); }; };
+        w.Text1.onClick = unloads("Text1.Click");
+        w.Text1.onChange = unloads("Text1.Change");
+        w.Text1.onDblClick = logs("Text1.DblClick");
+        w.Text1.onUserEdited = logs("Text1.UserEdited");
+        w.Text1.onKeyPress = nullptr;
+        w.cmd1.onClick = unloads("cmd1.Click");
+        w.cmd1.onDblClick = logs("cmd1.DblClick");
+        c.act(*this, w);
+        EXPECT_EQ(events.joined(), c.log) << c.what;
+        EXPECT_FALSE(app.isLoaded<Child>()) << c.what;
+    }
+}
+
 TEST_F(WindowsTest, ActivationOrderAndActivateOnlyOnARealChange) {
     struct Step {
         const char* what;
