@@ -57,6 +57,7 @@ void UserActions::focus(Control& control) {
 }
 
 void UserActions::type(Control& control, std::string_view text) {
+    App::EventScope scope(app_);
     focus(control);
     keys(text);
 }
@@ -147,16 +148,24 @@ void UserActions::select(EditControl& box, int selStart, int selLength) {
     box.userSelect(selStart, selLength);
 }
 
+// Whether the box still takes the edit after the focus moved to it (its GotFocus, or the
+// LostFocus of the box left behind, may have hidden, disabled or unloaded it).
+bool UserActions::stillTakesInput(const EditControl& box) const {
+    return !app_.ended() && app_.isLoaded(box.form()) && box.isShown() && box.isUsable();
+}
+
 void UserActions::paste(EditControl& box, std::string_view text) {
+    App::EventScope scope(app_);  // the box outlives an unload by the focus move
     focus(box);
     app_.clipboard = std::string(text);
-    if (box.Locked()) return;
+    if (!stillTakesInput(box) || box.Locked()) return;
     replaceSelection(box, withoutLineBreaks(text), false);
 }
 
 void UserActions::cut(EditControl& box) {
+    App::EventScope scope(app_);
     focus(box);
-    if (box.Locked() || box.SelLength() == 0) return;
+    if (!stillTakesInput(box) || box.Locked() || box.SelLength() == 0) return;
     app_.clipboard = box.SelText();
     replaceSelection(box, {}, false);
 }
@@ -193,6 +202,7 @@ void UserActions::openMenu(MenuItem& menu) {
 }
 
 void UserActions::chooseMenu(MenuItem& item) {
+    App::EventScope scope(app_);  // the item outlives an unload by the opening of its menu
     std::vector<MenuItem*> chain;
     for (MenuItem* p = item.parent(); p; p = p->parent()) chain.insert(chain.begin(), p);
     for (MenuItem* p : chain) openMenu(*p);

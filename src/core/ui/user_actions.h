@@ -72,6 +72,7 @@ public:
 private:
     void requireInput(const Control& c, const char* what) const;
     void requireWindow(const Form& f, const char* what) const;
+    bool stillTakesInput(const EditControl& box) const;
     void key(int keyAscii);
     App& app_;
 };

@@ -95,6 +95,12 @@ TEST_F(WindowsTest, AnEventThatUnloadsItsWindowEndsTheRestOfTheUserAction) {
          [](WindowsTest& t, Child& c) { t.ui.doubleClick(c.cmd1); }, "cmd1.Click"},
         {"paste into a box whose Change unloads", [](WindowsTest& t, Child& c) { t.ui.paste(c.Text1, "1"); },
          "Text1.Change"},
+        {"paste into a box whose GotFocus unloads",
+         [](WindowsTest& t, Child& c) {
+             t.ui.focus(c.cmd1);
+             t.ui.paste(c.Text1, "1");
+         },
+         "Text1.GotFocus"},
         {"Delete in a box whose Change unloads",
          [](WindowsTest& t, Child&) { t.ui.pressDelete(); }, "Text1.Change"},
     };
@@ -110,6 +116,7 @@ TEST_F(WindowsTest, AnEventThatUnloadsItsWindowEndsTheRestOfTheUserAction) {
             };
         };
         auto logs = [&events](const char* name) { return [&events, name] { events.add(name); }; };
+        w.Text1.onGotFocus = unloads("Text1.GotFocus");
         w.Text1.onClick = unloads("Text1.Click");
         w.Text1.onChange = unloads("Text1.Change");
         w.Text1.onDblClick = logs("Text1.DblClick");
