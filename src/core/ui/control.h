@@ -18,7 +18,9 @@
 //   (a mere click into the box runs nothing).
 // - Label: setting Caption runs nothing.
 // - GotFocus when a control receives the keyboard focus; LostFocus only when the focus
-//   moves to another control of the same window.
+//   moves to another control of the same window. A click moves the focus first; when that
+//   LostFocus disables or hides the clicked control, no control keeps the focus and the
+//   click is lost.
 // - SetFocus on a hidden or disabled control (or one on a hidden window) returns false;
 //   the calling handler must end there (`if (!Text1.SetFocus()) return;`).
 //
