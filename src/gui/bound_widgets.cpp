@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -203,6 +204,11 @@ void BoundLineEdit::focusInEvent(QFocusEvent* e) {
     if (binding.control) syncFromCore();
 }
 
+QVariant BoundLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnabled && binding.control && box()->IMEMode() == ImeMode::Off) return false;
+    return QLineEdit::inputMethodQuery(query);
+}
+
 // ------------------------------------------------------------------------------ buttons
 BoundButton::BoundButton(Binding b, QWidget* parent) : QPushButton(parent), binding(b) {
     setAutoDefault(false);
@@ -236,6 +242,34 @@ BoundRadio::BoundRadio(Binding b, QWidget* parent) : QRadioButton(parent), bindi
 void BoundRadio::focusInEvent(QFocusEvent* e) {
     QRadioButton::focusInEvent(e);
     binding.userFocused();
+}
+
+void BoundRadio::keyPressEvent(QKeyEvent* e) {
+    const int key = e->key();
+    const bool back = key == Qt::Key_Up || key == Qt::Key_Left;
+    const bool ahead = key == Qt::Key_Down || key == Qt::Key_Right;
+    if (!(back || ahead) || (e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QRadioButton::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    if (!binding.live()) return;
+    auto& self = static_cast<OptionButton&>(*binding.control);
+    // The group in tab order: the options of the same container that take the focus.
+    std::vector<Control*> ring;
+    for (Control* c : self.form().tabOrder())
+        if (c == &self || (c->kind() == ControlKind::OptionButton && c->container() == self.container())) ring.push_back(c);
+    const auto n = static_cast<std::ptrdiff_t>(ring.size());
+    const std::ptrdiff_t at = std::find(ring.begin(), ring.end(), &self) - ring.begin();
+    if (at == n) return;
+    for (std::ptrdiff_t step = 1; step < n; ++step) {
+        Control* next = ring[static_cast<std::size_t>(((at + (ahead ? step : -step)) % n + n) % n)];
+        if (!next->isShown() || !next->isUsable()) continue;
+        // The focus moves there and the option is chosen: its Click runs once, as a click's.
+        App::EventScope scope(binding.frontEnd->app());
+        next->userClick();
+        return;
+    }
 }
 
 BoundCheck::BoundCheck(Binding b, QWidget* parent) : QCheckBox(parent), binding(b) {
@@ -295,10 +329,15 @@ void BoundCombo::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (!edit_ && !listKey) {
-        // A pick-only list: the key reaches KeyPress; the list itself does not search.
+        // A pick-only list: the key reaches KeyPress; the list itself does not search. Keys
+        // without a KeyPress (Escape) go on to the window.
         const int k = keyAsciiOf(*e);
+        if (k == 0) {
+            e->ignore();
+            return;
+        }
         e->accept();
-        if (k && binding.live()) {
+        if (binding.live()) {
             App::EventScope scope(binding.frontEnd->app());
             combo()->userKeyPress(k);
         }
@@ -311,6 +350,14 @@ void BoundCombo::focusInEvent(QFocusEvent* e) {
     QComboBox::focusInEvent(e);
     binding.userFocused();
     if (binding.control && edit_) edit_->syncFromCore();
+}
+
+void BoundCombo::wheelEvent(QWheelEvent* e) {
+    if (!hasFocus()) {
+        e->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(e);
 }
 
 BoundScrollBar::BoundScrollBar(Binding b, Qt::Orientation o, QWidget* parent) : QScrollBar(o, parent), binding(b) {
@@ -421,6 +468,21 @@ DialogWindow::DialogWindow(FrontEnd& fe, Form& f, QWidget* parent) : QDialog(par
 void DialogWindow::closeEvent(QCloseEvent* e) {
     e->ignore();
     if (form && !fe_.syncing() && !fe_.app().ended()) form->userClose();
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* e) {
+    if (e->key() != Qt::Key_Escape || e->modifiers() != Qt::NoModifier) {
+        QDialog::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    if (!form || fe_.syncing() || fe_.app().ended()) return;
+    CommandButton* cancel = form->CloseBoxButton;
+    if (!cancel || !cancel->isShown() || !cancel->isUsable()) return;
+    // Pressed where the focus is, as the platform presses a dialog's cancel button: its
+    // Click runs, the focus stays.
+    App::EventScope scope(fe_.app());
+    if (cancel->onClick) cancel->onClick();
 }
 
 MainWindow::MainWindow(FrontEnd& fe) : fe_(fe) {}
