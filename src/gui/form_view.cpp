@@ -98,6 +98,11 @@ void FormView::buildWindow() {
             if (f.MinButton) flags |= Qt::WindowMinimizeButtonHint;
             if (f.MaxButton) flags |= Qt::WindowMaximizeButtonHint;
             sub->setWindowFlags(flags);
+            // A child window closes by Ctrl+F4 as on the legacy platform; Qt's Ctrl+W as well
+            // would close it where the user typed a control key into a box.
+            if (QMenu* system = sub->systemMenu())
+                for (QAction* a : system->actions())
+                    if (a->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W))) a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
             fe_.mdiArea()->addSubWindow(sub);
             sub->hide();
             window_ = sub;

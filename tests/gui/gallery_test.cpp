@@ -703,6 +703,18 @@ TEST_F(GalleryGui, ToolbarButtonsByPosition) {
 }
 
 // ------------------------------------------------------------------------------ windows
+// Ctrl+W is a key like any other in a box (KeyPress 23); Ctrl+F4 closes the child window
+// through its close box.
+TEST_F(GalleryGui, CtrlWIsAKeyAndCtrlF4ClosesTheChild) {
+    QLineEdit* le = focusedBox(g->Text2);
+    QTest::keyClick(le, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(g->log.joined(), "Text2.KeyPress(23)");
+    ASSERT_TRUE(app.isLoaded(*g));
+    EXPECT_TRUE(g->Visible());
+    QTest::keyClick(le, Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_FALSE(app.isLoaded<GuiGallery>());
+}
+
 TEST_F(GalleryGui, ChildWindowsSitWhereTheCorePutsThemAndFollowActivation) {
     auto* sub = qobject_cast<QMdiSubWindow*>(fe.windowFor(*g));
     ASSERT_NE(sub, nullptr);
