@@ -26,9 +26,16 @@ void Binding::userFocused() {
     frontEnd->userFocused(*control);
 }
 
+namespace {
+// Alt with a key (AltGr aside) is for the menus: an access key, or nothing. It types nothing
+// and raises no KeyPress.
+bool isMenuKey(const QKeyEvent& e) { return (e.modifiers() & Qt::AltModifier) && !(e.modifiers() & Qt::ControlModifier); }
+}  // namespace
+
 int keyAsciiOf(const QKeyEvent& e) {
     const auto mods = e.modifiers();
     const int key = e.key();
+    if (isMenuKey(e)) return 0;
     if (key == Qt::Key_Return || key == Qt::Key_Enter) return 13;
     if (key == Qt::Key_Backspace) return 8;
     if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier)) {
@@ -126,6 +133,10 @@ void BoundLineEdit::handleKey(QKeyEvent* e) {
     const int k = keyAsciiOf(*e);
     if (!binding.live()) {
         QLineEdit::keyPressEvent(e);
+        return;
+    }
+    if (isMenuKey(*e)) {
+        e->ignore();
         return;
     }
     if (k == 0) {  // Delete, arrows, Home, End...: no KeyPress; an edit is a user edit

@@ -36,7 +36,7 @@ struct Binding {
 };
 
 // The KeyAscii of a key event: a character's code point, 8 Backspace, 13 Enter,
-// 1..26 Ctrl+letter; 0 for keys that raise no KeyPress (Delete, arrows, Escape, ...).
+// 1..26 Ctrl+letter; 0 for keys that raise no KeyPress (Delete, arrows, Escape, Alt+key, ...).
 int keyAsciiOf(const QKeyEvent& e);
 
 // The edit box of a TextBox, and the edit part of an editable ComboBox.

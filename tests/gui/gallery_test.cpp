@@ -134,6 +134,13 @@ TEST_F(GalleryGui, KeysReachKeyPressBeforeTheEditAndASwallowedKeyInsertsNothing)
     EXPECT_EQ(g->Text1.Text(), "A");
     EXPECT_EQ(le->text(), "A");
 
+    // Alt with a letter that is no access key types nothing and raises no KeyPress.
+    g->log.clear();
+    QTest::keyClick(le, Qt::Key_Q, Qt::AltModifier);
+    QTest::keyClick(le, Qt::Key_Return, Qt::AltModifier);
+    EXPECT_EQ(g->log.joined(), "");
+    EXPECT_EQ(le->text(), "A");
+
     // Tab moves the focus without a KeyPress.
     g->log.clear();
     QTest::keyClick(le, Qt::Key_Tab);
