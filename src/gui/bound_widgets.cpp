@@ -481,6 +481,11 @@ void DialogWindow::closeEvent(QCloseEvent* e) {
     if (form && !fe_.syncing() && !fe_.app().ended()) form->userClose();
 }
 
+void DialogWindow::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    showFocusCues(*this);
+}
+
 void DialogWindow::keyPressEvent(QKeyEvent* e) {
     if (e->key() != Qt::Key_Escape || e->modifiers() != Qt::NoModifier) {
         QDialog::keyPressEvent(e);
@@ -497,6 +502,11 @@ void DialogWindow::keyPressEvent(QKeyEvent* e) {
 }
 
 MainWindow::MainWindow(FrontEnd& fe) : fe_(fe) {}
+
+void MainWindow::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    showFocusCues(*this);
+}
 
 void MainWindow::closeEvent(QCloseEvent* e) {
     e->ignore();

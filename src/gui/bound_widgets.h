@@ -215,6 +215,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     // Escape presses the dialog's キャンセル (the button its close box presses), when it can
     // be pressed; a dialog without one stays as it is.
     void keyPressEvent(QKeyEvent* e) override;
@@ -230,6 +231,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     FrontEnd& fe_;

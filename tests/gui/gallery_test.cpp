@@ -452,9 +452,11 @@ TEST_F(GalleryGui, TheWheelTurnsAListOnlyWhileItHasTheFocus) {
 // ------------------------------------------------------------------------------ buttons
 TEST_F(GalleryGui, FocusedButtonInAChildIsPressedByEnterAndSpace) {
     auto* button = widget<QPushButton>(g->cmd1);
+    const QImage unfocused = button->grab().toImage();
     code([&] { ASSERT_TRUE(g->cmd1.SetFocus()); });
     QApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), button);
+    EXPECT_NE(button->grab().toImage(), unfocused) << "the focus is shown on the button";
     g->log.clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(g->log.joined(), "cmd1.Click");
