@@ -21,9 +21,9 @@ bool Binding::live() const { return frontEnd && control && !frontEnd->syncing() 
 
 bool Binding::loaded() const { return control && frontEnd->app().isLoaded(control->form()) && !frontEnd->app().ended(); }
 
-void Binding::userFocused() {
+void Binding::userFocused(Qt::FocusReason reason) {
     if (!live()) return;
-    frontEnd->userFocused(*control);
+    frontEnd->widgetFocused(*control, reason);
 }
 
 namespace {
@@ -211,7 +211,7 @@ void BoundLineEdit::mouseDoubleClickEvent(QMouseEvent* e) {
 void BoundLineEdit::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
     // The edit part of a combo box reports through its combo box.
-    if (isTextBox()) binding.userFocused();
+    if (isTextBox()) binding.userFocused(e->reason());
     if (binding.control) syncFromCore();
 }
 
@@ -240,7 +240,7 @@ void BoundButton::keyPressEvent(QKeyEvent* e) {
 
 void BoundButton::focusInEvent(QFocusEvent* e) {
     QPushButton::focusInEvent(e);
-    binding.userFocused();
+    binding.userFocused(e->reason());
 }
 
 BoundRadio::BoundRadio(Binding b, QWidget* parent) : QRadioButton(parent), binding(b) {
@@ -252,7 +252,7 @@ BoundRadio::BoundRadio(Binding b, QWidget* parent) : QRadioButton(parent), bindi
 
 void BoundRadio::focusInEvent(QFocusEvent* e) {
     QRadioButton::focusInEvent(e);
-    binding.userFocused();
+    binding.userFocused(e->reason());
 }
 
 void BoundRadio::keyPressEvent(QKeyEvent* e) {
@@ -292,7 +292,7 @@ BoundCheck::BoundCheck(Binding b, QWidget* parent) : QCheckBox(parent), binding(
 
 void BoundCheck::focusInEvent(QFocusEvent* e) {
     QCheckBox::focusInEvent(e);
-    binding.userFocused();
+    binding.userFocused(e->reason());
 }
 
 // ------------------------------------------------------------------------------ combo box
@@ -359,7 +359,7 @@ void BoundCombo::keyPressEvent(QKeyEvent* e) {
 
 void BoundCombo::focusInEvent(QFocusEvent* e) {
     QComboBox::focusInEvent(e);
-    binding.userFocused();
+    binding.userFocused(e->reason());
     if (binding.control && edit_) edit_->syncFromCore();
 }
 
@@ -391,7 +391,7 @@ void BoundScrollBar::keyPressEvent(QKeyEvent* e) {
 
 void BoundScrollBar::focusInEvent(QFocusEvent* e) {
     QScrollBar::focusInEvent(e);
-    binding.userFocused();
+    binding.userFocused(e->reason());
 }
 
 // ------------------------------------------------------------------------------ label, line

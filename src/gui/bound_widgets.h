@@ -31,8 +31,9 @@ struct Binding {
     bool live() const;
     // The control's window is still loaded (a handler may have unloaded it).
     bool loaded() const;
-    // The widget received the keyboard focus from the user (tab, mouse).
-    void userFocused();
+    // The widget received the keyboard focus (from the user, or from Qt: see
+    // FrontEnd::widgetFocused).
+    void userFocused(Qt::FocusReason reason);
 };
 
 // The KeyAscii of a key event: a character's code point, 8 Backspace, 13 Enter,

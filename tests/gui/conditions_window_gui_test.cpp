@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -12,6 +13,7 @@
 #include "app/app.h"
 #include "conditions/form25_seismic_method.h"
 #include "conditions/form3_design_conditions.h"
+#include "gui/bound_widgets.h"
 #include "gui/front_end.h"
 #include "shell/mdiform1_main_window.h"
 #include "ui/user_actions.h"
@@ -98,6 +100,28 @@ TEST_F(ConditionsWindowGui, SeismicDialogByKeyboard) {
     EXPECT_FALSE(d.Visible());
     EXPECT_FALSE(d.opt_K1.Value() || d.opt_K2.Value() || d.opt_D1.Value());
     EXPECT_FALSE(qobject_cast<QAbstractButton*>(fe.widgetFor(d.opt_K1))->isChecked());
+}
+
+// A refused "寸法の入力 >" puts the focus into the box to fill in: when the main window is
+// active again after the message box, the keys go there, not back to the button that Qt
+// remembers.
+TEST_F(ConditionsWindowGui, AfterARefusalTheKeysGoToTheBoxNamed) {
+    didu::Form3& f = app.Form3();
+    auto seen = didu::testing::whenModal<QMessageBox>([&](QMessageBox& box) {
+        EXPECT_EQ(box.text(), QStringLiteral("築造地を入力してください。"));
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    QTest::mouseClick(fe.widgetFor(f.cmd3), Qt::LeftButton);  // 寸法の入力 >
+    EXPECT_TRUE(*seen);
+    ASSERT_EQ(app.focusedControl(), &f.Text1);
+    // The window system activates the main window again.
+    fe.mainWindow()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fe.mainWindow()));
+    QApplication::processEvents();
+    EXPECT_EQ(app.focusedControl(), &f.Text1);
+    ASSERT_EQ(QApplication::focusWidget(), fe.widgetFor(f.Text1));
+    QTest::keyClicks(QApplication::focusWidget(), "Kobe");
+    EXPECT_EQ(f.Text1.Text(), "Kobe");
 }
 
 }  // namespace
