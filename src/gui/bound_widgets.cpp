@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -20,14 +21,21 @@ bool Binding::live() const { return frontEnd && control && !frontEnd->syncing() 
 
 bool Binding::loaded() const { return control && frontEnd->app().isLoaded(control->form()) && !frontEnd->app().ended(); }
 
-void Binding::userFocused() {
+void Binding::userFocused(Qt::FocusReason reason) {
     if (!live()) return;
-    frontEnd->userFocused(*control);
+    frontEnd->widgetFocused(*control, reason);
 }
+
+namespace {
+// Alt with a key (AltGr aside) is for the menus: an access key, or nothing. It types nothing
+// and raises no KeyPress.
+bool isMenuKey(const QKeyEvent& e) { return (e.modifiers() & Qt::AltModifier) && !(e.modifiers() & Qt::ControlModifier); }
+}  // namespace
 
 int keyAsciiOf(const QKeyEvent& e) {
     const auto mods = e.modifiers();
     const int key = e.key();
+    if (isMenuKey(e)) return 0;
     if (key == Qt::Key_Return || key == Qt::Key_Enter) return 13;
     if (key == Qt::Key_Backspace) return 8;
     if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier)) {
@@ -127,6 +135,10 @@ void BoundLineEdit::handleKey(QKeyEvent* e) {
         QLineEdit::keyPressEvent(e);
         return;
     }
+    if (isMenuKey(*e)) {
+        e->ignore();
+        return;
+    }
     if (k == 0) {  // Delete, arrows, Home, End...: no KeyPress; an edit is a user edit
         editByQt(false, [&] { QLineEdit::keyPressEvent(e); });
         return;
@@ -199,8 +211,13 @@ void BoundLineEdit::mouseDoubleClickEvent(QMouseEvent* e) {
 void BoundLineEdit::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
     // The edit part of a combo box reports through its combo box.
-    if (isTextBox()) binding.userFocused();
+    if (isTextBox()) binding.userFocused(e->reason());
     if (binding.control) syncFromCore();
+}
+
+QVariant BoundLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnabled && binding.control && box()->IMEMode() == ImeMode::Off) return false;
+    return QLineEdit::inputMethodQuery(query);
 }
 
 // ------------------------------------------------------------------------------ buttons
@@ -223,7 +240,7 @@ void BoundButton::keyPressEvent(QKeyEvent* e) {
 
 void BoundButton::focusInEvent(QFocusEvent* e) {
     QPushButton::focusInEvent(e);
-    binding.userFocused();
+    binding.userFocused(e->reason());
 }
 
 BoundRadio::BoundRadio(Binding b, QWidget* parent) : QRadioButton(parent), binding(b) {
@@ -235,7 +252,35 @@ BoundRadio::BoundRadio(Binding b, QWidget* parent) : QRadioButton(parent), bindi
 
 void BoundRadio::focusInEvent(QFocusEvent* e) {
     QRadioButton::focusInEvent(e);
-    binding.userFocused();
+    binding.userFocused(e->reason());
+}
+
+void BoundRadio::keyPressEvent(QKeyEvent* e) {
+    const int key = e->key();
+    const bool back = key == Qt::Key_Up || key == Qt::Key_Left;
+    const bool ahead = key == Qt::Key_Down || key == Qt::Key_Right;
+    if (!(back || ahead) || (e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QRadioButton::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    if (!binding.live()) return;
+    auto& self = static_cast<OptionButton&>(*binding.control);
+    // The group in tab order: the options of the same container that take the focus.
+    std::vector<Control*> ring;
+    for (Control* c : self.form().tabOrder())
+        if (c == &self || (c->kind() == ControlKind::OptionButton && c->container() == self.container())) ring.push_back(c);
+    const auto n = static_cast<std::ptrdiff_t>(ring.size());
+    const std::ptrdiff_t at = std::find(ring.begin(), ring.end(), &self) - ring.begin();
+    if (at == n) return;
+    for (std::ptrdiff_t step = 1; step < n; ++step) {
+        Control* next = ring[static_cast<std::size_t>(((at + (ahead ? step : -step)) % n + n) % n)];
+        if (!next->isShown() || !next->isUsable()) continue;
+        // The focus moves there and the option is chosen: its Click runs once, as a click's.
+        App::EventScope scope(binding.frontEnd->app());
+        next->userClick();
+        return;
+    }
 }
 
 BoundCheck::BoundCheck(Binding b, QWidget* parent) : QCheckBox(parent), binding(b) {
@@ -247,7 +292,7 @@ BoundCheck::BoundCheck(Binding b, QWidget* parent) : QCheckBox(parent), binding(
 
 void BoundCheck::focusInEvent(QFocusEvent* e) {
     QCheckBox::focusInEvent(e);
-    binding.userFocused();
+    binding.userFocused(e->reason());
 }
 
 // ------------------------------------------------------------------------------ combo box
@@ -295,10 +340,15 @@ void BoundCombo::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (!edit_ && !listKey) {
-        // A pick-only list: the key reaches KeyPress; the list itself does not search.
+        // A pick-only list: the key reaches KeyPress; the list itself does not search. Keys
+        // without a KeyPress (Escape) go on to the window.
         const int k = keyAsciiOf(*e);
+        if (k == 0) {
+            e->ignore();
+            return;
+        }
         e->accept();
-        if (k && binding.live()) {
+        if (binding.live()) {
             App::EventScope scope(binding.frontEnd->app());
             combo()->userKeyPress(k);
         }
@@ -309,8 +359,16 @@ void BoundCombo::keyPressEvent(QKeyEvent* e) {
 
 void BoundCombo::focusInEvent(QFocusEvent* e) {
     QComboBox::focusInEvent(e);
-    binding.userFocused();
+    binding.userFocused(e->reason());
     if (binding.control && edit_) edit_->syncFromCore();
+}
+
+void BoundCombo::wheelEvent(QWheelEvent* e) {
+    if (!hasFocus()) {
+        e->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(e);
 }
 
 BoundScrollBar::BoundScrollBar(Binding b, Qt::Orientation o, QWidget* parent) : QScrollBar(o, parent), binding(b) {
@@ -333,7 +391,7 @@ void BoundScrollBar::keyPressEvent(QKeyEvent* e) {
 
 void BoundScrollBar::focusInEvent(QFocusEvent* e) {
     QScrollBar::focusInEvent(e);
-    binding.userFocused();
+    binding.userFocused(e->reason());
 }
 
 // ------------------------------------------------------------------------------ label, line
@@ -423,7 +481,32 @@ void DialogWindow::closeEvent(QCloseEvent* e) {
     if (form && !fe_.syncing() && !fe_.app().ended()) form->userClose();
 }
 
+void DialogWindow::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    showFocusCues(*this);
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* e) {
+    if (e->key() != Qt::Key_Escape || e->modifiers() != Qt::NoModifier) {
+        QDialog::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    if (!form || fe_.syncing() || fe_.app().ended()) return;
+    CommandButton* cancel = form->CloseBoxButton;
+    if (!cancel || !cancel->isShown() || !cancel->isUsable()) return;
+    // Pressed where the focus is, as the platform presses a dialog's cancel button: its
+    // Click runs, the focus stays.
+    App::EventScope scope(fe_.app());
+    if (cancel->onClick) cancel->onClick();
+}
+
 MainWindow::MainWindow(FrontEnd& fe) : fe_(fe) {}
+
+void MainWindow::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    showFocusCues(*this);
+}
 
 void MainWindow::closeEvent(QCloseEvent* e) {
     e->ignore();

@@ -31,12 +31,13 @@ struct Binding {
     bool live() const;
     // The control's window is still loaded (a handler may have unloaded it).
     bool loaded() const;
-    // The widget received the keyboard focus from the user (tab, mouse).
-    void userFocused();
+    // The widget received the keyboard focus (from the user, or from Qt: see
+    // FrontEnd::widgetFocused).
+    void userFocused(Qt::FocusReason reason);
 };
 
 // The KeyAscii of a key event: a character's code point, 8 Backspace, 13 Enter,
-// 1..26 Ctrl+letter; 0 for keys that raise no KeyPress (Delete, arrows, Escape, ...).
+// 1..26 Ctrl+letter; 0 for keys that raise no KeyPress (Delete, arrows, Escape, Alt+key, ...).
 int keyAsciiOf(const QKeyEvent& e);
 
 // The edit box of a TextBox, and the edit part of an editable ComboBox.
@@ -60,6 +61,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    // A box whose input method is off tells the platform so (Qt 6 asks the box, and a line
+    // edit would say yes whatever its WA_InputMethodEnabled).
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
     // Runs Qt's own handling, then tells the control what changed: an edit (with or without
@@ -92,6 +96,9 @@ protected:
     // The core chooses: a click does not change the state by itself.
     void nextCheckState() override {}
     void focusInEvent(QFocusEvent* e) override;
+    // The arrow keys move to the next (Down, Right) or previous (Up, Left) option of the
+    // group that can take the focus, round the group, and choose it.
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 class BoundCheck : public QCheckBox {
@@ -116,6 +123,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    // The wheel turns the list only while the box has the focus; elsewhere it scrolls the
+    // window under it and never changes a choice behind the user's back.
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     BoundLineEdit* edit_ = nullptr;
@@ -201,11 +211,15 @@ class DialogWindow : public QDialog {
 public:
     DialogWindow(FrontEnd& fe, Form& form, QWidget* parent);
     Form* form = nullptr;
-    // Escape closes nothing by itself; the window's own buttons decide.
+    // Qt's own Escape handling closes nothing; see keyPressEvent.
     void reject() override {}
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    // Escape presses the dialog's キャンセル (the button its close box presses), when it can
+    // be pressed; a dialog without one stays as it is.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     FrontEnd& fe_;
@@ -218,6 +232,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     FrontEnd& fe_;

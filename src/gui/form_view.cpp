@@ -1,6 +1,7 @@
 #include "gui/form_view.h"
 
 #include <QApplication>
+#include <QInputMethod>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPalette>
@@ -97,6 +98,11 @@ void FormView::buildWindow() {
             if (f.MinButton) flags |= Qt::WindowMinimizeButtonHint;
             if (f.MaxButton) flags |= Qt::WindowMaximizeButtonHint;
             sub->setWindowFlags(flags);
+            // A child window closes by Ctrl+F4 as on the legacy platform; Qt's Ctrl+W as well
+            // would close it where the user typed a control key into a box.
+            if (QMenu* system = sub->systemMenu())
+                for (QAction* a : system->actions())
+                    if (a->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W))) a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
             fe_.mdiArea()->addSubWindow(sub);
             sub->hide();
             window_ = sub;
@@ -447,11 +453,16 @@ void FormView::apply(Control& c, Prop p) {
         case Prop::ImeMode: {
             auto* e = dynamic_cast<EditControl*>(&c);
             if (!e) break;
-            QWidget* target = c.kind() == ControlKind::ComboBox ? static_cast<BoundCombo*>(w)->edit() : w;
-            if (!target) break;
-            target->setAttribute(Qt::WA_InputMethodEnabled, e->IMEMode() != ImeMode::Off);
-            if (e->IMEMode() == ImeMode::FullAlpha) target->setInputMethodHints(Qt::ImhPreferLatin);
-            else target->setInputMethodHints(Qt::ImhNone);
+            // The box, and the edit part of a combo box, whose queries go to its edit part.
+            QWidget* edit = c.kind() == ControlKind::ComboBox ? static_cast<BoundCombo*>(w)->edit() : w;
+            if (!edit) break;
+            const Qt::InputMethodHints hints = e->IMEMode() == ImeMode::FullAlpha ? Qt::ImhPreferLatin : Qt::ImhNone;
+            for (QWidget* target : {w, edit}) {
+                target->setAttribute(Qt::WA_InputMethodEnabled, e->IMEMode() != ImeMode::Off);
+                target->setInputMethodHints(hints);
+            }
+            // A box that has the focus switches its input method at once.
+            if (w->hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImHints);
             break;
         }
         case Prop::Surface: w->update(); break;

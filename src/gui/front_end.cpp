@@ -130,8 +130,15 @@ void FrontEnd::syncFocus() {
     if (QApplication::focusWidget() != w && w->focusProxy() != QApplication::focusWidget()) w->setFocus(Qt::OtherFocusReason);
 }
 
-void FrontEnd::userFocused(Control& control) {
-    if (app_.focusedControl() == &control) return;
+void FrontEnd::widgetFocused(Control& control, Qt::FocusReason reason) {
+    Control* held = app_.focusedControl();
+    if (held == &control) return;
+    const bool byUser = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                        reason == Qt::ShortcutFocusReason;
+    if (!byUser && held && app_.isLoaded(held->form()) && held->isShown() && held->isUsable() && widgetFor(*held)) {
+        QMetaObject::invokeMethod(this, [this] { syncFocus(); }, Qt::QueuedConnection);
+        return;
+    }
     {
         App::EventScope scope(app_);
         control.userFocus();

@@ -79,8 +79,12 @@ public:
     // Puts the Qt focus and the active child where the core has them.
     void syncFocus();
     void syncActiveChild();
-    // A user focus move that the core refused goes back to where the core has the focus.
-    void userFocused(Control& control);
+    // A widget received the keyboard focus. The user's moves (mouse, Tab, an access key)
+    // reach the control; one that the core refused goes back to where the core has the
+    // focus. Qt's own moves (a window activated again putting back the focus it remembers,
+    // a child window restoring its last one) give way to the core's focus while that is on
+    // a control that can hold it.
+    void widgetFocused(Control& control, Qt::FocusReason reason);
 
     // --- AppObserver ---
     void formCreated(Form& form) override;

@@ -18,8 +18,23 @@
 
 namespace didu::gui {
 
+void showFocusCues(QWidget& window) { window.setAttribute(Qt::WA_KeyboardFocusChange); }
+
+namespace {
+class MessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QMessageBox::showEvent(e);
+        showFocusCues(*this);
+    }
+};
+}  // namespace
+
 MsgAnswer QtMessageBoxService::show(const MessageBoxRequest& r) {
-    QMessageBox box(parent_ ? parent_() : nullptr);
+    MessageBox box(parent_ ? parent_() : nullptr);
     box.setWindowTitle(qs(r.title));
     box.setText(qs(r.prompt));
     box.setTextFormat(Qt::PlainText);

@@ -15,6 +15,11 @@ class QPrinter;
 
 namespace didu::gui {
 
+// The control that has the focus is marked (a button's focus frame, a radio button's) also
+// when a program step or a key other than Tab put it there, as the platform's controls show
+// it; Qt would show it only after the first Tab in the window, and forgets it each time the
+// window is shown: call it from the window's showEvent.
+void showFocusCues(QWidget& window);
 
 // The message box of a request: exact prompt, title, buttons, icon and default button;
 // Escape and the close box answer Cancel or No.

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QInputMethodQueryEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -132,11 +134,43 @@ TEST_F(GalleryGui, KeysReachKeyPressBeforeTheEditAndASwallowedKeyInsertsNothing)
     EXPECT_EQ(g->Text1.Text(), "A");
     EXPECT_EQ(le->text(), "A");
 
+    // Alt with a letter that is no access key types nothing and raises no KeyPress.
+    g->log.clear();
+    QTest::keyClick(le, Qt::Key_Q, Qt::AltModifier);
+    QTest::keyClick(le, Qt::Key_Return, Qt::AltModifier);
+    EXPECT_EQ(g->log.joined(), "");
+    EXPECT_EQ(le->text(), "A");
+
     // Tab moves the focus without a KeyPress.
     g->log.clear();
     QTest::keyClick(le, Qt::Key_Tab);
     EXPECT_EQ(app.focusedControl(), &g->Text2);
     EXPECT_EQ(g->log.joined(), "Text1.LostFocus Text2.GotFocus");
+}
+
+// Tab and Shift+Tab run through the core's tab order (TabIndex, also when a window changes
+// it), pass over hidden and disabled controls, and each move reaches the controls as
+// LostFocus and GotFocus.
+TEST_F(GalleryGui, TabFollowsTheTabIndexAndPassesOverHiddenAndDisabledControls) {
+    code([&] {
+        g->cmd1.setTabIndex(0);  // after Text1 (TabIndex 0, made first)
+        g->Text2.setEnabled(false);
+        g->optA.setVisible(false);
+    });
+    focusedBox(g->Text1);
+    auto press = [&](Qt::Key key, Qt::KeyboardModifiers mods) {
+        QTest::keyClick(QApplication::focusWidget(), key, mods);
+        Control* c = app.focusedControl();
+        EXPECT_TRUE(c && QApplication::focusWidget() == fe.widgetFor(*c));
+        return c ? c->name() : std::string();
+    };
+    std::vector<std::string> seen;
+    for (int i = 0; i < 3; ++i) seen.push_back(press(Qt::Key_Tab, Qt::NoModifier));
+    EXPECT_EQ(seen, (std::vector<std::string>{"cmd1", "optB", "optC"}));
+    EXPECT_EQ(g->log.joined(), "Text1.LostFocus cmd1.GotFocus cmd1.LostFocus optB.GotFocus optB.LostFocus optC.GotFocus");
+    seen.clear();
+    for (int i = 0; i < 3; ++i) seen.push_back(press(Qt::Key_Backtab, Qt::ShiftModifier));
+    EXPECT_EQ(seen, (std::vector<std::string>{"optB", "cmd1", "Text1"}));
 }
 
 TEST_F(GalleryGui, PasteAndInputMethodRaiseUserEditedWithoutCrLf) {
@@ -172,6 +206,36 @@ TEST_F(GalleryGui, PasteAndInputMethodRaiseUserEditedWithoutCrLf) {
     EXPECT_EQ(g->log.joined(), "Text2.Change Text2.UserEdited");
     EXPECT_EQ(g->Text2.Text(), "12345擁壁");
     EXPECT_EQ(g->Text2.SelStart(), 7);
+}
+
+// Qt 6 asks the focused box whether it takes an input method: a box whose input method is
+// off says no (numbers are typed half-width, never composed), the others say yes, and a box
+// in full-width alphanumeric mode asks for Latin input.
+TEST_F(GalleryGui, TheInputMethodIsOffWhereTheBoxSaysSo) {
+    auto platformSees = [] {
+        QInputMethodQueryEvent q(Qt::ImEnabled | Qt::ImHints);
+        QApplication::sendEvent(QGuiApplication::focusObject(), &q);
+        return std::pair{q.value(Qt::ImEnabled).toBool(), q.value(Qt::ImHints).toInt()};
+    };
+    struct Case {
+        ImeMode mode;
+        bool enabled;
+        int hints;
+    };
+    const Case cases[] = {{ImeMode::Off, false, Qt::ImhNone},
+                          {ImeMode::Hiragana, true, Qt::ImhNone},
+                          {ImeMode::FullAlpha, true, Qt::ImhPreferLatin},
+                          {ImeMode::NoControl, true, Qt::ImhNone}};
+    for (EditControl* box : std::initializer_list<EditControl*>{&g->Text1, &g->Combo1}) {
+        QWidget* w = fe.widgetFor(*box);
+        QTest::mouseClick(box == &g->Combo1 ? static_cast<QComboBox*>(w)->lineEdit() : w, Qt::LeftButton);
+        ASSERT_EQ(app.focusedControl(), box);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(box->name() + " " + std::to_string(static_cast<int>(c.mode)));
+            code([&] { box->setIMEMode(c.mode); });
+            EXPECT_EQ(platformSees(), (std::pair{c.enabled, c.hints}));
+        }
+    }
 }
 
 TEST_F(GalleryGui, DoubleClickSelectsFromTheCoresPositionAfterOneClick) {
@@ -249,6 +313,46 @@ TEST_F(GalleryGui, ClickOnARadioOfAnEmptyGroupRunsClickOnce) {
     EXPECT_EQ(a->text(), QStringLiteral("地震時２"));
 }
 
+// The arrow keys move the focus to the next (Down, Right) or previous (Up, Left) option of
+// the group and choose it, its Click running once; they pass over an option that cannot
+// take the focus, go round the group and never leave it.
+TEST_F(GalleryGui, ArrowKeysChooseTheNextOptionOfTheGroup) {
+    auto* a = widget<QRadioButton>(g->optA);
+    auto* b = widget<QRadioButton>(g->optB);
+    QTest::mouseClick(a, Qt::LeftButton, {}, QPoint(6, a->height() / 2));
+    ASSERT_TRUE(g->optA.Value());
+    g->log.clear();
+    QTest::keyClick(a, Qt::Key_Down);
+    EXPECT_EQ(g->log.joined(), "optA.LostFocus optB.GotFocus optB.Click");
+    EXPECT_TRUE(g->optB.Value());
+    EXPECT_FALSE(g->optA.Value());
+    EXPECT_TRUE(b->isChecked());
+    EXPECT_FALSE(a->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), b);
+
+    code([&] { g->optC.setEnabled(false); });
+    struct Step {
+        Qt::Key key;
+        const char* log;
+    };
+    const Step steps[] = {{Qt::Key_Right, "optB.LostFocus optA.GotFocus optA.Click"},
+                          {Qt::Key_Up, "optA.LostFocus optB.GotFocus optB.Click"},
+                          {Qt::Key_Left, "optB.LostFocus optA.GotFocus optA.Click"}};
+    for (const Step& s : steps) {
+        g->log.clear();
+        QTest::keyClick(QApplication::focusWidget(), s.key);
+        EXPECT_EQ(g->log.joined(), s.log);
+    }
+    // The only option left to move to is hidden: the arrows do nothing.
+    code([&] { g->optB.setVisible(false); });
+    g->log.clear();
+    QTest::keyClick(a, Qt::Key_Down);
+    QTest::keyClick(a, Qt::Key_Up);
+    EXPECT_EQ(g->log.joined(), "");
+    EXPECT_EQ(app.focusedControl(), &g->optA);
+    EXPECT_EQ(QApplication::focusWidget(), a);
+}
+
 TEST_F(GalleryGui, CheckBoxClickAndValue) {
     auto* chk = widget<QCheckBox>(g->chk1);
     QTest::mouseClick(chk, Qt::LeftButton, {}, QPoint(6, chk->height() / 2));
@@ -318,12 +422,41 @@ TEST_F(GalleryGui, PickOnlyListTakesKeysAsKeyPressAndPicksWithArrows) {
     EXPECT_EQ(list->currentIndex(), -1);
 }
 
+// The mouse wheel turns a list only while it has the focus (a pick: Click); over a list
+// without the focus it changes nothing.
+TEST_F(GalleryGui, TheWheelTurnsAListOnlyWhileItHasTheFocus) {
+    auto* list = widget<QComboBox>(g->List1);
+    code([&] { g->List1.setListIndex(0); });
+    focusedBox(g->Text1);
+    auto wheelDown = [&] {
+        const QPointF at = list->rect().center();
+        QWheelEvent e(at, list->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+        QApplication::sendEvent(list, &e);
+    };
+    wheelDown();
+    EXPECT_EQ(g->log.joined(), "");
+    EXPECT_EQ(g->List1.ListIndex(), 0);
+    EXPECT_EQ(list->currentIndex(), 0);
+
+    QTest::mouseClick(list, Qt::LeftButton);  // opens the drop-down list
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->hide();
+    ASSERT_EQ(app.focusedControl(), &g->List1);
+    g->log.clear();
+    wheelDown();
+    EXPECT_EQ(g->log.joined(), "List1.Click");
+    EXPECT_EQ(g->List1.ListIndex(), 1);
+    EXPECT_EQ(list->currentIndex(), 1);
+}
+
 // ------------------------------------------------------------------------------ buttons
 TEST_F(GalleryGui, FocusedButtonInAChildIsPressedByEnterAndSpace) {
     auto* button = widget<QPushButton>(g->cmd1);
+    const QImage unfocused = button->grab().toImage();
     code([&] { ASSERT_TRUE(g->cmd1.SetFocus()); });
     QApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), button);
+    EXPECT_NE(button->grab().toImage(), unfocused) << "the focus is shown on the button";
     g->log.clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(g->log.joined(), "cmd1.Click");
@@ -530,6 +663,32 @@ TEST_F(GalleryGui, ChildMenuBarReplacesTheMainOneWhileActiveAndMenusRun) {
     EXPECT_EQ(titles(), QStringList{QStringLiteral("ｷﾞｬﾗﾘ(&G)")});
 }
 
+// The access keys of the menu bar (Alt and the letter after "&"), then the item's letter,
+// work on whichever menu bar is shown; a replaced menu bar's keys open nothing.
+TEST_F(GalleryGui, MenusOpenByTheirAccessKeys) {
+    auto openByKey = [&](Qt::Key key, QMenu* menu) {
+        QTest::keyClick(fe.mainWindow(), key, Qt::AltModifier);
+        return waitFor([&] { return menu->isVisible(); });
+    };
+    QMenu* gMenu = fe.menuFor(g->Men_G);
+    ASSERT_TRUE(openByKey(Qt::Key_G, gMenu));
+    QTest::keyClick(gMenu, Qt::Key_R);
+    EXPECT_EQ(g->log.joined(), "Men_G.Click Men_G1.Click");
+
+    code([&] { g->Hide(); });
+    g->log.clear();
+    QTest::keyClick(fe.mainWindow(), Qt::Key_S, Qt::AltModifier);  // an item without a menu runs
+    EXPECT_EQ(main->log.joined(), "Men_S.Click");
+    QMenu* fMenu = fe.menuFor(main->Men_F);
+    ASSERT_TRUE(openByKey(Qt::Key_F, fMenu));
+    QTest::keyClick(fMenu, Qt::Key_N);
+    EXPECT_EQ(main->log.joined(), "Men_S.Click Men_F.Click Men_F1.Click");
+    QTest::keyClick(fe.mainWindow(), Qt::Key_G, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(gMenu->isVisible());
+    EXPECT_EQ(g->log.joined(), "");
+}
+
 TEST_F(GalleryGui, ToolbarButtonsByPosition) {
     QToolBar* tb = fe.toolBarFor(main->Toolbar1);
     ASSERT_NE(tb, nullptr);
@@ -553,6 +712,18 @@ TEST_F(GalleryGui, ToolbarButtonsByPosition) {
 }
 
 // ------------------------------------------------------------------------------ windows
+// Ctrl+W is a key like any other in a box (KeyPress 23); Ctrl+F4 closes the child window
+// through its close box.
+TEST_F(GalleryGui, CtrlWIsAKeyAndCtrlF4ClosesTheChild) {
+    QLineEdit* le = focusedBox(g->Text2);
+    QTest::keyClick(le, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(g->log.joined(), "Text2.KeyPress(23)");
+    ASSERT_TRUE(app.isLoaded(*g));
+    EXPECT_TRUE(g->Visible());
+    QTest::keyClick(le, Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_FALSE(app.isLoaded<GuiGallery>());
+}
+
 TEST_F(GalleryGui, ChildWindowsSitWhereTheCorePutsThemAndFollowActivation) {
     auto* sub = qobject_cast<QMdiSubWindow*>(fe.windowFor(*g));
     ASSERT_NE(sub, nullptr);
@@ -612,6 +783,33 @@ TEST_F(GalleryGui, DialogsHaveAFixedBorderWithoutMinimiseOrMaximise) {
     QTest::mouseClick(widget<QPushButton>(g->cmd1), Qt::LeftButton);
     EXPECT_TRUE(*seen);
     EXPECT_EQ(TestDialog::log.joined(), "OK Cancel");
+    EXPECT_FALSE(app.isLoaded<TestDialog>());
+}
+
+// Escape in a dialog presses its キャンセル wherever the focus is, and does nothing while
+// that button cannot be pressed.
+TEST_F(GalleryGui, EscapeInADialogPressesItsCancel) {
+    TestDialog::log.clear();
+    auto seen = whenModal<QDialog>([&](QDialog& dlg) {
+        TestDialog& d = app.form<TestDialog>();
+        ASSERT_EQ(app.focusedControl(), &d.Text1);
+        code([&] { d.cmdCancel.setEnabled(false); });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(TestDialog::log.joined(), "");
+        code([&] { d.cmdCancel.setEnabled(true); });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    g->step = [&] {
+        TestDialog& dlg = app.form<TestDialog>();
+        dlg.Text1.setBounds(120, 120, 1200, 300);
+        dlg.cmdOK.setBounds(120, 600, 1200, 375);
+        dlg.cmdCancel.setBounds(1440, 600, 1200, 375);
+        dlg.ShowModal();
+    };
+    QTest::mouseClick(widget<QPushButton>(g->cmd1), Qt::LeftButton);
+    EXPECT_TRUE(*seen);
+    EXPECT_EQ(TestDialog::log.joined(), "Cancel");
     EXPECT_FALSE(app.isLoaded<TestDialog>());
 }
 
