@@ -1,6 +1,7 @@
 // The seven location calculations with their stress checks after one stability result.
 #include <benchmark/benchmark.h>
 
+#include "bench_wall.h"
 #include "members/form7_cmd_r_location_calculation.h"
 #include "members/form7_ouryoku_stress_check.h"
 #include "model/design_variables.h"
@@ -11,45 +12,17 @@ namespace {
 // A wall with haunch, batters, sloping fill and a shear key, through the wall calculation
 // once: every member location exists (heel and toe at least 1 m, key height above 0).
 bool stabilityResult(didu::DesignVariables& v) {
-    v.Beta = 10.0;
-    v.Gamma_s = 18.0;
-    v.Gamma_c = 24.5;
-    v.KA = 0.4;
-    v.Delta_Antei = 15.0;
+    didu::DanmemInput in;
+    didu::bench::haunchedWallWithKey(v, in);
     v.Delta_Danmen = 15.0;
-    v.Mu = 0.5;
-    v.C = 10.0;
     v.Phi = 30.0;
-    v.Phi_B = 30.0;
     v.Ft = v.Ft_J = 200.0;
     v.Fa = 1.6;
     v.Sigma_ca = 8.0;
     v.Tau_ca = 0.73;
-    didu::DanmemInput in;
-    in.H_Mie = 3.0;
-    in.H_Neire = 0.8;
-    in.B_Kakato = 1.8;
     in.B0 = 1.0;
-    in.Tatekabe_TopT = 0.25;
-    in.Tatekabe_BottomT = 0.45;
-    in.Tatekabe_FrontBatter = 0.05;
-    in.Teiban_T = 0.45;
-    in.Kakato_EndT = 0.35;
-    in.Tsumasaki_EndT = 0.35;
-    in.Tachiagari_H = 0.2;
-    in.Hanchi_W = 0.2;
-    in.Hanchi_H = 0.2;
-    in.q_Haimen = 10.0;
-    in.q_Zenmen = 5.0;
-    in.frontSoil = didu::FrontSoil::Included;
-    in.components = didu::VerticalComponents::Counted;
-    in.shearKey = didu::ShearKey::With;
-    in.Form19_txt1 = 0.4;
     in.Form19_txt2 = 1.5;
     in.Form19_txt3 = 0.4;
-    in.Form14_cohesion = didu::CohesionWidth::ADash;
-    in.route = didu::Route::Building;
-    in.loadCase = didu::LoadCase::Normal;
     return didu::danmem1::run(v, in).ok() && v.B_Kakato >= 1.0 && v.B0 >= 1.0 && v.H0 != 0.0;
 }
 
