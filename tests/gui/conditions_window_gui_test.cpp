@@ -85,6 +85,7 @@ TEST_F(ConditionsWindowGui, SeismicDialogByKeyboard) {
     auto seen = didu::testing::whenModal<QDialog>([&](QDialog& dlg) {
         didu::Form25& d = app.Form25();
         ASSERT_EQ(app.focusedControl(), &d.opt_K1);
+        didu::testing::waitFor([&] { return QApplication::focusWidget() == fe.widgetFor(d.opt_K1); });
         ASSERT_EQ(QApplication::focusWidget(), fe.widgetFor(d.opt_K1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         chosenOnTheWay = d.opt_K2.Value() && !d.opt_K1.Value() && app.focusedControl() == &d.opt_K2;
