@@ -38,47 +38,19 @@ void Control::setBounds(int left, int top, int width, int height) {
 
 void Control::Move(int left, int top) { setBounds(left, top, width_, height_); }
 
-void Control::setVisible(bool v) {
-    if (v == visible_) return;
-    visible_ = v;
-    notify(Prop::Visible);
-}
+void Control::setVisible(bool v) { change(visible_, v, Prop::Visible); }
 
-void Control::setEnabled(bool e) {
-    if (e == enabled_) return;
-    enabled_ = e;
-    notify(Prop::Enabled);
-}
+void Control::setEnabled(bool e) { change(enabled_, e, Prop::Enabled); }
 
-void Control::setTabIndex(int i) {
-    if (i == tabIndex_) return;
-    tabIndex_ = i;
-    notify(Prop::TabIndex);
-}
+void Control::setTabIndex(int i) { change(tabIndex_, i, Prop::TabIndex); }
 
-void Control::setFont(const FontInfo& f) {
-    if (f == font_) return;
-    font_ = f;
-    notify(Prop::Font);
-}
+void Control::setFont(const FontInfo& f) { change(font_, f, Prop::Font); }
 
-void Control::setForeColor(Color c) {
-    if (c == foreColor_) return;
-    foreColor_ = c;
-    notify(Prop::ForeColor);
-}
+void Control::setForeColor(Color c) { change(foreColor_, c, Prop::ForeColor); }
 
-void Control::setBackColor(Color c) {
-    if (c == backColor_) return;
-    backColor_ = c;
-    notify(Prop::BackColor);
-}
+void Control::setBackColor(Color c) { change(backColor_, c, Prop::BackColor); }
 
-void Control::setToolTipText(std::string t) {
-    if (t == toolTip_) return;
-    toolTip_ = std::move(t);
-    notify(Prop::ToolTip);
-}
+void Control::setToolTipText(std::string t) { change(toolTip_, std::move(t), Prop::ToolTip); }
 
 bool Control::isShown() const {
     if (!visible_) return false;
@@ -143,46 +115,22 @@ Label::Label(Form& form, std::string name, std::string caption, Control* contain
     setTabStop(false);
 }
 
-void Label::setCaption(std::string c) {
-    if (c == caption_) return;
-    caption_ = std::move(c);
-    notify(Prop::Caption);
-}
+void Label::setCaption(std::string c) { change(caption_, std::move(c), Prop::Caption); }
 
-void Label::setAlignment(TextAlign a) {
-    if (a == align_) return;
-    align_ = a;
-    notify(Prop::Alignment);
-}
+void Label::setAlignment(TextAlign a) { change(align_, a, Prop::Alignment); }
 
-void Label::setBorderStyle(int b) {
-    if (b == border_) return;
-    border_ = b;
-    notify(Prop::BorderStyle);
-}
+void Label::setBorderStyle(int b) { change(border_, b, Prop::BorderStyle); }
 
-void Label::setTransparent(bool t) {
-    if (t == transparent_) return;
-    transparent_ = t;
-    notify(Prop::BackColor);
-}
+void Label::setTransparent(bool t) { change(transparent_, t, Prop::BackColor); }
 
 Frame::Frame(Form& form, std::string name, std::string caption, Control* container)
     : Control(form, ControlKind::Frame, std::move(name), container), caption_(std::move(caption)) {
     setTabStop(false);
 }
 
-void Frame::setCaption(std::string c) {
-    if (c == caption_) return;
-    caption_ = std::move(c);
-    notify(Prop::Caption);
-}
+void Frame::setCaption(std::string c) { change(caption_, std::move(c), Prop::Caption); }
 
-void Frame::setBorderStyle(int b) {
-    if (b == border_) return;
-    border_ = b;
-    notify(Prop::BorderStyle);
-}
+void Frame::setBorderStyle(int b) { change(border_, b, Prop::BorderStyle); }
 
 // ------------------------------------------------------------------------------ EditControl
 EditControl::EditControl(Form& form, ControlKind kind, std::string name, Control* container)
@@ -223,17 +171,9 @@ void EditControl::setSelLength(int n) {
 
 void EditControl::selectAll() { userSelect(0, utf8::length(text_)); }
 
-void EditControl::setLocked(bool l) {
-    if (l == locked_) return;
-    locked_ = l;
-    notify(Prop::Locked);
-}
+void EditControl::setLocked(bool l) { change(locked_, l, Prop::Locked); }
 
-void EditControl::setIMEMode(ImeMode m) {
-    if (m == ime_) return;
-    ime_ = m;
-    notify(Prop::ImeMode);
-}
+void EditControl::setIMEMode(ImeMode m) { change(ime_, m, Prop::ImeMode); }
 
 int EditControl::userKeyPress(int keyAscii) {
     App::EventScope scope(app());
@@ -273,17 +213,9 @@ void EditControl::userSelect(int selStart, int selLength) {
 TextBox::TextBox(Form& form, std::string name, Control* container)
     : EditControl(form, ControlKind::TextBox, std::move(name), container) {}
 
-void TextBox::setBorderStyle(int b) {
-    if (b == border_) return;
-    border_ = b;
-    notify(Prop::BorderStyle);
-}
+void TextBox::setBorderStyle(int b) { change(border_, b, Prop::BorderStyle); }
 
-void TextBox::setAlignment(TextAlign a) {
-    if (a == align_) return;
-    align_ = a;
-    notify(Prop::Alignment);
-}
+void TextBox::setAlignment(TextAlign a) { change(align_, a, Prop::Alignment); }
 
 void TextBox::focusGained() {
     if (SelectAllOnGotFocus) selectAll();
@@ -369,11 +301,7 @@ void ComboBox::afterUserEdit() {
 CommandButton::CommandButton(Form& form, std::string name, std::string caption, Control* container)
     : Control(form, ControlKind::CommandButton, std::move(name), container), caption_(std::move(caption)) {}
 
-void CommandButton::setCaption(std::string c) {
-    if (c == caption_) return;
-    caption_ = std::move(c);
-    notify(Prop::Caption);
-}
+void CommandButton::setCaption(std::string c) { change(caption_, std::move(c), Prop::Caption); }
 
 void CommandButton::userClick() {
     App::EventScope scope(app());
@@ -384,11 +312,7 @@ void CommandButton::userClick() {
 OptionButton::OptionButton(Form& form, std::string name, std::string caption, Control* container)
     : Control(form, ControlKind::OptionButton, std::move(name), container), caption_(std::move(caption)) {}
 
-void OptionButton::setCaption(std::string c) {
-    if (c == caption_) return;
-    caption_ = std::move(c);
-    notify(Prop::Caption);
-}
+void OptionButton::setCaption(std::string c) { change(caption_, std::move(c), Prop::Caption); }
 
 std::vector<OptionButton*> OptionButton::group() const {
     std::vector<OptionButton*> out;
@@ -422,11 +346,7 @@ void OptionButton::userClick() {
 CheckBox::CheckBox(Form& form, std::string name, std::string caption, Control* container)
     : Control(form, ControlKind::CheckBox, std::move(name), container), caption_(std::move(caption)) {}
 
-void CheckBox::setCaption(std::string c) {
-    if (c == caption_) return;
-    caption_ = std::move(c);
-    notify(Prop::Caption);
-}
+void CheckBox::setCaption(std::string c) { change(caption_, std::move(c), Prop::Caption); }
 
 void CheckBox::setValue(int v) {
     if (v < 0 || v > 2) throw std::out_of_range("CheckBox value out of range: " + name());
@@ -457,23 +377,11 @@ void LineControl::setEnds(int x1, int y1, int x2, int y2) {
     notify(Prop::LineEnds);
 }
 
-void LineControl::setBorderStyle(LineStyle s) {
-    if (s == style_) return;
-    style_ = s;
-    notify(Prop::LineStyle);
-}
+void LineControl::setBorderStyle(LineStyle s) { change(style_, s, Prop::LineStyle); }
 
-void LineControl::setBorderWidth(int w) {
-    if (w == width_) return;
-    width_ = w;
-    notify(Prop::LineStyle);
-}
+void LineControl::setBorderWidth(int w) { change(width_, w, Prop::LineStyle); }
 
-void LineControl::setBorderColor(Color c) {
-    if (c == color_) return;
-    color_ = c;
-    notify(Prop::LineStyle);
-}
+void LineControl::setBorderColor(Color c) { change(color_, c, Prop::LineStyle); }
 
 // ------------------------------------------------------------------------------ PictureBox
 class PictureBox::Forward : public SurfaceObserver {
@@ -496,11 +404,7 @@ PictureBox::PictureBox(Form& form, std::string name, Control* container)
 
 PictureBox::~PictureBox() { surface_->removeObserver(forward_.get()); }
 
-void PictureBox::setBorderStyle(int b) {
-    if (b == border_) return;
-    border_ = b;
-    notify(Prop::BorderStyle);
-}
+void PictureBox::setBorderStyle(int b) { change(border_, b, Prop::BorderStyle); }
 
 // ------------------------------------------------------------------------------ ScrollBar
 ScrollBar::ScrollBar(Form& form, std::string name, bool horizontal, Control* container)

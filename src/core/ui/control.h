@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/drawing_surface.h"
@@ -117,6 +118,14 @@ public:
 
 protected:
     void notify(Prop p);
+    // A property setter's body: stores the new value and tells the observers, only when it
+    // differs from the old one.
+    template <class T, class U>
+    void change(T& field, U&& value, Prop p) {
+        if (field == value) return;
+        field = std::forward<U>(value);
+        notify(p);
+    }
     // Whether the control still takes user input: its window loaded and the program running,
     // the control shown and enabled.
     bool takesInput() const;
