@@ -2,10 +2,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_wall.h"
-#include "members/form7_cmd_r_location_calculation.h"
-#include "members/form7_ouryoku_stress_check.h"
+#include "calc/members/form7_cmd_r_location_calculation.h"
+#include "calc/members/form7_ouryoku_stress_check.h"
 #include "model/design_variables.h"
-#include "wall/danmem1_wall_calculation.h"
+#include "calc/wall/danmem1_wall_calculation.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "bench_wall.h"
 #include "model/design_variables.h"
-#include "wall/danmem1_wall_calculation.h"
+#include "calc/wall/danmem1_wall_calculation.h"
 
 static void BM_WallCalculation(benchmark::State& state) {
     didu::DesignVariables v;

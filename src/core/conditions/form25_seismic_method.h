@@ -3,7 +3,7 @@
 // Its method options are read by every calculation of the seismic case, also while hidden.
 #include <string>
 
-#include "conditions/form25_jisin_seismic.h"
+#include "calc/conditions/form25_jisin_seismic.h"
 #include "ui/control.h"
 #include "ui/form.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/app.h"
 #include "conditions/form25_seismic_method.h"
-#include "conditions/form3_cmd3_validation.h"
+#include "calc/conditions/form3_cmd3_validation.h"
 #include "members/form7_section.h"
 #include "model/numbers.h"
 #include "ui/utf8.h"

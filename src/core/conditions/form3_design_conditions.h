@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "conditions/form3_hensuu_design_variables.h"
-#include "conditions/form3_keisan_earth_pressure.h"
+#include "calc/conditions/form3_hensuu_design_variables.h"
+#include "calc/conditions/form3_keisan_earth_pressure.h"
 #include "model/options.h"
 #include "ui/control.h"
 #include "ui/form.h"

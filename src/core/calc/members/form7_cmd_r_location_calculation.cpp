@@ -1,0 +1,91 @@
+#include "calc/members/form7_cmd_r_location_calculation.h"
+
+#include <cmath>
+
+#include "calc/members/bar_table.h"
+#include "calc/members/form7_cmd_r_member_forces.h"
+#include "calc/members/form7_tekkin_ground_reactions.h"
+#include "calc/members/location_fields.h"
+
+namespace didu {
+
+double sectionDepth(const DesignVariables& v, Location loc) {
+    switch (loc) {
+        case Location::A: return 100.0 * (v.Tatekabe_BottomT + v.Tatekabe_TopT) / 2.0;
+        case Location::B: return 100.0 * v.Tatekabe_BottomT;
+        case Location::C: return 100.0 * v.Teiban_T;
+        case Location::D: return 100.0 * (v.Kakato_EndT + v.Teiban_T) / 2.0;
+        case Location::E: return 100.0 * v.Teiban_T;
+        case Location::F: return 100.0 * (v.Tsumasaki_EndT + v.Teiban_T) / 2.0;
+        case Location::G: return 100.0 * v.D_Tokki;
+    }
+    return 0.0;
+}
+
+LocationCalcResult calculateLocation(DesignVariables& v, const SectionInput& in, Location loc) {
+    LocationCalcResult result;
+    auto fail = [&](Fault f) {
+        result.fault = std::move(f);
+        return result;
+    };
+    if (in.Text7.empty())
+        return fail(makeFault(MemberFaultCause::CoefficientMissing, "KA_Danmen", kInputCoefficient));
+    const SectionRow& row = in.row(loc);
+
+    const bool stem = loc == Location::A || loc == Location::B;
+    Single y3 = v.y3;
+    if (stem) {
+        if (auto f = put(y3, Val(in.txt_1), "y3", kInputInertiaHeight)) return fail(f);
+    }
+    if (auto f = TEKKIN(v, in)) return fail(f);
+
+    MemberVariables m = v;
+    m.y3 = y3;
+    if (auto f = memberForces(v, m, in, loc)) return fail(f);
+
+    const LocationFields& x = fieldsOf(loc);
+    Fault f;
+    if ((f = put(m.*x.Kaburi, Val(row.Cover), "Kaburi", kInputCover))) return fail(f);
+    const BarEntry* bar = barEntry(row.ListIndex);
+    if (bar == nullptr) return fail(makeFault(MemberFaultCause::NoBar, "Tekkin_Area", kInputBar));
+    m.*x.Tekkin_Name = std::string(bar->Name);
+    m.*x.Tekkin_Area = bar->Area;
+    m.*x.Tekkin_Perim = bar->Perim;
+    if ((f = put(m.*x.Kaburi_Center, m.*x.Kaburi + bar->Depth, "Kaburi_Center", kInputCover))) return fail(f);
+
+    if ((f = put(m.*x.D, sectionDepth(v, loc), "D", kInputDimensions)) ||
+        (f = put(m.*x.d, m.*x.D - m.*x.Kaburi_Center / 10.0, "d", kInputCover)))
+        return fail(f);
+    if (m.*x.d <= 0) {
+        // A member without thickness is the wall's; otherwise cover and bar reach the far face.
+        return fail(makeFault(MemberFaultCause::NonPositiveDepth, "d", m.*x.D <= 0 ? kInputDimensions : kInputCover));
+    }
+    if ((f = put(m.*x.j, (7.0 / 8.0) * m.*x.d, "j", kInputCover))) return fail(f);
+    if (m.*x.j == 0) return fail(makeFault(MemberFaultCause::NonPositiveDepth, "j", kInputCover));
+
+    Single Ft = v.Ft;
+    applySteelStressRule(Ft, v.Ft_J, in.route, in.loadCase, m.*x.Tekkin_Area);
+    const double atDen = 100.0 * Ft * m.*x.j;
+    const double phiDen = 100.0 * v.Fa * m.*x.j;
+    if (atDen == 0.0) return fail(makeFault(MemberFaultCause::ZeroDivisor, "at", kInputConditions));
+    if (phiDen == 0.0) return fail(makeFault(MemberFaultCause::ZeroDivisor, "Phi_u", kInputConditions));
+    if ((f = put(m.*x.at, m.*x.M / atDen, "at", kInputConditions)) ||
+        (f = put(m.*x.Phi_u, m.*x.S / phiDen, "Phi_u", kInputConditions)) ||
+        (f = put(m.*x.Honsuu_at, m.*x.at / m.*x.Tekkin_Area, "Honsuu_at", kInputBar)) ||
+        (f = put(m.*x.Honsuu_Phi, m.*x.Phi_u / m.*x.Tekkin_Perim, "Honsuu_Phi", kInputBar)))
+        return fail(f);
+    m.*x.Honsuu = m.*x.Honsuu_at >= m.*x.Honsuu_Phi ? m.*x.Honsuu_at : m.*x.Honsuu_Phi;
+    if (m.*x.Honsuu <= 0) {
+        // On the stem a coefficient of 0 is the likely cause; elsewhere the wall's dimensions.
+        const bool noPressure = stem && m.KA_Danmen == 0;
+        return fail(makeFault(MemberFaultCause::ZeroBarCount, "Honsuu", noPressure ? kInputCoefficient : kInputDimensions));
+    }
+    if ((f = put(m.*x.Kankaku_Calc, 1000.0 / m.*x.Honsuu, "Kankaku_Calc", kInputBar))) return fail(f);
+
+    static_cast<MemberVariables&>(v) = m;
+    v.Ft = Ft;
+    result.computedSpacingText = Format(std::floor(static_cast<double>(m.*x.Kankaku_Calc)), "0");
+    return result;
+}
+
+}  // namespace didu

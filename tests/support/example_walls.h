@@ -1,0 +1,62 @@
+#pragma once
+// Walls of the worked examples, shared by the wall calculation tests and the benchmarks
+// (no test framework here).
+#include "model/design_variables.h"
+#include "calc/wall/danmem1_input.h"
+
+namespace didu::walltest {
+
+// The wall with a haunch, a front batter and a sloping fill (β 10°).
+inline void hauchedWall(DesignVariables& v, DanmemInput& in) {
+    in.H_Mie = 3.0;
+    in.H_Neire = 0.8;
+    in.B_Kakato = 1.8;
+    in.B0 = 0.6;
+    in.Tatekabe_TopT = 0.25;
+    in.Tatekabe_BottomT = 0.45;
+    in.Tatekabe_FrontBatter = 0.05;
+    in.Teiban_T = 0.45;
+    in.Kakato_EndT = 0.35;
+    in.Tsumasaki_EndT = 0.35;
+    in.Tachiagari_H = 0.2;
+    in.Hanchi_W = 0.2;
+    in.Hanchi_H = 0.2;
+    in.frontSoil = FrontSoil::Included;
+    in.components = VerticalComponents::Counted;
+    in.shearKey = ShearKey::Without;
+    in.route = Route::Building;
+    in.loadCase = LoadCase::Normal;
+    v.Beta = 10.0;
+    v.Gamma_s = 18.0;
+    v.Gamma_c = 24.5;
+    v.KA = 0.4;
+    v.Delta_Antei = 15.0;
+    v.Mu = 0.5;
+}
+
+// The plain wall: no batter, no haunch, level fill, slab 0.35 throughout.
+inline void plainWall(DesignVariables& v, DanmemInput& in) {
+    in.H_Mie = 2.5;
+    in.H_Neire = 0.6;
+    in.B_Kakato = 1.6;
+    in.B0 = 0.5;
+    in.Tatekabe_TopT = 0.2;
+    in.Tatekabe_BottomT = 0.35;
+    in.Teiban_T = 0.35;
+    in.Kakato_EndT = 0.35;
+    in.Tsumasaki_EndT = 0.35;
+    in.q_Haimen = 10.0;
+    in.frontSoil = FrontSoil::Included;
+    in.components = VerticalComponents::Counted;
+    in.shearKey = ShearKey::Without;
+    in.route = Route::Building;
+    in.loadCase = LoadCase::Normal;
+    v.Beta = 0.0;
+    v.Gamma_s = 18.0;
+    v.Gamma_c = 24.0;
+    v.KA = 0.35;
+    v.Delta_Antei = 20.0;
+    v.Mu = 0.5;
+}
+
+}  // namespace didu::walltest
