@@ -11,9 +11,9 @@ int main(int argc, char** argv) {
     didu::gui::prepareApplication(qapp);
 
     didu::App app;
-    didu::gui::FrontEnd frontEnd(app);
+    didu::gui::FrontEnd frontEnd(app.desktop());
     QObject::connect(&frontEnd, &didu::gui::FrontEnd::ended, &qapp, &QApplication::quit, Qt::QueuedConnection);
     app.start();
-    if (app.ended()) return 0;
+    if (app.desktop().ended()) return 0;
     return QApplication::exec();
 }

@@ -11,15 +11,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/app.h"
+#include "ui/desktop.h"
 #include "gui/front_end.h"
 #include "gui/surface_painter.h"
 
 namespace didu::gui {
 
-bool Binding::live() const { return frontEnd && control && !frontEnd->syncing() && !frontEnd->app().ended(); }
+bool Binding::live() const { return frontEnd && control && !frontEnd->syncing() && !frontEnd->desktop().ended(); }
 
-bool Binding::loaded() const { return control && frontEnd->app().isLoaded(control->form()) && !frontEnd->app().ended(); }
+bool Binding::loaded() const { return control && frontEnd->desktop().isLoaded(control->form()) && !frontEnd->desktop().ended(); }
 
 void Binding::userFocused(Qt::FocusReason reason) {
     if (!live()) return;
@@ -84,7 +84,7 @@ BoundLineEdit::BoundLineEdit(Binding b, QWidget* parent) : QLineEdit(parent), bi
     // KeyPress: the control takes them as user edits without a key.
     connect(this, &QLineEdit::textEdited, this, [this] {
         if (inQtEdit_ || !binding.live()) return;
-        App::EventScope scope(binding.frontEnd->app());
+        Desktop::EventScope scope(binding.frontEnd->desktop());
         const Snapshot after = snapshot(*this);
         box()->userEdit(ss(after.text), after.selStart, after.selLength, false);
         if (binding.loaded()) syncFromCore();
@@ -113,8 +113,8 @@ void BoundLineEdit::editByQt(bool fromKeyPress, Fn&& qtHandling) {
         qtHandling();
         return;
     }
-    App& app = binding.frontEnd->app();
-    App::EventScope scope(app);
+    Desktop& desktop = binding.frontEnd->desktop();
+    Desktop::EventScope scope(desktop);
     const Snapshot before = snapshot(*this);
     inQtEdit_ = true;
     qtHandling();
@@ -143,8 +143,8 @@ void BoundLineEdit::handleKey(QKeyEvent* e) {
         editByQt(false, [&] { QLineEdit::keyPressEvent(e); });
         return;
     }
-    App& app = binding.frontEnd->app();
-    App::EventScope scope(app);
+    Desktop& desktop = binding.frontEnd->desktop();
+    Desktop::EventScope scope(desktop);
     const int applied = box()->userKeyPress(k);
     e->accept();
     if (!binding.loaded()) return;
@@ -191,8 +191,8 @@ void BoundLineEdit::mouseReleaseEvent(QMouseEvent* e) {
     }
     if (e->button() != Qt::LeftButton || !isTextBox() || !binding.live() || !rect().contains(e->position().toPoint()))
         return;
-    App& app = binding.frontEnd->app();
-    App::EventScope scope(app);
+    Desktop& desktop = binding.frontEnd->desktop();
+    Desktop::EventScope scope(desktop);
     binding.control->userClick();
     if (binding.loaded()) syncFromCore();  // the core's selection after Qt's mouse handling
 }
@@ -202,8 +202,8 @@ void BoundLineEdit::mouseReleaseEvent(QMouseEvent* e) {
 void BoundLineEdit::mouseDoubleClickEvent(QMouseEvent* e) {
     afterDoubleClick_ = true;
     if (e->button() != Qt::LeftButton || !isTextBox() || !binding.live()) return;
-    App& app = binding.frontEnd->app();
-    App::EventScope scope(app);
+    Desktop& desktop = binding.frontEnd->desktop();
+    Desktop::EventScope scope(desktop);
     binding.control->userSecondClick();
     if (binding.loaded()) syncFromCore();
 }
@@ -277,7 +277,7 @@ void BoundRadio::keyPressEvent(QKeyEvent* e) {
         Control* next = ring[static_cast<std::size_t>(((at + (ahead ? step : -step)) % n + n) % n)];
         if (!next->isShown() || !next->isUsable()) continue;
         // The focus moves there and the option is chosen: its Click runs once, as a click's.
-        App::EventScope scope(binding.frontEnd->app());
+        Desktop::EventScope scope(binding.frontEnd->desktop());
         next->userClick();
         return;
     }
@@ -308,7 +308,7 @@ BoundCombo::BoundCombo(Binding b, QWidget* parent) : QComboBox(parent), binding(
     }
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (!binding.live()) return;
-        App::EventScope scope(binding.frontEnd->app());
+        Desktop::EventScope scope(binding.frontEnd->desktop());
         combo()->userPick(index);
         if (binding.loaded()) syncFromCore();
     });
@@ -349,7 +349,7 @@ void BoundCombo::keyPressEvent(QKeyEvent* e) {
         }
         e->accept();
         if (binding.live()) {
-            App::EventScope scope(binding.frontEnd->app());
+            Desktop::EventScope scope(binding.frontEnd->desktop());
             combo()->userKeyPress(k);
         }
         return;
@@ -471,14 +471,14 @@ ChildWindow::ChildWindow(FrontEnd& fe, Form& f) : form(&f), fe_(fe) {
 
 void ChildWindow::closeEvent(QCloseEvent* e) {
     e->ignore();
-    if (form && !fe_.syncing() && !fe_.app().ended()) form->userClose();
+    if (form && !fe_.syncing() && !fe_.desktop().ended()) form->userClose();
 }
 
 DialogWindow::DialogWindow(FrontEnd& fe, Form& f, QWidget* parent) : QDialog(parent), form(&f), fe_(fe) {}
 
 void DialogWindow::closeEvent(QCloseEvent* e) {
     e->ignore();
-    if (form && !fe_.syncing() && !fe_.app().ended()) form->userClose();
+    if (form && !fe_.syncing() && !fe_.desktop().ended()) form->userClose();
 }
 
 void DialogWindow::showEvent(QShowEvent* e) {
@@ -492,12 +492,12 @@ void DialogWindow::keyPressEvent(QKeyEvent* e) {
         return;
     }
     e->accept();
-    if (!form || fe_.syncing() || fe_.app().ended()) return;
+    if (!form || fe_.syncing() || fe_.desktop().ended()) return;
     CommandButton* cancel = form->CloseBoxButton;
     if (!cancel || !cancel->isShown() || !cancel->isUsable()) return;
     // Pressed where the focus is, as the platform presses a dialog's cancel button: its
     // Click runs, the focus stays.
-    App::EventScope scope(fe_.app());
+    Desktop::EventScope scope(fe_.desktop());
     if (cancel->onClick) cancel->onClick();
 }
 
@@ -510,7 +510,7 @@ void MainWindow::showEvent(QShowEvent* e) {
 
 void MainWindow::closeEvent(QCloseEvent* e) {
     e->ignore();
-    if (form && !fe_.syncing() && !fe_.app().ended()) form->userClose();
+    if (form && !fe_.syncing() && !fe_.desktop().ended()) form->userClose();
 }
 
 }  // namespace didu::gui

@@ -7,7 +7,7 @@
 #include <QPalette>
 #include <QScreen>
 
-#include "app/app.h"
+#include "ui/desktop.h"
 #include "gui/front_end.h"
 #include "gui/surface_painter.h"
 
@@ -230,7 +230,7 @@ void FormView::buildToolbar(Toolbar& bar) {
         QAction* a = b.Separator ? tb->addSeparator() : tb->addAction(qs(b.Caption));
         if (!b.Separator) {
             QObject::connect(a, &QAction::triggered, tb, [this, &bar, i] {
-                if (fe_.syncing() || fe_.app().ended() || !form_) return;
+                if (fe_.syncing() || fe_.desktop().ended() || !form_) return;
                 bar.userButtonClick(i);
             });
         }
@@ -249,7 +249,7 @@ void FormView::buildMenus() {
             // Opening the drop-down menu runs the item's Click first (it may set the
             // states of the items before they are shown).
             QObject::connect(menu, &QMenu::aboutToShow, menu, [this, m] {
-                if (fe_.syncing() || fe_.app().ended() || !form_) return;
+                if (fe_.syncing() || fe_.desktop().ended() || !form_) return;
                 m->userClick();
             });
             menus_[m] = menu;
@@ -259,7 +259,7 @@ void FormView::buildMenus() {
             QAction* a = m->isSeparator() ? new QAction(owner) : new QAction(qs(m->Caption()), owner);
             if (m->isSeparator()) a->setSeparator(true);
             QObject::connect(a, &QAction::triggered, a, [this, m] {
-                if (fe_.syncing() || fe_.app().ended() || !form_) return;
+                if (fe_.syncing() || fe_.desktop().ended() || !form_) return;
                 m->userClick();
             });
             actions_[m] = a;

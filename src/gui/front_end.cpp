@@ -10,8 +10,8 @@
 
 namespace didu::gui {
 
-FrontEnd::FrontEnd(App& app)
-    : app_(app),
+FrontEnd::FrontEnd(Desktop& desktop)
+    : desktop_(desktop),
       messageBox_([this] { return dialogParent(); }),
       files_([this] { return dialogParent(); }),
       printer_(std::make_unique<QtPrinter>()) {
@@ -24,9 +24,9 @@ FrontEnd::FrontEnd(App& app)
     menuBar_ = main_->menuBar();
     // The user clicked into a child window (its frame or title bar).
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
-        if (syncing() || app_.ended() || !sub) return;
+        if (syncing() || desktop_.ended() || !sub) return;
         auto* child = dynamic_cast<ChildWindow*>(sub);
-        if (!child || !child->form || child->form == app_.activeChild()) return;
+        if (!child || !child->form || child->form == desktop_.activeChild()) return;
         child->form->userActivate();
         syncActiveChild();
     });
@@ -38,13 +38,13 @@ FrontEnd::FrontEnd(App& app)
     s.printDialog = printDialog_.get();
     s.printer = printer_.get();
     s.beeper = &beeper_;
-    app_.setServices(s);
-    app_.addObserver(this);
-    for (Form* f : app_.forms()) formCreated(*f);
+    desktop_.setServices(s);
+    desktop_.addObserver(this);
+    for (Form* f : desktop_.forms()) formCreated(*f);
 }
 
 FrontEnd::~FrontEnd() {
-    app_.removeObserver(this);
+    desktop_.removeObserver(this);
     auto views = views_;
     views_.clear();
     for (auto& [f, v] : views) delete v;
@@ -111,7 +111,7 @@ void FrontEnd::viewDestroyed(FormView* view) {
 // ------------------------------------------------------------------------------ syncing
 void FrontEnd::syncActiveChild() {
     Sync sync(*this);
-    Form* active = app_.activeChild();
+    Form* active = desktop_.activeChild();
     FormView* v = active ? viewOf(*active) : nullptr;
     auto* sub = v ? dynamic_cast<QMdiSubWindow*>(v->window()) : nullptr;
     if (sub && sub->isVisible()) {
@@ -122,7 +122,7 @@ void FrontEnd::syncActiveChild() {
 }
 
 void FrontEnd::syncFocus() {
-    Control* c = app_.focusedControl();
+    Control* c = desktop_.focusedControl();
     if (!c) return;
     QWidget* w = widgetFor(*c);
     if (!w || !w->isVisible()) return;
@@ -131,21 +131,21 @@ void FrontEnd::syncFocus() {
 }
 
 void FrontEnd::widgetFocused(Control& control, Qt::FocusReason reason) {
-    Control* held = app_.focusedControl();
+    Control* held = desktop_.focusedControl();
     if (held == &control) return;
     const bool byUser = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                         reason == Qt::ShortcutFocusReason;
-    if (!byUser && held && app_.isLoaded(held->form()) && held->isShown() && held->isUsable() && widgetFor(*held)) {
+    if (!byUser && held && desktop_.isLoaded(held->form()) && held->isShown() && held->isUsable() && widgetFor(*held)) {
         QMetaObject::invokeMethod(this, [this] { syncFocus(); }, Qt::QueuedConnection);
         return;
     }
     {
-        App::EventScope scope(app_);
+        Desktop::EventScope scope(desktop_);
         control.userFocus();
     }
     syncActiveChild();
     // Refused (behind a modal dialog, say): the focus goes back where the core has it.
-    if (app_.focusedControl() != &control) syncFocus();
+    if (desktop_.focusedControl() != &control) syncFocus();
 }
 
 // ------------------------------------------------------------------------------ observing
@@ -199,7 +199,7 @@ void FrontEnd::programEnded() {
 
 // ------------------------------------------------------------------------------ modal runs
 void FrontEnd::runModal(Form& dialog) {
-    if (!app_.isLoaded(dialog) || !dialog.Visible() || app_.ended()) return;
+    if (!desktop_.isLoaded(dialog) || !dialog.Visible() || desktop_.ended()) return;
     QEventLoop loop;
     loops_.push_back({&dialog, &loop});
     loop.exec(QEventLoop::DialogExec);

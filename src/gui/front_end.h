@@ -1,11 +1,12 @@
 #pragma once
-// The Qt front end of the core: one FrontEnd per App builds real widgets for every window
-// the core creates, forwards what the user does to the controls, follows every property
-// change, and provides the services (message boxes, modal runs, file and print dialogs,
-// printer, beep). No window has Qt code of its own.
+// The Qt front end of the core: one FrontEnd per Desktop builds real widgets for every
+// window the core creates, forwards what the user does to the controls, follows every
+// property change, and provides the services (message boxes, modal runs, file and print
+// dialogs, printer, beep). It follows the control layer only and knows no particular
+// window; no window has Qt code of its own.
 //
 //   didu::App app;
-//   didu::gui::FrontEnd ui(app);   // before start(): it sees the main window being created
+//   didu::gui::FrontEnd ui(app.desktop());   // before start(): it sees the main window being created
 //   app.start();
 #include <QEventLoop>
 #include <QObject>
@@ -15,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/app.h"
+#include "ui/desktop.h"
 #include "gui/qt_services.h"
 #include "ui/observers.h"
 #include "ui/services.h"
@@ -32,15 +33,15 @@ namespace didu::gui {
 class FormView;
 class MainWindow;
 
-class FrontEnd : public QObject, public AppObserver, public ModalRunner {
+class FrontEnd : public QObject, public DesktopObserver, public ModalRunner {
     Q_OBJECT
 public:
-    explicit FrontEnd(App& app);
+    explicit FrontEnd(Desktop& desktop);
     ~FrontEnd() override;
     FrontEnd(const FrontEnd&) = delete;
     FrontEnd& operator=(const FrontEnd&) = delete;
 
-    App& app() { return app_; }
+    Desktop& desktop() { return desktop_; }
     MainWindow* mainWindow() const;
     QMdiArea* mdiArea() const;
     // The top-level widget that dialogs and message boxes are placed over.
@@ -86,7 +87,7 @@ public:
     // a control that can hold it.
     void widgetFocused(Control& control, Qt::FocusReason reason);
 
-    // --- AppObserver ---
+    // --- DesktopObserver ---
     void formCreated(Form& form) override;
     void formShown(Form& form) override;
     void formHidden(Form& form) override;
@@ -113,7 +114,7 @@ private:
     FormView* viewOfControl(const Control& control) const;
     void quitModalLoops(const Form* onlyFor);
 
-    App& app_;
+    Desktop& desktop_;
     std::unique_ptr<MainWindow> main_;
     QMdiArea* mdi_ = nullptr;
     QMenuBar* menuBar_ = nullptr;

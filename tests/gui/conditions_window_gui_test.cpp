@@ -25,8 +25,8 @@ namespace {
 class ConditionsWindowGui : public ::testing::Test {
 protected:
     didu::App app;
-    didu::gui::FrontEnd fe{app};
-    didu::UserActions ui{app};
+    didu::gui::FrontEnd fe{app.desktop()};
+    didu::UserActions ui{app.desktop()};
 
     void SetUp() override {
         app.start();
@@ -84,11 +84,11 @@ TEST_F(ConditionsWindowGui, SeismicDialogByKeyboard) {
     bool chosenOnTheWay = false;
     auto seen = didu::testing::whenModal<QDialog>([&](QDialog& dlg) {
         didu::Form25& d = app.Form25();
-        ASSERT_EQ(app.focusedControl(), &d.opt_K1);
+        ASSERT_EQ(app.desktop().focusedControl(), &d.opt_K1);
         didu::testing::waitFor([&] { return QApplication::focusWidget() == fe.widgetFor(d.opt_K1); });
         ASSERT_EQ(QApplication::focusWidget(), fe.widgetFor(d.opt_K1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        chosenOnTheWay = d.opt_K2.Value() && !d.opt_K1.Value() && app.focusedControl() == &d.opt_K2;
+        chosenOnTheWay = d.opt_K2.Value() && !d.opt_K1.Value() && app.desktop().focusedControl() == &d.opt_K2;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         chosenOnTheWay = chosenOnTheWay && d.opt_K1.Value() && !d.opt_D1.Value();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -114,12 +114,12 @@ TEST_F(ConditionsWindowGui, AfterARefusalTheKeysGoToTheBoxNamed) {
     });
     QTest::mouseClick(fe.widgetFor(f.cmd3), Qt::LeftButton);  // 寸法の入力 >
     EXPECT_TRUE(*seen);
-    ASSERT_EQ(app.focusedControl(), &f.Text1);
+    ASSERT_EQ(app.desktop().focusedControl(), &f.Text1);
     // The window system activates the main window again.
     fe.mainWindow()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(fe.mainWindow()));
     QApplication::processEvents();
-    EXPECT_EQ(app.focusedControl(), &f.Text1);
+    EXPECT_EQ(app.desktop().focusedControl(), &f.Text1);
     ASSERT_EQ(QApplication::focusWidget(), fe.widgetFor(f.Text1));
     QTest::keyClicks(QApplication::focusWidget(), "Kobe");
     EXPECT_EQ(f.Text1.Text(), "Kobe");

@@ -69,14 +69,14 @@ bool hasRedPixel(const QImage& img, const QRect& area) {
 
 class GalleryGui : public ::testing::Test {
 protected:
-    App app;
-    gui::FrontEnd fe{app};
+    Desktop desktop;
+    gui::FrontEnd fe{desktop};
     GuiGalleryMain* main = nullptr;
     GuiGallery* g = nullptr;
 
     void SetUp() override {
-        main = &app.form<GuiGalleryMain>();
-        g = &app.form<GuiGallery>();
+        main = &desktop.form<GuiGalleryMain>();
+        g = &desktop.form<GuiGallery>();
         fe.mainWindow()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(fe.mainWindow()));
         QApplication::processEvents();
@@ -92,14 +92,14 @@ protected:
     }
     // A program step, as a window's handler would run it.
     void code(const std::function<void()>& step) {
-        App::EventScope scope(app);
+        Desktop::EventScope scope(desktop);
         step();
     }
     // The user clicks into the box and the log starts afresh.
     QLineEdit* focusedBox(TextBox& box) {
         auto* le = widget<QLineEdit>(box);
         QTest::mouseClick(le, Qt::LeftButton);
-        EXPECT_EQ(app.focusedControl(), &box);
+        EXPECT_EQ(desktop.focusedControl(), &box);
         EXPECT_EQ(QApplication::focusWidget(), le);
         g->log.clear();
         return le;
@@ -144,7 +144,7 @@ TEST_F(GalleryGui, KeysReachKeyPressBeforeTheEditAndASwallowedKeyInsertsNothing)
     // Tab moves the focus without a KeyPress.
     g->log.clear();
     QTest::keyClick(le, Qt::Key_Tab);
-    EXPECT_EQ(app.focusedControl(), &g->Text2);
+    EXPECT_EQ(desktop.focusedControl(), &g->Text2);
     EXPECT_EQ(g->log.joined(), "Text1.LostFocus Text2.GotFocus");
 }
 
@@ -160,7 +160,7 @@ TEST_F(GalleryGui, TabFollowsTheTabIndexAndPassesOverHiddenAndDisabledControls) 
     focusedBox(g->Text1);
     auto press = [&](Qt::Key key, Qt::KeyboardModifiers mods) {
         QTest::keyClick(QApplication::focusWidget(), key, mods);
-        Control* c = app.focusedControl();
+        Control* c = desktop.focusedControl();
         EXPECT_TRUE(c && QApplication::focusWidget() == fe.widgetFor(*c));
         return c ? c->name() : std::string();
     };
@@ -229,7 +229,7 @@ TEST_F(GalleryGui, TheInputMethodIsOffWhereTheBoxSaysSo) {
     for (EditControl* box : std::initializer_list<EditControl*>{&g->Text1, &g->Combo1}) {
         QWidget* w = fe.widgetFor(*box);
         QTest::mouseClick(box == &g->Combo1 ? static_cast<QComboBox*>(w)->lineEdit() : w, Qt::LeftButton);
-        ASSERT_EQ(app.focusedControl(), box);
+        ASSERT_EQ(desktop.focusedControl(), box);
         for (const Case& c : cases) {
             SCOPED_TRACE(box->name() + " " + std::to_string(static_cast<int>(c.mode)));
             code([&] { box->setIMEMode(c.mode); });
@@ -349,7 +349,7 @@ TEST_F(GalleryGui, ArrowKeysChooseTheNextOptionOfTheGroup) {
     QTest::keyClick(a, Qt::Key_Down);
     QTest::keyClick(a, Qt::Key_Up);
     EXPECT_EQ(g->log.joined(), "");
-    EXPECT_EQ(app.focusedControl(), &g->optA);
+    EXPECT_EQ(desktop.focusedControl(), &g->optA);
     EXPECT_EQ(QApplication::focusWidget(), a);
 }
 
@@ -372,7 +372,7 @@ TEST_F(GalleryGui, CheckBoxClickAndValue) {
 TEST_F(GalleryGui, ComboBoxNeverInsertsTypedTextAndPicksReachTheControl) {
     auto* combo = widget<QComboBox>(g->Combo1);
     QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
-    EXPECT_EQ(app.focusedControl(), &g->Combo1);
+    EXPECT_EQ(desktop.focusedControl(), &g->Combo1);
     g->log.clear();
     typeText(QApplication::focusWidget(), QStringLiteral("粘土"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -408,7 +408,7 @@ TEST_F(GalleryGui, PickOnlyListTakesKeysAsKeyPressAndPicksWithArrows) {
     EXPECT_FALSE(list->isEditable());
     QTest::mouseClick(list, Qt::LeftButton);  // opens the drop-down list
     if (QWidget* popup = QApplication::activePopupWidget()) popup->hide();
-    EXPECT_EQ(app.focusedControl(), &g->List1);
+    EXPECT_EQ(desktop.focusedControl(), &g->List1);
     g->log.clear();
     QTest::keyClick(list, Qt::Key_D);
     EXPECT_EQ(g->log.joined(), "List1.KeyPress(100)");
@@ -441,7 +441,7 @@ TEST_F(GalleryGui, TheWheelTurnsAListOnlyWhileItHasTheFocus) {
 
     QTest::mouseClick(list, Qt::LeftButton);  // opens the drop-down list
     if (QWidget* popup = QApplication::activePopupWidget()) popup->hide();
-    ASSERT_EQ(app.focusedControl(), &g->List1);
+    ASSERT_EQ(desktop.focusedControl(), &g->List1);
     g->log.clear();
     wheelDown();
     EXPECT_EQ(g->log.joined(), "List1.Click");
@@ -471,7 +471,7 @@ TEST_F(GalleryGui, FocusedButtonInAChildIsPressedByEnterAndSpace) {
     EXPECT_FALSE(button->isEnabled());
     // Qt would hand the focus on to the next box without its GotFocus: the focus stays off
     // every other control until the user or a program step moves it.
-    EXPECT_EQ(app.focusedControl(), &g->cmd1);
+    EXPECT_EQ(desktop.focusedControl(), &g->cmd1);
     EXPECT_EQ(QApplication::focusWidget(), fe.clientFor(*g));
     g->log.clear();
     QTest::mouseClick(button, Qt::LeftButton);
@@ -505,7 +505,7 @@ TEST_F(GalleryGui, MessageBoxShowsTheExactRequest) {
         SCOPED_TRACE(c.request.prompt);
         MsgAnswer answer = MsgAnswer::Cancel;
         g->step = [&] {
-            answer = app.MsgBox(c.request.prompt, c.request.buttons, c.request.icon, c.request.defaultButton, c.request.title);
+            answer = desktop.MsgBox(c.request.prompt, c.request.buttons, c.request.icon, c.request.defaultButton, c.request.title);
         };
         auto seen = whenModal<QMessageBox>([&](QMessageBox& box) {
             EXPECT_EQ(box.windowTitle(), QString::fromStdString(c.request.title.empty() ? "didu" : c.request.title));
@@ -718,10 +718,10 @@ TEST_F(GalleryGui, CtrlWIsAKeyAndCtrlF4ClosesTheChild) {
     QLineEdit* le = focusedBox(g->Text2);
     QTest::keyClick(le, Qt::Key_W, Qt::ControlModifier);
     EXPECT_EQ(g->log.joined(), "Text2.KeyPress(23)");
-    ASSERT_TRUE(app.isLoaded(*g));
+    ASSERT_TRUE(desktop.isLoaded(*g));
     EXPECT_TRUE(g->Visible());
     QTest::keyClick(le, Qt::Key_F4, Qt::ControlModifier);
-    EXPECT_FALSE(app.isLoaded<GuiGallery>());
+    EXPECT_FALSE(desktop.isLoaded<GuiGallery>());
 }
 
 TEST_F(GalleryGui, ChildWindowsSitWhereTheCorePutsThemAndFollowActivation) {
@@ -736,13 +736,13 @@ TEST_F(GalleryGui, ChildWindowsSitWhereTheCorePutsThemAndFollowActivation) {
     EXPECT_EQ(sub->pos(), QPoint(0, 0));
     EXPECT_EQ(sub->windowTitle(), QStringLiteral("壁1.rcy"));
 
-    auto& other = app.form<ChildForm<1>>();
+    auto& other = desktop.form<ChildForm<1>>();
     auto* otherSub = qobject_cast<QMdiSubWindow*>(fe.windowFor(other));
     EXPECT_EQ(fe.mdiArea()->activeSubWindow(), otherSub);
-    EXPECT_EQ(app.activeChild(), &other);
+    EXPECT_EQ(desktop.activeChild(), &other);
     // Hiding the active child activates the last active one.
     code([&] { other.Hide(); });
-    EXPECT_EQ(app.activeChild(), g);
+    EXPECT_EQ(desktop.activeChild(), g);
     EXPECT_EQ(fe.mdiArea()->activeSubWindow(), sub);
     EXPECT_FALSE(otherSub->isVisible());
 }
@@ -756,24 +756,24 @@ TEST_F(GalleryGui, DialogsHaveAFixedBorderWithoutMinimiseOrMaximise) {
         EXPECT_EQ(dlg.minimumSize(), dlg.maximumSize());
         EXPECT_TRUE(dlg.isModal());
         // Qt's focus on the first input; a real click on OK hides the dialog.
-        auto* ok = qobject_cast<QPushButton*>(fe.widgetFor(app.form<TestDialog>().cmdOK));
+        auto* ok = qobject_cast<QPushButton*>(fe.widgetFor(desktop.form<TestDialog>().cmdOK));
         ASSERT_NE(ok, nullptr);
         QTest::mouseClick(ok, Qt::LeftButton);
     });
     g->step = [&] {
-        TestDialog& dlg = app.form<TestDialog>();
+        TestDialog& dlg = desktop.form<TestDialog>();
         dlg.cmdOK.setBounds(120, 600, 1200, 375);
         dlg.ShowModal();
     };
     QTest::mouseClick(widget<QPushButton>(g->cmd1), Qt::LeftButton);
     EXPECT_TRUE(*seen);
     EXPECT_EQ(TestDialog::log.joined(), "OK");
-    EXPECT_FALSE(fe.windowFor(app.form<TestDialog>())->isVisible());
+    EXPECT_FALSE(fe.windowFor(desktop.form<TestDialog>())->isVisible());
 
     // A dialog that asks for it is centred on the screen.
     code([&] {
-        app.unload<TestDialog>();
-        app.form<TestDialog>().CenterScreen = true;
+        desktop.unload<TestDialog>();
+        desktop.form<TestDialog>().CenterScreen = true;
     });
     seen = whenModal<QDialog>([&](QDialog& dlg) {
         const QRect screen = dlg.screen()->availableGeometry();
@@ -783,7 +783,7 @@ TEST_F(GalleryGui, DialogsHaveAFixedBorderWithoutMinimiseOrMaximise) {
     QTest::mouseClick(widget<QPushButton>(g->cmd1), Qt::LeftButton);
     EXPECT_TRUE(*seen);
     EXPECT_EQ(TestDialog::log.joined(), "OK Cancel");
-    EXPECT_FALSE(app.isLoaded<TestDialog>());
+    EXPECT_FALSE(desktop.isLoaded<TestDialog>());
 }
 
 // Escape in a dialog presses its キャンセル wherever the focus is, and does nothing while
@@ -791,8 +791,8 @@ TEST_F(GalleryGui, DialogsHaveAFixedBorderWithoutMinimiseOrMaximise) {
 TEST_F(GalleryGui, EscapeInADialogPressesItsCancel) {
     TestDialog::log.clear();
     auto seen = whenModal<QDialog>([&](QDialog& dlg) {
-        TestDialog& d = app.form<TestDialog>();
-        ASSERT_EQ(app.focusedControl(), &d.Text1);
+        TestDialog& d = desktop.form<TestDialog>();
+        ASSERT_EQ(desktop.focusedControl(), &d.Text1);
         code([&] { d.cmdCancel.setEnabled(false); });
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_TRUE(dlg.isVisible());
@@ -801,7 +801,7 @@ TEST_F(GalleryGui, EscapeInADialogPressesItsCancel) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     });
     g->step = [&] {
-        TestDialog& dlg = app.form<TestDialog>();
+        TestDialog& dlg = desktop.form<TestDialog>();
         dlg.Text1.setBounds(120, 120, 1200, 300);
         dlg.cmdOK.setBounds(120, 600, 1200, 375);
         dlg.cmdCancel.setBounds(1440, 600, 1200, 375);
@@ -810,7 +810,7 @@ TEST_F(GalleryGui, EscapeInADialogPressesItsCancel) {
     QTest::mouseClick(widget<QPushButton>(g->cmd1), Qt::LeftButton);
     EXPECT_TRUE(*seen);
     EXPECT_EQ(TestDialog::log.joined(), "Cancel");
-    EXPECT_FALSE(app.isLoaded<TestDialog>());
+    EXPECT_FALSE(desktop.isLoaded<TestDialog>());
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ namespace didu::testing {
 
 class GuiGalleryMain : public Form {
 public:
-    explicit GuiGalleryMain(App& app) : Form(app, FormKind::MainWindow, "GalleryMain") {
+    explicit GuiGalleryMain(Desktop& desktop) : Form(desktop, FormKind::MainWindow, "GalleryMain") {
         setCaption("didu");
         setBounds(0, 0, 12000, 9000);
         for (MenuItem* m : menuItems()) {
@@ -52,7 +52,7 @@ protected:
 
 class GuiGallery : public Form {
 public:
-    explicit GuiGallery(App& app) : Form(app, FormKind::MdiChild, "GuiGallery") {
+    explicit GuiGallery(Desktop& desktop) : Form(desktop, FormKind::MdiChild, "GuiGallery") {
         setCaption("ギャラリー");
         setBounds(600, 450, 9000, 6600);
         for (Control* c : controls()) logEvents(*c, log);

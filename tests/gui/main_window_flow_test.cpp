@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/app.h"
 #include "conditions/form10_reference.h"
 #include "conditions/form3_design_conditions.h"
 #include "gui/bound_widgets.h"
@@ -30,7 +31,7 @@ namespace {
 class MainWindowFlow : public ::testing::Test {
 protected:
     App app;
-    gui::FrontEnd fe{app};
+    gui::FrontEnd fe{app.desktop()};
     MDIForm1* m = nullptr;
 
     void SetUp() override {
@@ -112,7 +113,7 @@ TEST_F(MainWindowFlow, NewCloseReferenceAndExitThroughRealWidgets) {
     // New from the toolbar: the design-conditions window at the top-left corner, the site
     // box holding the focus with its text selected.
     QTest::mouseClick(toolButton(1), Qt::LeftButton);
-    ASSERT_TRUE(app.isLoaded<Form3>());
+    ASSERT_TRUE(app.desktop().isLoaded<Form3>());
     auto* form3 = qobject_cast<QMdiSubWindow*>(fe.windowFor(app.Form3()));
     ASSERT_NE(form3, nullptr);
     EXPECT_TRUE(form3->isVisible());
@@ -127,7 +128,7 @@ TEST_F(MainWindowFlow, NewCloseReferenceAndExitThroughRealWidgets) {
                        QStringLiteral("キャンセル"), QStringLiteral("キャンセル"));
     chooseItem(m->Men_FCls);
     EXPECT_TRUE(*seen);
-    ASSERT_TRUE(app.isLoaded<Form3>());
+    ASSERT_TRUE(app.desktop().isLoaded<Form3>());
     EXPECT_EQ(app.Form3().Text1.Text(), "abc");
     EXPECT_TRUE(form3->isVisible());
 
@@ -137,7 +138,7 @@ TEST_F(MainWindowFlow, NewCloseReferenceAndExitThroughRealWidgets) {
     chooseItem(m->Men_FCls);
     EXPECT_TRUE(*seen);
     QApplication::processEvents();
-    EXPECT_FALSE(app.isLoaded<Form3>());
+    EXPECT_FALSE(app.desktop().isLoaded<Form3>());
     EXPECT_TRUE(shownChildren().empty());
     EXPECT_FALSE(toolEnabled(3) || toolEnabled(5) || toolEnabled(6));
     EXPECT_EQ(fileItemsEnabled(), allOff);
@@ -146,7 +147,7 @@ TEST_F(MainWindowFlow, NewCloseReferenceAndExitThroughRealWidgets) {
     // reference menus and the toolbar out of reach until its close button.
     QMenuBar* bar = fe.menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(fe.actionFor(m->Men_S)).center());
-    ASSERT_TRUE(app.isLoaded<Form10>());
+    ASSERT_TRUE(app.desktop().isLoaded<Form10>());
     auto* form10 = qobject_cast<QMdiSubWindow*>(fe.windowFor(app.Form10()));
     ASSERT_NE(form10, nullptr);
     EXPECT_TRUE(form10->isVisible());
@@ -158,7 +159,7 @@ TEST_F(MainWindowFlow, NewCloseReferenceAndExitThroughRealWidgets) {
     EXPECT_FALSE(fe.menuFor(m->Men_F)->isVisible());
     QTest::mouseClick(qobject_cast<QPushButton*>(fe.widgetFor(app.Form10().cmd1)), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_FALSE(app.isLoaded<Form10>());
+    EXPECT_FALSE(app.desktop().isLoaded<Form10>());
     EXPECT_TRUE(shownChildren().empty());
     EXPECT_TRUE(fe.actionFor(m->Men_F)->isEnabled());
     EXPECT_TRUE(fe.actionFor(m->Men_S)->isEnabled());
@@ -169,14 +170,14 @@ TEST_F(MainWindowFlow, NewCloseReferenceAndExitThroughRealWidgets) {
                   QStringLiteral("いいえ(&N)"), QStringLiteral("いいえ(&N)"));
     chooseItem(m->Men_FEnd);
     EXPECT_TRUE(*seen);
-    EXPECT_FALSE(app.ended());
+    EXPECT_FALSE(app.desktop().ended());
     EXPECT_TRUE(fe.mainWindow()->isVisible());
 
     seen = answer(QStringLiteral("終了してもよろしいですか?"), QStringLiteral("didu"), QMessageBox::NoIcon,
                   QStringLiteral("はい(&Y)"), QStringLiteral("いいえ(&N)"));
     fe.mainWindow()->close();
     EXPECT_TRUE(*seen);
-    EXPECT_FALSE(app.ended());
+    EXPECT_FALSE(app.desktop().ended());
     EXPECT_TRUE(fe.mainWindow()->isVisible());
 
     // Exit answered Yes ends the program without the close box's question.
@@ -185,7 +186,7 @@ TEST_F(MainWindowFlow, NewCloseReferenceAndExitThroughRealWidgets) {
                   QStringLiteral("いいえ(&N)"), QStringLiteral("はい(&Y)"));
     chooseItem(m->Men_FEnd);
     EXPECT_TRUE(*seen);
-    EXPECT_TRUE(app.ended());
+    EXPECT_TRUE(app.desktop().ended());
     EXPECT_EQ(ended.count(), 1);
     EXPECT_FALSE(fe.mainWindow()->isVisible());
 }

@@ -102,9 +102,9 @@ TEST(QtPrintDialogs, NoSelectionNoPageRangeAndCancel) {
 
 // The program's beep (an NG on screen) reaches the system's.
 TEST(QtBeep, TheCoresBeepSounds) {
-    App app;
-    gui::FrontEnd fe(app);
-    app.Beep();
+    Desktop desktop;
+    gui::FrontEnd fe(desktop);
+    desktop.Beep();
     EXPECT_EQ(fe.beeper().count(), 1);
 }
 

@@ -1,30 +1,19 @@
 #pragma once
-// The running program: owns the design variables and the application-wide flags, the
-// registry of windows and the services. There are no globals: every test builds its own App.
+// The running program: owns the desktop of the control layer (ui/desktop.h: the registry
+// of windows, activation, focus, modal stack, event scope, services, clipboard, observers),
+// the design variables with the application-wide flags, and the program's own events. There
+// are no globals: every test builds its own App.
 //
-// Windows: a reference to a window that does not exist creates it (registered first, then
-// its Form_Load runs, so a reference from inside Load gets the same object); a child window
-// is shown as soon as it is created, a dialog is created hidden. Unload runs QueryUnload and
-// Unload, drops the window from the registry and frees it when the outermost event handler
-// returns; the next reference creates it afresh. Never hold a window reference across a
-// call that may unload it.
-//
-// Child windows are kept in activation order: Show activates a child, so does SetFocus into
-// one; hiding or unloading the active child activates the most recently active visible one
-// (its Activate runs), or none. Activate runs only on a real change of the active child;
-// modal dialogs and message boxes never change it. A child with its own menu bar replaces
-// the main window's while it is active.
+// The windows of the program derive from Window (app/window.h) and reach each other through
+// the typed accessors here (`app().Form4().Hihyouji_1()`); everything about windows in
+// general (message boxes, End, unload, focus) is on the desktop. The arrows run one way:
+// windows -> app -> ui -> model; nothing in ui/ knows a window or the App.
 #include <functional>
 #include <memory>
-#include <string>
-#include <typeindex>
-#include <vector>
 
 #include "model/design_variables.h"
-#include "ui/form.h"
-#include "ui/headless_services.h"
-#include "ui/observers.h"
-#include "ui/services.h"
+#include "ui/desktop.h"
+#include "ui/observer_list.h"
 
 namespace didu {
 
@@ -38,6 +27,16 @@ class Form14;
 class Form19;
 class Form25;
 
+// The program's own events, beyond those of the desktop. All methods have empty defaults.
+class AppObserver {
+public:
+    virtual ~AppObserver() = default;
+    // A step of the invalidation of computed results runs, in order: "Hihyouji_1",
+    // "Hihyouji_2", "Hihyouji_3" (the results of the dimensions and the section windows
+    // are dropped), "Form4.Hide", "Form7.Hide" (those windows are hidden).
+    virtual void invalidationStep(const char* step) {}
+};
+
 class App {
 public:
     App();
@@ -45,56 +44,21 @@ public:
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
+    Desktop& desktop() { return desktop_; }
+    const Desktop& desktop() const { return desktop_; }
     DesignVariables& vars() { return vars_; }
     const DesignVariables& vars() const { return vars_; }
 
-    // --- start-up and end ---
     // Creates the main window; its Load shows it.
     void start();
-    // Ends the program at once: no window runs its closing steps. Handlers must return
-    // right after calling it.
-    void End();
-    bool ended() const { return ended_; }
 
-    // --- services ---
-    const Services& services() const { return services_; }
-    // The front end installs its own; unset members keep the headless ones.
-    void setServices(const Services& s);
-    HeadlessServices& headless() { return *headless_; }
-    // A message box; an empty title gives "didu".
-    MsgAnswer MsgBox(const std::string& prompt, MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::None,
-                     int defaultButton = 1, const std::string& title = {});
-    void Beep();
-    // The clipboard of the headless front end (copy, cut, paste of the boxes).
-    std::string clipboard;
-
-    // --- the registry ---
-    // The window of type F, created (and loaded) when it does not exist.
+    // The window of type F (built from the App), created (and loaded) when it does not
+    // exist; the desktop finds, unloads and lists windows of any type.
     template <class F>
     F& form() {
-        if (Form* f = find(typeid(F))) return static_cast<F&>(*f);
-        return static_cast<F&>(create(typeid(F), [this] { return std::unique_ptr<Form>(new F(*this)); }));
+        if (Form* f = desktop_.find(typeid(F))) return static_cast<F&>(*f);
+        return static_cast<F&>(desktop_.create(typeid(F), [this] { return std::unique_ptr<Form>(new F(*this)); }));
     }
-    // The window of type F when it exists, else nullptr (creates nothing).
-    template <class F>
-    F* findForm() const {
-        return static_cast<F*>(find(typeid(F)));
-    }
-    template <class F>
-    bool isLoaded() const {
-        return find(typeid(F)) != nullptr;
-    }
-    // Unloads the window of type F when it exists (a window that does not exist is not
-    // created for this). Returns false when a handler cancelled.
-    template <class F>
-    bool unload() {
-        Form* f = find(typeid(F));
-        return f ? unload(*f) : true;
-    }
-    bool unload(Form& form, UnloadMode mode = UnloadMode::Code);
-    bool isLoaded(const Form& form) const;
-    // Loaded windows in creation order.
-    std::vector<Form*> forms() const;
 
     // Typed accessors of the windows (each creates its window on first reference).
     didu::MDIForm1& MDIForm1();
@@ -107,76 +71,17 @@ public:
     didu::Form19& Form19();
     didu::Form25& Form25();
 
-    // --- windows ---
-    Form* mainForm() const { return mainForm_; }
-    Form* activeChild() const { return activeChild_; }
-    // Loaded child windows, most recently active first.
-    const std::vector<Form*>& activationOrder() const { return activation_; }
-    // The window whose menu bar is on show.
-    Form* menuBarOwner() const;
-    // The control with the keyboard focus, or nullptr.
-    Control* focusedControl() const { return focused_; }
-    // Moves the keyboard focus to the control (Control::SetFocus); false when it is hidden,
-    // disabled, cannot take the focus or sits behind a modal dialog.
-    bool focusControl(Control& c);
-    // The innermost modal dialog on show, or nullptr.
-    Form* modalDialog() const { return modal_.empty() ? nullptr : modal_.back(); }
-
-    // Every user event runs inside one; a window unloaded meanwhile is freed when the
-    // outermost scope ends.
-    class EventScope {
-    public:
-        explicit EventScope(App& app);
-        ~EventScope();
-        EventScope(const EventScope&) = delete;
-        EventScope& operator=(const EventScope&) = delete;
-
-    private:
-        App& app_;
-    };
-    int eventDepth() const { return depth_; }
-
-    void addObserver(AppObserver* o);
-    void removeObserver(AppObserver* o);
+    // --- the program's events ---
+    void addObserver(AppObserver* o) { observers_.add(o); }
+    void removeObserver(AppObserver* o) { observers_.remove(o); }
+    // Tells the observers that an invalidation step runs (see AppObserver).
+    void invalidationStep(const char* step) { observers_.notify(&AppObserver::invalidationStep, step); }
 
 private:
-    friend class Form;
-    friend class Control;
-    struct Entry {
-        std::type_index type;
-        std::unique_ptr<Form> form;
-    };
-    Form* find(std::type_index type) const;
-    Form& create(std::type_index type, const std::function<std::unique_ptr<Form>()>& make);
-    void showForm(Form& f);
-    void hideForm(Form& f);
-    void activate(Form& child, bool moveFocus);
-    void activateNext();
-    void showModal(Form& dialog);
-    void focusFirstOf(Form& f);
-    void moveFocus(Control* c);
-    void checkMenuBar();
-    void freeUnloaded();
-    template <class Fn>
-    void each(Fn fn) {
-        auto copy = observers_;
-        for (auto* o : copy) fn(*o);
-    }
-
+    // Declared before the desktop: the windows it frees may still reach them.
     DesignVariables vars_;
-    std::unique_ptr<HeadlessServices> headless_;
-    Services services_;
-    std::vector<Entry> entries_;
-    std::vector<std::unique_ptr<Form>> unloaded_;
-    std::vector<Form*> activation_;
-    std::vector<Form*> modal_;
-    Form* mainForm_ = nullptr;
-    Form* activeChild_ = nullptr;
-    Form* shownMenuBar_ = nullptr;
-    Control* focused_ = nullptr;
-    std::vector<AppObserver*> observers_;
-    int depth_ = 0;
-    bool ended_ = false;
+    ObserverList<AppObserver> observers_;
+    Desktop desktop_;
 };
 
 }  // namespace didu

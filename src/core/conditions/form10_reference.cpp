@@ -9,7 +9,7 @@ namespace {
 
 // The main window's File and reference menus and its toolbar come back.
 void giveBackMenus(App& app) {
-    if (auto* main = app.findForm<MDIForm1>()) {
+    if (auto* main = app.desktop().findForm<MDIForm1>()) {
         main->Men_F.setEnabled(true);
         main->Men_S.setEnabled(true);
         main->Toolbar1.setVisible(true);
@@ -29,7 +29,7 @@ std::vector<RefCell> grid(const std::vector<std::vector<std::string>>& texts) {
 
 }  // namespace
 
-Form10::Form10(App& app) : Form(app, FormKind::MdiChild, "Form10") {
+Form10::Form10(App& app) : Window(app, FormKind::MdiChild, "Form10") {
     setCaption("参考");
     setBounds(0, 0, 13200, 6900);
     RefCaptions& k = captions;
@@ -69,7 +69,7 @@ void Form10::cmd1_Click() { Unload(); }
 
 void Form10::Form_Unload(int&) { giveBackMenus(app()); }
 
-Form9::Form9(App& app) : Form(app, FormKind::MdiChild, "Form9") {
+Form9::Form9(App& app) : Window(app, FormKind::MdiChild, "Form9") {
     setCaption("参考");
     setBounds(0, 0, 13020, 7860);
     RefCaptions& k = captions;
@@ -156,7 +156,7 @@ void Form9::cmd1_Click() { Unload(); }
 
 void Form9::Form_Unload(int&) { giveBackMenus(app()); }
 
-Form23::Form23(App& app) : Form(app, FormKind::Dialog, "Form23") {
+Form23::Form23(App& app) : Window(app, FormKind::Dialog, "Form23") {
     setCaption("didu");
     setBounds(0, 0, 5760, 3060);
     FixedBorder = true;

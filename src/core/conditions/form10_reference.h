@@ -3,13 +3,14 @@
 // window opened by the reference menu; Form9: the tables of the road-earthwork route (no
 // command opens it); Form23: the note on the surcharge contained in the law-table
 // coefficients, shown modally from the dimensions window.
+#include "app/window.h"
 #include "conditions/reference_table_layout.h"
 #include "ui/control.h"
 #include "ui/form.h"
 
 namespace didu {
 
-class Form10 : public Form {
+class Form10 : public Window {
 public:
     explicit Form10(App& app);
 
@@ -24,7 +25,7 @@ protected:
     void Form_Unload(int& Cancel) override;
 };
 
-class Form9 : public Form {
+class Form9 : public Window {
 public:
     explicit Form9(App& app);
 
@@ -37,7 +38,7 @@ protected:
     void Form_Unload(int& Cancel) override;
 };
 
-class Form23 : public Form {
+class Form23 : public Window {
 public:
     explicit Form23(App& app);
 

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "conditions/form3_design_conditions.h"
 #include "members/form7_section.h"
+#include "ui/option_group.h"
 #include "wall/form4_dimensions.h"
 
 namespace didu {
@@ -13,7 +14,7 @@ constexpr Color kRed = rgb(255, 0, 0);
 constexpr int kEnter = 13;
 }  // namespace
 
-Form25::Form25(App& app) : Form(app, FormKind::Dialog, "Form25") {
+Form25::Form25(App& app) : Window(app, FormKind::Dialog, "Form25") {
     setCaption("didu");
     setBounds(0, 0, 6300, 5580);
     FixedBorder = true;
@@ -91,10 +92,10 @@ void Form25::Form_Load() {
 std::optional<SeismicFault> Form25::Jisin() {
     SeismicInput in;
     didu::Form3& f3 = app().Form3();
-    in.route = f3.opt_T.Value() ? Route::Building : f3.opt_D.Value() ? Route::Road : Route::None;
+    in.route = f3.route();
     in.Text1 = Text1.Text();
     in.Text2 = Text2.Text();
-    in.zone = opt_A.Value() ? Zone::A : opt_B.Value() ? Zone::B : opt_C.Value() ? Zone::C : Zone::None;
+    in.zone = chosenOption(Zone::None, {{opt_A, Zone::A}, {opt_B, Zone::B}, {opt_C, Zone::C}});
     return didu::Jisin(app().vars(), in);
 }
 
@@ -105,7 +106,7 @@ void Form25::showDialog() {
 }
 
 void Form25::errorBox(const std::string& message) {
-    app().MsgBox(message, MsgButtons::OK, MsgIcon::None, 1, "エラーメッセージ");
+    desktop().MsgBox(message, MsgButtons::OK, MsgIcon::None, 1, "エラーメッセージ");
 }
 
 // ＯＫ: the checks, the coefficients, then KA must be obtained again.

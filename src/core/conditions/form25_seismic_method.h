@@ -3,13 +3,14 @@
 // Its method options are read by every calculation of the seismic case, also while hidden.
 #include <string>
 
+#include "app/window.h"
 #include "calc/conditions/form25_jisin_seismic.h"
 #include "ui/control.h"
 #include "ui/form.h"
 
 namespace didu {
 
-class Form25 : public Form {
+class Form25 : public Window {
 public:
     explicit Form25(App& app);
 

@@ -5,6 +5,7 @@
 #include "calc/conditions/form3_cmd3_validation.h"
 #include "members/form7_section.h"
 #include "model/numbers.h"
+#include "ui/option_group.h"
 #include "ui/utf8.h"
 #include "wall/form14_check_method_normal.h"
 #include "wall/form4_dimensions.h"
@@ -35,7 +36,7 @@ void numericBox(TextBox& b, int left, int top) {
 
 }  // namespace
 
-Form3::Form3(App& app) : Form(app, FormKind::MdiChild, "Form3") {
+Form3::Form3(App& app) : Window(app, FormKind::MdiChild, "Form3") {
     setBounds(0, 0, 13440, 9060);
     Label28.setFont({"ＭＳ ゴシック", 12.0, true});
     Label28.setForeColor(kGreen);
@@ -239,26 +240,18 @@ void Form3::drawFigure() {
 
 // --- state read by the calculations
 
-Route Form3::route() const {
-    if (opt_T.Value()) return Route::Building;
-    if (opt_D.Value()) return Route::Road;
-    return Route::None;
-}
+Route Form3::route() const { return chosenOption(Route::None, {{opt_T, Route::Building}, {opt_D, Route::Road}}); }
 
 LoadCase Form3::loadCase() const {
-    if (opt3.Value()) return LoadCase::Normal;
-    if (opt4.Value()) return LoadCase::Seismic;
-    return LoadCase::None;
+    return chosenOption(LoadCase::None, {{opt3, LoadCase::Normal}, {opt4, LoadCase::Seismic}});
 }
 
 namespace {
 
 SeismicMethod methodOf(App& app) {
     didu::Form25& f = app.Form25();
-    if (f.opt_K1.Value()) return SeismicMethod::K1;
-    if (f.opt_K2.Value()) return SeismicMethod::K2;
-    if (f.opt_D1.Value()) return SeismicMethod::D1;
-    return SeismicMethod::None;
+    return chosenOption(SeismicMethod::None,
+                        {{f.opt_K1, SeismicMethod::K1}, {f.opt_K2, SeismicMethod::K2}, {f.opt_D1, SeismicMethod::D1}});
 }
 
 }  // namespace
@@ -306,16 +299,16 @@ void Form3::fullInvalidation() {
     a.Form4().Hihyouji_1();
     a.Form4().Hihyouji_2();
     a.Form7().Hihyouji_3();
-    if (a.vars().InvalidationProbe) a.vars().InvalidationProbe("Form4.Hide");
+    a.invalidationStep("Form4.Hide");
     a.Form4().Hide();
-    if (a.vars().InvalidationProbe) a.vars().InvalidationProbe("Form7.Hide");
+    a.invalidationStep("Form7.Hide");
     a.Form7().Hide();
 }
 
 void Form3::sectionInvalidation() {
     App& a = app();
     a.Form7().Hihyouji_3();
-    if (a.vars().InvalidationProbe) a.vars().InvalidationProbe("Form7.Hide");
+    a.invalidationStep("Form7.Hide");
     a.Form7().Hide();
 }
 
@@ -341,7 +334,7 @@ void Form3::deltaReset() {
 }
 
 void Form3::errorBox(const std::string& message) {
-    app().MsgBox(message, MsgButtons::OK, MsgIcon::None, 1, "エラーメッセージ");
+    desktop().MsgBox(message, MsgButtons::OK, MsgIcon::None, 1, "エラーメッセージ");
 }
 
 void Form3::caretAtStart(TextBox& box) {
@@ -419,7 +412,7 @@ void Form3::cmd1_Click() {
     opt1.setEnabled(true);
     a.vars().Delta_CalcFlag = 0;
     // Form21 (seismic check methods) is discarded here too once it exists.
-    a.unload<didu::Form25>();
+    desktop().unload<didu::Form25>();
 }
 
 // 地震時: the seismic case; the short-term ft row comes back with its text.
@@ -439,7 +432,7 @@ void Form3::cmd2_Click() {
     fullInvalidation();
     cmd4.setEnabled(true);
     a.vars().Delta_CalcFlag = 0;
-    a.unload<didu::Form14>();
+    desktop().unload<didu::Form14>();
 }
 
 void Form3::cmd4_Click() {

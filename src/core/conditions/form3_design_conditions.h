@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/window.h"
 #include "calc/conditions/form3_hensuu_design_variables.h"
 #include "calc/conditions/form3_keisan_earth_pressure.h"
 #include "model/options.h"
@@ -25,7 +26,7 @@ public:
     void userDblClick() override {}
 };
 
-class Form3 : public Form {
+class Form3 : public Window {
 public:
     explicit Form3(App& app);
 

@@ -4,15 +4,15 @@
 
 namespace didu {
 
-Form7::Form7(App& app) : Form(app, FormKind::MdiChild, "Form7") {}
+Form7::Form7(App& app) : Window(app, FormKind::MdiChild, "Form7") {}
 
 // Creation and every activation: this window is input window 3.
 void Form7::Form_Load() { app().vars().ActiveInputWindow = 3; }
 void Form7::Form_Activate() { app().vars().ActiveInputWindow = 3; }
 
 void Form7::Hihyouji_3() {
+    app().invalidationStep("Hihyouji_3");
     auto& v = app().vars();
-    if (v.InvalidationProbe) v.InvalidationProbe("Hihyouji_3");
     opt1.setValue(false);
     opt2.setValue(false);
     v.ResultsValid = 0;

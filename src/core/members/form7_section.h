@@ -1,12 +1,13 @@
 #pragma once
 // Form7: the section-calculation window (断面計算), the third input window, a child of the
 // main window. Only what the main window uses is here so far.
+#include "app/window.h"
 #include "ui/control.h"
 #include "ui/form.h"
 
 namespace didu {
 
-class Form7 : public Form {
+class Form7 : public Window {
 public:
     explicit Form7(App& app);
 

@@ -2,7 +2,6 @@
 // Design conditions: allowable stresses, earth-pressure coefficient, friction values and
 // seismic coefficients. Stresses N/mm2, bearing capacities and cohesion kN/m2, unit
 // weights kN/m3, angles in degrees unless named _Rad.
-#include <functional>
 #include <string>
 
 #include "model/single.h"
@@ -66,10 +65,6 @@ struct ConditionsVariables {
     Single Kv;                    // 設計鉛直震度 Kv
     double Kho = 0.0;             // 設計水平震度標準値 Kho (road route only)
     double CZ = 0.0;              // 地域別補正係数 Cz (road route only): 1, 0.85 or 0.7
-
-    // Not a design value: when set (by tests), told each invalidation step as it runs
-    // ("Hihyouji_1", "Hihyouji_2", "Hihyouji_3", "Form4.Hide", "Form7.Hide"), in order.
-    std::function<void(const char*)> InvalidationProbe;
 };
 
 }  // namespace didu

@@ -4,7 +4,7 @@
 
 namespace didu {
 
-Form13::Form13(App& app) : Form(app, FormKind::Dialog, "Form13") {
+Form13::Form13(App& app) : Window(app, FormKind::Dialog, "Form13") {
     setCaption("バージョン情報");
     setBounds(0, 0, 4500, 2400);
     Label1.setBounds(600, 300, 3300, 360);

@@ -1,6 +1,7 @@
 #pragma once
 // Form13: the About box (バージョン情報), a modal dialog with the program name, its version
 // and a close button.
+#include "app/window.h"
 #include "ui/control.h"
 #include "ui/form.h"
 
@@ -9,7 +10,7 @@ namespace didu {
 // The program's version as the About box shows it.
 inline constexpr const char* kDiduVersion = "0.1.0";
 
-class Form13 : public Form {
+class Form13 : public Window {
 public:
     explicit Form13(App& app);
 

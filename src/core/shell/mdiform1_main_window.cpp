@@ -15,7 +15,9 @@
 namespace didu {
 
 MDIForm1::MDIForm1(App& app)
-    : Form(app, FormKind::MainWindow, "MDIForm1"), CommonDialog1(app, &app.vars().FileName), CommonDialog2(app) {
+    : Window(app, FormKind::MainWindow, "MDIForm1"),
+      CommonDialog1(app.desktop(), &app.vars().FileName),
+      CommonDialog2(app.desktop()) {
     setCaption("didu");
     setBounds(0, 0, 15360, 11520);
 
@@ -51,11 +53,11 @@ void MDIForm1::Form_Load() {
 
 // Closing the main window (close box or the system's close command).
 void MDIForm1::Form_QueryUnload(int& Cancel, UnloadMode) {
-    if (app().MsgBox("終了してもよろしいですか?", MsgButtons::YesNo, MsgIcon::None, 1) == MsgAnswer::No) {
+    if (desktop().MsgBox("終了してもよろしいですか?", MsgButtons::YesNo, MsgIcon::None, 1) == MsgAnswer::No) {
         Cancel = 1;
         return;
     }
-    app().End();
+    desktop().End();
 }
 
 void MDIForm1::setSaveAndPrintButtons(bool enabled) {
@@ -93,21 +95,21 @@ void MDIForm1::FileNew() {
     v.F_Katsudou = 0.0;
     v.ResultsValid = 0;
 
-    a.unload<Form3>();
-    a.unload<Form4>();
-    a.unload<Form7>();
-    a.unload<Form14>();
-    a.unload<Form19>();
+    desktop().unload<Form3>();
+    desktop().unload<Form4>();
+    desktop().unload<Form7>();
+    desktop().unload<Form14>();
+    desktop().unload<Form19>();
 
     // The new design-conditions window (created here, its Load runs).
     a.Form3().cmd4.setEnabled(false);
 
     // The seismic methods start unchosen; the dialog itself is discarded.
-    if (auto* f25 = a.findForm<Form25>()) {
+    if (auto* f25 = desktop().findForm<Form25>()) {
         f25->opt_K1.setValue(false);
         f25->opt_K2.setValue(false);
         f25->opt_D1.setValue(false);
-        a.unload<Form25>();
+        desktop().unload<Form25>();
     }
 
     a.Form3().Move(0, 0);
@@ -138,30 +140,31 @@ void MDIForm1::Men_FImg_Click() { FileImage(); }
 // to be discarded again.
 void MDIForm1::Men_FCls_Click() {
     App& a = app();
-    if (a.MsgBox("閉じてもよろしいですか？", MsgButtons::OKCancel, MsgIcon::Question, 2, "確認") == MsgAnswer::Cancel)
+    if (desktop().MsgBox("閉じてもよろしいですか？", MsgButtons::OKCancel, MsgIcon::Question, 2, "確認") ==
+        MsgAnswer::Cancel)
         return;
     auto& v = a.vars();
     v.ActiveInputWindow = 0;
     v.F_Katsudou = 0.0;
     v.ResultsValid = 0;
 
-    if (auto* f4 = a.findForm<Form4>()) {
+    if (auto* f4 = desktop().findForm<Form4>()) {
         f4->opt3.setValue(false);
         f4->opt4.setValue(false);
     }
-    if (auto* f3 = a.findForm<Form3>()) f3->cmd4.setEnabled(false);
+    if (auto* f3 = desktop().findForm<Form3>()) f3->cmd4.setEnabled(false);
 
-    a.unload<Form3>();
-    a.unload<Form4>();
-    a.unload<Form7>();
-    a.unload<Form14>();
-    a.unload<Form19>();
+    desktop().unload<Form3>();
+    desktop().unload<Form4>();
+    desktop().unload<Form7>();
+    desktop().unload<Form14>();
+    desktop().unload<Form19>();
 
-    if (auto* f25 = a.findForm<Form25>()) {
+    if (auto* f25 = desktop().findForm<Form25>()) {
         f25->opt_K1.setValue(false);
         f25->opt_K2.setValue(false);
         f25->opt_D1.setValue(false);
-        a.unload<Form25>();
+        desktop().unload<Form25>();
     }
 
     // What the dimensions window's Hihyouji_2 does, without creating that window again.
@@ -174,8 +177,8 @@ void MDIForm1::Men_FCls_Click() {
 
 // Exit: Yes ends the program at once, without the main window's own question.
 void MDIForm1::Men_FEnd_Click() {
-    if (app().MsgBox("終了してもよろしいですか？", MsgButtons::YesNo, MsgIcon::None, 2, "確認") == MsgAnswer::Yes)
-        app().End();
+    if (desktop().MsgBox("終了してもよろしいですか？", MsgButtons::YesNo, MsgIcon::None, 2, "確認") == MsgAnswer::Yes)
+        desktop().End();
 }
 
 // The reference window: the File and reference menus and the toolbar are out of reach until

@@ -2,6 +2,7 @@
 // MDIForm1: the main window, the frame of the application. Its client area hosts the input
 // windows, the reference window and the print-image windows; it carries the menu bar, the
 // toolbar with its image list, the file dialog and the print dialog.
+#include "app/window.h"
 #include "ui/common_dialog.h"
 #include "ui/control.h"
 #include "ui/form.h"
@@ -9,7 +10,7 @@
 
 namespace didu {
 
-class MDIForm1 : public Form {
+class MDIForm1 : public Window {
 public:
     explicit MDIForm1(App& app);
 

@@ -1,10 +1,10 @@
 #include "ui/common_dialog.h"
 
-#include "app/app.h"
+#include "ui/desktop.h"
 
 namespace didu {
 
-CommonDialog::CommonDialog(App& app, std::string* fileName) : app_(app), fileName_(fileName ? fileName : &own_) {}
+CommonDialog::CommonDialog(Desktop& desktop, std::string* fileName) : desktop_(desktop), fileName_(fileName ? fileName : &own_) {}
 
 FileDialogRequest CommonDialog::request() const {
     FileDialogRequest r;
@@ -17,21 +17,21 @@ FileDialogRequest CommonDialog::request() const {
 }
 
 bool CommonDialog::ShowOpen() {
-    auto chosen = app_.services().files->showOpen(request());
+    auto chosen = desktop_.services().files->showOpen(request());
     if (!chosen) return false;
     setFileName(*chosen);
     return true;
 }
 
 bool CommonDialog::ShowSave() {
-    auto chosen = app_.services().files->showSave(request());
+    auto chosen = desktop_.services().files->showSave(request());
     if (!chosen) return false;
     setFileName(*chosen);
     return true;
 }
 
 std::optional<PrintSettings> CommonDialog::ShowPrinter(const PrintDialogRequest& request) {
-    return app_.services().printDialog->show(request);
+    return desktop_.services().printDialog->show(request);
 }
 
 }  // namespace didu

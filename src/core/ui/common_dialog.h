@@ -1,6 +1,6 @@
 #pragma once
 // The common dialog component of a window: the file open and save dialogs and the print
-// dialog, shown through the App's services. It has no place on screen.
+// dialog, shown through the desktop's services. It has no place on screen.
 #include <optional>
 #include <string>
 
@@ -8,13 +8,13 @@
 
 namespace didu {
 
-class App;
+class Desktop;
 
 class CommonDialog {
 public:
     // fileName: where FileName is kept (the main window keeps the current project file
     // name in the design variables); nullptr keeps it here.
-    explicit CommonDialog(App& app, std::string* fileName = nullptr);
+    explicit CommonDialog(Desktop& desktop, std::string* fileName = nullptr);
     CommonDialog(const CommonDialog&) = delete;
     CommonDialog& operator=(const CommonDialog&) = delete;
 
@@ -35,7 +35,7 @@ public:
 
 private:
     FileDialogRequest request() const;
-    App& app_;
+    Desktop& desktop_;
     std::string own_;
     std::string* fileName_;
 };

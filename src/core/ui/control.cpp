@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/app.h"
+#include "ui/desktop.h"
 #include "ui/form.h"
 #include "ui/utf8.h"
 
@@ -25,7 +25,7 @@ Control::Control(Form& form, ControlKind kind, std::string name, Control* contai
 
 Control::~Control() { form_.removeControl(this); }
 
-App& Control::app() const { return form_.app(); }
+Desktop& Control::desktop() const { return form_.desktop(); }
 
 void Control::setBounds(int left, int top, int width, int height) {
     if (left == left_ && top == top_ && width == width_ && height == height_) return;
@@ -64,48 +64,39 @@ bool Control::isUsable() const {
     return form_.Enabled();
 }
 
-bool Control::SetFocus() { return app().focusControl(*this); }
+bool Control::SetFocus() { return desktop().focusControl(*this); }
 
 bool Control::takesInput() const {
-    return !app().ended() && app().isLoaded(form_) && isShown() && isUsable();
+    return !desktop().ended() && desktop().isLoaded(form_) && isShown() && isUsable();
 }
 
-bool Control::focusForClick() { return app().focusControl(*this) && takesInput(); }
+bool Control::focusForClick() { return desktop().focusControl(*this) && takesInput(); }
 
 void Control::userFocus() {
-    App::EventScope scope(app());
-    (void)app().focusControl(*this);
+    Desktop::EventScope scope(desktop());
+    (void)desktop().focusControl(*this);
 }
 
 void Control::userClick() {
-    App::EventScope scope(app());
+    Desktop::EventScope scope(desktop());
     if (canFocus() && !focusForClick()) return;
     raise(onClick);
 }
 
 void Control::userDblClick() {
-    App::EventScope scope(app());
+    Desktop::EventScope scope(desktop());
     userClick();
     userSecondClick();
 }
 
 void Control::userSecondClick() {
-    App::EventScope scope(app());
+    Desktop::EventScope scope(desktop());
     if (!takesInput()) return;
     raise(onDblClick);
 }
 
-void Control::addObserver(ControlObserver* o) {
-    if (std::find(observers_.begin(), observers_.end(), o) == observers_.end()) observers_.push_back(o);
-}
-
-void Control::removeObserver(ControlObserver* o) {
-    observers_.erase(std::remove(observers_.begin(), observers_.end(), o), observers_.end());
-}
-
 void Control::notify(Prop p) {
-    auto observers = observers_;
-    for (auto* o : observers) o->controlChanged(*this, p);
+    observers_.notify(&ControlObserver::controlChanged, *this, p);
     form_.notifyControl(*this, p);
 }
 
@@ -176,13 +167,13 @@ void EditControl::setLocked(bool l) { change(locked_, l, Prop::Locked); }
 void EditControl::setIMEMode(ImeMode m) { change(ime_, m, Prop::ImeMode); }
 
 int EditControl::userKeyPress(int keyAscii) {
-    App::EventScope scope(app());
+    Desktop::EventScope scope(desktop());
     if (onKeyPress) onKeyPress(keyAscii);
     return keyAscii;
 }
 
 void EditControl::userEdit(std::string newText, int selStart, int selLength, bool fromKeyPress) {
-    App::EventScope scope(app());
+    Desktop::EventScope scope(desktop());
     newText = withoutLineBreaks(std::move(newText));
     bool changed = newText != text_;
     text_ = std::move(newText);
@@ -195,7 +186,7 @@ void EditControl::userEdit(std::string newText, int selStart, int selLength, boo
         afterUserEdit();
         raise(onChange);
         // A Change that unloaded the window or ended the program ends the edit here.
-        if (!fromKeyPress && !app().ended() && app().isLoaded(form())) raise(onUserEdited);
+        if (!fromKeyPress && !desktop().ended() && desktop().isLoaded(form())) raise(onUserEdited);
     }
 }
 
@@ -222,20 +213,20 @@ void TextBox::focusGained() {
 }
 
 void TextBox::userClick() {
-    App::EventScope scope(app());
+    Desktop::EventScope scope(desktop());
     if (!focusForClick()) return;
     if (SelectAllOnClick) selectAll();
     raise(onClick);
 }
 
 void TextBox::userDblClick() {
-    App::EventScope scope(app());
+    Desktop::EventScope scope(desktop());
     userClick();
     userSecondClick();
 }
 
 void TextBox::userSecondClick() {
-    App::EventScope scope(app());
+    Desktop::EventScope scope(desktop());
     if (!takesInput()) return;
     int len = utf8::length(Text());
     int start = std::clamp(DblClickStart, 0, len);
@@ -272,7 +263,7 @@ void ComboBox::setListIndex(int i) {
 }
 
 void ComboBox::userPick(int i) {
-    App::EventScope scope(app());
+    Desktop::EventScope scope(desktop());
     if (i < 0 || i >= ListCount()) return;
     if (!focusForClick()) return;
     listIndex_ = i;
@@ -283,8 +274,8 @@ void ComboBox::userPick(int i) {
 }
 
 void ComboBox::userClick() {
-    App::EventScope scope(app());
-    (void)app().focusControl(*this);
+    Desktop::EventScope scope(desktop());
+    (void)desktop().focusControl(*this);
 }
 
 void ComboBox::userDblClick() { userClick(); }
@@ -304,7 +295,7 @@ CommandButton::CommandButton(Form& form, std::string name, std::string caption, 
 void CommandButton::setCaption(std::string c) { change(caption_, std::move(c), Prop::Caption); }
 
 void CommandButton::userClick() {
-    App::EventScope scope(app());
+    Desktop::EventScope scope(desktop());
     if (!focusForClick()) return;
     raise(onClick);
 }
@@ -338,7 +329,7 @@ void OptionButton::setValue(bool v) {
 }
 
 void OptionButton::userClick() {
-    App::EventScope scope(app());
+    Desktop::EventScope scope(desktop());
     if (!focusForClick()) return;
     if (!value_) setValue(true);
 }
@@ -357,7 +348,7 @@ void CheckBox::setValue(int v) {
 }
 
 void CheckBox::userClick() {
-    App::EventScope scope(app());
+    Desktop::EventScope scope(desktop());
     if (!focusForClick()) return;
     setValue(value_ == 0 ? 1 : 0);
 }
@@ -430,7 +421,7 @@ void ScrollBar::setValue(int v) {
 }
 
 void ScrollBar::userScroll(int value) {
-    App::EventScope scope(app());
+    Desktop::EventScope scope(desktop());
     setValue(value);
 }
 
@@ -481,7 +472,7 @@ void Toolbar::setImages(std::vector<const Pictogram*> images) {
 }
 
 void Toolbar::userButtonClick(int index) {
-    App::EventScope scope(app());
+    Desktop::EventScope scope(desktop());
     if (index < 1 || index > ButtonCount()) return;
     const ToolbarButton& b = Buttons(index);
     if (b.Separator || !b.Enabled || !b.Visible || !isShown() || !isUsable()) return;

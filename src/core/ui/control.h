@@ -25,7 +25,7 @@
 //   the calling handler must end there (`if (!Text1.SetFocus()) return;`).
 //
 // The user* methods are the entry points of user input, shared by the test's UserActions
-// and the Qt binder; each runs as one outermost event (see App::EventScope).
+// and the Qt binder; each runs as one outermost event (see Desktop::EventScope).
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,13 +33,14 @@
 #include <vector>
 
 #include "ui/drawing_surface.h"
+#include "ui/observer_list.h"
 #include "ui/observers.h"
 #include "ui/ui_types.h"
 
 namespace didu {
 
 class Form;
-class App;
+class Desktop;
 
 class Control {
 public:
@@ -53,7 +54,7 @@ public:
     ControlKind kind() const { return kind_; }
     const std::string& name() const { return name_; }
     Form& form() const { return form_; }
-    App& app() const;
+    Desktop& desktop() const;
     Control* container() const { return container_; }
     bool isContainer() const { return kind_ == ControlKind::Frame || kind_ == ControlKind::PictureBox; }
 
@@ -113,8 +114,8 @@ public:
     // delivered as a click: the double click alone.
     virtual void userSecondClick();
 
-    void addObserver(ControlObserver* o);
-    void removeObserver(ControlObserver* o);
+    void addObserver(ControlObserver* o) { observers_.add(o); }
+    void removeObserver(ControlObserver* o) { observers_.remove(o); }
 
 protected:
     void notify(Prop p);
@@ -140,7 +141,7 @@ protected:
     }
 
 private:
-    friend class App;
+    friend class Desktop;
     friend class Form;
     Form& form_;
     ControlKind kind_;
@@ -155,7 +156,7 @@ private:
     Color foreColor_ = kDefaultColor;
     Color backColor_ = kDefaultColor;
     std::string toolTip_;
-    std::vector<ControlObserver*> observers_;
+    ObserverList<ControlObserver> observers_;
 };
 
 // ------------------------------------------------------------------------------------------

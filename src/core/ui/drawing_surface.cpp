@@ -1,9 +1,6 @@
 #include "ui/drawing_surface.h"
 
-#include <algorithm>
 #include <cmath>
-
-#include "ui/observers.h"
 
 namespace didu {
 
@@ -45,21 +42,11 @@ void DrawingSurface::Cls() {
     ops_.clear();
     CurrentX = 0;
     CurrentY = 0;
-    auto observers = observers_;
-    for (auto* o : observers) o->surfaceCleared();
-}
-
-void DrawingSurface::addObserver(SurfaceObserver* o) {
-    if (std::find(observers_.begin(), observers_.end(), o) == observers_.end()) observers_.push_back(o);
-}
-
-void DrawingSurface::removeObserver(SurfaceObserver* o) {
-    observers_.erase(std::remove(observers_.begin(), observers_.end(), o), observers_.end());
+    observers_.notify(&SurfaceObserver::surfaceCleared);
 }
 
 void DrawingSurface::added() {
-    auto observers = observers_;
-    for (auto* o : observers) o->surfaceDrawn(ops_.back());
+    observers_.notify(&SurfaceObserver::surfaceDrawn, ops_.back());
 }
 
 }  // namespace didu

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "ui/observer_list.h"
+#include "ui/observers.h"
 #include "ui/ui_types.h"
 
 namespace didu {
-
-class SurfaceObserver;
 
 struct DrawOp {
     enum class Kind { Line, Text };
@@ -48,13 +48,13 @@ public:
 
     const std::vector<DrawOp>& ops() const { return ops_; }
 
-    void addObserver(SurfaceObserver* o);
-    void removeObserver(SurfaceObserver* o);
+    void addObserver(SurfaceObserver* o) { observers_.add(o); }
+    void removeObserver(SurfaceObserver* o) { observers_.remove(o); }
 
 private:
     void added();
     std::vector<DrawOp> ops_;
-    std::vector<SurfaceObserver*> observers_;
+    ObserverList<SurfaceObserver> observers_;
 };
 
 }  // namespace didu

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/app.h"
+#include "ui/desktop.h"
 
 namespace didu {
 
@@ -16,8 +16,8 @@ private:
     Form& f_;
 };
 
-Form::Form(App& app, FormKind kind, std::string name)
-    : app_(app), kind_(kind), name_(std::move(name)), surfaceForward_(std::make_unique<SurfaceForward>(*this)) {
+Form::Form(Desktop& desktop, FormKind kind, std::string name)
+    : desktop_(desktop), kind_(kind), name_(std::move(name)), surfaceForward_(std::make_unique<SurfaceForward>(*this)) {
     surface_.addObserver(surfaceForward_.get());
     if (kind_ == FormKind::Dialog) {
         MinButton = false;
@@ -58,19 +58,19 @@ void Form::setEnabled(bool e) {
     notifyForm(Prop::Enabled);
 }
 
-void Form::Show() { app_.showForm(*this); }
+void Form::Show() { desktop_.showForm(*this); }
 
-void Form::ShowModal() { app_.showModal(*this); }
+void Form::ShowModal() { desktop_.showModal(*this); }
 
-void Form::Hide() { app_.hideForm(*this); }
+void Form::Hide() { desktop_.hideForm(*this); }
 
-bool Form::Unload() { return app_.unload(*this); }
+bool Form::Unload() { return desktop_.unload(*this); }
 
 bool Form::SetFocus() {
-    if (!visible_ || !enabled_ || !app_.isLoaded(*this)) return false;
-    if (Form* modal = app_.modalDialog(); modal && modal != this) return false;
-    if (kind_ == FormKind::MdiChild) app_.activate(*this, false);
-    app_.focusFirstOf(*this);
+    if (!visible_ || !enabled_ || !desktop_.isLoaded(*this)) return false;
+    if (Form* modal = desktop_.modalDialog(); modal && modal != this) return false;
+    if (kind_ == FormKind::MdiChild) desktop_.activate(*this, false);
+    desktop_.focusFirstOf(*this);
     return true;
 }
 
@@ -89,26 +89,18 @@ std::vector<Control*> Form::tabOrder() const {
 }
 
 void Form::userClose() {
-    App::EventScope scope(app_);
+    Desktop::EventScope scope(desktop_);
     if (CloseBoxButton) {
         if (CloseBoxButton->onClick) CloseBoxButton->onClick();
         return;
     }
-    app_.unload(*this, UnloadMode::CloseBox);
+    desktop_.unload(*this, UnloadMode::CloseBox);
 }
 
 void Form::userActivate() {
-    App::EventScope scope(app_);
+    Desktop::EventScope scope(desktop_);
     if (kind_ != FormKind::MdiChild || !visible_) return;
-    app_.activate(*this, true);
-}
-
-void Form::addObserver(FormObserver* o) {
-    if (std::find(observers_.begin(), observers_.end(), o) == observers_.end()) observers_.push_back(o);
-}
-
-void Form::removeObserver(FormObserver* o) {
-    observers_.erase(std::remove(observers_.begin(), observers_.end(), o), observers_.end());
+    desktop_.activate(*this, true);
 }
 
 void Form::addControl(Control* c) { controls_.push_back(c); }
@@ -128,25 +120,13 @@ void Form::removeMenuItem(MenuItem* m) {
     menuBar_.erase(std::remove(menuBar_.begin(), menuBar_.end(), m), menuBar_.end());
 }
 
-void Form::notifyForm(Prop p) {
-    auto observers = observers_;
-    for (auto* o : observers) o->formChanged(*this, p);
-}
+void Form::notifyForm(Prop p) { observers_.notify(&FormObserver::formChanged, *this, p); }
 
-void Form::notifyControl(Control& c, Prop p) {
-    auto observers = observers_;
-    for (auto* o : observers) o->controlChanged(*this, c, p);
-}
+void Form::notifyControl(Control& c, Prop p) { observers_.notify(&FormObserver::controlChanged, *this, c, p); }
 
-void Form::notifyMenu(MenuItem& m, Prop p) {
-    auto observers = observers_;
-    for (auto* o : observers) o->menuChanged(*this, m, p);
-}
+void Form::notifyMenu(MenuItem& m, Prop p) { observers_.notify(&FormObserver::menuChanged, *this, m, p); }
 
-void Form::notifySurface() {
-    auto observers = observers_;
-    for (auto* o : observers) o->surfaceChanged(*this);
-}
+void Form::notifySurface() { observers_.notify(&FormObserver::surfaceChanged, *this); }
 
 void Form::setVisibleFlag(bool v) {
     if (v == visible_) return;

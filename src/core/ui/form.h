@@ -1,9 +1,10 @@
 #pragma once
 // A window: a class that owns its controls (members, in creation order), its menu bar, a
-// form-level drawing surface and its event procedures. Windows are created by the App
-// registry on first reference (see app/app.h), never by hand.
+// form-level drawing surface and its event procedures. Windows are created by the desktop's
+// registry on first reference (see ui/desktop.h), never by hand. The program's own windows
+// derive from Window (app/window.h), a Form that also knows the program object.
 //
-//   class Form13 : public Form {
+//   class Form13 : public Window {
 //   public:
 //       explicit Form13(App& app);           // builds the controls, wires the handlers
 //       Label Label1{*this, "Label1", "didu"};
@@ -19,21 +20,22 @@
 #include "ui/control.h"
 #include "ui/drawing_surface.h"
 #include "ui/menu.h"
+#include "ui/observer_list.h"
 #include "ui/observers.h"
 #include "ui/ui_types.h"
 
 namespace didu {
 
-class App;
+class Desktop;
 
 class Form {
 public:
-    Form(App& app, FormKind kind, std::string name);
+    Form(Desktop& desktop, FormKind kind, std::string name);
     virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    App& app() const { return app_; }
+    Desktop& desktop() const { return desktop_; }
     FormKind kind() const { return kind_; }
     const std::string& name() const { return name_; }
 
@@ -105,8 +107,8 @@ public:
     // The user clicked into this child window (activates it).
     void userActivate();
 
-    void addObserver(FormObserver* o);
-    void removeObserver(FormObserver* o);
+    void addObserver(FormObserver* o) { observers_.add(o); }
+    void removeObserver(FormObserver* o) { observers_.remove(o); }
 
 protected:
     // Event procedures of the window.
@@ -117,7 +119,7 @@ protected:
     virtual void Form_Unload(int& Cancel) {}
 
 private:
-    friend class App;
+    friend class Desktop;
     friend class Control;
     friend class MenuItem;
     class SurfaceForward;
@@ -131,7 +133,7 @@ private:
     void notifySurface();
     void setVisibleFlag(bool v);
 
-    App& app_;
+    Desktop& desktop_;
     FormKind kind_;
     std::string name_;
     std::string caption_;
@@ -145,7 +147,7 @@ private:
     std::vector<MenuItem*> menuItems_;
     DrawingSurface surface_;
     std::unique_ptr<SurfaceForward> surfaceForward_;
-    std::vector<FormObserver*> observers_;
+    ObserverList<FormObserver> observers_;
 };
 
 }  // namespace didu

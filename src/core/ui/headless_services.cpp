@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "app/app.h"
+#include "ui/desktop.h"
 #include "ui/form.h"
 
 namespace didu {
@@ -107,7 +107,7 @@ void HeadlessServices::runModal(Form& dialog) {
     auto act = m->act;
     ++next_;
     if (act) act(dialog);
-    if (app_.isLoaded(dialog) && dialog.Visible())
+    if (desktop_.isLoaded(dialog) && dialog.Visible())
         fail("modal dialog " + dialog.name() + " is still shown after its scripted actions");
 }
 
@@ -145,7 +145,7 @@ std::string HeadlessServices::verify() const {
     for (const auto& f : failures_) out += f + "\n";
     for (std::size_t i = next_; i < steps_.size(); ++i)
         out += "step left over: " + describeStep(steps_[i]) + "\n";
-    for (Form* f : app_.forms())
+    for (Form* f : desktop_.forms())
         if (f->kind() == FormKind::Dialog && f->Visible()) out += "dialog still shown: " + f->name() + "\n";
     return out;
 }

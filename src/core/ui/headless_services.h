@@ -21,7 +21,7 @@
 
 namespace didu {
 
-class App;
+class Desktop;
 
 // Thrown at an unexpected box or dialog; it ends the event that ran into it.
 class ScriptFailure : public std::logic_error {
@@ -36,7 +36,7 @@ class HeadlessServices : public MessageBoxService,
                          public Printer,
                          public Beeper {
 public:
-    explicit HeadlessServices(App& app) : app_(app) {}
+    explicit HeadlessServices(Desktop& desktop) : desktop_(desktop) {}
     Services services();
 
     // --- the script ---
@@ -111,7 +111,7 @@ private:
     std::string describeNext() const;
     std::optional<std::string> fileDialog(bool save, const FileDialogRequest& request);
 
-    App& app_;
+    Desktop& desktop_;
     std::vector<Step> steps_;
     std::size_t next_ = 0;
     std::vector<std::string> failures_;

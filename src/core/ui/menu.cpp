@@ -1,6 +1,6 @@
 #include "ui/menu.h"
 
-#include "app/app.h"
+#include "ui/desktop.h"
 #include "ui/form.h"
 
 namespace didu {
@@ -43,7 +43,7 @@ bool MenuItem::isReachable() const {
 }
 
 void MenuItem::userClick() {
-    App::EventScope scope(form_.app());
+    Desktop::EventScope scope(form_.desktop());
     if (isSeparator()) return;
     if (onClick) onClick();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Observer interfaces through which a front end follows the core: every property change
-// of a control, a form, a menu item or a drawing surface, and the life of the windows.
+// of a control, a form, a menu item or a drawing surface, and the life of the windows on
+// the desktop.
 // All methods have empty defaults; override what you need. Observers are called
 // synchronously, after the change has been stored.
 #include <string>
@@ -44,9 +45,9 @@ public:
     virtual void formDestroying(Form& form) {}
 };
 
-class AppObserver {
+class DesktopObserver {
 public:
-    virtual ~AppObserver() = default;
+    virtual ~DesktopObserver() = default;
     // A window was created and registered; its Load runs right after this call.
     virtual void formCreated(Form& form) {}
     // Its Load has run (it may already be shown).

@@ -2,7 +2,7 @@
 // The services a window calls, behind interfaces: message box, modal run, file open and
 // save dialogs, print dialog, printer, beep. The core runs with the headless scripted
 // implementations (ui/headless_services.h); the Qt front end implements them with real
-// dialogs and installs them with App::setServices.
+// dialogs and installs them with Desktop::setServices.
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +18,7 @@ struct MessageBoxRequest {
     MsgButtons buttons = MsgButtons::OK;
     MsgIcon icon = MsgIcon::None;
     int defaultButton = 1;  // 1 or 2
-    std::string title;      // never empty: App::MsgBox puts "didu" when none is given
+    std::string title;      // never empty: Desktop::MsgBox puts "didu" when none is given
     bool operator==(const MessageBoxRequest&) const = default;
 };
 std::string describe(const MessageBoxRequest& r);
@@ -96,7 +96,7 @@ public:
     virtual void beep() = 0;
 };
 
-// The set of services an App uses (not owned).
+// The set of services a Desktop uses (not owned).
 struct Services {
     MessageBoxService* messageBox = nullptr;
     ModalRunner* modal = nullptr;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/app.h"
+#include "ui/desktop.h"
 #include "ui/utf8.h"
 
 namespace didu {
@@ -28,17 +28,17 @@ void replaceSelection(EditControl& box, const std::string& insert, bool fromKeyP
 
 }  // namespace
 
-UserActions::UserActions(App& app) : app_(app) {}
+UserActions::UserActions(Desktop& desktop) : desktop_(desktop) {}
 
-HeadlessServices& UserActions::script() { return app_.headless(); }
+HeadlessServices& UserActions::script() { return desktop_.headless(); }
 
 void UserActions::requireWindow(const Form& f, const char* what) const {
     std::string w = what;
-    if (app_.ended()) throw UserActionError(w + ": the program has ended");
-    if (!app_.isLoaded(f)) throw UserActionError(w + ": window " + f.name() + " is not loaded");
+    if (desktop_.ended()) throw UserActionError(w + ": the program has ended");
+    if (!desktop_.isLoaded(f)) throw UserActionError(w + ": window " + f.name() + " is not loaded");
     if (!f.Visible()) throw UserActionError(w + ": window " + f.name() + " is not shown");
     if (!f.Enabled()) throw UserActionError(w + ": window " + f.name() + " is disabled");
-    Form* modal = app_.modalDialog();
+    Form* modal = desktop_.modalDialog();
     if (modal && modal != &f)
         throw UserActionError(w + ": window " + f.name() + " takes no input while " + modal->name() + " is shown");
 }
@@ -57,7 +57,7 @@ void UserActions::focus(Control& control) {
 }
 
 void UserActions::type(Control& control, std::string_view text) {
-    App::EventScope scope(app_);
+    Desktop::EventScope scope(desktop_);
     focus(control);
     keys(text);
 }
@@ -73,7 +73,7 @@ void UserActions::keys(std::string_view text) {
 }
 
 void UserActions::key(int k) {
-    Control* c = app_.focusedControl();
+    Control* c = desktop_.focusedControl();
     if (!c) throw UserActionError("key press: no control has the focus");
     requireInput(*c, "key press in");
     Form& form = c->form();
@@ -90,9 +90,9 @@ void UserActions::key(int k) {
         return;
     }
     if (auto* box = dynamic_cast<EditControl*>(c)) {
-        App::EventScope scope(app_);
+        Desktop::EventScope scope(desktop_);
         int applied = box->userKeyPress(k);
-        if (applied == 0 || !app_.isLoaded(form) || app_.ended()) return;
+        if (applied == 0 || !desktop_.isLoaded(form) || desktop_.ended()) return;
         bool editable = !box->Locked() && !(box->kind() == ControlKind::ComboBox &&
                                             static_cast<ComboBox*>(box)->Style() == ComboStyle::DropDownList);
         switch (applied) {
@@ -108,14 +108,14 @@ void UserActions::key(int k) {
                 return;
             }
             case 3:  // Ctrl+C
-                app_.clipboard = box->SelText();
+                desktop_.clipboard = box->SelText();
                 return;
             case 22:  // Ctrl+V
-                if (editable) replaceSelection(*box, withoutLineBreaks(app_.clipboard), true);
+                if (editable) replaceSelection(*box, withoutLineBreaks(desktop_.clipboard), true);
                 return;
             case 24:  // Ctrl+X
                 if (!editable || box->SelLength() == 0) return;
-                app_.clipboard = box->SelText();
+                desktop_.clipboard = box->SelText();
                 replaceSelection(*box, {}, true);
                 return;
             default:
@@ -132,7 +132,7 @@ void UserActions::key(int k) {
 }
 
 void UserActions::pressDelete() {
-    auto* box = dynamic_cast<EditControl*>(app_.focusedControl());
+    auto* box = dynamic_cast<EditControl*>(desktop_.focusedControl());
     if (!box) throw UserActionError("Delete: no box has the focus");
     requireInput(*box, "Delete in");
     if (box->Locked()) return;
@@ -151,22 +151,22 @@ void UserActions::select(EditControl& box, int selStart, int selLength) {
 // Whether the box still takes the edit after the focus moved to it (its GotFocus, or the
 // LostFocus of the box left behind, may have hidden, disabled or unloaded it).
 bool UserActions::stillTakesInput(const EditControl& box) const {
-    return !app_.ended() && app_.isLoaded(box.form()) && box.isShown() && box.isUsable();
+    return !desktop_.ended() && desktop_.isLoaded(box.form()) && box.isShown() && box.isUsable();
 }
 
 void UserActions::paste(EditControl& box, std::string_view text) {
-    App::EventScope scope(app_);  // the box outlives an unload by the focus move
+    Desktop::EventScope scope(desktop_);  // the box outlives an unload by the focus move
     focus(box);
-    app_.clipboard = std::string(text);
+    desktop_.clipboard = std::string(text);
     if (!stillTakesInput(box) || box.Locked()) return;
     replaceSelection(box, withoutLineBreaks(text), false);
 }
 
 void UserActions::cut(EditControl& box) {
-    App::EventScope scope(app_);
+    Desktop::EventScope scope(desktop_);
     focus(box);
     if (!stillTakesInput(box) || box.Locked() || box.SelLength() == 0) return;
-    app_.clipboard = box.SelText();
+    desktop_.clipboard = box.SelText();
     replaceSelection(box, {}, false);
 }
 
@@ -195,19 +195,19 @@ void UserActions::scroll(ScrollBar& bar, int value) {
 
 void UserActions::openMenu(MenuItem& menu) {
     requireWindow(menu.form(), "open menu");
-    if (app_.menuBarOwner() != &menu.form())
+    if (desktop_.menuBarOwner() != &menu.form())
         throw UserActionError("open menu " + menu.name() + ": its menu bar is not on show");
     if (!menu.isReachable()) throw UserActionError("open menu " + menu.name() + ": disabled or hidden");
     menu.userClick();
 }
 
 void UserActions::chooseMenu(MenuItem& item) {
-    App::EventScope scope(app_);  // the item outlives an unload by the opening of its menu
+    Desktop::EventScope scope(desktop_);  // the item outlives an unload by the opening of its menu
     std::vector<MenuItem*> chain;
     for (MenuItem* p = item.parent(); p; p = p->parent()) chain.insert(chain.begin(), p);
     for (MenuItem* p : chain) openMenu(*p);
     requireWindow(item.form(), "choose menu item");
-    if (app_.menuBarOwner() != &item.form())
+    if (desktop_.menuBarOwner() != &item.form())
         throw UserActionError("choose " + item.name() + ": its menu bar is not on show");
     if (!item.isReachable()) throw UserActionError("choose " + item.name() + ": disabled or hidden");
     item.userClick();

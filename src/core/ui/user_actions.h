@@ -5,7 +5,7 @@
 // while a modal dialog is up only that dialog takes input. An impossible action throws
 // UserActionError, which fails the test.
 //
-//   UserActions ui(app);
+//   UserActions ui(app.desktop());
 //   ui.type(app.Form3().Text8, "30\r");   // focus, then the keys; Enter may move the focus
 //   ui.click(app.Form3().cmd3);
 //   ui.chooseMenu(app.MDIForm1().Men_FCls); // opens ﾌｧｲﾙ first (its Click runs), then the item
@@ -20,7 +20,7 @@
 
 namespace didu {
 
-class App;
+class Desktop;
 
 class UserActionError : public std::logic_error {
 public:
@@ -29,7 +29,7 @@ public:
 
 class UserActions {
 public:
-    explicit UserActions(App& app);
+    explicit UserActions(Desktop& desktop);
 
     // The headless script of message boxes and dialogs.
     HeadlessServices& script();
@@ -74,7 +74,7 @@ private:
     void requireWindow(const Form& f, const char* what) const;
     bool stillTakesInput(const EditControl& box) const;
     void key(int keyAscii);
-    App& app_;
+    Desktop& desktop_;
 };
 
 }  // namespace didu

@@ -2,6 +2,6 @@
 
 namespace didu {
 
-Form14::Form14(App& app) : Form(app, FormKind::Dialog, "Form14") {}
+Form14::Form14(App& app) : Window(app, FormKind::Dialog, "Form14") {}
 
 }  // namespace didu

@@ -2,6 +2,6 @@
 
 namespace didu {
 
-Form19::Form19(App& app) : Form(app, FormKind::Dialog, "Form19") {}
+Form19::Form19(App& app) : Window(app, FormKind::Dialog, "Form19") {}
 
 }  // namespace didu

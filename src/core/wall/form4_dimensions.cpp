@@ -6,7 +6,7 @@
 
 namespace didu {
 
-Form4::Form4(App& app) : Form(app, FormKind::MdiChild, "Form4") { chk1.onClick = [this] { chk1_Click(); }; }
+Form4::Form4(App& app) : Window(app, FormKind::MdiChild, "Form4") { chk1.onClick = [this] { chk1_Click(); }; }
 
 // The 5 kN/m2 deduction, ticked or not: the results that depend on the surcharge go.
 void Form4::chk1_Click() {
@@ -20,14 +20,12 @@ void Form4::Form_Load() { app().vars().ActiveInputWindow = 2; }
 void Form4::Form_Activate() { app().vars().ActiveInputWindow = 2; }
 
 void Form4::Hihyouji_1() {
-    auto& v = app().vars();
-    if (v.InvalidationProbe) v.InvalidationProbe("Hihyouji_1");
-    v.F_Katsudou = 0.0;
+    app().invalidationStep("Hihyouji_1");
+    app().vars().F_Katsudou = 0.0;
 }
 
 void Form4::Hihyouji_2() {
-    auto& v = app().vars();
-    if (v.InvalidationProbe) v.InvalidationProbe("Hihyouji_2");
+    app().invalidationStep("Hihyouji_2");
     app().MDIForm1().setSaveAndPrintButtons(false);
 }
 

@@ -2,12 +2,13 @@
 // Form4: the dimensions and stability window (寸法及び安定計算), the second input window, a
 // child of the main window. Only the controls and procedures that the main window uses are
 // here so far.
+#include "app/window.h"
 #include "ui/control.h"
 #include "ui/form.h"
 
 namespace didu {
 
-class Form4 : public Form {
+class Form4 : public Window {
 public:
     explicit Form4(App& app);
 

@@ -150,7 +150,7 @@ TEST_F(ReferenceTest, Form10OpensAndClosesByAnyMeans) {
         } else {
             ui.click(r.cmd1);
         }
-        EXPECT_FALSE(app.isLoaded<Form10>());
+        EXPECT_FALSE(app.desktop().isLoaded<Form10>());
         EXPECT_TRUE(m.Men_F.Enabled());
         EXPECT_TRUE(m.Men_S.Enabled());
         EXPECT_TRUE(m.Toolbar1.Visible());
@@ -239,12 +239,12 @@ TEST_F(ReferenceTest, RoadTablesAndTheSurchargeNote) {
                                              "◎ 建築基礎構造設計指針"}),
               std::set<std::string>{});
     ui.click(r.cmd1);
-    EXPECT_FALSE(app.isLoaded<Form9>());
+    EXPECT_FALSE(app.desktop().isLoaded<Form9>());
 
     for (int i = 0; i < 2; ++i) {  // hidden, not unloaded: the same note the second time
         script().expectModal("Form23", [this](Form&) { ui.click(app.form<Form23>().cmd1); });
         app.form<Form23>().ShowModal();
-        EXPECT_TRUE(app.isLoaded<Form23>());
+        EXPECT_TRUE(app.desktop().isLoaded<Form23>());
         EXPECT_EQ(captionsOf(app.form<Form23>()),
                   (std::set<std::string>{"背面上載荷重の土圧について", "「宅地造成等規制法施行令の別表第二を用いる場合は、",
                                          "土圧係数に５KN/m2程度の積載荷重が含まれているこ", "とに留意する。」",

@@ -4,7 +4,7 @@
 // and helpers for the error boxes of the design-conditions window.
 #include <string>
 
-#include "../ui/ui_fixture.h"
+#include "../app/app_fixture.h"
 #include "conditions/form25_seismic_method.h"
 #include "conditions/form3_design_conditions.h"
 #include "members/form7_section.h"
@@ -16,21 +16,32 @@ namespace didu::testing {
 inline constexpr const char* kFull = "H1 H2 H3 F4 F7";
 inline constexpr const char* kSection = "H3 F7";
 
-class ConditionsTest : public UiTest {
+class ConditionsTest : public AppTest {
 protected:
     std::string trace;
 
-    void SetUp() override {
-        app.vars().InvalidationProbe = [this](const char* step) {
+    // Writes the program's invalidation steps into the trace.
+    struct Tracer : AppObserver {
+        std::string& trace;
+        explicit Tracer(std::string& t) : trace(t) {}
+        void invalidationStep(const char* step) override {
             const std::string s = step;
             const char* code = s == "Hihyouji_1" ? "H1" : s == "Hihyouji_2" ? "H2" : s == "Hihyouji_3" ? "H3"
                              : s == "Form4.Hide" ? "F4" : "F7";
             if (!trace.empty()) trace += ' ';
             trace += code;
-        };
+        }
+    } tracer{trace};
+
+    void SetUp() override {
+        app.addObserver(&tracer);
         app.start();
         ui.chooseMenu(app.MDIForm1().Men_FNew);
         trace.clear();
+    }
+    void TearDown() override {
+        app.removeObserver(&tracer);
+        AppTest::TearDown();
     }
 
     Form3& f3() { return app.Form3(); }
@@ -41,7 +52,7 @@ protected:
     }
 
     std::string focused() const {
-        const Control* c = app.focusedControl();
+        const Control* c = app.desktop().focusedControl();
         return c ? c->form().name() + "." + c->name() : "";
     }
 

@@ -50,7 +50,7 @@ TEST_F(FlowTest, RefusalsInOrderThroughTheWindow) {
         ui.click(f.cmd3);
         EXPECT_EQ(focused(), s.focus);
         EXPECT_EQ(trace, "");  // a refusal invalidates nothing
-        if (auto* box = dynamic_cast<TextBox*>(app.focusedControl()); box && box != &f.Text15) {
+        if (auto* box = dynamic_cast<TextBox*>(app.desktop().focusedControl()); box && box != &f.Text15) {
             EXPECT_EQ(box->SelStart(), 0);
             EXPECT_EQ(box->SelLength(), 0);
         }
@@ -237,7 +237,7 @@ TEST_F(FlowTest, WholeDesign) {
     EXPECT_TRUE(app.Form10().Visible());
     EXPECT_FALSE(m.Toolbar1.Visible());
     ui.click(app.Form10().cmd1);
-    EXPECT_FALSE(app.isLoaded<Form10>());
+    EXPECT_FALSE(app.desktop().isLoaded<Form10>());
     EXPECT_TRUE(m.Men_F.Enabled() && m.Men_S.Enabled() && m.Toolbar1.Visible());
     EXPECT_TRUE(app.Form4().Visible());  // the design stays where it was
     EXPECT_EQ(f.Text15.Text(), "0.452");

@@ -106,7 +106,7 @@ TEST_F(LayoutTest, DesignConditionsWindowInBothCasesAndRoutes) {
     ui.type(f.cbo1, "砂");  // the route change empties a typed kind with the list
     {
         // The road-earthwork captions, which only a project file can bring.
-        App::EventScope scope(app);
+        Desktop::EventScope scope(app.desktop());
         f.opt_D.setValue(true);
         f.opt_T.setVisible(false);
         f.opt_D.setVisible(false);

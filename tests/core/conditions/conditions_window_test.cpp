@@ -496,8 +496,8 @@ TEST_F(WindowTest, LoadCaseButtons) {
     EXPECT_EQ(f.Text10.Text(), "");
     EXPECT_EQ(app.vars().Kh, 0.2);  // the seismic button leaves the coefficients
     EXPECT_EQ(app.vars().Delta_CalcFlag, 0);
-    EXPECT_TRUE(app.isLoaded<Form25>());
-    EXPECT_FALSE(app.isLoaded<Form14>());  // the normal case's check methods are discarded
+    EXPECT_TRUE(app.desktop().isLoaded<Form25>());
+    EXPECT_FALSE(app.desktop().isLoaded<Form14>());  // the normal case's check methods are discarded
     EXPECT_EQ(trace, kFull);
     (void)app.Form14();
 
@@ -517,8 +517,8 @@ TEST_F(WindowTest, LoadCaseButtons) {
     EXPECT_FALSE(f.cmd4.Enabled());
     EXPECT_TRUE(f.cmd5.Enabled());
     EXPECT_EQ(f.Text10.Text(), "");
-    EXPECT_FALSE(app.isLoaded<Form25>());
-    EXPECT_TRUE(app.isLoaded<Form14>());
+    EXPECT_FALSE(app.desktop().isLoaded<Form25>());
+    EXPECT_TRUE(app.desktop().isLoaded<Form14>());
     EXPECT_EQ(trace, kFull);
     // Pressed again in the normal case it runs all the same.
     trace.clear();
@@ -690,7 +690,7 @@ TEST_F(WindowTest, HihyoujiProceduresOnFlagsAndToolbar) {
         app.Form7().opt1.setValue(true);
         trace.clear();
         {
-            App::EventScope scope(app);
+            Desktop::EventScope scope(app.desktop());
             r.run();
         }
         EXPECT_EQ(trace, r.trace);

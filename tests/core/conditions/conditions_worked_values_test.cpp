@@ -108,7 +108,7 @@ TEST_F(WorkedValuesTest, SeismicCoefficientOfTheRoadRoute) {
     Form3& f = f3();
     ui.click(f.cmd2);
     {
-        App::EventScope scope(app);
+        Desktop::EventScope scope(app.desktop());
         f.opt_D.setValue(true);
     }
     app.vars().CZ = 0.5;

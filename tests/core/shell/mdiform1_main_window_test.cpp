@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "../ui/ui_fixture.h"
+#include "../app/app_fixture.h"
+#include "app/window.h"
 #include "conditions/form10_reference.h"
 #include "conditions/form25_seismic_method.h"
 #include "conditions/form3_design_conditions.h"
@@ -23,13 +24,13 @@ const MessageBoxRequest kExitQuestion{"終了してもよろしいですか？",
 const MessageBoxRequest kMainCloseQuestion{"終了してもよろしいですか?", MsgButtons::YesNo, MsgIcon::None, 1, "didu"};
 
 // A dialog that neither New nor Close names: it must keep its values.
-class KeptDialog : public Form {
+class KeptDialog : public Window {
 public:
-    explicit KeptDialog(App& app) : Form(app, FormKind::Dialog, "KeptDialog") {}
+    explicit KeptDialog(App& app) : Window(app, FormKind::Dialog, "KeptDialog") {}
     TextBox Text1{*this, "Text1"};
 };
 
-class MainWindowTest : public UiTest {
+class MainWindowTest : public AppTest {
 public:
     MDIForm1& main() { return app.MDIForm1(); }
     void SetUp() override { app.start(); }
@@ -57,12 +58,12 @@ public:
         v.F_Katsudou = 1.5;
         v.ResultsValid = 1;
         v.FileName = file;
-        App::EventScope scope(app);
+        Desktop::EventScope scope(app.desktop());
         main().setSaveAndPrintButtons(true);
     }
     std::vector<std::string> loaded() {
         std::vector<std::string> names;
-        for (Form* f : app.forms()) names.push_back(f->name() + (f->Visible() ? "" : "(hidden)"));
+        for (Form* f : app.desktop().forms()) names.push_back(f->name() + (f->Visible() ? "" : "(hidden)"));
         return names;
     }
 };
@@ -121,7 +122,7 @@ TEST_F(MainWindowTest, StartUpState) {
     EXPECT_TRUE(main().Visible());
     EXPECT_EQ(main().Caption(), "didu");
     EXPECT_EQ(app.vars().ActiveInputWindow, 0);
-    EXPECT_EQ(app.activeChild(), nullptr);
+    EXPECT_EQ(app.desktop().activeChild(), nullptr);
     EXPECT_EQ(loaded(), (std::vector<std::string>{"MDIForm1"}));
     EXPECT_EQ(toolbar(), "110100");
     EXPECT_EQ(fileMenu(), "11100001");  // New Open Close | Overwrite SaveAs | Image Print | Exit
@@ -168,8 +169,8 @@ TEST_F(MainWindowTest, NewShowsAFreshDesignConditionsWindow) {
         EXPECT_TRUE(f3.Visible());
         EXPECT_EQ(f3.Left(), 0);
         EXPECT_EQ(f3.Top(), 0);
-        EXPECT_EQ(app.activeChild(), &f3);
-        EXPECT_EQ(app.focusedControl(), &f3.Text1);
+        EXPECT_EQ(app.desktop().activeChild(), &f3);
+        EXPECT_EQ(app.desktop().focusedControl(), &f3.Text1);
         EXPECT_FALSE(f3.cmd4.Enabled());
         EXPECT_FALSE(f3.Label11.Visible());
         EXPECT_FALSE(f3.Label12.Visible());
@@ -188,25 +189,25 @@ TEST_F(MainWindowTest, NewDiscardsTheWindowsItNamesAndKeepsTheOthers) {
     newDesign();
     // A design in progress: inputs typed, the dialogs used.
     ui.type(app.Form3().Text1, "東京都");
-    struct Track : AppObserver {
+    struct Track : DesktopObserver {
         std::vector<std::string> unloaded;
         void formUnloaded(Form& f) override { unloaded.push_back(f.name()); }
     } track;
     {
-        App::EventScope scope(app);
+        Desktop::EventScope scope(app.desktop());
         app.Form14();
         app.Form19();
         app.Form25().opt_K2.setValue(true);
         app.form<KeptDialog>().Text1.setText("残る");
     }
-    app.addObserver(&track);
+    app.desktop().addObserver(&track);
     newDesign();
-    app.removeObserver(&track);
+    app.desktop().removeObserver(&track);
     EXPECT_EQ(track.unloaded, (std::vector<std::string>{"Form3", "Form4", "Form7", "Form14", "Form19", "Form25"}));
     EXPECT_EQ(app.Form3().Text1.Text(), "");
-    EXPECT_FALSE(app.isLoaded<Form25>());
-    EXPECT_FALSE(app.isLoaded<Form14>());
-    EXPECT_FALSE(app.isLoaded<Form19>());
+    EXPECT_FALSE(app.desktop().isLoaded<Form25>());
+    EXPECT_FALSE(app.desktop().isLoaded<Form14>());
+    EXPECT_FALSE(app.desktop().isLoaded<Form19>());
     EXPECT_EQ(app.form<KeptDialog>().Text1.Text(), "残る");
     // The seismic methods start unchosen in the next design.
     EXPECT_FALSE(app.Form25().opt_K2.Value());
@@ -237,7 +238,7 @@ TEST_F(MainWindowTest, CloseCancelledChangesNothingAndConfirmedEndsTheDesign) {
             EXPECT_EQ(app.vars().ResultsValid, 0);
             EXPECT_EQ(app.vars().FileName, "");
             EXPECT_EQ(loaded(), (std::vector<std::string>{"MDIForm1"}));  // no input window is left or made again
-            EXPECT_EQ(app.activeChild(), nullptr);
+            EXPECT_EQ(app.desktop().activeChild(), nullptr);
             EXPECT_EQ(toolbar(), "110100");
             EXPECT_EQ(fileMenu(), "11100001");
         }
@@ -249,7 +250,7 @@ TEST_F(MainWindowTest, CloseCancelledChangesNothingAndConfirmedEndsTheDesign) {
 TEST_F(MainWindowTest, CloseWithEveryInputWindowShownLeavesNoActiveInputWindow) {
     newDesign();
     {
-        App::EventScope scope(app);  // the windows' own commands that show them come later
+        Desktop::EventScope scope(app.desktop());  // the windows' own commands that show them come later
         app.Form4().Show();
         app.Form7().Show();
     }
@@ -260,7 +261,7 @@ TEST_F(MainWindowTest, CloseWithEveryInputWindowShownLeavesNoActiveInputWindow) 
     ui.chooseMenu(main().Men_FCls);
     EXPECT_EQ(app.vars().ActiveInputWindow, 0);
     EXPECT_EQ(loaded(), (std::vector<std::string>{"MDIForm1"}));
-    EXPECT_EQ(app.activeChild(), nullptr);
+    EXPECT_EQ(app.desktop().activeChild(), nullptr);
 }
 
 TEST_F(MainWindowTest, CloseWithoutADesignCreatesNoWindow) {
@@ -288,16 +289,16 @@ TEST_P(Ending, ExitAndTheCloseBoxAskTheirOwnQuestion) {
         ui.chooseMenu(main().Men_FEnd);
     else
         ui.close(main());
-    EXPECT_EQ(app.ended(), c.ended) << c.what;
+    EXPECT_EQ(app.desktop().ended(), c.ended) << c.what;
     if (c.ended) {
         // At once: no window ran its closing steps, nothing more was asked.
-        EXPECT_TRUE(app.isLoaded<MDIForm1>()) << c.what;
-        EXPECT_TRUE(app.isLoaded<Form3>()) << c.what;
+        EXPECT_TRUE(app.desktop().isLoaded<MDIForm1>()) << c.what;
+        EXPECT_TRUE(app.desktop().isLoaded<Form3>()) << c.what;
         EXPECT_THROW(ui.chooseMenu(main().Men_FNew), UserActionError) << c.what;
     } else {
         EXPECT_EQ(app.Form3().Text1.Text(), "現場") << c.what;
         EXPECT_TRUE(main().Visible()) << c.what;
-        EXPECT_EQ(app.activeChild(), &app.Form3()) << c.what;
+        EXPECT_EQ(app.desktop().activeChild(), &app.Form3()) << c.what;
     }
 }
 
@@ -334,7 +335,7 @@ TEST_F(MainWindowTest, TheReferenceWindowLocksTheMenusAndToolbarUntilItCloses) {
         EXPECT_THROW(ui.openMenu(main().Men_F), UserActionError) << way.what;
         ui.activate(f10);
         way.close(*this);
-        EXPECT_FALSE(app.isLoaded<Form10>()) << way.what;
+        EXPECT_FALSE(app.desktop().isLoaded<Form10>()) << way.what;
         EXPECT_TRUE(main().Men_F.Enabled()) << way.what;
         EXPECT_TRUE(main().Men_S.Enabled()) << way.what;
         EXPECT_EQ(toolbar(), "111111") << way.what;  // the buttons keep their own states
@@ -368,7 +369,7 @@ TEST_F(MainWindowTest, AboutBoxIsModalAndClosesByItsButtonOrCloseBox) {
                 ui.click(about.cmd1);
         });
         ui.chooseMenu(main().Men_FVer);
-        EXPECT_FALSE(app.isLoaded<Form13>());
+        EXPECT_FALSE(app.desktop().isLoaded<Form13>());
     }
 }
 

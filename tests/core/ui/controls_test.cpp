@@ -16,8 +16,8 @@ public:
     // The window, created on first use; what its creation logged (its first box receiving
     // the focus) is dropped.
     GalleryForm& g() {
-        const bool fresh = !app.isLoaded<GalleryForm>();
-        GalleryForm& f = app.form<GalleryForm>();
+        const bool fresh = !desktop.isLoaded<GalleryForm>();
+        GalleryForm& f = desktop.form<GalleryForm>();
         if (fresh) f.log.clear();
         return f;
     }
@@ -191,7 +191,7 @@ TEST_F(ControlsTest, TabMovesToTheNextStopWithoutAKeyPress) {
     EXPECT_EQ(g().Text2.Text(), "2");
     // The hidden and the disabled box are passed over.
     ui.keys("\t");
-    EXPECT_EQ(app.focusedControl(), &g().optA);
+    EXPECT_EQ(desktop.focusedControl(), &g().optA);
     EXPECT_EQ(g().log.joined(),
               "Text1.KeyPress(49) Text1.Change Text1.LostFocus Text2.GotFocus Text2.KeyPress(50) Text2.Change "
               "Text2.LostFocus optA.GotFocus");
@@ -221,7 +221,7 @@ class Keys : public ControlsTest, public ::testing::WithParamInterface<KeyCase> 
 
 TEST_P(Keys, EditTheBoxAfterKeyPress) {
     const KeyCase& c = GetParam();
-    app.clipboard = "貼り\r\n付け";
+    desktop.clipboard = "貼り\r\n付け";
     fromCode([&] { g().Text1.setText(c.start); });
     ui.focus(g().Text1);
     ui.select(g().Text1, c.selStart, c.selLength);
@@ -352,7 +352,7 @@ TEST_F(ControlsTest, SetFocusOnAHiddenOrDisabledTargetEndsTheHandler) {
         {"hidden box", [](ControlsTest& t) -> Control& { return t.g().TextHidden; }},
         {"disabled box", [](ControlsTest& t) -> Control& { return t.g().TextDisabled; }},
         {"label", [](ControlsTest& t) -> Control& { return t.g().Label1; }},
-        {"box on a hidden window", [](ControlsTest& t) -> Control& { return t.app.form<TestDialog>().Text1; }},
+        {"box on a hidden window", [](ControlsTest& t) -> Control& { return t.desktop.form<TestDialog>().Text1; }},
     };
     for (const auto& target : targets) {
         ui.focus(g().Text1);
@@ -363,12 +363,12 @@ TEST_F(ControlsTest, SetFocusOnAHiddenOrDisabledTargetEndsTheHandler) {
             g().log.add("went on");
         });
         EXPECT_EQ(g().log.joined(), "Text1.LostFocus cmdCode.GotFocus cmdCode.Click") << target.what;
-        EXPECT_EQ(app.focusedControl(), &g().cmdCode) << target.what;
+        EXPECT_EQ(desktop.focusedControl(), &g().cmdCode) << target.what;
     }
 }
 
 TEST_F(ControlsTest, LostFocusOnlyForAMoveInsideTheWindow) {
-    auto& other = app.form<ChildForm<1>>();
+    auto& other = desktop.form<ChildForm<1>>();
     ui.focus(g().Text1);
     g().log.clear();
     other.localLog.clear();
@@ -421,7 +421,7 @@ TEST_F(ControlsTest, ALostFocusThatTakesTheClickedControlAwayTakesTheClickToo) {
             EXPECT_EQ(g().log.joined(), "Text1.LostFocus") << what;
             EXPECT_EQ(options() + std::to_string(g().chk1.Value()) + g().List1.Text(), before) << what;
             EXPECT_EQ(g().Text2.SelLength(), 0) << what;
-            EXPECT_EQ(app.focusedControl(), nullptr) << what;  // a control it cannot hold
+            EXPECT_EQ(desktop.focusedControl(), nullptr) << what;  // a control it cannot hold
             g().Text1.onLostFocus = [this] { g().log.add("Text1.LostFocus"); };
         }
     }
@@ -468,14 +468,14 @@ TEST_F(ControlsTest, DrawingSurfaceKeepsWhatWasDrawnAndTellsTheWindowsObservers)
 TEST_F(ControlsTest, ScrollBarKeepsItsValueInRangeAndRunsChangeOnAChange) {
     class Scrolled : public Form {
     public:
-        explicit Scrolled(App& a) : Form(a, FormKind::MdiChild, "Scrolled") {
+        explicit Scrolled(Desktop& a) : Form(a, FormKind::MdiChild, "Scrolled") {
             bar.setRange(0, 100, 5, 50);
             bar.onChange = [this] { changes.push_back(bar.Value()); };
         }
         ScrollBar bar{*this, "HScroll1", true};
         std::vector<int> changes;
     };
-    auto& f = app.form<Scrolled>();
+    auto& f = desktop.form<Scrolled>();
     for (int v : {30, 30, 150, -5}) ui.scroll(f.bar, v);
     EXPECT_EQ(f.changes, (std::vector<int>{30, 100, 0}));
 }

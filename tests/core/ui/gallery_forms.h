@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
+#include "ui/desktop.h"
 #include "ui/form.h"
 
 namespace didu::testing {
@@ -40,7 +40,7 @@ inline void logEvents(Control& c, EventLog& log) {
 // box, a list, a label and a button that runs `step` as a program step.
 class GalleryForm : public Form {
 public:
-    explicit GalleryForm(App& app) : Form(app, FormKind::MdiChild, "Gallery") {
+    explicit GalleryForm(Desktop& desktop) : Form(desktop, FormKind::MdiChild, "Gallery") {
         for (Control* c : controls()) logEvents(*c, log);
         for (const char* item : {"岩", "砂利", "砂質土"}) List1.AddItem(item);
         cmdCode.onClick = [this] {
@@ -77,7 +77,7 @@ protected:
 // child window.
 class CodeHost : public Form {
 public:
-    explicit CodeHost(App& app) : Form(app, FormKind::MainWindow, "Host") {
+    explicit CodeHost(Desktop& desktop) : Form(desktop, FormKind::MainWindow, "Host") {
         cmdCode.onClick = [this] {
             if (step) step();
         };
@@ -93,7 +93,7 @@ protected:
 template <int N>
 class ChildForm : public Form {
 public:
-    explicit ChildForm(App& app) : Form(app, FormKind::MdiChild, "Child" + std::to_string(N)) {
+    explicit ChildForm(Desktop& desktop) : Form(desktop, FormKind::MdiChild, "Child" + std::to_string(N)) {
         logEvents(Text1, localLog);
     }
     static inline EventLog* log = nullptr;
@@ -106,7 +106,7 @@ protected:
     void Form_Load() override {
         if (log) log->add(name() + ".Load");
         // A reference from inside Load gets this very window.
-        if (&app().form<ChildForm<N>>() != this && log) log->add("a second window");
+        if (&desktop().form<ChildForm<N>>() != this && log) log->add("a second window");
     }
     void Form_Activate() override {
         if (log) log->add(name() + ".Activate");
@@ -123,7 +123,7 @@ protected:
 // A modal dialog: OK hides it, キャンセル unloads it; the close box acts as キャンセル.
 class TestDialog : public Form {
 public:
-    explicit TestDialog(App& app) : Form(app, FormKind::Dialog, "TestDialog") {
+    explicit TestDialog(Desktop& desktop) : Form(desktop, FormKind::Dialog, "TestDialog") {
         cmdOK.onClick = [this] {
             log.add("OK");
             Hide();
