@@ -1,7 +1,9 @@
 # Fails when a file of a layer includes a header outside what the layer may see.
-#   cmake -DLAYER=<name> -DALLOWED="<prefix>;<prefix>" -DFILES="<file>;..." -DSTAMP=<file> -P check_layer.cmake
+#   cmake -DLAYER=<name> -DALLOWED="<prefix>;<prefix>" -DFILES="<file>;..." -DSTAMP=<file>
+#         [-DANGLE=<regex>] -P check_layer.cmake
 # Quoted includes must start with one of the allowed prefixes; angle-bracket includes must be
-# standard library headers (a plain name without a dot or a slash).
+# standard library headers (a plain name without a dot or a slash) or match ANGLE when given
+# (a toolkit's own headers).
 set(_bad "")
 foreach(_file IN LISTS FILES)
   file(STRINGS "${_file}" _lines REGEX "^[ \t]*#[ \t]*include")
@@ -19,13 +21,24 @@ foreach(_file IN LISTS FILES)
         string(APPEND _bad "  ${_file}: #include \"${_inc}\"\n")
       endif()
     elseif(_line MATCHES "#[ \t]*include[ \t]*<([^>]*)>")
-      if(NOT CMAKE_MATCH_1 MATCHES "^[a-z_0-9]+$")
-        string(APPEND _bad "  ${_file}: #include <${CMAKE_MATCH_1}>\n")
+      set(_inc "${CMAKE_MATCH_1}")
+      set(_ok FALSE)
+      if(_inc MATCHES "^[a-z_0-9]+$")
+        set(_ok TRUE)
+      elseif(ANGLE AND _inc MATCHES "${ANGLE}")
+        set(_ok TRUE)
+      endif()
+      if(NOT _ok)
+        string(APPEND _bad "  ${_file}: #include <${_inc}>\n")
       endif()
     endif()
   endforeach()
 endforeach()
 if(_bad)
-  message(FATAL_ERROR "Layer '${LAYER}' may include only ${ALLOWED} and the standard library:\n${_bad}")
+  list(JOIN ALLOWED ", " _allowed)
+  if(ANGLE)
+    string(APPEND _allowed ", <${ANGLE}>")
+  endif()
+  message(FATAL_ERROR "Layer '${LAYER}' may include only ${_allowed} and the standard library:\n${_bad}")
 endif()
 file(TOUCH "${STAMP}")
