@@ -7,7 +7,8 @@
 // The windows of the program derive from Window (app/window.h) and reach each other through
 // the typed accessors here (`app().Form4().Hihyouji_1()`); everything about windows in
 // general (message boxes, End, unload, focus) is on the desktop. The arrows run one way:
-// windows -> app -> ui -> model; nothing in ui/ knows a window or the App.
+// windows -> app -> ui -> model. Nothing in ui/ knows a window or the App, and app/ includes
+// no window header: each typed accessor is defined in its window's own .cpp.
 #include <functional>
 #include <memory>
 
@@ -60,7 +61,9 @@ public:
         return static_cast<F&>(desktop_.create(typeid(F), [this] { return std::unique_ptr<Form>(new F(*this)); }));
     }
 
-    // Typed accessors of the windows (each creates its window on first reference).
+    // Typed accessors of the windows (each creates its window on first reference); each is
+    // defined in its window's .cpp. A new window adds a forward declaration above and one
+    // line here and there; `form<F>()` needs neither.
     didu::MDIForm1& MDIForm1();
     didu::Form3& Form3();
     didu::Form4& Form4();

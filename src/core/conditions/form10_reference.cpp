@@ -5,6 +5,9 @@
 
 namespace didu {
 
+// The typed accessor of the program object (declared in app/app.h).
+didu::Form10& App::Form10() { return form<didu::Form10>(); }
+
 namespace {
 
 // The main window's File and reference menus and its toolbar come back.

@@ -8,6 +8,9 @@
 
 namespace didu {
 
+// The typed accessor of the program object (declared in app/app.h).
+didu::Form25& App::Form25() { return form<didu::Form25>(); }
+
 namespace {
 constexpr Color kDarkGreen = rgb(0, 128, 0);
 constexpr Color kRed = rgb(255, 0, 0);

@@ -12,6 +12,9 @@
 
 namespace didu {
 
+// The typed accessor of the program object (declared in app/app.h).
+didu::Form3& App::Form3() { return form<didu::Form3>(); }
+
 namespace {
 
 constexpr Color kNavy = rgb(0, 0, 128);

@@ -4,6 +4,9 @@
 
 namespace didu {
 
+// The typed accessor of the program object (declared in app/app.h).
+didu::Form7& App::Form7() { return form<didu::Form7>(); }
+
 Form7::Form7(App& app) : Window(app, FormKind::MdiChild, "Form7") {}
 
 // Creation and every activation: this window is input window 3.

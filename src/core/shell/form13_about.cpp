@@ -2,7 +2,12 @@
 
 #include <string>
 
+#include "app/app.h"
+
 namespace didu {
+
+// The typed accessor of the program object (declared in app/app.h).
+didu::Form13& App::Form13() { return form<didu::Form13>(); }
 
 Form13::Form13(App& app) : Window(app, FormKind::Dialog, "Form13") {
     setCaption("バージョン情報");

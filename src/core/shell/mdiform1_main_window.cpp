@@ -14,6 +14,9 @@
 
 namespace didu {
 
+// The typed accessor of the program object (declared in app/app.h).
+didu::MDIForm1& App::MDIForm1() { return form<didu::MDIForm1>(); }
+
 MDIForm1::MDIForm1(App& app)
     : Window(app, FormKind::MainWindow, "MDIForm1"),
       CommonDialog1(app.desktop(), &app.vars().FileName),

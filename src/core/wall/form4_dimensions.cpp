@@ -6,6 +6,9 @@
 
 namespace didu {
 
+// The typed accessor of the program object (declared in app/app.h).
+didu::Form4& App::Form4() { return form<didu::Form4>(); }
+
 Form4::Form4(App& app) : Window(app, FormKind::MdiChild, "Form4") { chk1.onClick = [this] { chk1_Click(); }; }
 
 // The 5 kN/m2 deduction, ticked or not: the results that depend on the surcharge go.
