@@ -19,7 +19,9 @@ namespace didu::gui {
 
 bool Binding::live() const { return frontEnd && control && !frontEnd->syncing() && !frontEnd->desktop().ended(); }
 
-bool Binding::loaded() const { return control && frontEnd->desktop().isLoaded(control->form()) && !frontEnd->desktop().ended(); }
+bool Binding::loaded() const {
+    return control && frontEnd->desktop().isLoaded(control->form()) && !frontEnd->desktop().ended();
+}
 
 void Binding::userFocused(Qt::FocusReason reason) {
     if (!live()) return;

@@ -135,7 +135,8 @@ void FrontEnd::widgetFocused(Control& control, Qt::FocusReason reason) {
     if (held == &control) return;
     const bool byUser = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                         reason == Qt::ShortcutFocusReason;
-    if (!byUser && held && desktop_.isLoaded(held->form()) && held->isShown() && held->isUsable() && widgetFor(*held)) {
+    if (!byUser && held && desktop_.isLoaded(held->form()) && held->isShown() && held->isUsable() &&
+        widgetFor(*held)) {
         QMetaObject::invokeMethod(this, [this] { syncFocus(); }, Qt::QueuedConnection);
         return;
     }
