@@ -82,8 +82,8 @@ void jDERUTA(DesignVariables& v) {
     auto fallback = [&] { v.Delta_Antei = v.Phi; };
     if (!(toSingle(v.Beta + v.Theta_k) < v.Phi.f()) || sinPhi == 0.0) return fallback();
     const double sinD = sinDeg(v.Theta_k + v.Beta) / sinPhi;
-    if (!std::isfinite(sinD) || std::fabs(sinD) >= 1.0 || !fitsSingle(sinD)) return fallback();
-    const Single sinDStored = sinD;
+    Single sinDStored;
+    if (std::fabs(sinD) >= 1.0 || store(sinDStored, sinD, "SinD")) return fallback();
     const double under = 1.0 - std::pow(static_cast<double>(sinDStored), 2);
     if (!(under > 0.0)) return fallback();
     const double dRad = std::atan(sinDStored / std::sqrt(under));
@@ -92,13 +92,13 @@ void jDERUTA(DesignVariables& v) {
     const Single dDegStored = dDeg;
     const double a = dDegStored + v.Theta_k - v.Beta;
     const double den = 1.0 - cosDeg(a) * sinPhi;
-    if (den == 0.0) return fallback();
-    const double tanDelta = sinPhi * sinDeg(a) / den;
-    if (!fitsSingle(tanDelta)) return fallback();
-    const Single tanStored = tanDelta;
+    Single tanStored;
+    if (checkDivisor(den, FaultCause::ZeroDivisor, "TanDelta") ||
+        store(tanStored, sinPhi * sinDeg(a) / den, "TanDelta"))
+        return fallback();
     const Single deltaRad = std::atan(static_cast<double>(tanStored));
-    const double delta = radToDeg(deltaRad);
-    if (!fitsSingle(delta)) return fallback();
+    Single delta;
+    if (store(delta, radToDeg(deltaRad), "Delta_Antei")) return fallback();
 
     v.SinD = sinDStored;
     v.DAngle_Rad = dRadStored;
