@@ -3,9 +3,10 @@
 // std::optional<Fault>, empty on success) and every window reads for its message and focus.
 //
 // store() is the checked store of every calculation: a formula's double is assigned to its
-// Single (rounded once, as any assignment) only when it is finite and within single precision.
-// (A value kept in double is refused only when it is not finite.) checkDivisor() refuses a zero divisor before the division is formed. Both record the cause and
-// the quantity; the caller names where the user has to look (FaultText).
+// Single (rounded once, as any assignment) only when it is finite and within single precision;
+// a value kept in double is refused only when it is not finite. checkDivisor() refuses a zero
+// divisor before the division is formed. Both record the cause and the quantity; the caller
+// names where the user has to look (FaultText).
 #include <cmath>
 #include <optional>
 #include <string>
