@@ -23,7 +23,7 @@ bool stabilityResult(didu::DesignVariables& v) {
     in.B0 = 1.0;
     in.Form19_txt2 = 1.5;
     in.Form19_txt3 = 0.4;
-    return didu::danmem1::run(v, in).ok() && v.B_Kakato >= 1.0 && v.B0 >= 1.0 && v.H0 != 0.0;
+    return !didu::danmem1::run(v, in) && v.B_Kakato >= 1.0 && v.B0 >= 1.0 && v.H0 != 0.0;
 }
 
 void BM_SevenLocationsWithStressChecks(benchmark::State& state) {

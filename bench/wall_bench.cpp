@@ -1,6 +1,8 @@
 // One full wall calculation: geometry, loads, stability, sliding and the shear key.
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "bench_wall.h"
 #include "model/design_variables.h"
 #include "calc/wall/danmem1_wall_calculation.h"
@@ -13,10 +15,10 @@ static void BM_WallCalculation(benchmark::State& state) {
     in.loadCase = didu::LoadCase::Seismic;
     in.seismicMethod = didu::SeismicMethod::K2;
     for (auto _ : state) {
-        didu::WallResult r = didu::danmem1::run(v, in);
+        std::optional<didu::Fault> r = didu::danmem1::run(v, in);
         benchmark::DoNotOptimize(r);
         benchmark::DoNotOptimize(v.F_Tokki);
     }
-    if (!didu::danmem1::run(v, in).ok()) state.SkipWithError("wall calculation failed");
+    if (didu::danmem1::run(v, in)) state.SkipWithError("wall calculation failed");
 }
 BENCHMARK(BM_WallCalculation);

@@ -1,6 +1,7 @@
 #pragma once
 // Checks shared by the wall calculation tests; the walls themselves are in example_walls.h.
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,9 @@
 
 namespace didu::walltest {
 
-inline ::testing::AssertionResult succeeded(const WallResult& r) {
-    if (r.ok()) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "fault at " << r.variable << ": " << r.cause;
+inline ::testing::AssertionResult succeeded(const std::optional<Fault>& r) {
+    if (!r) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "fault at " << r->quantity << ": " << r->message;
 }
 
 // Format with as many decimals as the expected text shows ("183.80" -> "0.00").

@@ -92,7 +92,7 @@ void Form25::Form_Load() {
     opt_D1.setVisible(false);
 }
 
-std::optional<SeismicFault> Form25::Jisin() {
+std::optional<Fault> Form25::Jisin() {
     SeismicInput in;
     didu::Form3& f3 = app().Form3();
     in.route = f3.route();
@@ -140,7 +140,7 @@ void Form25::cmd1_Click() {
     const Single kh = a.vars().Kh, kv = a.vars().Kv;
     if (auto fault = Jisin()) {
         errorBox(fault->message);
-        return caretAtStart(fault->box == "Text1" ? Text1 : Text2);
+        return caretAtStart(fault->control == "Text1" ? Text1 : Text2);
     }
     Hide();
     didu::Form3& f3 = a.Form3();

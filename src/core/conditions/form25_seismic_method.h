@@ -43,7 +43,7 @@ public:
 
     // 地震: Kh, Kv (and Kho, CZ on the road-earthwork route) from the boxes; a value that
     // cannot be stored is reported and nothing is stored.
-    std::optional<SeismicFault> Jisin();
+    std::optional<Fault> Jisin();
 
     // Shows the dialog modally, remembering its controls for キャンセル.
     void showDialog();

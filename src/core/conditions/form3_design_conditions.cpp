@@ -284,16 +284,16 @@ ConditionsInput Form3::inputs() const {
     return in;
 }
 
-std::optional<InputFault> Form3::HENSUU() { return didu::HENSUU(app().vars(), inputs()); }
+std::optional<Fault> Form3::HENSUU() { return didu::HENSUU(app().vars(), inputs()); }
 
-std::optional<CalcFault> Form3::KEISAN() {
+std::optional<Fault> Form3::KEISAN() {
     const SeismicMethod m = methodOf(app());
     return didu::KEISAN(app().vars(), inputs(), m);
 }
 
 void Form3::jDERUTA() { didu::jDERUTA(app().vars()); }
 
-std::optional<CalcFault> Form3::Masatu() { return didu::Masatu(app().vars(), Text11.Text(), route()); }
+std::optional<Fault> Form3::Masatu() { return didu::Masatu(app().vars(), Text11.Text(), route()); }
 
 // --- common steps
 
@@ -612,7 +612,7 @@ void Form3::cbo2_KeyPress(int& KeyAscii) {
 // Leaving the β box: a β other than 0 empties KA and closes the typed KA.
 void Form3::Text7_LostFocus() {
     DesignVariables& v = app().vars();
-    const bool fits = readSingle(Text7.Text(), v.Beta);
+    const bool fits = !store(v.Beta, Val(Text7.Text()), "Beta");
     if (!fits || v.Beta != 0) {
         opt1.setValue(false);
         Text15.setText("");

@@ -122,13 +122,13 @@ public:
     // --- public procedures
     // 変数: the window's inputs into the design variables (see HENSUU); reports a number
     // beyond single precision.
-    std::optional<InputFault> HENSUU();
+    std::optional<Fault> HENSUU();
     // 計算: KA into the design variables (see KEISAN); nothing changes on a fault.
-    std::optional<CalcFault> KEISAN();
+    std::optional<Fault> KEISAN();
     // δ of the seismic case (see jDERUTA).
     void jDERUTA();
     // 摩擦: μ = tan φB (see Masatu).
-    std::optional<CalcFault> Masatu();
+    std::optional<Fault> Masatu();
 
     // The window's inputs as the calculations read them.
     ConditionsInput inputs() const;

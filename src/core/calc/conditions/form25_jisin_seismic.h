@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/fault.h"
 #include "model/design_variables.h"
 #include "model/options.h"
 
@@ -20,14 +21,9 @@ struct SeismicInput {
     Zone zone = Zone::None;
 };
 
-// A coefficient that cannot be stored: the box and the message in the dialog's style.
-struct SeismicFault {
-    std::string box;  // "Text1" or "Text2"
-    std::string message;
-};
-
-// Checks first, stores only when every value fits: Kh (or Kho × CZ) and Kv within
-// single precision, and Kv below 1 (θk = atan(Kh / (1 - Kv)) needs 1 - Kv > 0).
-std::optional<SeismicFault> Jisin(DesignVariables& v, const SeismicInput& in);
+// Stores only when every value fits: Kh (or Kho × CZ) and Kv within single precision,
+// and Kv below 1 (θk = atan(Kh / (1 - Kv)) needs 1 - Kv > 0). A fault names the box
+// ("Text1" or "Text2") as its control, with the message in the dialog's style.
+std::optional<Fault> Jisin(DesignVariables& v, const SeismicInput& in);
 
 }  // namespace didu

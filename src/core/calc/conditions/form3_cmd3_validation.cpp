@@ -49,7 +49,7 @@ std::optional<Refusal> validateConditions(const ValidationInput& in) {
         }
     }
     // A number that cannot be held in single precision would overflow every later step.
-    if (in.rangeFault) return refuse(21, in.rangeFault->message, in.rangeFault->box, A::CaretAtStart);
+    if (in.rangeFault) return refuse(21, in.rangeFault->message, in.rangeFault->control, A::CaretAtStart);
     return std::nullopt;
 }
 

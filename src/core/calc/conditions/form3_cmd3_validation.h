@@ -30,7 +30,7 @@ struct ValidationInput {
     bool opt5 = false;                          // μ typed chosen
     SeismicMethod method = SeismicMethod::None; // Form25's seismic load method
     Single Fc;                                  // as HENSUU has just set it
-    std::optional<InputFault> rangeFault;       // what HENSUU reported
+    std::optional<Fault> rangeFault;            // what HENSUU reported
 };
 
 std::optional<Refusal> validateConditions(const ValidationInput& in);

@@ -1,5 +1,7 @@
 #include "calc/conditions/form3_hensuu_design_variables.h"
 
+#include <utility>
+
 #include "model/numbers.h"
 
 namespace didu {
@@ -22,53 +24,45 @@ std::string conditionsBoxName(const std::string& box, Route route) {
     return box;
 }
 
-bool readSingle(const std::string& text, Single& dst) {
-    const double x = Val(text);
-    if (!fitsSingle(x)) return false;
-    dst = x;
-    return true;
-}
-
 namespace {
 
 std::string rangeMessage(const std::string& box, Route route) {
     return conditionsBoxName(box, route) + "の値が大きすぎます。入力し直してください。";
 }
 
-// Stores a derived value only when it fits single precision.
-bool store(Single& dst, double x) {
-    if (!fitsSingle(x)) return false;
-    dst = x;
-    return true;
-}
-
 }  // namespace
 
-std::optional<InputFault> HENSUU(DesignVariables& v, const ConditionsInput& in) {
-    std::optional<InputFault> fault;
-    auto read = [&](const std::string& box, const std::string& text, Single& dst) {
-        if (!readSingle(text, dst) && !fault) fault = InputFault{box, rangeMessage(box, in.route)};
+std::optional<Fault> HENSUU(DesignVariables& v, const ConditionsInput& in) {
+    std::optional<Fault> fault;
+    auto report = [&](std::optional<Fault> f, const std::string& box) {
+        if (!f || fault) return;
+        f->control = box;
+        f->message = rangeMessage(box, in.route);
+        fault = std::move(f);
+    };
+    auto read = [&](const std::string& box, const std::string& text, Single& dst, const char* quantity) {
+        report(store(dst, Val(text), quantity), box);
     };
 
     // 1. The inputs, in the window's reading order.
     v.Chikuzouchi = in.Text1;
-    read("Text2", in.Text2, v.Fc);
-    read("Text3", in.Text3, v.Ft_J);
-    read("Text13", in.Text13, v.Ft_E);
-    read("Text4", in.Text4, v.Fe_J);
-    read("Text5", in.Text5, v.Gamma_s);
-    read("Text6", in.Text6, v.Gamma_c);
+    read("Text2", in.Text2, v.Fc, "Fc");
+    read("Text3", in.Text3, v.Ft_J, "Ft_J");
+    read("Text13", in.Text13, v.Ft_E, "Ft_E");
+    read("Text4", in.Text4, v.Fe_J, "Fe_J");
+    read("Text5", in.Text5, v.Gamma_s, "Gamma_s");
+    read("Text6", in.Text6, v.Gamma_c, "Gamma_c");
     v.Doshitsu_Haimen = in.cbo1;
     v.Doshitsu_Kiso = in.cbo2;
-    read("Text7", in.Text7, v.Beta);
-    read("Label16", in.Label16, v.C_Haimen);
-    read("Text14", in.Text14, v.C);
-    read("Text8", in.Text8, v.Phi);
-    read("Text11", in.Text11, v.Phi_B);
-    read("Text9", in.Text9, v.Mu);
-    read("Text10", in.Text10, v.Delta_Antei);
-    read("Text12", in.Text12, v.Delta_Danmen);
-    read("Text15", in.Text15, v.KA);
+    read("Text7", in.Text7, v.Beta, "Beta");
+    read("Label16", in.Label16, v.C_Haimen, "C_Haimen");
+    read("Text14", in.Text14, v.C, "C");
+    read("Text8", in.Text8, v.Phi, "Phi");
+    read("Text11", in.Text11, v.Phi_B, "Phi_B");
+    read("Text9", in.Text9, v.Mu, "Mu");
+    read("Text10", in.Text10, v.Delta_Antei, "Delta_Antei");
+    read("Text12", in.Text12, v.Delta_Danmen, "Delta_Danmen");
+    read("Text15", in.Text15, v.KA, "KA");
 
     const bool building = in.route == Route::Building;
     const bool road = in.route == Route::Road;
@@ -109,13 +103,11 @@ std::optional<InputFault> HENSUU(DesignVariables& v, const ConditionsInput& in) 
     }
 
     // 5. Ground, short-term.
-    bool feFits = true;
     if (building) {
-        feFits = store(v.Fe_E, (v.Kh < 0.25 ? 2.0 : 3.0) * v.Fe_J);
+        report(store(v.Fe_E, (v.Kh < 0.25 ? 2.0 : 3.0) * v.Fe_J, "Fe_E"), "Text4");
     } else if (road) {
-        feFits = store(v.Fe_E, 1.5 * v.Fe_J);
+        report(store(v.Fe_E, 1.5 * v.Fe_J, "Fe_E"), "Text4");
     }
-    if (!feFits && !fault) fault = InputFault{"Text4", rangeMessage("Text4", in.route)};
 
     // 7. Current set by load case.
     if (in.loadCase == LoadCase::Normal) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/fault.h"
 #include "model/design_variables.h"
 #include "model/options.h"
 
@@ -34,25 +35,15 @@ struct ConditionsInput {
     std::string Text15;   // KA
 };
 
-// A typed number that cannot be used: the box that holds it and the message that
-// names the input to change.
-struct InputFault {
-    std::string box;      // control name in Form3, e.g. "Text2"
-    std::string message;  // shown in an "エラーメッセージ" box
-};
-
 // Name of a box of the design-conditions window as the messages use it
 // (φ by route: 内部摩擦角 / せん断抵抗角).
 std::string conditionsBoxName(const std::string& box, Route route);
 
-// Reads a number by the leading-number rule into a Single; false (and dst unchanged)
-// when the number lies outside single precision.
-bool readSingle(const std::string& text, Single& dst);
-
 // HENSUU: reads the inputs in their fixed order, derives the allowables of the chosen
 // route and copies the load case's set into the current one. A number beyond single
 // precision is not stored (its variable keeps its value) and is reported, the first
-// one only; a derived allowable that would overflow is not stored either.
-std::optional<InputFault> HENSUU(DesignVariables& v, const ConditionsInput& in);
+// one only, with its box (control, e.g. "Text2") and the message for the "エラーメッセージ"
+// box; a derived allowable that would overflow is not stored either.
+std::optional<Fault> HENSUU(DesignVariables& v, const ConditionsInput& in);
 
 }  // namespace didu

@@ -11,36 +11,34 @@ namespace {
 double cosDeg(double deg) { return std::cos(degToRad(deg)); }
 double sinDeg(double deg) { return std::sin(degToRad(deg)); }
 
-const char* kaMessage = "主働土圧係数を計算できません。φ、δ、βの値を確認してください。";
-const char* kvMessage = "主働土圧係数を計算できません。設計鉛直震度 Kv の値を確認してください。";
+constexpr FaultText kKaText{"", "主働土圧係数を計算できません。φ、δ、βの値を確認してください。"};
+constexpr FaultText kKvText{"", "主働土圧係数を計算できません。設計鉛直震度 Kv の値を確認してください。"};
 
 }  // namespace
 
-std::optional<CalcFault> thetaK(DesignVariables& v) {
+std::optional<Fault> thetaK(DesignVariables& v) {
     const double den = 1.0 - v.Kv;
-    if (den == 0.0) return CalcFault{"", kvMessage};
-    const double rad = std::atan(v.Kh / den);
-    if (!fitsSingle(rad)) return CalcFault{"", kvMessage};
-    v.Theta_k_Rad = rad;
+    if (auto f = checkDivisor(den, FaultCause::ZeroDivisor, "Theta_k_Rad", kKvText)) return f;
+    if (auto f = store(v.Theta_k_Rad, std::atan(v.Kh / den), "Theta_k_Rad", kKvText)) return f;
     v.Theta_k = radToDeg(v.Theta_k_Rad);
     return std::nullopt;
 }
 
-std::optional<CalcFault> KEISAN(DesignVariables& v, const ConditionsInput& in, SeismicMethod method) {
+std::optional<Fault> KEISAN(DesignVariables& v, const ConditionsInput& in, SeismicMethod method) {
     const ConditionsVariables saved = v;
-    auto fail = [&](CalcFault f) {
+    auto fail = [&](std::optional<Fault> f) {
         static_cast<ConditionsVariables&>(v) = saved;
-        return std::optional<CalcFault>(std::move(f));
+        return f;
     };
 
-    if (auto f = HENSUU(v, in)) return fail(CalcFault{f->box, f->message});
+    if (auto f = HENSUU(v, in)) return fail(f);
 
     const bool coulomb = in.loadCase == LoadCase::Normal || method == SeismicMethod::K2;
     const bool okabe = !coulomb && (method == SeismicMethod::K1 || method == SeismicMethod::D1);
     if (!coulomb && !okabe) return std::nullopt;  // KA stays as typed
 
     if (method == SeismicMethod::K2 || okabe) {
-        if (auto f = thetaK(v)) return fail(*f);
+        if (auto f = thetaK(v)) return fail(f);
     }
 
     double d = 0.0;
@@ -68,13 +66,14 @@ std::optional<CalcFault> KEISAN(DesignVariables& v, const ConditionsInput& in, S
     }
 
     const double rootDen = v.KA_CosThetaBeta * v.KA_CosThetaDelta2;
-    if (rootDen == 0.0 || d == 0.0) return fail(CalcFault{"", kaMessage});
+    if (auto f = checkDivisor(rootDen, FaultCause::ZeroDivisor, "KA", kKaText)) return fail(f);
+    if (auto f = checkDivisor(d, FaultCause::ZeroDivisor, "KA", kKaText)) return fail(f);
     const double arg = v.KA_SinPhiBeta * v.KA_SinPhiDelta / rootDen;
-    if (!std::isfinite(arg) || arg < 0.0) return fail(CalcFault{"", kaMessage});
+    if (!std::isfinite(arg) || arg < 0.0) {
+        return fail(makeFault(arg < 0.0 ? FaultCause::NegativeRoot : FaultCause::OutOfRange, "KA", kKaText));
+    }
     const double r = std::sqrt(arg);
-    const double ka = v.KA_Num / (d * std::pow(1.0 + r, 2));
-    if (!fitsSingle(ka)) return fail(CalcFault{"", kaMessage});
-    v.KA = ka;
+    if (auto f = store(v.KA, v.KA_Num / (d * std::pow(1.0 + r, 2)), "KA", kKaText)) return fail(f);
     return std::nullopt;
 }
 
@@ -83,8 +82,8 @@ void jDERUTA(DesignVariables& v) {
     auto fallback = [&] { v.Delta_Antei = v.Phi; };
     if (!(toSingle(v.Beta + v.Theta_k) < v.Phi.f()) || sinPhi == 0.0) return fallback();
     const double sinD = sinDeg(v.Theta_k + v.Beta) / sinPhi;
-    if (!std::isfinite(sinD) || std::fabs(sinD) >= 1.0 || !fitsSingle(sinD)) return fallback();
-    const Single sinDStored = sinD;
+    Single sinDStored;
+    if (std::fabs(sinD) >= 1.0 || store(sinDStored, sinD, "SinD")) return fallback();
     const double under = 1.0 - std::pow(static_cast<double>(sinDStored), 2);
     if (!(under > 0.0)) return fallback();
     const double dRad = std::atan(sinDStored / std::sqrt(under));
@@ -93,13 +92,13 @@ void jDERUTA(DesignVariables& v) {
     const Single dDegStored = dDeg;
     const double a = dDegStored + v.Theta_k - v.Beta;
     const double den = 1.0 - cosDeg(a) * sinPhi;
-    if (den == 0.0) return fallback();
-    const double tanDelta = sinPhi * sinDeg(a) / den;
-    if (!fitsSingle(tanDelta)) return fallback();
-    const Single tanStored = tanDelta;
+    Single tanStored;
+    if (checkDivisor(den, FaultCause::ZeroDivisor, "TanDelta") ||
+        store(tanStored, sinPhi * sinDeg(a) / den, "TanDelta"))
+        return fallback();
     const Single deltaRad = std::atan(static_cast<double>(tanStored));
-    const double delta = radToDeg(deltaRad);
-    if (!fitsSingle(delta)) return fallback();
+    Single delta;
+    if (store(delta, radToDeg(deltaRad), "Delta_Antei")) return fallback();
 
     v.SinD = sinDStored;
     v.DAngle_Rad = dRadStored;
@@ -109,12 +108,12 @@ void jDERUTA(DesignVariables& v) {
     v.Delta_Antei = delta;
 }
 
-std::optional<CalcFault> Masatu(DesignVariables& v, const std::string& text11, Route route) {
-    Single phiB;
+std::optional<Fault> Masatu(DesignVariables& v, const std::string& text11, Route route) {
     const std::string message = "底面の摩擦係数を計算できません。" + conditionsBoxName("Text11", route) + "の値を確認してください。";
-    if (!readSingle(text11, phiB)) return CalcFault{"Text11", message};
-    const double mu = std::tan(degToRad(phiB));
-    if (!fitsSingle(mu)) return CalcFault{"Text11", message};
+    const FaultText text{"", message, "Text11"};
+    Single phiB, mu;
+    if (auto f = store(phiB, Val(text11), "Phi_B", text)) return f;
+    if (auto f = store(mu, std::tan(degToRad(phiB)), "Mu", text)) return f;
     v.Phi_B = phiB;
     v.Mu = mu;
     return std::nullopt;

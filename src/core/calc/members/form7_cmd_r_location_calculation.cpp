@@ -24,18 +24,17 @@ double sectionDepth(const DesignVariables& v, Location loc) {
 
 LocationCalcResult calculateLocation(DesignVariables& v, const SectionInput& in, Location loc) {
     LocationCalcResult result;
-    auto fail = [&](Fault f) {
+    auto fail = [&](std::optional<Fault> f) {
         result.fault = std::move(f);
         return result;
     };
-    if (in.Text7.empty())
-        return fail(makeFault(MemberFaultCause::CoefficientMissing, "KA_Danmen", kInputCoefficient));
+    if (in.Text7.empty()) return fail(makeFault(FaultCause::CoefficientMissing, "KA_Danmen", kInputCoefficient));
     const SectionRow& row = in.row(loc);
 
     const bool stem = loc == Location::A || loc == Location::B;
     Single y3 = v.y3;
     if (stem) {
-        if (auto f = put(y3, Val(in.txt_1), "y3", kInputInertiaHeight)) return fail(f);
+        if (auto f = store(y3, Val(in.txt_1), "y3", kInputInertiaHeight)) return fail(f);
     }
     if (auto f = TEKKIN(v, in)) return fail(f);
 
@@ -44,43 +43,43 @@ LocationCalcResult calculateLocation(DesignVariables& v, const SectionInput& in,
     if (auto f = memberForces(v, m, in, loc)) return fail(f);
 
     const LocationFields& x = fieldsOf(loc);
-    Fault f;
-    if ((f = put(m.*x.Kaburi, Val(row.Cover), "Kaburi", kInputCover))) return fail(f);
+    std::optional<Fault> f;
+    if ((f = store(m.*x.Kaburi, Val(row.Cover), "Kaburi", kInputCover))) return fail(f);
     const BarEntry* bar = barEntry(row.ListIndex);
-    if (bar == nullptr) return fail(makeFault(MemberFaultCause::NoBar, "Tekkin_Area", kInputBar));
+    if (bar == nullptr) return fail(makeFault(FaultCause::NoBar, "Tekkin_Area", kInputBar));
     m.*x.Tekkin_Name = std::string(bar->Name);
     m.*x.Tekkin_Area = bar->Area;
     m.*x.Tekkin_Perim = bar->Perim;
-    if ((f = put(m.*x.Kaburi_Center, m.*x.Kaburi + bar->Depth, "Kaburi_Center", kInputCover))) return fail(f);
+    if ((f = store(m.*x.Kaburi_Center, m.*x.Kaburi + bar->Depth, "Kaburi_Center", kInputCover))) return fail(f);
 
-    if ((f = put(m.*x.D, sectionDepth(v, loc), "D", kInputDimensions)) ||
-        (f = put(m.*x.d, m.*x.D - m.*x.Kaburi_Center / 10.0, "d", kInputCover)))
+    if ((f = store(m.*x.D, sectionDepth(v, loc), "D", kInputDimensions)) ||
+        (f = store(m.*x.d, m.*x.D - m.*x.Kaburi_Center / 10.0, "d", kInputCover)))
         return fail(f);
     if (m.*x.d <= 0) {
         // A member without thickness is the wall's; otherwise cover and bar reach the far face.
-        return fail(makeFault(MemberFaultCause::NonPositiveDepth, "d", m.*x.D <= 0 ? kInputDimensions : kInputCover));
+        return fail(makeFault(FaultCause::NonPositiveDepth, "d", m.*x.D <= 0 ? kInputDimensions : kInputCover));
     }
-    if ((f = put(m.*x.j, (7.0 / 8.0) * m.*x.d, "j", kInputCover))) return fail(f);
-    if (m.*x.j == 0) return fail(makeFault(MemberFaultCause::NonPositiveDepth, "j", kInputCover));
+    if ((f = store(m.*x.j, (7.0 / 8.0) * m.*x.d, "j", kInputCover))) return fail(f);
+    if (m.*x.j == 0) return fail(makeFault(FaultCause::NonPositiveDepth, "j", kInputCover));
 
     Single Ft = v.Ft;
     applySteelStressRule(Ft, v.Ft_J, in.route, in.loadCase, m.*x.Tekkin_Area);
     const double atDen = 100.0 * Ft * m.*x.j;
     const double phiDen = 100.0 * v.Fa * m.*x.j;
-    if (atDen == 0.0) return fail(makeFault(MemberFaultCause::ZeroDivisor, "at", kInputConditions));
-    if (phiDen == 0.0) return fail(makeFault(MemberFaultCause::ZeroDivisor, "Phi_u", kInputConditions));
-    if ((f = put(m.*x.at, m.*x.M / atDen, "at", kInputConditions)) ||
-        (f = put(m.*x.Phi_u, m.*x.S / phiDen, "Phi_u", kInputConditions)) ||
-        (f = put(m.*x.Honsuu_at, m.*x.at / m.*x.Tekkin_Area, "Honsuu_at", kInputBar)) ||
-        (f = put(m.*x.Honsuu_Phi, m.*x.Phi_u / m.*x.Tekkin_Perim, "Honsuu_Phi", kInputBar)))
+    if ((f = checkDivisor(atDen, FaultCause::ZeroDivisor, "at", kInputConditions))) return fail(f);
+    if ((f = checkDivisor(phiDen, FaultCause::ZeroDivisor, "Phi_u", kInputConditions))) return fail(f);
+    if ((f = store(m.*x.at, m.*x.M / atDen, "at", kInputConditions)) ||
+        (f = store(m.*x.Phi_u, m.*x.S / phiDen, "Phi_u", kInputConditions)) ||
+        (f = store(m.*x.Honsuu_at, m.*x.at / m.*x.Tekkin_Area, "Honsuu_at", kInputBar)) ||
+        (f = store(m.*x.Honsuu_Phi, m.*x.Phi_u / m.*x.Tekkin_Perim, "Honsuu_Phi", kInputBar)))
         return fail(f);
     m.*x.Honsuu = m.*x.Honsuu_at >= m.*x.Honsuu_Phi ? m.*x.Honsuu_at : m.*x.Honsuu_Phi;
     if (m.*x.Honsuu <= 0) {
         // On the stem a coefficient of 0 is the likely cause; elsewhere the wall's dimensions.
         const bool noPressure = stem && m.KA_Danmen == 0;
-        return fail(makeFault(MemberFaultCause::ZeroBarCount, "Honsuu", noPressure ? kInputCoefficient : kInputDimensions));
+        return fail(makeFault(FaultCause::ZeroBarCount, "Honsuu", noPressure ? kInputCoefficient : kInputDimensions));
     }
-    if ((f = put(m.*x.Kankaku_Calc, 1000.0 / m.*x.Honsuu, "Kankaku_Calc", kInputBar))) return fail(f);
+    if ((f = store(m.*x.Kankaku_Calc, 1000.0 / m.*x.Honsuu, "Kankaku_Calc", kInputBar))) return fail(f);
 
     static_cast<MemberVariables&>(v) = m;
     v.Ft = Ft;

@@ -10,7 +10,7 @@
 namespace didu {
 
 struct LocationCalcResult {
-    Fault fault;                    // set: the location's variables were left as they were
+    std::optional<Fault> fault;       // set: the location's variables were left as they were
     std::string computedSpacingText;  // Label28..Label34: the spacing cut to whole mm, "0"
 };
 

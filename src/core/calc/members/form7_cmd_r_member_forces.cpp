@@ -13,68 +13,68 @@ constexpr std::string_view kDims = kInputDimensions;
 // Horizontal earth pressure and surcharge pressure above a stem section at depth h below the
 // fill surface: PAX = h² × (½ × KA × γs) × c, DPAX = q × KA × h × c (q − 5, not below 0, when
 // 5 kN/m2 are deducted; unchanged while that box is grey).
-Fault stemPressures(const DesignVariables& v, const MemberVariables& m, const SectionInput& in, double h,
-                    Single& PAX, Single& DPAX, const char* pax, const char* dpax) {
+std::optional<Fault> stemPressures(const DesignVariables& v, const MemberVariables& m, const SectionInput& in, double h,
+                                   Single& PAX, Single& DPAX, const char* pax, const char* dpax) {
     const double c = std::cos(degToRad(m.Theta_Danmen + v.Delta_Danmen));
     const double KA = m.KA_Danmen;
-    if (auto f = put(PAX, h * h * (0.5 * KA * v.Gamma_s) * c, pax, kDims)) return f;
+    if (auto f = store(PAX, h * h * (0.5 * KA * v.Gamma_s) * c, pax, kDims)) return f;
     if (in.Form4_chk1 == Check::Unticked) {
-        if (auto f = put(DPAX, v.q_Haimen * KA * h * c, dpax, kDims)) return f;
+        if (auto f = store(DPAX, v.q_Haimen * KA * h * c, dpax, kDims)) return f;
     } else if (in.Form4_chk1 == Check::Ticked) {
-        if (auto f = put(DPAX, (v.q_Haimen - 5.0) * KA * h * c, dpax, kDims)) return f;
+        if (auto f = store(DPAX, (v.q_Haimen - 5.0) * KA * h * c, dpax, kDims)) return f;
         if (DPAX <= 0) DPAX = 0.0;
     }
     return std::nullopt;
 }
 
-Fault storeForces(MemberVariables& m, Single MemberVariables::*M, Single MemberVariables::*S, double moment,
-                  double shear, const char* mName, const char* sName) {
+std::optional<Fault> storeForces(MemberVariables& m, Single MemberVariables::*M, Single MemberVariables::*S,
+                                 double moment, double shear, const char* mName, const char* sName) {
     Single mm, ss;
-    if (auto f = put(mm, 100000.0 * moment, mName, kDims)) return f;
-    if (auto f = put(ss, 1000.0 * shear, sName, kDims)) return f;
+    if (auto f = store(mm, 100000.0 * moment, mName, kDims)) return f;
+    if (auto f = store(ss, 1000.0 * shear, sName, kDims)) return f;
     m.*M = mm;
     m.*S = ss;
     return std::nullopt;
 }
 
 // Weighted centroid sum(y·A) / sum(A); a zero total area is a fault.
-Fault centroid(Single& dst, double moment, double area, const char* name) {
-    if (area == 0.0) return makeFault(MemberFaultCause::ZeroDivisor, name, kDims);
-    return put(dst, moment / area, name, kDims);
+std::optional<Fault> centroid(Single& dst, double moment, double area, const char* name) {
+    if (auto f = checkDivisor(area, FaultCause::ZeroDivisor, name, kDims)) return f;
+    return store(dst, moment / area, name, kDims);
 }
 
-Fault stemA(const DesignVariables& v, MemberVariables& m, const SectionInput& in) {
+std::optional<Fault> stemA(const DesignVariables& v, MemberVariables& m, const SectionInput& in) {
     const double Hh = v.H_Haimendo, Ht = v.Tachiagari_H, Hs = Ht + Hh;
     const double t0 = v.Tatekabe_TopT, bf = v.Tatekabe_FrontBatter, bb = v.Tatekabe_BackBatter;
     const double L = v.Haimen_TopL, gs = v.Gamma_s, gc = v.Gamma_c, q = v.q_Haimen, Kh = v.Kh;
     if (auto f = stemPressures(v, m, in, Hh / 2.0, m.PAX_A, m.DPAX_A, "PAX_A", "DPAX_A")) return f;
 
     if (in.loadCase == LoadCase::Seismic) {
-        if (auto f = put(m.W_A, gc * (Hs * (bf / 2.0) / 2.0 / 2.0 + Hs * t0 / 2.0 + Hs * (bb / 2.0) / 2.0 / 2.0),
-                         "W_A", kDims))
+        if (auto f = store(m.W_A, gc * (Hs * (bf / 2.0) / 2.0 / 2.0 + Hs * t0 / 2.0 + Hs * (bb / 2.0) / 2.0 / 2.0),
+                           "W_A", kDims))
             return f;
         // The stem above A as a rectangle and the two batter triangles.
         Single A_1_Rect, A_1_FrontTri, A_1_BackTri, y_1_Rect, y_1_FrontTri, y_1_BackTri;
-        Fault f;
-        if ((f = put(A_1_Rect, (Hs / 2.0) * t0, "A_1_Rect", kDims)) ||
-            (f = put(A_1_FrontTri, Hs * (bf / 2.0) / 2.0 / 2.0, "A_1_FrontTri", kDims)) ||
-            (f = put(A_1_BackTri, Hs * (bb / 2.0) / 2.0 / 2.0, "A_1_BackTri", kDims)) ||
-            (f = put(y_1_Rect, Hs / 2.0 / 2.0, "y_1_Rect", kDims)) ||
-            (f = put(y_1_FrontTri, Hs / 2.0 / 3.0, "y_1_FrontTri", kDims)))
+        std::optional<Fault> f;
+        if ((f = store(A_1_Rect, (Hs / 2.0) * t0, "A_1_Rect", kDims)) ||
+            (f = store(A_1_FrontTri, Hs * (bf / 2.0) / 2.0 / 2.0, "A_1_FrontTri", kDims)) ||
+            (f = store(A_1_BackTri, Hs * (bb / 2.0) / 2.0 / 2.0, "A_1_BackTri", kDims)) ||
+            (f = store(y_1_Rect, Hs / 2.0 / 2.0, "y_1_Rect", kDims)) ||
+            (f = store(y_1_FrontTri, Hs / 2.0 / 3.0, "y_1_FrontTri", kDims)))
             return f;
         y_1_BackTri = y_1_FrontTri;
         if ((f = centroid(m.y_A, y_1_FrontTri * A_1_FrontTri + y_1_Rect * A_1_Rect + y_1_BackTri * A_1_BackTri,
                           A_1_FrontTri + A_1_Rect + A_1_BackTri, "y_A")))
             return f;
         // Back soil above A, h below the fill surface.
-        if (Hs == 0.0) return makeFault(MemberFaultCause::ZeroDivisor, "A_5_A", kDims);
+        if ((f = checkDivisor(Hs, FaultCause::ZeroDivisor, "A_5_A", kDims))) return f;
         const double h = Hs / 2.0 - Ht;
         Single PartArea_2, PartArea_3, y_Part_2, y_Part_3;
-        if ((f = put(m.A_5_A, ((L - bb * Ht / Hs) + (L - bb / 2.0)) * h / 2.0, "A_5_A", kDims)) ||
-            (f = put(PartArea_2, (L - bb / 2.0) * h, "PartArea_2", kDims)) ||
-            (f = put(y_Part_2, h / 2.0, "y_Part_2", kDims)) ||
-            (f = put(PartArea_3, h * (bb / 2.0) / 2.0, "PartArea_3", kDims)) ||
-            (f = put(y_Part_3, 2.0 * h / 3.0, "y_Part_3", kDims)))
+        if ((f = store(m.A_5_A, ((L - bb * Ht / Hs) + (L - bb / 2.0)) * h / 2.0, "A_5_A", kDims)) ||
+            (f = store(PartArea_2, (L - bb / 2.0) * h, "PartArea_2", kDims)) ||
+            (f = store(y_Part_2, h / 2.0, "y_Part_2", kDims)) ||
+            (f = store(PartArea_3, h * (bb / 2.0) / 2.0, "PartArea_3", kDims)) ||
+            (f = store(y_Part_3, 2.0 * h / 3.0, "y_Part_3", kDims)))
             return f;
         if (v.B_Kakato != 0 || v.Tatekabe_BackBatter != 0) {
             if (h == 0.0) {
@@ -103,7 +103,7 @@ Fault stemA(const DesignVariables& v, MemberVariables& m, const SectionInput& in
             const double Wa = m.W_A, ya = m.y_A;
             if (in.chk_1 == Check::Unticked) return store(Me + Kh * Wa * ya, Kh * Wa + Se);
             if (in.chk_1 == Check::Ticked) {
-                if (Hh == 0.0) return makeFault(MemberFaultCause::ZeroDivisor, "M_A", kDims);
+                if (auto f = checkDivisor(Hh, FaultCause::ZeroDivisor, "M_A", kDims)) return f;
                 const double soil = v.A_6 + m.A_5_A;
                 return store(Me + Kh * Wa * ya + soil * gs * Kh * m.y2_A + (Hh / 2.0 - Ht) * (Kh * q) * (m.y3 / Hh),
                              Kh * Wa + Se + soil * gs * Kh + Kh * q);
@@ -113,7 +113,7 @@ Fault stemA(const DesignVariables& v, MemberVariables& m, const SectionInput& in
     return std::nullopt;
 }
 
-Fault stemB(const DesignVariables& v, MemberVariables& m, const SectionInput& in) {
+std::optional<Fault> stemB(const DesignVariables& v, MemberVariables& m, const SectionInput& in) {
     const double Hh = v.H_Haimendo, Ht = v.Tachiagari_H, Hs = Ht + Hh;
     const double t0 = v.Tatekabe_TopT, bf = v.Tatekabe_FrontBatter, bb = v.Tatekabe_BackBatter;
     const double gs = v.Gamma_s, gc = v.Gamma_c, q = v.q_Haimen, Kh = v.Kh;
@@ -121,16 +121,16 @@ Fault stemB(const DesignVariables& v, MemberVariables& m, const SectionInput& in
 
     if (in.loadCase == LoadCase::Seismic) {
         Single PartArea_1, A_1_Rect, A_1_FrontTri, A_1_BackTri, y_1_Rect, y_1_FrontTri, y_1_BackTri, y_Part_1;
-        Fault f;
-        if ((f = put(PartArea_1, v.Hanchi_H * v.Hanchi_W / 2.0, "PartArea_1", kDims)) ||
-            (f = put(m.W_B, ((bb + bf) * Hs / 2.0 + Hs * t0) * gc, "W_B", kDims)) ||
-            (f = put(m.W_Hanchi_B, v.Hanchi_H * v.Hanchi_W * gc / 2.0, "W_Hanchi_B", kDims)) ||
-            (f = put(A_1_Rect, Hs * t0, "A_1_Rect", kDims)) ||
-            (f = put(A_1_FrontTri, Hs * bf / 2.0, "A_1_FrontTri", kDims)) ||
-            (f = put(A_1_BackTri, Hs * bb / 2.0, "A_1_BackTri", kDims)) ||
-            (f = put(y_1_Rect, Hs / 2.0, "y_1_Rect", kDims)) ||
-            (f = put(y_1_FrontTri, Hs / 3.0, "y_1_FrontTri", kDims)) ||
-            (f = put(y_Part_1, v.Hanchi_H / 3.0, "y_Part_1", kDims)))
+        std::optional<Fault> f;
+        if ((f = store(PartArea_1, v.Hanchi_H * v.Hanchi_W / 2.0, "PartArea_1", kDims)) ||
+            (f = store(m.W_B, ((bb + bf) * Hs / 2.0 + Hs * t0) * gc, "W_B", kDims)) ||
+            (f = store(m.W_Hanchi_B, v.Hanchi_H * v.Hanchi_W * gc / 2.0, "W_Hanchi_B", kDims)) ||
+            (f = store(A_1_Rect, Hs * t0, "A_1_Rect", kDims)) ||
+            (f = store(A_1_FrontTri, Hs * bf / 2.0, "A_1_FrontTri", kDims)) ||
+            (f = store(A_1_BackTri, Hs * bb / 2.0, "A_1_BackTri", kDims)) ||
+            (f = store(y_1_Rect, Hs / 2.0, "y_1_Rect", kDims)) ||
+            (f = store(y_1_FrontTri, Hs / 3.0, "y_1_FrontTri", kDims)) ||
+            (f = store(y_Part_1, v.Hanchi_H / 3.0, "y_Part_1", kDims)))
             return f;
         y_1_BackTri = y_1_FrontTri;
         if ((f = centroid(m.y_B,
@@ -177,112 +177,115 @@ bool wholeBase(const DesignVariables& v, const MemberVariables& m, bool orEqual)
     return orEqual ? X >= v.B : X > v.B;
 }
 
-Fault heelC(const DesignVariables& v, MemberVariables& m, const SectionInput& in) {
+std::optional<Fault> heelC(const DesignVariables& v, MemberVariables& m, const SectionInput& in) {
     const double Bk = v.B_Kakato, W1 = m.W1, W2 = m.W2, V2 = m.V2, V3 = m.V3;
-    Fault f;
+    std::optional<Fault> f;
     if (m.W1 == m.W2) {
-        if ((f = put(m.M1_C, Bk * Bk * W1 / 2.0, "M1_C", kDims)) || (f = put(m.S1_C, Bk * W1, "S1_C", kDims))) return f;
+        if ((f = store(m.M1_C, Bk * Bk * W1 / 2.0, "M1_C", kDims)) || (f = store(m.S1_C, Bk * W1, "S1_C", kDims)))
+            return f;
     } else {
-        if ((f = put(m.M1_C, Bk * Bk * (2.0 * W2 + W1) / 6.0, "M1_C", kDims)) ||
-            (f = put(m.S1_C, (W2 + W1) * Bk / 2.0, "S1_C", kDims)))
+        if ((f = store(m.M1_C, Bk * Bk * (2.0 * W2 + W1) / 6.0, "M1_C", kDims)) ||
+            (f = store(m.S1_C, (W2 + W1) * Bk / 2.0, "S1_C", kDims)))
             return f;
     }
     if (wholeBase(v, m, false) || v.e < 0) {
-        if ((f = put(m.M2_C, Bk * Bk * (2.0 * V3 + V2) / 6.0, "M2_C", kDims)) ||
-            (f = put(m.S2_C, (V3 + V2) * Bk / 2.0, "S2_C", kDims)))
+        if ((f = store(m.M2_C, Bk * Bk * (2.0 * V3 + V2) / 6.0, "M2_C", kDims)) ||
+            (f = store(m.S2_C, (V3 + V2) * Bk / 2.0, "S2_C", kDims)))
             return f;
     } else {
         const double c = v.Xn - v.B0 - v.Tatekabe_BottomT;
-        if ((f = put(m.M2_C, c * c * V2 / 6.0, "M2_C", kDims)) || (f = put(m.S2_C, c * V2 / 2.0, "S2_C", kDims)))
+        if ((f = store(m.M2_C, c * c * V2 / 6.0, "M2_C", kDims)) || (f = store(m.S2_C, c * V2 / 2.0, "S2_C", kDims)))
             return f;
     }
     Single M_C;
-    if ((f = put(M_C, 100000.0 * std::fabs(m.M1_C - m.M2_C), "M_C", kDims))) return f;
+    if ((f = store(M_C, 100000.0 * std::fabs(m.M1_C - m.M2_C), "M_C", kDims))) return f;
     if ((f = applyHeelCap(v, in, M_C))) return f;
-    if ((f = put(m.S_C, 1000.0 * std::fabs(m.S1_C - m.S2_C), "S_C", kDims))) return f;
+    if ((f = store(m.S_C, 1000.0 * std::fabs(m.S1_C - m.S2_C), "S_C", kDims))) return f;
     m.M_C = M_C;
     return std::nullopt;
 }
 
-Fault heelD(const DesignVariables& v, MemberVariables& m) {
+std::optional<Fault> heelD(const DesignVariables& v, MemberVariables& m) {
     const double Bk = v.B_Kakato, h = Bk / 2.0, W1 = m.W1, W2 = m.W2, V3 = m.V3, V5 = m.V5;
-    Fault f;
+    std::optional<Fault> f;
     if (m.W1 == m.W2) {
-        if ((f = put(m.M1_D, h * h * W1 / 2.0, "M1_D", kDims)) || (f = put(m.S1_D, Bk * W1 / 2.0, "S1_D", kDims)))
+        if ((f = store(m.M1_D, h * h * W1 / 2.0, "M1_D", kDims)) || (f = store(m.S1_D, Bk * W1 / 2.0, "S1_D", kDims)))
             return f;
     } else {
         const double Wd = (W1 + W2) / 2.0;
-        if ((f = put(m.M1_D, h * h * (Wd + 2.0 * W2) / 6.0, "M1_D", kDims)) ||
-            (f = put(m.S1_D, (Wd + W2) * h / 2.0, "S1_D", kDims)))
+        if ((f = store(m.M1_D, h * h * (Wd + 2.0 * W2) / 6.0, "M1_D", kDims)) ||
+            (f = store(m.S1_D, (Wd + W2) * h / 2.0, "S1_D", kDims)))
             return f;
     }
     const Single X = std::fabs(static_cast<double>(v.Xn));
     if (wholeBase(v, m, true) || v.e < 0) {
-        if ((f = put(m.M2_D, h * h * (2.0 * V3 + V5) / 6.0, "M2_D", kDims)) ||
-            (f = put(m.S2_D, (V3 + V5) * h / 2.0, "S2_D", kDims)))
+        if ((f = store(m.M2_D, h * h * (2.0 * V3 + V5) / 6.0, "M2_D", kDims)) ||
+            (f = store(m.S2_D, (V3 + V5) * h / 2.0, "S2_D", kDims)))
             return f;
     } else if (lessAsSingle(v.B - h, X)) {
         const double c = X - (v.B - h);
-        if ((f = put(m.M2_D, c * c * V5 / 6.0, "M2_D", kDims)) || (f = put(m.S2_D, c * V5 / 2.0, "S2_D", kDims)))
+        if ((f = store(m.M2_D, c * c * V5 / 6.0, "M2_D", kDims)) || (f = store(m.S2_D, c * V5 / 2.0, "S2_D", kDims)))
             return f;
     } else {
         m.M2_D = 0.0;
         m.S2_D = 0.0;
     }
-    if ((f = put(m.M_D, 100000.0 * std::fabs(m.M1_D - m.M2_D), "M_D", kDims)) ||
-        (f = put(m.S_D, 1000.0 * std::fabs(m.S1_D - m.S2_D), "S_D", kDims)))
+    if ((f = store(m.M_D, 100000.0 * std::fabs(m.M1_D - m.M2_D), "M_D", kDims)) ||
+        (f = store(m.S_D, 1000.0 * std::fabs(m.S1_D - m.S2_D), "S_D", kDims)))
         return f;
     return std::nullopt;
 }
 
-Fault toeE(const DesignVariables& v, MemberVariables& m) {
+std::optional<Fault> toeE(const DesignVariables& v, MemberVariables& m) {
     const double B0 = v.B0, W3 = m.W3, W4 = m.W4, V1 = m.V1, V4 = m.V4;
-    Fault f;
+    std::optional<Fault> f;
     if (m.W3 == m.W4) {
-        if ((f = put(m.M1_E, B0 * B0 * W3 / 2.0, "M1_E", kDims)) || (f = put(m.S1_E, B0 * W3, "S1_E", kDims))) return f;
+        if ((f = store(m.M1_E, B0 * B0 * W3 / 2.0, "M1_E", kDims)) || (f = store(m.S1_E, B0 * W3, "S1_E", kDims)))
+            return f;
     } else {
-        if ((f = put(m.M1_E, B0 * B0 * (2.0 * W4 + W3) / 6.0, "M1_E", kDims)) ||
-            (f = put(m.S1_E, (W4 + W3) * B0 / 2.0, "S1_E", kDims)))
+        if ((f = store(m.M1_E, B0 * B0 * (2.0 * W4 + W3) / 6.0, "M1_E", kDims)) ||
+            (f = store(m.S1_E, (W4 + W3) * B0 / 2.0, "S1_E", kDims)))
             return f;
     }
     const Single X = std::fabs(static_cast<double>(v.Xn));
     const bool trapezoid = wholeBase(v, m, false) || (v.e >= 0 && X > v.B0);
     if (trapezoid) {
-        if ((f = put(m.M2_E, B0 * B0 * (2.0 * V1 + V4) / 6.0, "M2_E", kDims)) ||
-            (f = put(m.S2_E, (V1 + V4) * B0 / 2.0, "S2_E", kDims)))
+        if ((f = store(m.M2_E, B0 * B0 * (2.0 * V1 + V4) / 6.0, "M2_E", kDims)) ||
+            (f = store(m.S2_E, (V1 + V4) * B0 / 2.0, "S2_E", kDims)))
             return f;
     } else if (v.e < 0) {
         // From E to the zero point, Xn measured from the heel end; a zero point before E
         // leaves the toe without reaction.
         double c = v.Xn - v.B_Kakato - v.Tatekabe_BottomT;
         if (c < 0.0) c = 0.0;
-        if ((f = put(m.M2_E, c * c * V4 / 6.0, "M2_E", kDims)) || (f = put(m.S2_E, c * V4 / 2.0, "S2_E", kDims)))
+        if ((f = store(m.M2_E, c * c * V4 / 6.0, "M2_E", kDims)) || (f = store(m.S2_E, c * V4 / 2.0, "S2_E", kDims)))
             return f;
     } else {
-        if ((f = put(m.M2_E, B0 * B0 * V1 / 6.0, "M2_E", kDims)) || (f = put(m.S2_E, V1 * B0 / 2.0, "S2_E", kDims)))
+        if ((f = store(m.M2_E, B0 * B0 * V1 / 6.0, "M2_E", kDims)) || (f = store(m.S2_E, V1 * B0 / 2.0, "S2_E", kDims)))
             return f;
     }
-    if ((f = put(m.M_E, 100000.0 * std::fabs(m.M1_E - m.M2_E), "M_E", kDims)) ||
-        (f = put(m.S_E, 1000.0 * std::fabs(m.S1_E - m.S2_E), "S_E", kDims)))
+    if ((f = store(m.M_E, 100000.0 * std::fabs(m.M1_E - m.M2_E), "M_E", kDims)) ||
+        (f = store(m.S_E, 1000.0 * std::fabs(m.S1_E - m.S2_E), "S_E", kDims)))
         return f;
     return std::nullopt;
 }
 
-Fault toeF(const DesignVariables& v, MemberVariables& m) {
+std::optional<Fault> toeF(const DesignVariables& v, MemberVariables& m) {
     const double B0 = v.B0, h = B0 / 2.0, W3 = m.W3, W4 = m.W4, V1 = m.V1, V6 = m.V6;
-    Fault f;
+    std::optional<Fault> f;
     if (m.W3 == m.W4) {
-        if ((f = put(m.M1_F, h * h * W3 / 2.0, "M1_F", kDims)) || (f = put(m.S1_F, h * W3, "S1_F", kDims))) return f;
+        if ((f = store(m.M1_F, h * h * W3 / 2.0, "M1_F", kDims)) || (f = store(m.S1_F, h * W3, "S1_F", kDims)))
+            return f;
     } else {
         const double Wf = (W3 + W4) / 2.0;
-        if ((f = put(m.M1_F, h * h * (Wf + 2.0 * W4) / 6.0, "M1_F", kDims)) ||
-            (f = put(m.S1_F, (Wf + W4) * h / 2.0, "S1_F", kDims)))
+        if ((f = store(m.M1_F, h * h * (Wf + 2.0 * W4) / 6.0, "M1_F", kDims)) ||
+            (f = store(m.S1_F, (Wf + W4) * h / 2.0, "S1_F", kDims)))
             return f;
     }
     const Single X = std::fabs(static_cast<double>(v.Xn));
     if (wholeBase(v, m, false) || v.e >= 0) {
-        if ((f = put(m.M2_F, h * h * (2.0 * V1 + V6) / 6.0, "M2_F", kDims)) ||
-            (f = put(m.S2_F, (V1 + V6) * h / 2.0, "S2_F", kDims)))
+        if ((f = store(m.M2_F, h * h * (2.0 * V1 + V6) / 6.0, "M2_F", kDims)) ||
+            (f = store(m.S2_F, (V1 + V6) * h / 2.0, "S2_F", kDims)))
             return f;
     } else if (lessAsSingle(v.B - h, X)) {
         // From F to the zero point, Xn measured from the heel end; the lengths summed in
@@ -290,19 +293,19 @@ Fault toeF(const DesignVariables& v, MemberVariables& m) {
         // point beyond F: no loaded length then.
         double c = X - v.B_Kakato - v.Tatekabe_BottomT - h;
         if (c < 0.0) c = 0.0;
-        if ((f = put(m.M2_F, c * c * V6 / 6.0, "M2_F", kDims)) || (f = put(m.S2_F, c * V6 / 2.0, "S2_F", kDims)))
+        if ((f = store(m.M2_F, c * c * V6 / 6.0, "M2_F", kDims)) || (f = store(m.S2_F, c * V6 / 2.0, "S2_F", kDims)))
             return f;
     } else {
         m.M2_F = 0.0;
         m.S2_F = 0.0;
     }
-    if ((f = put(m.M_F, 100000.0 * std::fabs(m.M1_F - m.M2_F), "M_F", kDims)) ||
-        (f = put(m.S_F, 1000.0 * std::fabs(m.S1_F - m.S2_F), "S_F", kDims)))
+    if ((f = store(m.M_F, 100000.0 * std::fabs(m.M1_F - m.M2_F), "M_F", kDims)) ||
+        (f = store(m.S_F, 1000.0 * std::fabs(m.S1_F - m.S2_F), "S_F", kDims)))
         return f;
     return std::nullopt;
 }
 
-Fault keyG(const DesignVariables& v, MemberVariables& m, const SectionInput& in) {
+std::optional<Fault> keyG(const DesignVariables& v, MemberVariables& m, const SectionInput& in) {
     const double H0 = v.H0;
     auto store = [&](double moment, double shear) {
         return storeForces(m, &MemberVariables::M_G, &MemberVariables::S_G, moment, shear, "M_G", "S_G");
@@ -314,7 +317,7 @@ Fault keyG(const DesignVariables& v, MemberVariables& m, const SectionInput& in)
 
 }  // namespace
 
-Fault memberForces(const DesignVariables& v, MemberVariables& m, const SectionInput& in, Location loc) {
+std::optional<Fault> memberForces(const DesignVariables& v, MemberVariables& m, const SectionInput& in, Location loc) {
     switch (loc) {
         case Location::A: return stemA(v, m, in);
         case Location::B: return stemB(v, m, in);
@@ -327,12 +330,12 @@ Fault memberForces(const DesignVariables& v, MemberVariables& m, const SectionIn
     return std::nullopt;
 }
 
-Fault applyHeelCap(const DesignVariables& v, const SectionInput& in, Single& M_C) {
+std::optional<Fault> applyHeelCap(const DesignVariables& v, const SectionInput& in, Single& M_C) {
     if (in.chk_2 != Check::Ticked) return std::nullopt;
     MemberVariables scratch = v;
-    Fault f;
-    if ((f = put(scratch.KA_Danmen, Val(in.Text7), "KA_Danmen", kInputCoefficient)) ||
-        (f = put(scratch.y3, Val(in.txt_1), "y3", kInputInertiaHeight)) ||
+    std::optional<Fault> f;
+    if ((f = store(scratch.KA_Danmen, Val(in.Text7), "KA_Danmen", kInputCoefficient)) ||
+        (f = store(scratch.y3, Val(in.txt_1), "y3", kInputInertiaHeight)) ||
         (f = thetaDanmen(v, scratch.Theta_Danmen_Rad, scratch.Theta_Danmen)) || (f = stemB(v, scratch, in)))
         return f;
     if (M_C > scratch.M_B) M_C = scratch.M_B;

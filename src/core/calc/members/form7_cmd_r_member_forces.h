@@ -11,12 +11,12 @@ namespace didu {
 // Writes M and S of the location (and its working values) into m; reads the wall, the design
 // conditions and what TEKKIN stored (m's KA_Danmen, Theta_Danmen, V, W, y3) from v and m.
 // A quantity whose case or option is not chosen keeps its value in m.
-Fault memberForces(const DesignVariables& v, MemberVariables& m, const SectionInput& in, Location loc);
+std::optional<Fault> memberForces(const DesignVariables& v, MemberVariables& m, const SectionInput& in, Location loc);
 
 // The heel fixed-end cap: when Form7.chk_2 is ticked and M_C exceeds the stem fixed-end moment,
 // M_C becomes that moment. The stem moment is formed afresh, into local values, from the
 // inputs row B would use now (the coefficient text, Form7.txt_1, Form7.chk_1); no B variable is
 // written. The heel section page calls this again before it prints M_C.
-Fault applyHeelCap(const DesignVariables& v, const SectionInput& in, Single& M_C);
+std::optional<Fault> applyHeelCap(const DesignVariables& v, const SectionInput& in, Single& M_C);
 
 }  // namespace didu

@@ -17,17 +17,17 @@ struct Terms {
 };
 
 // 1 + sqrt(sinPhiBeta * sinPhiDelta / (cosThetaBeta * cosThetaDelta2)), squared.
-Fault rootFactor(const Terms& t, double& squared) {
+std::optional<Fault> rootFactor(const Terms& t, double& squared) {
     const double den = t.CosThetaBeta * t.CosThetaDelta2;
-    if (den == 0.0) return makeFault(MemberFaultCause::ZeroDivisor, "KA_Danmen", kInputConditions);
+    if (auto f = checkDivisor(den, FaultCause::ZeroDivisor, "KA_Danmen", kInputConditions)) return f;
     const double q = t.SinPhiBeta * t.SinPhiDelta / den;
-    if (q < 0.0) return makeFault(MemberFaultCause::NegativeRoot, "KA_Danmen", kInputConditions);
+    if (q < 0.0) return makeFault(FaultCause::NegativeRoot, "KA_Danmen", kInputConditions);
     const double onePlus = 1.0 + std::sqrt(q);
     squared = onePlus * onePlus;
     return std::nullopt;
 }
 
-Fault coulomb(const DesignVariables& v, Terms& t) {
+std::optional<Fault> coulomb(const DesignVariables& v, Terms& t) {
     const double theta = v.Theta_Danmen, delta = v.Delta_Danmen, phi = v.Phi, beta = v.Beta;
     const double c1 = cosDeg(phi - theta);
     t.Num = c1 * c1;
@@ -42,13 +42,13 @@ Fault coulomb(const DesignVariables& v, Terms& t) {
     double squared = 0.0;
     if (auto f = rootFactor(t, squared)) return f;
     const double den = t.CosThetaDelta * t.Cos2Theta * squared;
-    if (den == 0.0) return makeFault(MemberFaultCause::ZeroDivisor, "KA_Danmen", kInputConditions);
-    return put(t.KA, t.Num / den, "KA_Danmen", kInputConditions);
+    if (auto f = checkDivisor(den, FaultCause::ZeroDivisor, "KA_Danmen", kInputConditions)) return f;
+    return store(t.KA, t.Num / den, "KA_Danmen", kInputConditions);
 }
 
-Fault mononobeOkabe(const DesignVariables& v, Terms& t) {
+std::optional<Fault> mononobeOkabe(const DesignVariables& v, Terms& t) {
     const double oneMinusKv = 1.0 - v.Kv;
-    if (oneMinusKv == 0.0) return makeFault(MemberFaultCause::ZeroDivisor, "Theta_k", kInputConditions);
+    if (auto f = checkDivisor(oneMinusKv, FaultCause::ZeroDivisor, "Theta_k", kInputConditions)) return f;
     t.Theta_k_Rad = std::atan(v.Kh / oneMinusKv);
     t.Theta_k = radToDeg(t.Theta_k_Rad);
     const double theta = v.Theta_Danmen, delta = v.Delta_Danmen, phi = v.Phi, beta = v.Beta, thk = t.Theta_k;
@@ -66,8 +66,8 @@ Fault mononobeOkabe(const DesignVariables& v, Terms& t) {
     double squared = 0.0;
     if (auto f = rootFactor(t, squared)) return f;
     const double den = t.CosTheta_k * t.Cos2Theta * t.CosThetaDelta * squared;
-    if (den == 0.0) return makeFault(MemberFaultCause::ZeroDivisor, "KA_Danmen", kInputConditions);
-    return put(t.KA, t.Num / den, "KA_Danmen", kInputConditions);
+    if (auto f = checkDivisor(den, FaultCause::ZeroDivisor, "KA_Danmen", kInputConditions)) return f;
+    return store(t.KA, t.Num / den, "KA_Danmen", kInputConditions);
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 namespace didu {
 
 struct DoatuResult {
-    Fault fault;           // set: nothing was written and the box keeps its text
-    bool computed = false;  // false: seismic case without a method, the coefficient was kept
-    std::string Text7;      // the text for the coefficient box: KA_Danmen formatted "0.000"
+    std::optional<Fault> fault;  // set: nothing was written and the box keeps its text
+    bool computed = false;       // false: seismic case without a method, the coefficient was kept
+    std::string Text7;           // the text for the coefficient box: KA_Danmen formatted "0.000"
 };
 
 // Reads Theta_Danmen as the last TEKKIN left it; writes KA_Danmen and its terms and, for

@@ -10,7 +10,8 @@ namespace didu {
 void readDesignSpacings(DesignVariables& v, const SectionInput& in) {
     for (Location loc : kAllLocations) {
         Single s;
-        if (!put(s, Val(in.row(loc).DesignSpacing), "Kankaku_Design", kInputSpacing)) v.*fieldsOf(loc).Kankaku_Design = s;
+        if (!store(s, Val(in.row(loc).DesignSpacing), "Kankaku_Design", kInputSpacing))
+            v.*fieldsOf(loc).Kankaku_Design = s;
     }
 }
 
@@ -21,39 +22,39 @@ bool designSpacingTooWide(const DesignVariables& v, Location loc) {
 
 StressCheckResult Ouryoku(DesignVariables& v, const SectionInput& in, Location loc) {
     StressCheckResult result;
-    auto fail = [&](Fault f) {
+    auto fail = [&](std::optional<Fault> f) {
         result.fault = std::move(f);
         return result;
     };
     const LocationFields& x = fieldsOf(loc);
     const SectionRow& row = in.row(loc);
-    if (barEntry(row.ListIndex) == nullptr) return fail(makeFault(MemberFaultCause::NoBar, "Tekkin_Area", kInputBar));
+    if (barEntry(row.ListIndex) == nullptr) return fail(makeFault(FaultCause::NoBar, "Tekkin_Area", kInputBar));
 
     Single s;
-    if (auto f = put(s, Val(row.DesignSpacing), "Kankaku_Design", kInputSpacing)) return fail(f);
-    if (s <= 0) return fail(makeFault(MemberFaultCause::BadDesignSpacing, "Kankaku_Design", kInputSpacing));
+    if (auto f = store(s, Val(row.DesignSpacing), "Kankaku_Design", kInputSpacing)) return fail(f);
+    if (s <= 0) return fail(makeFault(FaultCause::BadDesignSpacing, "Kankaku_Design", kInputSpacing));
     const double a = v.*x.Tekkin_Area, d = v.*x.d, M = v.*x.M, S = v.*x.S;
-    if (a <= 0.0) return fail(makeFault(MemberFaultCause::NoBar, "Tekkin_Area", kInputBar));
-    if (d <= 0.0) return fail(makeFault(MemberFaultCause::NonPositiveDepth, "d", kInputCover));
+    if (a <= 0.0) return fail(makeFault(FaultCause::NoBar, "Tekkin_Area", kInputBar));
+    if (d <= 0.0) return fail(makeFault(FaultCause::NonPositiveDepth, "d", kInputCover));
 
     Single p, k, j1, sc, ss, tc = v.*x.Tau_c;
-    Fault f;
-    if ((f = put(p, 100.0 * (1000.0 / s) * a / (10.0 * d * 1000.0), "p", kInputSpacing))) return fail(f);
+    std::optional<Fault> f;
+    if ((f = store(p, 100.0 * (1000.0 / s) * a / (10.0 * d * 1000.0), "p", kInputSpacing))) return fail(f);
     const double np = 15.0 * p;
-    if ((f = put(k, std::sqrt(np * np + 30.0 * p) - 15.0 * p, "k", kInputSpacing)) ||
-        (f = put(j1, 1.0 - k / 3.0, "j1", kInputSpacing)))
+    if ((f = store(k, std::sqrt(np * np + 30.0 * p) - 15.0 * p, "k", kInputSpacing)) ||
+        (f = store(j1, 1.0 - k / 3.0, "j1", kInputSpacing)))
         return fail(f);
     const double scDen = (10.0 * d) * (10.0 * d) * j1 * k * 1000.0;
     const double ssDen = 100.0 * (1000.0 / s) * a * j1 * (10.0 * d);
-    if (scDen == 0.0) return fail(makeFault(MemberFaultCause::ZeroDivisor, "Sigma_c", kInputSpacing));
-    if (ssDen == 0.0) return fail(makeFault(MemberFaultCause::ZeroDivisor, "Sigma_s", kInputSpacing));
-    if ((f = put(sc, 2.0 * (10.0 * M) / scDen, "Sigma_c", kInputSpacing)) ||
-        (f = put(ss, (10.0 * M) / ssDen, "Sigma_s", kInputSpacing)))
+    if ((f = checkDivisor(scDen, FaultCause::ZeroDivisor, "Sigma_c", kInputSpacing))) return fail(f);
+    if ((f = checkDivisor(ssDen, FaultCause::ZeroDivisor, "Sigma_s", kInputSpacing))) return fail(f);
+    if ((f = store(sc, 2.0 * (10.0 * M) / scDen, "Sigma_c", kInputSpacing)) ||
+        (f = store(ss, (10.0 * M) / ssDen, "Sigma_s", kInputSpacing)))
         return fail(f);
     if (in.route == Route::Building) {
-        if ((f = put(tc, S / (j1 * 1000.0 * 10.0 * d), "Tau_c", kInputSpacing))) return fail(f);
+        if ((f = store(tc, S / (j1 * 1000.0 * 10.0 * d), "Tau_c", kInputSpacing))) return fail(f);
     } else if (in.route == Route::Road) {
-        if ((f = put(tc, S / (10.0 * d * 1000.0), "Tau_c", kInputSpacing))) return fail(f);
+        if ((f = store(tc, S / (10.0 * d * 1000.0), "Tau_c", kInputSpacing))) return fail(f);
     }
 
     result.SigmaCOver = sc > v.Sigma_ca;
@@ -67,9 +68,9 @@ StressCheckResult Ouryoku(DesignVariables& v, const SectionInput& in, Location l
     result.Judgement = result.ok() ? "O.K" : "NG";
 
     Single scShown, ssShown, tcShown;
-    if ((f = put(scShown, Val(result.SigmaCText), "Sigma_c", kInputSpacing)) ||
-        (f = put(ssShown, Val(result.SigmaSText), "Sigma_s", kInputSpacing)) ||
-        (f = put(tcShown, Val(result.TauCText), "Tau_c", kInputSpacing)))
+    if ((f = store(scShown, Val(result.SigmaCText), "Sigma_c", kInputSpacing)) ||
+        (f = store(ssShown, Val(result.SigmaSText), "Sigma_s", kInputSpacing)) ||
+        (f = store(tcShown, Val(result.TauCText), "Tau_c", kInputSpacing)))
         return fail(f);
 
     v.*x.Kankaku_Design = s;

@@ -10,14 +10,14 @@
 namespace didu {
 
 struct StressCheckResult {
-    Fault fault;              // set: nothing of the location was written
-    bool SigmaCOver = false;  // σc > Sigma_ca (label in light magenta)
-    bool SigmaSOver = false;  // σs > Ft
-    bool TauCOver = false;    // τc > Tau_ca
-    std::string SigmaCText;   // lbl1..: σc formatted "0.000"
-    std::string SigmaSText;   // lbl7..: σs formatted "0.000"
-    std::string TauCText;     // lbl13..: τc formatted "0.000"
-    std::string Judgement;    // lbl19..: "O.K" or "NG"
+    std::optional<Fault> fault;  // set: nothing of the location was written
+    bool SigmaCOver = false;     // σc > Sigma_ca (label in light magenta)
+    bool SigmaSOver = false;     // σs > Ft
+    bool TauCOver = false;       // τc > Tau_ca
+    std::string SigmaCText;      // lbl1..: σc formatted "0.000"
+    std::string SigmaSText;      // lbl7..: σs formatted "0.000"
+    std::string TauCText;        // lbl13..: τc formatted "0.000"
+    std::string Judgement;       // lbl19..: "O.K" or "NG"
     bool ok() const { return !fault && !SigmaCOver && !SigmaSOver && !TauCOver; }
 };
 

@@ -4,15 +4,15 @@
 
 namespace didu {
 
-Fault thetaDanmen(const DesignVariables& v, Single& rad, Single& deg) {
+std::optional<Fault> thetaDanmen(const DesignVariables& v, Single& rad, Single& deg) {
     const double height = v.H - v.Teiban_T + v.Tachiagari_H;
-    if (height == 0.0) return makeFault(MemberFaultCause::ZeroDivisor, "Theta_Danmen", kInputDimensions);
+    if (auto f = checkDivisor(height, FaultCause::ZeroDivisor, "Theta_Danmen", kInputDimensions)) return f;
     Single r;
-    if (auto f = put(r, std::atan((v.Tatekabe_BottomT - v.Tatekabe_TopT - v.Tatekabe_FrontBatter) / height),
-                     "Theta_Danmen_Rad", kInputDimensions))
+    if (auto f = store(r, std::atan((v.Tatekabe_BottomT - v.Tatekabe_TopT - v.Tatekabe_FrontBatter) / height),
+                       "Theta_Danmen_Rad", kInputDimensions))
         return f;
     Single dg;
-    if (auto f = put(dg, r / PI * 180.0, "Theta_Danmen", kInputDimensions)) return f;
+    if (auto f = store(dg, r / PI * 180.0, "Theta_Danmen", kInputDimensions)) return f;
     rad = r;
     deg = dg;
     return std::nullopt;
@@ -27,14 +27,14 @@ struct Reactions {
 
 // A reaction on the straight line from sigma at the more loaded edge to 0 at X: (X - x) × σ / X
 // for a point at x from that edge, the length X - x given as written.
-Fault onLine(Single& dst, double lengthToZero, double X, double sigma, const char* name) {
-    return put(dst, lengthToZero * sigma / X, name, kInputDimensions);
+std::optional<Fault> onLine(Single& dst, double lengthToZero, double X, double sigma, const char* name) {
+    return store(dst, lengthToZero * sigma / X, name, kInputDimensions);
 }
 
-Fault groundReactions(const DesignVariables& v, Reactions& r) {
+std::optional<Fault> groundReactions(const DesignVariables& v, Reactions& r) {
     const double B = v.B, B0 = v.B0, Bk = v.B_Kakato, T = v.Tatekabe_BottomT;
     const Single sigma = v.Sigma_max;
-    if (v.B == 0) return makeFault(MemberFaultCause::ZeroDivisor, "V1", kInputDimensions);
+    if (auto f = checkDivisor(v.B, FaultCause::ZeroDivisor, "V1", kInputDimensions)) return f;
     if (v.e == 0) {
         // Uniform pressure: the zero point lies at infinity, every point carries sigma.
         r.Xn_Unbounded = true;
@@ -47,14 +47,14 @@ Fault groundReactions(const DesignVariables& v, Reactions& r) {
     const double ratio = std::fabs(v.e / B);
     const bool within = fitsSingle(ratio) && toSingle(ratio) <= toSingle(1.0 / 6.0);
     if (within) {
-        if (auto f = put(r.Xn, (B / 2.0) * (1.0 + B / (6.0 * absE)), "Xn", kInputDimensions)) return f;
+        if (auto f = store(r.Xn, (B / 2.0) * (1.0 + B / (6.0 * absE)), "Xn", kInputDimensions)) return f;
     } else {
-        if (auto f = put(r.Xn, 3.0 * (B / 2.0 - absE), "Xn", kInputDimensions)) return f;
+        if (auto f = store(r.Xn, 3.0 * (B / 2.0 - absE), "Xn", kInputDimensions)) return f;
     }
     const Single Xs = std::fabs(static_cast<double>(r.Xn));
-    if (Xs == 0) return makeFault(MemberFaultCause::ZeroDivisor, "V1", kInputDimensions);
+    if (auto f = checkDivisor(Xs, FaultCause::ZeroDivisor, "V1", kInputDimensions)) return f;
     const double X = Xs;
-    Fault f;
+    std::optional<Fault> f;
     if (within && v.e >= 0) {
         r.V1 = sigma;
         if ((f = onLine(r.V2, X - B0 - T, X, sigma, "V2")) || (f = onLine(r.V3, X - B, X, sigma, "V3")) ||
@@ -95,35 +95,35 @@ Fault groundReactions(const DesignVariables& v, Reactions& r) {
 
 }  // namespace
 
-Fault TEKKIN(DesignVariables& v, const SectionInput& in) {
+std::optional<Fault> TEKKIN(DesignVariables& v, const SectionInput& in) {
     Single ka;
-    if (auto f = put(ka, Val(in.Text7), "KA_Danmen", kInputCoefficient)) return f;
+    if (auto f = store(ka, Val(in.Text7), "KA_Danmen", kInputCoefficient)) return f;
 
     Reactions r{v.V1, v.V2, v.V3, v.V4, v.V5, v.V6, v.Xn, false};
     if (auto f = groundReactions(v, r)) return f;
 
     Single W1 = v.W1, W2 = v.W2, W3 = v.W3, W4 = v.W4;
-    Fault f;
+    std::optional<Fault> f;
     if (v.B_Kakato != 0) {
-        if ((f = put(W1, v.Gamma_c * v.Teiban_T + v.Gamma_s * v.H_Haimendo + v.q_Haimen, "W1", kInputDimensions)) ||
-            (f = put(W2,
-                     (v.Teiban_T + v.H_Haimendo - v.Kakato_EndT + v.H_Norimen) * v.Gamma_s +
-                         v.Kakato_EndT * v.Gamma_c + v.q_Haimen,
-                     "W2", kInputDimensions)))
+        if ((f = store(W1, v.Gamma_c * v.Teiban_T + v.Gamma_s * v.H_Haimendo + v.q_Haimen, "W1", kInputDimensions)) ||
+            (f = store(W2,
+                       (v.Teiban_T + v.H_Haimendo - v.Kakato_EndT + v.H_Norimen) * v.Gamma_s +
+                           v.Kakato_EndT * v.Gamma_c + v.q_Haimen,
+                       "W2", kInputDimensions)))
             return f;
     }
     if (v.B0 != 0) {
         if (in.frontSoil == FrontSoil::Included) {
-            if ((f = put(W3, v.H_Zenmendo * v.Gamma_s + v.Gamma_c * v.Teiban_T + v.q_Zenmen, "W3",
-                         kInputDimensions)) ||
-                (f = put(W4,
-                         (v.H_Zenmendo + v.Teiban_T - v.Tsumasaki_EndT) * v.Gamma_s + v.Tsumasaki_EndT * v.Gamma_c +
-                             v.q_Zenmen,
-                         "W4", kInputDimensions)))
+            if ((f = store(W3, v.H_Zenmendo * v.Gamma_s + v.Gamma_c * v.Teiban_T + v.q_Zenmen, "W3",
+                           kInputDimensions)) ||
+                (f = store(W4,
+                           (v.H_Zenmendo + v.Teiban_T - v.Tsumasaki_EndT) * v.Gamma_s + v.Tsumasaki_EndT * v.Gamma_c +
+                               v.q_Zenmen,
+                           "W4", kInputDimensions)))
                 return f;
         } else if (in.frontSoil == FrontSoil::Excluded) {
-            if ((f = put(W3, v.Gamma_c * v.Teiban_T + v.q_Zenmen, "W3", kInputDimensions)) ||
-                (f = put(W4, v.Tsumasaki_EndT * v.Gamma_c + v.q_Zenmen, "W4", kInputDimensions)))
+            if ((f = store(W3, v.Gamma_c * v.Teiban_T + v.q_Zenmen, "W3", kInputDimensions)) ||
+                (f = store(W4, v.Tsumasaki_EndT * v.Gamma_c + v.q_Zenmen, "W4", kInputDimensions)))
                 return f;
         }
     }

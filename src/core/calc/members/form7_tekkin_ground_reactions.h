@@ -8,10 +8,10 @@ namespace didu {
 
 // Runs before every location calculation. Writes KA_Danmen, Xn, Xn_Unbounded, V1..V6,
 // W1..W4, Theta_Danmen_Rad and Theta_Danmen; on a fault it writes nothing.
-Fault TEKKIN(DesignVariables& v, const SectionInput& in);
+std::optional<Fault> TEKKIN(DesignVariables& v, const SectionInput& in);
 
 // The stem back face to the vertical: atan(back batter / stem height), in rad and in degrees
 // (rad / 3.14159 * 180, divided first).
-Fault thetaDanmen(const DesignVariables& v, Single& rad, Single& deg);
+std::optional<Fault> thetaDanmen(const DesignVariables& v, Single& rad, Single& deg);
 
 }  // namespace didu

@@ -1,12 +1,13 @@
 #pragma once
 // The plain input record of the member calculation: what the section-calculation window and
 // the other input windows show at the moment a calculation runs, as plain values, and the
-// fault a calculation returns instead of a number it cannot form.
+// inputs its faults name.
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "calc/fault.h"
 #include "model/numbers.h"
 #include "model/options.h"
 #include "model/single.h"
@@ -44,27 +45,7 @@ struct SectionInput {
     const SectionRow& row(Location loc) const { return Rows[static_cast<std::size_t>(indexOf(loc))]; }
 };
 
-enum class MemberFaultCause {
-    CoefficientMissing,  // the coefficient box is empty
-    NoBar,               // no bar chosen for the location
-    NonPositiveDepth,    // cover and bar reach the far face: effective depth 0 or less
-    ZeroBarCount,        // no positive bar count (no moment and no shear): no spacing
-    BadDesignSpacing,    // design spacing 0, negative or not a number
-    ZeroDivisor,         // another quantity divides by 0
-    NegativeRoot,        // a square root of a negative number
-    OutOfRange,          // a value beyond single precision
-};
-
-// Why a calculation stopped, the quantity it could not form (code name) and the input the
-// user has to change (as the windows call it).
-struct MemberFault {
-    MemberFaultCause cause = MemberFaultCause::ZeroDivisor;
-    std::string quantity;
-    std::string input;
-};
-using Fault = std::optional<MemberFault>;
-
-// Inputs named in faults.
+// Inputs named in faults (Fault::input).
 inline constexpr std::string_view kInputCoefficient = "主働土圧係数";
 inline constexpr std::string_view kInputBar = "鉄筋の種類";
 inline constexpr std::string_view kInputCover = "鉄筋かぶり厚";
@@ -72,17 +53,6 @@ inline constexpr std::string_view kInputSpacing = "設計上の鉄筋の間隔";
 inline constexpr std::string_view kInputDimensions = "擁壁の寸法";
 inline constexpr std::string_view kInputConditions = "設計条件";
 inline constexpr std::string_view kInputInertiaHeight = "上載荷重の慣性力の作用位置";
-
-inline MemberFault makeFault(MemberFaultCause cause, std::string_view quantity, std::string_view input) {
-    return MemberFault{cause, std::string(quantity), std::string(input)};
-}
-
-// Stores v into dst when it is finite and within single precision; else the fault.
-[[nodiscard]] inline Fault put(Single& dst, double v, std::string_view quantity, std::string_view input) {
-    if (!fitsSingle(v)) return makeFault(MemberFaultCause::OutOfRange, quantity, input);
-    dst = v;
-    return std::nullopt;
-}
 
 // a < b with a rounded to single precision first, the way a computed length is compared with a
 // stored one; a length beyond single precision compares as it is.

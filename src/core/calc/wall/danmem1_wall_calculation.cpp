@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <string>
-#include <utility>
 
 #include "model/numbers.h"
 
@@ -10,53 +9,31 @@ namespace didu::danmem1 {
 
 namespace {
 
-// Inputs named in the faults.
+// What the faults name: the inputs to change and what is wrong.
 constexpr const char* kStemBoxes = "Form4.Text3, Form4.Text4, Form4.Text6, Form4.Text5";
 constexpr const char* kBaseBoxes = "Form4.Text11, Form4.Text12, Form4.Text13";
-
-WallResult fault(WallFault f, std::string variable, std::string cause, std::string input) {
-    return WallResult{f, std::move(variable), std::move(cause), std::move(input)};
-}
-
-WallResult outOfRange(const char* variable) {
-    return fault(WallFault::ValueOutOfRange, variable, "計算値が単精度の範囲を超えます。",
-                 "Form4 の寸法・上載荷重、設計条件");
-}
-
-WallResult stemHeightZero(const char* variable) {
-    return fault(WallFault::StemHeightZero, variable, "たて壁の高さが0です。", kStemBoxes);
-}
-
-WallResult rowAreaZero(const char* variable, const char* input) {
-    return fault(WallFault::RowAreaZero, variable, "断面の面積の合計が0です。", input);
-}
+constexpr const char* kInputRange = "入力値が単精度の範囲を超えます。";
+constexpr const char* kRowAreaZero = "断面の面積の合計が0です。";
+constexpr FaultText kRange{"Form4 の寸法・上載荷重、設計条件", "計算値が単精度の範囲を超えます。"};
+constexpr FaultText kStemZero{kStemBoxes, "たて壁の高さが0です。"};
+constexpr FaultText kBatterZero{"Form4.Text17", "ハンチ上のたて壁の高さが0です。"};
+constexpr FaultText kBaseZero{kBaseBoxes, "底版幅が0です。"};
+constexpr FaultText kOverturningZero{"設計条件の主働土圧係数 KA、Form4 の寸法", "転倒モーメントが0です。"};
+constexpr FaultText kVerticalZero{"Form4 の寸法・上載荷重、設計条件の単位体積重量", "鉛直力の合計が0です。"};
+constexpr FaultText kAtBaseEdge{"Form4 の寸法・上載荷重", "合力の作用位置が底版の端にあります。"};
+constexpr FaultText kHorizontalZero{"設計条件の主働土圧係数 KA、Form4 の寸法・上載荷重", "水平力の合計が0です。"};
 
 // A fault ends the step without writing its variables, and the stability counts as
 // not computed.
-WallResult fail(DesignVariables& v, WallResult r) {
+std::optional<Fault> fail(DesignVariables& v, std::optional<Fault> f) {
     v.F_Katsudou = 0.0;
-    return r;
+    return f;
 }
 
-WallResult commit(DesignVariables& v, const WallVariables& w) {
+std::optional<Fault> commit(DesignVariables& v, const WallVariables& w) {
     static_cast<WallVariables&>(v) = w;
-    return {};
+    return std::nullopt;
 }
-
-// Stores a formula's value into the working copy w, or ends the step when it is beyond
-// single precision.
-#define DIDU_STORE(var, expr)                                             \
-    do {                                                                  \
-        const double value_ = (expr);                                     \
-        if (!fitsSingle(value_)) return fail(v, outOfRange(#var));        \
-        w.var = value_;                                                   \
-    } while (0)
-
-// Ends the step with the given fault when a divisor is 0.
-#define DIDU_DIVISOR(den, faultExpr)                                      \
-    do {                                                                  \
-        if (static_cast<double>(den) == 0.0) return fail(v, faultExpr);   \
-    } while (0)
 
 double rad(double deg) { return degToRad(deg); }
 
@@ -81,7 +58,7 @@ bool inertiaMethod(const DanmemInput& in) {
     return in.seismicMethod == SeismicMethod::K2 || in.seismicMethod == SeismicMethod::D1;
 }
 
-WallResult readInputs(DesignVariables& v, const DanmemInput& in) {
+std::optional<Fault> readInputs(DesignVariables& v, const DanmemInput& in) {
     WallVariables w = v;
     struct Box {
         Single WallVariables::*var;
@@ -110,33 +87,39 @@ WallResult readInputs(DesignVariables& v, const DanmemInput& in) {
     w.SectionNo = in.SectionNo;
     w.Youheki_Kigou = in.Youheki_Kigou;
     for (const Box& b : boxes) {
-        if (!fitsSingle(b.value))
-            return fail(v, fault(WallFault::ValueOutOfRange, b.name, "入力値が単精度の範囲を超えます。", b.box));
-        w.*b.var = b.value;
+        if (auto f = store(w.*b.var, b.value, b.name, {b.box, kInputRange})) return fail(v, f);
     }
     return commit(v, w);
 }
 
-WallResult deriveDimensions(DesignVariables& v) {
+std::optional<Fault> deriveDimensions(DesignVariables& v) {
     WallVariables w = v;
-    DIDU_STORE(Haimen_TopL, (double(w.Tatekabe_BottomT) + w.B_Kakato) - (double(w.Tatekabe_FrontBatter) + w.Tatekabe_TopT));
-    DIDU_STORE(B, double(w.Tatekabe_BottomT) + w.B0 + w.B_Kakato);
-    DIDU_STORE(Tatekabe_BackBatter, double(w.Tatekabe_BottomT) - w.Tatekabe_TopT - w.Tatekabe_FrontBatter);
-    DIDU_STORE(H, double(w.H_Neire) + w.H_Mie);
-    DIDU_STORE(H_Haimendo, double(w.H) - w.Teiban_T);
-    DIDU_STORE(H_Zenmendo, double(w.H_Neire) - w.Teiban_T);
+    if (auto f = store(w.Haimen_TopL,
+                       (double(w.Tatekabe_BottomT) + w.B_Kakato) - (double(w.Tatekabe_FrontBatter) + w.Tatekabe_TopT),
+                       "Haimen_TopL", kRange))
+        return fail(v, f);
+    if (auto f = store(w.B, double(w.Tatekabe_BottomT) + w.B0 + w.B_Kakato, "B", kRange)) return fail(v, f);
+    if (auto f = store(w.Tatekabe_BackBatter, double(w.Tatekabe_BottomT) - w.Tatekabe_TopT - w.Tatekabe_FrontBatter,
+                       "Tatekabe_BackBatter", kRange))
+        return fail(v, f);
+    if (auto f = store(w.H, double(w.H_Neire) + w.H_Mie, "H", kRange)) return fail(v, f);
+    if (auto f = store(w.H_Haimendo, double(w.H) - w.Teiban_T, "H_Haimendo", kRange)) return fail(v, f);
+    if (auto f = store(w.H_Zenmendo, double(w.H_Neire) - w.Teiban_T, "H_Zenmendo", kRange)) return fail(v, f);
     if (v.Beta == 0) {
         w.H_Norimen = 0.0;
     } else {
         const double stem = double(w.H_Haimendo) + w.Tachiagari_H;
-        DIDU_DIVISOR(stem, stemHeightZero("H_Norimen"));
-        DIDU_STORE(H_Norimen, (w.Haimen_TopL - w.Tatekabe_BackBatter * w.Tachiagari_H / stem) * std::tan(rad(v.Beta)));
+        if (auto f = checkDivisor(stem, FaultCause::StemHeightZero, "H_Norimen", kStemZero)) return fail(v, f);
+        if (auto f = store(w.H_Norimen,
+                           (w.Haimen_TopL - w.Tatekabe_BackBatter * w.Tachiagari_H / stem) * std::tan(rad(v.Beta)),
+                           "H_Norimen", kRange))
+            return fail(v, f);
     }
-    DIDU_STORE(H_Kasou, double(w.H_Norimen) + w.H);
+    if (auto f = store(w.H_Kasou, double(w.H_Norimen) + w.H, "H_Kasou", kRange)) return fail(v, f);
     return commit(v, w);
 }
 
-WallResult readShearKey(DesignVariables& v, const DanmemInput& in) {
+std::optional<Fault> readShearKey(DesignVariables& v, const DanmemInput& in) {
     if (in.shearKey != ShearKey::With) return {};
     WallVariables w = v;
     double h0 = 0.0, b1 = 0.0, dt = 0.0;
@@ -155,80 +138,100 @@ WallResult readShearKey(DesignVariables& v, const DanmemInput& in) {
         return {};
     }
     const struct {
+        Single WallVariables::*var;
         double value;
         const char* name;
         const char* box;
-    } boxes[] = {{h0, "H0", "txt1"}, {b1, "B1", "txt2"}, {dt, "D_Tokki", "txt3"}};
+    } boxes[] = {{&WallVariables::H0, h0, "H0", "txt1"},
+                 {&WallVariables::B1, b1, "B1", "txt2"},
+                 {&WallVariables::D_Tokki, dt, "D_Tokki", "txt3"}};
     for (const auto& b : boxes) {
-        if (!fitsSingle(b.value))
-            return fail(v, fault(WallFault::ValueOutOfRange, b.name, "入力値が単精度の範囲を超えます。",
-                                 std::string(box) + "." + b.box));
+        const std::string input = std::string(box) + "." + b.box;
+        if (auto f = store(w.*b.var, b.value, b.name, {input, kInputRange})) return fail(v, f);
     }
-    w.H0 = h0;
-    w.B1 = b1;
-    w.D_Tokki = dt;
     return commit(v, w);
 }
 
-WallResult earthPressure(DesignVariables& v, const DanmemInput& in) {
+std::optional<Fault> earthPressure(DesignVariables& v, const DanmemInput& in) {
     WallVariables w = v;
     w.A_1 = w.A_2 = w.A_3 = w.A_4 = w.A_5 = w.A_6 = w.A_7 = 0.0;
-    DIDU_STORE(PA, double(w.H_Kasou) * w.H_Kasou * (0.5 * v.KA * v.Gamma_s));
-    DIDU_STORE(PAX, w.PA * std::cos(rad(v.Delta_Antei)));
-    DIDU_STORE(PAY, w.PA * std::sin(rad(v.Delta_Antei)));
+    if (auto f = store(w.PA, double(w.H_Kasou) * w.H_Kasou * (0.5 * v.KA * v.Gamma_s), "PA", kRange)) return fail(v, f);
+    if (auto f = store(w.PAX, w.PA * std::cos(rad(v.Delta_Antei)), "PAX", kRange)) return fail(v, f);
+    if (auto f = store(w.PAY, w.PA * std::sin(rad(v.Delta_Antei)), "PAY", kRange)) return fail(v, f);
     if (in.chk1 == Check::Ticked) {
         // Below 5 kN/m2 the deduction leaves no surcharge pressure, never a suction.
-        if (w.q_Haimen < 5)
+        if (w.q_Haimen < 5) {
             w.DPA = 0.0;
-        else
-            DIDU_STORE(DPA, (w.q_Haimen - 5.0) * v.KA * w.H_Kasou);
+        } else {
+            if (auto f = store(w.DPA, (w.q_Haimen - 5.0) * v.KA * w.H_Kasou, "DPA", kRange)) return fail(v, f);
+        }
     } else {
-        DIDU_STORE(DPA, double(v.KA) * w.q_Haimen * w.H_Kasou);
+        if (auto f = store(w.DPA, double(v.KA) * w.q_Haimen * w.H_Kasou, "DPA", kRange)) return fail(v, f);
     }
-    DIDU_STORE(DPAX, w.DPA * std::cos(rad(v.Delta_Antei)));
-    DIDU_STORE(DPAY, w.DPA * std::sin(rad(v.Delta_Antei)));
+    if (auto f = store(w.DPAX, w.DPA * std::cos(rad(v.Delta_Antei)), "DPAX", kRange)) return fail(v, f);
+    if (auto f = store(w.DPAY, w.DPA * std::sin(rad(v.Delta_Antei)), "DPAY", kRange)) return fail(v, f);
     return commit(v, w);
 }
 
-WallResult areas(DesignVariables& v, const DanmemInput& in) {
+std::optional<Fault> areas(DesignVariables& v, const DanmemInput& in) {
     WallVariables w = v;
     const double stem = double(w.H_Haimendo) + w.Tachiagari_H;
-    DIDU_STORE(A_1, stem * (double(w.Tatekabe_BackBatter) + w.Tatekabe_FrontBatter) / 2 + stem * w.Tatekabe_TopT +
-                        double(w.Teiban_T) * w.Tatekabe_BottomT);
-    DIDU_STORE(A_2, (double(w.Kakato_EndT) + w.Teiban_T) * w.B_Kakato / 2);
-    DIDU_STORE(A_3, (double(w.Tsumasaki_EndT) + w.Teiban_T) * w.B0 / 2);
-    DIDU_STORE(A_4, double(w.Hanchi_H) * w.Hanchi_W / 2);
+    if (auto f = store(w.A_1,
+                       stem * (double(w.Tatekabe_BackBatter) + w.Tatekabe_FrontBatter) / 2 + stem * w.Tatekabe_TopT +
+                           double(w.Teiban_T) * w.Tatekabe_BottomT,
+                       "A_1", kRange))
+        return fail(v, f);
+    if (auto f = store(w.A_2, (double(w.Kakato_EndT) + w.Teiban_T) * w.B_Kakato / 2, "A_2", kRange)) return fail(v, f);
+    if (auto f = store(w.A_3, (double(w.Tsumasaki_EndT) + w.Teiban_T) * w.B0 / 2, "A_3", kRange)) return fail(v, f);
+    if (auto f = store(w.A_4, double(w.Hanchi_H) * w.Hanchi_W / 2, "A_4", kRange)) return fail(v, f);
     if (w.B_Kakato == 0 && w.Tatekabe_BackBatter < 0.00001) {
         w.A_5 = 0.0;
     } else {
-        DIDU_DIVISOR(stem, stemHeightZero("A_5"));
-        const double surface = w.Haimen_TopL - w.Tatekabe_BackBatter * w.Tachiagari_H / (double(w.Tachiagari_H) + w.H_Haimendo);
-        DIDU_STORE(A_5, w.H_Haimendo * (surface + w.B_Kakato) / 2 + w.B_Kakato * (double(w.Teiban_T) - w.Kakato_EndT) / 2 - w.A_4);
+        if (auto f = checkDivisor(stem, FaultCause::StemHeightZero, "A_5", kStemZero)) return fail(v, f);
+        const double surface =
+            w.Haimen_TopL - w.Tatekabe_BackBatter * w.Tachiagari_H / (double(w.Tachiagari_H) + w.H_Haimendo);
+        if (auto f = store(w.A_5,
+                           w.H_Haimendo * (surface + w.B_Kakato) / 2 +
+                               w.B_Kakato * (double(w.Teiban_T) - w.Kakato_EndT) / 2 - w.A_4,
+                           "A_5", kRange))
+            return fail(v, f);
     }
     {
-        DIDU_DIVISOR(stem, stemHeightZero("A_6"));
-        const double surface = w.Haimen_TopL - w.Tatekabe_BackBatter * w.Tachiagari_H / (double(w.Tachiagari_H) + w.H_Haimendo);
-        DIDU_STORE(A_6, surface * w.H_Norimen / 2);
+        if (auto f = checkDivisor(stem, FaultCause::StemHeightZero, "A_6", kStemZero)) return fail(v, f);
+        const double surface =
+            w.Haimen_TopL - w.Tatekabe_BackBatter * w.Tachiagari_H / (double(w.Tachiagari_H) + w.H_Haimendo);
+        if (auto f = store(w.A_6, surface * w.H_Norimen / 2, "A_6", kRange)) return fail(v, f);
     }
     if (in.frontSoil == FrontSoil::Included) {
-        DIDU_DIVISOR(stem, stemHeightZero("A_7"));
+        if (auto f = checkDivisor(stem, FaultCause::StemHeightZero, "A_7", kStemZero)) return fail(v, f);
         const double fb = w.Tatekabe_FrontBatter;
-        DIDU_STORE(A_7, (w.B0 + (fb - fb * (double(w.Tachiagari_H) + w.H_Mie) / (double(w.Tachiagari_H) + w.H_Haimendo) + w.B0)) *
-                                w.H_Zenmendo / 2 +
-                            w.B0 * (double(w.Teiban_T) - w.Tsumasaki_EndT) / 2);
+        if (auto f = store(
+                w.A_7,
+                (w.B0 +
+                 (fb - fb * (double(w.Tachiagari_H) + w.H_Mie) / (double(w.Tachiagari_H) + w.H_Haimendo) + w.B0)) *
+                        w.H_Zenmendo / 2 +
+                    w.B0 * (double(w.Teiban_T) - w.Tsumasaki_EndT) / 2,
+                "A_7", kRange))
+            return fail(v, f);
     } else {
         w.A_7 = 0.0;
     }
     return commit(v, w);
 }
 
-WallResult surchargeLoads(DesignVariables& v, const DanmemInput& in) {
+std::optional<Fault> surchargeLoads(DesignVariables& v, const DanmemInput& in) {
     WallVariables w = v;
     const double stem = double(w.H_Haimendo) + w.Tachiagari_H;
-    DIDU_DIVISOR(stem, stemHeightZero("W_JyousaiHaimen"));
-    DIDU_STORE(W_JyousaiHaimen,
-               (w.Haimen_TopL - w.Tatekabe_BackBatter * w.Tachiagari_H / (double(w.Tachiagari_H) + w.H_Haimendo)) * w.q_Haimen);
-    DIDU_STORE(W_JyousaiZenmen, (w.H_Zenmendo * w.Tatekabe_FrontBatter / stem + w.B0) * w.q_Zenmen);
+    if (auto f = checkDivisor(stem, FaultCause::StemHeightZero, "W_JyousaiHaimen", kStemZero)) return fail(v, f);
+    if (auto f =
+            store(w.W_JyousaiHaimen,
+                  (w.Haimen_TopL - w.Tatekabe_BackBatter * w.Tachiagari_H / (double(w.Tachiagari_H) + w.H_Haimendo)) *
+                      w.q_Haimen,
+                  "W_JyousaiHaimen", kRange))
+        return fail(v, f);
+    if (auto f = store(w.W_JyousaiZenmen, (w.H_Zenmendo * w.Tatekabe_FrontBatter / stem + w.B0) * w.q_Zenmen,
+                       "W_JyousaiZenmen", kRange))
+        return fail(v, f);
     if (in.components == VerticalComponents::Counted) {
         w.PAY_Antei = w.PAY;
         w.DPAY_Antei = w.DPAY;
@@ -240,97 +243,134 @@ WallResult surchargeLoads(DesignVariables& v, const DanmemInput& in) {
     return commit(v, w);
 }
 
-WallResult weightSums(DesignVariables& v) {
+std::optional<Fault> weightSums(DesignVariables& v) {
     WallVariables w = v;
     const double gc = v.Gamma_c, gs = v.Gamma_s;
-    DIDU_STORE(SumW, gc * w.A_2 + gc * w.A_1 + gc * w.A_3 + gc * w.A_4 + gs * w.A_5 + gs * w.A_6 + gs * w.A_7);
-    DIDU_STORE(SumV, gc * w.A_2 + gc * w.A_1 + gc * w.A_3 + gc * w.A_4 + gs * w.A_5 + gs * w.A_6 + gs * w.A_7 +
-                         w.W_JyousaiHaimen + w.W_JyousaiZenmen + w.PAY_Antei + w.DPAY_Antei);
+    if (auto f = store(w.SumW, gc * w.A_2 + gc * w.A_1 + gc * w.A_3 + gc * w.A_4 + gs * w.A_5 + gs * w.A_6 + gs * w.A_7,
+                       "SumW", kRange))
+        return fail(v, f);
+    if (auto f = store(w.SumV,
+                       gc * w.A_2 + gc * w.A_1 + gc * w.A_3 + gc * w.A_4 + gs * w.A_5 + gs * w.A_6 + gs * w.A_7 +
+                           w.W_JyousaiHaimen + w.W_JyousaiZenmen + w.PAY_Antei + w.DPAY_Antei,
+                       "SumV", kRange))
+        return fail(v, f);
     return commit(v, w);
 }
 
-WallResult pieces(DesignVariables& v, const DanmemInput& in) {
+std::optional<Fault> pieces(DesignVariables& v, const DanmemInput& in) {
     WallVariables w = v;
     const double stem = double(w.H_Haimendo) + w.Tachiagari_H;
     const double above = double(w.H_Haimendo) - w.Hanchi_H;  // back face above the haunch
-    DIDU_DIVISOR(stem, stemHeightZero("A_5_BatterTri"));
-    DIDU_DIVISOR(above + w.Tachiagari_H,
-                 fault(WallFault::BatterHeightZero, "A_5_BatterTri", "ハンチ上のたて壁の高さが0です。", "Form4.Text17"));
+    if (auto f = checkDivisor(stem, FaultCause::StemHeightZero, "A_5_BatterTri", kStemZero)) return fail(v, f);
+    if (auto f = checkDivisor(above + w.Tachiagari_H, FaultCause::BatterHeightZero, "A_5_BatterTri", kBatterZero))
+        return fail(v, f);
     const double batterTop = above + w.Tachiagari_H;
 
     // areas
-    DIDU_STORE(A_1_Rect, stem * w.Tatekabe_TopT);
-    DIDU_STORE(A_1_FrontTri, stem * w.Tatekabe_FrontBatter / 2);
-    DIDU_STORE(A_1_BackTri, stem * w.Tatekabe_BackBatter / 2);
-    DIDU_STORE(A_1_Base, double(w.Teiban_T) * w.Tatekabe_BottomT);
-    DIDU_STORE(A_2_Rect, double(w.Kakato_EndT) * w.B_Kakato);
-    DIDU_STORE(A_2_Tri, (double(w.Teiban_T) - w.Kakato_EndT) * w.B_Kakato / 2);
-    DIDU_STORE(A_3_Rect, double(w.Tsumasaki_EndT) * w.B0);
-    DIDU_STORE(A_3_Tri, (double(w.Teiban_T) - w.Tsumasaki_EndT) * w.B0 / 2);
-    DIDU_STORE(PartArea_1, double(w.Hanchi_H) * w.Hanchi_W / 2);
-    DIDU_STORE(A_5_Rect, (double(w.B_Kakato) - w.Hanchi_W) * w.H_Haimendo);
-    DIDU_STORE(A_5_Tri, (double(w.Teiban_T) - w.Kakato_EndT) * (double(w.B_Kakato) - w.Hanchi_W) / 2);
-    DIDU_STORE(A_5_BatterTri, above * w.Tatekabe_BackBatter / batterTop * above / 2);
-    DIDU_STORE(A_5_HanchiTri1, above * w.Hanchi_W / 2);
-    DIDU_STORE(A_5_HanchiTri2, above * w.Hanchi_W / 2);
-    DIDU_STORE(A_5_HanchiSlope, double(w.Hanchi_H) * w.Hanchi_W / 2);
-    DIDU_STORE(A_6_Tri, (w.H_Haimendo * w.Tatekabe_BackBatter / stem + w.B_Kakato) * w.H_Norimen / 2);
-    DIDU_STORE(A_7_Rect, double(w.H_Zenmendo) * w.B0);
-    DIDU_STORE(A_7_Tri, (double(w.Teiban_T) - w.Tsumasaki_EndT) * w.B0 / 2);
-    DIDU_STORE(A_7_BatterTri, w.H_Zenmendo * (w.H_Zenmendo * w.Tatekabe_FrontBatter / stem) / 2);
+    if (auto f = store(w.A_1_Rect, stem * w.Tatekabe_TopT, "A_1_Rect", kRange)) return fail(v, f);
+    if (auto f = store(w.A_1_FrontTri, stem * w.Tatekabe_FrontBatter / 2, "A_1_FrontTri", kRange)) return fail(v, f);
+    if (auto f = store(w.A_1_BackTri, stem * w.Tatekabe_BackBatter / 2, "A_1_BackTri", kRange)) return fail(v, f);
+    if (auto f = store(w.A_1_Base, double(w.Teiban_T) * w.Tatekabe_BottomT, "A_1_Base", kRange)) return fail(v, f);
+    if (auto f = store(w.A_2_Rect, double(w.Kakato_EndT) * w.B_Kakato, "A_2_Rect", kRange)) return fail(v, f);
+    if (auto f = store(w.A_2_Tri, (double(w.Teiban_T) - w.Kakato_EndT) * w.B_Kakato / 2, "A_2_Tri", kRange))
+        return fail(v, f);
+    if (auto f = store(w.A_3_Rect, double(w.Tsumasaki_EndT) * w.B0, "A_3_Rect", kRange)) return fail(v, f);
+    if (auto f = store(w.A_3_Tri, (double(w.Teiban_T) - w.Tsumasaki_EndT) * w.B0 / 2, "A_3_Tri", kRange))
+        return fail(v, f);
+    if (auto f = store(w.PartArea_1, double(w.Hanchi_H) * w.Hanchi_W / 2, "PartArea_1", kRange)) return fail(v, f);
+    if (auto f = store(w.A_5_Rect, (double(w.B_Kakato) - w.Hanchi_W) * w.H_Haimendo, "A_5_Rect", kRange))
+        return fail(v, f);
+    if (auto f = store(w.A_5_Tri, (double(w.Teiban_T) - w.Kakato_EndT) * (double(w.B_Kakato) - w.Hanchi_W) / 2,
+                       "A_5_Tri", kRange))
+        return fail(v, f);
+    if (auto f = store(w.A_5_BatterTri, above * w.Tatekabe_BackBatter / batterTop * above / 2, "A_5_BatterTri", kRange))
+        return fail(v, f);
+    if (auto f = store(w.A_5_HanchiTri1, above * w.Hanchi_W / 2, "A_5_HanchiTri1", kRange)) return fail(v, f);
+    if (auto f = store(w.A_5_HanchiTri2, above * w.Hanchi_W / 2, "A_5_HanchiTri2", kRange)) return fail(v, f);
+    if (auto f = store(w.A_5_HanchiSlope, double(w.Hanchi_H) * w.Hanchi_W / 2, "A_5_HanchiSlope", kRange))
+        return fail(v, f);
+    if (auto f = store(w.A_6_Tri, (w.H_Haimendo * w.Tatekabe_BackBatter / stem + w.B_Kakato) * w.H_Norimen / 2,
+                       "A_6_Tri", kRange))
+        return fail(v, f);
+    if (auto f = store(w.A_7_Rect, double(w.H_Zenmendo) * w.B0, "A_7_Rect", kRange)) return fail(v, f);
+    if (auto f = store(w.A_7_Tri, (double(w.Teiban_T) - w.Tsumasaki_EndT) * w.B0 / 2, "A_7_Tri", kRange))
+        return fail(v, f);
+    if (auto f = store(w.A_7_BatterTri, w.H_Zenmendo * (w.H_Zenmendo * w.Tatekabe_FrontBatter / stem) / 2,
+                       "A_7_BatterTri", kRange))
+        return fail(v, f);
 
     // x arms, each from its row's own origin
-    DIDU_STORE(x_1_Rect, w.Tatekabe_TopT / 2.0 + w.Tatekabe_FrontBatter);
-    DIDU_STORE(x_1_FrontTri, (2.0 / 3.0) * w.Tatekabe_FrontBatter);
-    DIDU_STORE(x_1_BackTri, double(w.Tatekabe_FrontBatter) + w.Tatekabe_TopT + w.Tatekabe_BackBatter / 3.0);
-    DIDU_STORE(x_1_Base, w.Tatekabe_BottomT / 2.0);
-    DIDU_STORE(x_2_Rect, w.B_Kakato / 2.0);
-    DIDU_STORE(x_2_Tri, (2.0 / 3.0) * w.B_Kakato);
-    DIDU_STORE(x_3_Rect, w.B0 / 2.0);
-    DIDU_STORE(x_3_Tri, (2.0 / 3.0) * w.B0);
-    DIDU_STORE(x_Part_1, w.Hanchi_W / 3.0);
-    DIDU_STORE(x_5_Rect, (double(w.B_Kakato) - w.Hanchi_W) / 2);
-    DIDU_STORE(x_5_Tri, (double(w.B_Kakato) - w.Hanchi_W) / 3);
-    DIDU_STORE(x_5_BatterTri, above * w.Tatekabe_BackBatter / batterTop / 3 + w.B_Kakato);
-    DIDU_STORE(x_5_HanchiTri1, w.B_Kakato - w.Hanchi_W / 3.0);
-    DIDU_STORE(x_5_HanchiTri2, w.B_Kakato - w.Hanchi_W * 2.0 / 3.0);
-    DIDU_STORE(x_5_HanchiSlope, w.B_Kakato - w.Hanchi_W * 2.0 / 3.0);
-    DIDU_STORE(x_6_Tri, (w.H_Haimendo * w.Tatekabe_BackBatter / stem + w.B_Kakato) / 3);
-    DIDU_STORE(x_7_Rect, w.B0 / 2.0);
-    DIDU_STORE(x_7_Tri, w.B0 / 3.0);
-    DIDU_STORE(x_7_BatterTri, w.B0 + (w.H_Zenmendo * w.Tatekabe_FrontBatter / stem) / 3);
+    if (auto f = store(w.x_1_Rect, w.Tatekabe_TopT / 2.0 + w.Tatekabe_FrontBatter, "x_1_Rect", kRange))
+        return fail(v, f);
+    if (auto f = store(w.x_1_FrontTri, (2.0 / 3.0) * w.Tatekabe_FrontBatter, "x_1_FrontTri", kRange)) return fail(v, f);
+    if (auto f = store(w.x_1_BackTri, double(w.Tatekabe_FrontBatter) + w.Tatekabe_TopT + w.Tatekabe_BackBatter / 3.0,
+                       "x_1_BackTri", kRange))
+        return fail(v, f);
+    if (auto f = store(w.x_1_Base, w.Tatekabe_BottomT / 2.0, "x_1_Base", kRange)) return fail(v, f);
+    if (auto f = store(w.x_2_Rect, w.B_Kakato / 2.0, "x_2_Rect", kRange)) return fail(v, f);
+    if (auto f = store(w.x_2_Tri, (2.0 / 3.0) * w.B_Kakato, "x_2_Tri", kRange)) return fail(v, f);
+    if (auto f = store(w.x_3_Rect, w.B0 / 2.0, "x_3_Rect", kRange)) return fail(v, f);
+    if (auto f = store(w.x_3_Tri, (2.0 / 3.0) * w.B0, "x_3_Tri", kRange)) return fail(v, f);
+    if (auto f = store(w.x_Part_1, w.Hanchi_W / 3.0, "x_Part_1", kRange)) return fail(v, f);
+    if (auto f = store(w.x_5_Rect, (double(w.B_Kakato) - w.Hanchi_W) / 2, "x_5_Rect", kRange)) return fail(v, f);
+    if (auto f = store(w.x_5_Tri, (double(w.B_Kakato) - w.Hanchi_W) / 3, "x_5_Tri", kRange)) return fail(v, f);
+    if (auto f =
+            store(w.x_5_BatterTri, above * w.Tatekabe_BackBatter / batterTop / 3 + w.B_Kakato, "x_5_BatterTri", kRange))
+        return fail(v, f);
+    if (auto f = store(w.x_5_HanchiTri1, w.B_Kakato - w.Hanchi_W / 3.0, "x_5_HanchiTri1", kRange)) return fail(v, f);
+    if (auto f = store(w.x_5_HanchiTri2, w.B_Kakato - w.Hanchi_W * 2.0 / 3.0, "x_5_HanchiTri2", kRange))
+        return fail(v, f);
+    if (auto f = store(w.x_5_HanchiSlope, w.B_Kakato - w.Hanchi_W * 2.0 / 3.0, "x_5_HanchiSlope", kRange))
+        return fail(v, f);
+    if (auto f = store(w.x_6_Tri, (w.H_Haimendo * w.Tatekabe_BackBatter / stem + w.B_Kakato) / 3, "x_6_Tri", kRange))
+        return fail(v, f);
+    if (auto f = store(w.x_7_Rect, w.B0 / 2.0, "x_7_Rect", kRange)) return fail(v, f);
+    if (auto f = store(w.x_7_Tri, w.B0 / 3.0, "x_7_Tri", kRange)) return fail(v, f);
+    if (auto f =
+            store(w.x_7_BatterTri, w.B0 + (w.H_Zenmendo * w.Tatekabe_FrontBatter / stem) / 3, "x_7_BatterTri", kRange))
+        return fail(v, f);
 
     // y arms above the base bottom, for the inertia forces
     if (inertiaMethod(in)) {
-        DIDU_STORE(y_1_Rect, stem / 2 + w.Teiban_T);
-        DIDU_STORE(y_1_FrontTri, stem / 3 + w.Teiban_T);
-        DIDU_STORE(y_1_BackTri, stem / 3 + w.Teiban_T);
-        DIDU_STORE(y_1_Base, w.Teiban_T / 2.0);
-        DIDU_STORE(y_2_Rect, w.Kakato_EndT / 2.0);
-        DIDU_STORE(y_2_Tri, (double(w.Teiban_T) - w.Kakato_EndT) / 3 + w.Kakato_EndT);
-        DIDU_STORE(y_3_Rect, w.Tsumasaki_EndT / 2.0);
-        DIDU_STORE(y_3_Tri, (double(w.Teiban_T) - w.Tsumasaki_EndT) / 3 + w.Tsumasaki_EndT);
-        DIDU_STORE(y_Part_1, w.Hanchi_H / 3.0);
-        DIDU_STORE(y_5_Rect, w.H_Haimendo / 2.0 + w.Teiban_T);
-        DIDU_STORE(y_5_Tri, (double(w.Teiban_T) - w.Kakato_EndT) * (2.0 / 3.0) + w.Kakato_EndT);
-        DIDU_STORE(y_5_BatterTri, above * (2.0 / 3.0) + (double(w.Hanchi_H) + w.Teiban_T));
-        DIDU_STORE(y_6_Tri, w.H_Norimen / 3.0 + w.H);
-        DIDU_STORE(y_7_Rect, w.H_Zenmendo / 2.0 + w.Teiban_T);
-        DIDU_STORE(y_7_Tri, (double(w.Teiban_T) - w.Tsumasaki_EndT) * (2.0 / 3.0) + w.Tsumasaki_EndT);
-        DIDU_STORE(y_7_BatterTri, w.H_Zenmendo * (2.0 / 3.0) + w.Teiban_T);
+        if (auto f = store(w.y_1_Rect, stem / 2 + w.Teiban_T, "y_1_Rect", kRange)) return fail(v, f);
+        if (auto f = store(w.y_1_FrontTri, stem / 3 + w.Teiban_T, "y_1_FrontTri", kRange)) return fail(v, f);
+        if (auto f = store(w.y_1_BackTri, stem / 3 + w.Teiban_T, "y_1_BackTri", kRange)) return fail(v, f);
+        if (auto f = store(w.y_1_Base, w.Teiban_T / 2.0, "y_1_Base", kRange)) return fail(v, f);
+        if (auto f = store(w.y_2_Rect, w.Kakato_EndT / 2.0, "y_2_Rect", kRange)) return fail(v, f);
+        if (auto f = store(w.y_2_Tri, (double(w.Teiban_T) - w.Kakato_EndT) / 3 + w.Kakato_EndT, "y_2_Tri", kRange))
+            return fail(v, f);
+        if (auto f = store(w.y_3_Rect, w.Tsumasaki_EndT / 2.0, "y_3_Rect", kRange)) return fail(v, f);
+        if (auto f =
+                store(w.y_3_Tri, (double(w.Teiban_T) - w.Tsumasaki_EndT) / 3 + w.Tsumasaki_EndT, "y_3_Tri", kRange))
+            return fail(v, f);
+        if (auto f = store(w.y_Part_1, w.Hanchi_H / 3.0, "y_Part_1", kRange)) return fail(v, f);
+        if (auto f = store(w.y_5_Rect, w.H_Haimendo / 2.0 + w.Teiban_T, "y_5_Rect", kRange)) return fail(v, f);
+        if (auto f =
+                store(w.y_5_Tri, (double(w.Teiban_T) - w.Kakato_EndT) * (2.0 / 3.0) + w.Kakato_EndT, "y_5_Tri", kRange))
+            return fail(v, f);
+        if (auto f = store(w.y_5_BatterTri, above * (2.0 / 3.0) + (double(w.Hanchi_H) + w.Teiban_T), "y_5_BatterTri",
+                           kRange))
+            return fail(v, f);
+        if (auto f = store(w.y_6_Tri, w.H_Norimen / 3.0 + w.H, "y_6_Tri", kRange)) return fail(v, f);
+        if (auto f = store(w.y_7_Rect, w.H_Zenmendo / 2.0 + w.Teiban_T, "y_7_Rect", kRange)) return fail(v, f);
+        if (auto f = store(w.y_7_Tri, (double(w.Teiban_T) - w.Tsumasaki_EndT) * (2.0 / 3.0) + w.Tsumasaki_EndT,
+                           "y_7_Tri", kRange))
+            return fail(v, f);
+        if (auto f = store(w.y_7_BatterTri, w.H_Zenmendo * (2.0 / 3.0) + w.Teiban_T, "y_7_BatterTri", kRange))
+            return fail(v, f);
     }
     return commit(v, w);
 }
 
 namespace {
 
-// A haunch with its pieces summing to 0: one of its two legs is 0, or both are too small.
-WallResult haunchFault(const WallVariables& w, const char* variable) {
+// The haunch's area as a divisor. Summing to 0: one of its two legs is 0, or both are too small.
+std::optional<Fault> haunchArea(const WallVariables& w, const char* quantity) {
     if ((w.Hanchi_W == 0) != (w.Hanchi_H == 0)) {
-        return fault(WallFault::HaunchOneSideZero, variable, "ハンチの幅と高さの一方だけが0です。",
-                     w.Hanchi_W == 0 ? "Form4.Text16" : "Form4.Text17");
+        return checkDivisor(w.PartArea_1, FaultCause::HaunchOneSideZero, quantity,
+                            {w.Hanchi_W == 0 ? "Form4.Text16" : "Form4.Text17", "ハンチの幅と高さの一方だけが0です。"});
     }
-    return rowAreaZero(variable, "Form4.Text16, Form4.Text17");
+    return checkDivisor(w.PartArea_1, FaultCause::RowAreaZero, quantity, {"Form4.Text16, Form4.Text17", kRowAreaZero});
 }
 
 // Row 7 is weighed when the toe exists or, without a toe, when the soil beside the front
@@ -345,113 +385,172 @@ bool anyFrontSoilPiece(const WallVariables& w) {
 
 }  // namespace
 
-WallResult rowArms(DesignVariables& v) {
+std::optional<Fault> rowArms(DesignVariables& v) {
     WallVariables w = v;
     {
         const double sum = double(w.A_1_FrontTri) + w.A_1_Rect + w.A_1_BackTri + w.A_1_Base;
-        DIDU_DIVISOR(sum, rowAreaZero("x_1", "Form4.Text10, Form4.Text11, Form4.Text6"));
-        DIDU_STORE(x_1, (w.x_1_FrontTri * w.A_1_FrontTri + w.x_1_Rect * w.A_1_Rect + w.x_1_BackTri * w.A_1_BackTri +
-                         w.x_1_Base * w.A_1_Base) / sum + w.B0);
+        if (auto f = checkDivisor(sum, FaultCause::RowAreaZero, "x_1",
+                                  {"Form4.Text10, Form4.Text11, Form4.Text6", kRowAreaZero}))
+            return fail(v, f);
+        if (auto f = store(w.x_1,
+                           (w.x_1_FrontTri * w.A_1_FrontTri + w.x_1_Rect * w.A_1_Rect + w.x_1_BackTri * w.A_1_BackTri +
+                            w.x_1_Base * w.A_1_Base) /
+                                   sum +
+                               w.B0,
+                           "x_1", kRange))
+            return fail(v, f);
     }
     if (w.B_Kakato != 0) {
         const double sum = double(w.A_2_Tri) + w.A_2_Rect;
-        DIDU_DIVISOR(sum, rowAreaZero("x_2", "Form4.Text6, Form4.Text7"));
-        DIDU_STORE(x_2, w.B - (w.x_2_Tri * w.A_2_Tri + w.x_2_Rect * w.A_2_Rect) / sum);
+        if (auto f = checkDivisor(sum, FaultCause::RowAreaZero, "x_2", {"Form4.Text6, Form4.Text7", kRowAreaZero}))
+            return fail(v, f);
+        if (auto f = store(w.x_2, w.B - (w.x_2_Tri * w.A_2_Tri + w.x_2_Rect * w.A_2_Rect) / sum, "x_2", kRange))
+            return fail(v, f);
     }
     if (w.B0 != 0) {
         const double sum = double(w.A_3_Tri) + w.A_3_Rect;
-        DIDU_DIVISOR(sum, rowAreaZero("x_3", "Form4.Text6, Form4.Text9"));
-        DIDU_STORE(x_3, (w.x_3_Tri * w.A_3_Tri + w.x_3_Rect * w.A_3_Rect) / sum);
+        if (auto f = checkDivisor(sum, FaultCause::RowAreaZero, "x_3", {"Form4.Text6, Form4.Text9", kRowAreaZero}))
+            return fail(v, f);
+        if (auto f = store(w.x_3, (w.x_3_Tri * w.A_3_Tri + w.x_3_Rect * w.A_3_Rect) / sum, "x_3", kRange))
+            return fail(v, f);
     }
     if (w.Hanchi_W != 0 || w.Hanchi_H != 0) {
-        DIDU_DIVISOR(w.PartArea_1, haunchFault(w, "x_4"));
-        DIDU_STORE(x_4, w.x_Part_1 * w.PartArea_1 / w.PartArea_1 + (double(w.Tatekabe_BottomT) + w.B0));
+        if (auto f = haunchArea(w, "x_4")) return fail(v, f);
+        if (auto f = store(w.x_4, w.x_Part_1 * w.PartArea_1 / w.PartArea_1 + (double(w.Tatekabe_BottomT) + w.B0), "x_4",
+                           kRange))
+            return fail(v, f);
     }
     if (w.B_Kakato != 0 || w.Tatekabe_BackBatter != 0) {
-        const double sum = double(w.A_5_Tri) + w.A_5_Rect + w.A_5_BatterTri + w.A_5_HanchiTri1 + w.A_5_HanchiTri2 +
-                           w.A_5_HanchiSlope;
-        DIDU_DIVISOR(sum, rowAreaZero("x_5", "Form4.Text12, Form4.Text16, Form4.Text17"));
-        DIDU_STORE(x_5, w.B - (w.x_5_Tri * w.A_5_Tri + w.x_5_Rect * w.A_5_Rect + w.x_5_BatterTri * w.A_5_BatterTri +
-                               w.x_5_HanchiTri1 * w.A_5_HanchiTri1 + w.x_5_HanchiTri2 * w.A_5_HanchiTri2 +
-                               w.x_5_HanchiSlope * w.A_5_HanchiSlope) / sum);
+        const double sum =
+            double(w.A_5_Tri) + w.A_5_Rect + w.A_5_BatterTri + w.A_5_HanchiTri1 + w.A_5_HanchiTri2 + w.A_5_HanchiSlope;
+        if (auto f = checkDivisor(sum, FaultCause::RowAreaZero, "x_5",
+                                  {"Form4.Text12, Form4.Text16, Form4.Text17", kRowAreaZero}))
+            return fail(v, f);
+        if (auto f = store(w.x_5,
+                           w.B - (w.x_5_Tri * w.A_5_Tri + w.x_5_Rect * w.A_5_Rect + w.x_5_BatterTri * w.A_5_BatterTri +
+                                  w.x_5_HanchiTri1 * w.A_5_HanchiTri1 + w.x_5_HanchiTri2 * w.A_5_HanchiTri2 +
+                                  w.x_5_HanchiSlope * w.A_5_HanchiSlope) /
+                                     sum,
+                           "x_5", kRange))
+            return fail(v, f);
     }
     if (v.Beta != 0 && (w.B_Kakato != 0 || w.Tatekabe_BackBatter != 0)) {
-        DIDU_DIVISOR(w.A_6_Tri, rowAreaZero("x_6", "Form4.Text12, Form3 β"));
-        DIDU_STORE(x_6, w.B - w.x_6_Tri * w.A_6_Tri / w.A_6_Tri);
+        if (auto f = checkDivisor(w.A_6_Tri, FaultCause::RowAreaZero, "x_6", {"Form4.Text12, Form3 β", kRowAreaZero}))
+            return fail(v, f);
+        if (auto f = store(w.x_6, w.B - w.x_6_Tri * w.A_6_Tri / w.A_6_Tri, "x_6", kRange)) return fail(v, f);
     }
     if (frontSoilRow(v, w)) {
         if (anyFrontSoilPiece(w)) {
             const double sum = double(w.A_7_Tri) + w.A_7_Rect + w.A_7_BatterTri;
-            DIDU_DIVISOR(sum, rowAreaZero("x_7", "Form4.Text6, Form4.Text9, Form4.Text4"));
-            DIDU_STORE(x_7, (w.x_7_Tri * w.A_7_Tri + w.x_7_Rect * w.A_7_Rect + w.x_7_BatterTri * w.A_7_BatterTri) / sum);
+            if (auto f = checkDivisor(sum, FaultCause::RowAreaZero, "x_7",
+                                      {"Form4.Text6, Form4.Text9, Form4.Text4", kRowAreaZero}))
+                return fail(v, f);
+            if (auto f = store(
+                    w.x_7, (w.x_7_Tri * w.A_7_Tri + w.x_7_Rect * w.A_7_Rect + w.x_7_BatterTri * w.A_7_BatterTri) / sum,
+                    "x_7", kRange))
+                return fail(v, f);
         } else {
-            DIDU_STORE(x_7, w.B0 / 2.0);
+            if (auto f = store(w.x_7, w.B0 / 2.0, "x_7", kRange)) return fail(v, f);
         }
     }
     return commit(v, w);
 }
 
-WallResult loadArms(DesignVariables& v) {
+std::optional<Fault> loadArms(DesignVariables& v) {
     WallVariables w = v;
     const double stem = double(w.H_Haimendo) + w.Tachiagari_H;
     const double backWidth = double(w.Tatekabe_BackBatter) + w.B_Kakato;
     if (!fitsSingle(backWidth) || toSingle(backWidth) != 0.0f) {
-        DIDU_DIVISOR(stem, stemHeightZero("x_JyousaiHaimen"));
-        DIDU_STORE(x_JyousaiHaimen,
-                   w.B - (w.Haimen_TopL - w.Tatekabe_BackBatter * w.Tachiagari_H / (double(w.Tachiagari_H) + w.H_Haimendo)) / 2);
+        if (auto f = checkDivisor(stem, FaultCause::StemHeightZero, "x_JyousaiHaimen", kStemZero)) return fail(v, f);
+        if (auto f = store(w.x_JyousaiHaimen,
+                           w.B - (w.Haimen_TopL -
+                                  w.Tatekabe_BackBatter * w.Tachiagari_H / (double(w.Tachiagari_H) + w.H_Haimendo)) /
+                                     2,
+                           "x_JyousaiHaimen", kRange))
+            return fail(v, f);
     }
     // Half the loaded front width, also without a toe when the front surcharge weighs something.
     if (w.B0 != 0 || w.W_JyousaiZenmen != 0) {
-        DIDU_DIVISOR(stem, stemHeightZero("x_JyousaiZenmen"));
-        DIDU_STORE(x_JyousaiZenmen, (w.H_Zenmendo * w.Tatekabe_FrontBatter / stem + w.B0) / 2);
+        if (auto f = checkDivisor(stem, FaultCause::StemHeightZero, "x_JyousaiZenmen", kStemZero)) return fail(v, f);
+        if (auto f = store(w.x_JyousaiZenmen, (w.H_Zenmendo * w.Tatekabe_FrontBatter / stem + w.B0) / 2,
+                           "x_JyousaiZenmen", kRange))
+            return fail(v, f);
     }
-    if (w.PAY != 0) DIDU_STORE(x_PAY, double(w.Tatekabe_BottomT) + w.B0 + w.B_Kakato);
-    if (w.DPAY != 0) DIDU_STORE(x_DPAY, double(w.Tatekabe_BottomT) + w.B0 + w.B_Kakato);
+    if (w.PAY != 0) {
+        if (auto f = store(w.x_PAY, double(w.Tatekabe_BottomT) + w.B0 + w.B_Kakato, "x_PAY", kRange)) return fail(v, f);
+    }
+    if (w.DPAY != 0) {
+        if (auto f = store(w.x_DPAY, double(w.Tatekabe_BottomT) + w.B0 + w.B_Kakato, "x_DPAY", kRange))
+            return fail(v, f);
+    }
     return commit(v, w);
 }
 
-WallResult rowHeights(DesignVariables& v, const DanmemInput& in) {
+std::optional<Fault> rowHeights(DesignVariables& v, const DanmemInput& in) {
     if (!inertiaMethod(in)) return {};
     WallVariables w = v;
     {
         const double sum = double(w.A_1_FrontTri) + w.A_1_Rect + w.A_1_BackTri + w.A_1_Base;
-        DIDU_DIVISOR(sum, rowAreaZero("y_1", "Form4.Text10, Form4.Text11, Form4.Text6"));
-        DIDU_STORE(y_1, (w.y_1_FrontTri * w.A_1_FrontTri + w.y_1_Rect * w.A_1_Rect + w.y_1_BackTri * w.A_1_BackTri +
-                         w.y_1_Base * w.A_1_Base) / sum);
+        if (auto f = checkDivisor(sum, FaultCause::RowAreaZero, "y_1",
+                                  {"Form4.Text10, Form4.Text11, Form4.Text6", kRowAreaZero}))
+            return fail(v, f);
+        if (auto f = store(w.y_1,
+                           (w.y_1_FrontTri * w.A_1_FrontTri + w.y_1_Rect * w.A_1_Rect + w.y_1_BackTri * w.A_1_BackTri +
+                            w.y_1_Base * w.A_1_Base) /
+                               sum,
+                           "y_1", kRange))
+            return fail(v, f);
     }
     if (w.B_Kakato != 0) {
         const double sum = double(w.A_2_Tri) + w.A_2_Rect;
-        DIDU_DIVISOR(sum, rowAreaZero("y_2", "Form4.Text6, Form4.Text7"));
-        DIDU_STORE(y_2, (w.y_2_Tri * w.A_2_Tri + w.y_2_Rect * w.A_2_Rect) / sum);
+        if (auto f = checkDivisor(sum, FaultCause::RowAreaZero, "y_2", {"Form4.Text6, Form4.Text7", kRowAreaZero}))
+            return fail(v, f);
+        if (auto f = store(w.y_2, (w.y_2_Tri * w.A_2_Tri + w.y_2_Rect * w.A_2_Rect) / sum, "y_2", kRange))
+            return fail(v, f);
     }
     if (w.B0 != 0) {
         const double sum = double(w.A_3_Tri) + w.A_3_Rect;
-        DIDU_DIVISOR(sum, rowAreaZero("y_3", "Form4.Text6, Form4.Text9"));
-        DIDU_STORE(y_3, (w.y_3_Tri * w.A_3_Tri + w.y_3_Rect * w.A_3_Rect) / sum);
+        if (auto f = checkDivisor(sum, FaultCause::RowAreaZero, "y_3", {"Form4.Text6, Form4.Text9", kRowAreaZero}))
+            return fail(v, f);
+        if (auto f = store(w.y_3, (w.y_3_Tri * w.A_3_Tri + w.y_3_Rect * w.A_3_Rect) / sum, "y_3", kRange))
+            return fail(v, f);
     }
     if (w.Hanchi_W != 0 || w.Hanchi_H != 0) {
-        DIDU_DIVISOR(w.PartArea_1, haunchFault(w, "y_4"));
-        DIDU_STORE(y_4, w.y_Part_1 * w.PartArea_1 / w.PartArea_1 + w.Teiban_T);
+        if (auto f = haunchArea(w, "y_4")) return fail(v, f);
+        if (auto f = store(w.y_4, w.y_Part_1 * w.PartArea_1 / w.PartArea_1 + w.Teiban_T, "y_4", kRange))
+            return fail(v, f);
     }
     if (w.B_Kakato != 0 || w.Tatekabe_BackBatter != 0) {
-        const double sum = double(w.A_5_Tri) + w.A_5_Rect + w.A_5_BatterTri + w.A_5_HanchiTri1 + w.A_5_HanchiTri2 +
-                           w.A_5_HanchiSlope;
-        DIDU_DIVISOR(sum, rowAreaZero("y_5", "Form4.Text12, Form4.Text16, Form4.Text17"));
+        const double sum =
+            double(w.A_5_Tri) + w.A_5_Rect + w.A_5_BatterTri + w.A_5_HanchiTri1 + w.A_5_HanchiTri2 + w.A_5_HanchiSlope;
+        if (auto f = checkDivisor(sum, FaultCause::RowAreaZero, "y_5",
+                                  {"Form4.Text12, Form4.Text16, Form4.Text17", kRowAreaZero}))
+            return fail(v, f);
         const double above = double(w.H_Haimendo) - w.Hanchi_H;
         const double yTri = above / 2 + (double(w.Hanchi_H) + w.Teiban_T);  // both pieces above the haunch
         const double ySlope = (2.0 / 3.0) * w.Hanchi_H + w.Teiban_T;
-        DIDU_STORE(y_5, (w.y_5_Tri * w.A_5_Tri + w.y_5_Rect * w.A_5_Rect + w.y_5_BatterTri * w.A_5_BatterTri +
-                         yTri * w.A_5_HanchiTri1 + yTri * w.A_5_HanchiTri2 + ySlope * w.A_5_HanchiSlope) / sum);
+        if (auto f = store(w.y_5,
+                           (w.y_5_Tri * w.A_5_Tri + w.y_5_Rect * w.A_5_Rect + w.y_5_BatterTri * w.A_5_BatterTri +
+                            yTri * w.A_5_HanchiTri1 + yTri * w.A_5_HanchiTri2 + ySlope * w.A_5_HanchiSlope) /
+                               sum,
+                           "y_5", kRange))
+            return fail(v, f);
     }
     if (v.Beta != 0 && (w.B_Kakato != 0 || w.Tatekabe_BackBatter != 0)) {
-        DIDU_DIVISOR(w.A_6_Tri, rowAreaZero("y_6", "Form4.Text12, Form3 β"));
-        DIDU_STORE(y_6, w.y_6_Tri * w.A_6_Tri / w.A_6_Tri);
+        if (auto f = checkDivisor(w.A_6_Tri, FaultCause::RowAreaZero, "y_6", {"Form4.Text12, Form3 β", kRowAreaZero}))
+            return fail(v, f);
+        if (auto f = store(w.y_6, w.y_6_Tri * w.A_6_Tri / w.A_6_Tri, "y_6", kRange)) return fail(v, f);
     }
     if (frontSoilRow(v, w)) {
         if (anyFrontSoilPiece(w)) {
             const double sum = double(w.A_7_Tri) + w.A_7_Rect + w.A_7_BatterTri;
-            DIDU_DIVISOR(sum, rowAreaZero("y_7", "Form4.Text6, Form4.Text9, Form4.Text4"));
-            DIDU_STORE(y_7, (w.y_7_Tri * w.A_7_Tri + w.y_7_Rect * w.A_7_Rect + w.y_7_BatterTri * w.A_7_BatterTri) / sum);
+            if (auto f = checkDivisor(sum, FaultCause::RowAreaZero, "y_7",
+                                      {"Form4.Text6, Form4.Text9, Form4.Text4", kRowAreaZero}))
+                return fail(v, f);
+            if (auto f = store(
+                    w.y_7, (w.y_7_Tri * w.A_7_Tri + w.y_7_Rect * w.A_7_Rect + w.y_7_BatterTri * w.A_7_BatterTri) / sum,
+                    "y_7", kRange))
+                return fail(v, f);
         } else {
             // No soil over the toe: the front ground lies on the toe's level top, where the
             // empty row sits (its x arm is the middle of the toe), not a height of another wall.
@@ -461,66 +560,81 @@ WallResult rowHeights(DesignVariables& v, const DanmemInput& in) {
     return commit(v, w);
 }
 
-WallResult momentSums(DesignVariables& v, const DanmemInput& in) {
+std::optional<Fault> momentSums(DesignVariables& v, const DanmemInput& in) {
     WallVariables w = v;
     const double gc = v.Gamma_c, gs = v.Gamma_s;
-    DIDU_STORE(SumWx, gc * w.A_2 * w.x_2 + gc * w.A_1 * w.x_1 + gc * w.A_3 * w.x_3 + gc * w.A_4 * w.x_4 +
-                          gs * w.A_5 * w.x_5 + gs * w.A_6 * w.x_6 + gs * w.A_7 * w.x_7);
+    if (auto f = store(w.SumWx,
+                       gc * w.A_2 * w.x_2 + gc * w.A_1 * w.x_1 + gc * w.A_3 * w.x_3 + gc * w.A_4 * w.x_4 +
+                           gs * w.A_5 * w.x_5 + gs * w.A_6 * w.x_6 + gs * w.A_7 * w.x_7,
+                       "SumWx", kRange))
+        return fail(v, f);
     if (inertiaMethod(in)) {
-        DIDU_STORE(SumWy, gc * w.A_2 * w.y_2 + gc * w.A_1 * w.y_1 + gc * w.A_3 * w.y_3 + gc * w.A_4 * w.y_4 +
-                              gs * w.A_5 * w.y_5 + gs * w.A_6 * w.y_6 + gs * w.A_7 * w.y_7);
+        if (auto f = store(w.SumWy,
+                           gc * w.A_2 * w.y_2 + gc * w.A_1 * w.y_1 + gc * w.A_3 * w.y_3 + gc * w.A_4 * w.y_4 +
+                               gs * w.A_5 * w.y_5 + gs * w.A_6 * w.y_6 + gs * w.A_7 * w.y_7,
+                           "SumWy", kRange))
+            return fail(v, f);
     }
     return commit(v, w);
 }
 
-WallResult moments(DesignVariables& v, const DanmemInput& in) {
+std::optional<Fault> moments(DesignVariables& v, const DanmemInput& in) {
     WallVariables w = v;
     const double hk = w.H_Kasou;
     if (isNormal(in) && in.chk_F == Check::Ticked) {
-        DIDU_STORE(Mo, (w.DPAX * hk / 2 + w.PAX * hk / 3) + (double(w.H) + w.Tachiagari_H + w.Fence_H));
+        if (auto f = store(w.Mo, (w.DPAX * hk / 2 + w.PAX * hk / 3) + (double(w.H) + w.Tachiagari_H + w.Fence_H), "Mo",
+                           kRange))
+            return fail(v, f);
     } else if (isNormal(in) || (isSeismic(in) && in.seismicMethod == SeismicMethod::K1)) {
-        DIDU_STORE(Mo, w.PAX * hk / 3 + w.DPAX * hk / 2);
+        if (auto f = store(w.Mo, w.PAX * hk / 3 + w.DPAX * hk / 2, "Mo", kRange)) return fail(v, f);
     } else if (isSeismic(in) && inertiaMethod(in)) {
-        if (in.Form21_chk1 == Check::Ticked)
-            DIDU_STORE(Mo, ((w.DPAX * hk / 2 + w.PAX * hk / 3) + v.Kh * w.SumWy) + w.W_JyousaiHaimen * v.Kh * w.y_JyousaiHaimen);
-        else
-            DIDU_STORE(Mo, (w.DPAX * hk / 2 + w.PAX * hk / 3) + v.Kh * w.SumWy);
+        if (in.Form21_chk1 == Check::Ticked) {
+            if (auto f = store(w.Mo,
+                               ((w.DPAX * hk / 2 + w.PAX * hk / 3) + v.Kh * w.SumWy) +
+                                   w.W_JyousaiHaimen * v.Kh * w.y_JyousaiHaimen,
+                               "Mo", kRange))
+                return fail(v, f);
+        } else {
+            if (auto f = store(w.Mo, (w.DPAX * hk / 2 + w.PAX * hk / 3) + v.Kh * w.SumWy, "Mo", kRange))
+                return fail(v, f);
+        }
     }
     const double gc = v.Gamma_c, gs = v.Gamma_s;
-    DIDU_STORE(Mr, gc * w.A_2 * w.x_2 + gc * w.A_1 * w.x_1 + gc * w.A_3 * w.x_3 + gc * w.A_4 * w.x_4 + gs * w.A_5 * w.x_5 +
-                       gs * w.A_6 * w.x_6 + gs * w.A_7 * w.x_7 + w.W_JyousaiHaimen * w.x_JyousaiHaimen +
-                       w.W_JyousaiZenmen * w.x_JyousaiZenmen + w.PAY_Antei * w.x_PAY + w.DPAY_Antei * w.x_DPAY);
+    if (auto f = store(w.Mr,
+                       gc * w.A_2 * w.x_2 + gc * w.A_1 * w.x_1 + gc * w.A_3 * w.x_3 + gc * w.A_4 * w.x_4 +
+                           gs * w.A_5 * w.x_5 + gs * w.A_6 * w.x_6 + gs * w.A_7 * w.x_7 +
+                           w.W_JyousaiHaimen * w.x_JyousaiHaimen + w.W_JyousaiZenmen * w.x_JyousaiZenmen +
+                           w.PAY_Antei * w.x_PAY + w.DPAY_Antei * w.x_DPAY,
+                       "Mr", kRange))
+        return fail(v, f);
     return commit(v, w);
 }
 
-WallResult stability(DesignVariables& v) {
+std::optional<Fault> stability(DesignVariables& v) {
     WallVariables w = v;
-    DIDU_DIVISOR(w.Mo, fault(WallFault::OverturningMomentZero, "F_Tentou", "転倒モーメントが0です。",
-                             "設計条件の主働土圧係数 KA、Form4 の寸法"));
-    DIDU_STORE(F_Tentou, w.Mr / w.Mo);
-    DIDU_DIVISOR(w.SumV, fault(WallFault::VerticalForceZero, "d", "鉛直力の合計が0です。",
-                               "Form4 の寸法・上載荷重、設計条件の単位体積重量"));
-    DIDU_STORE(d, (double(w.Mr) - w.Mo) / w.SumV);
-    DIDU_STORE(e, w.B / 2.0 - w.d);
-    DIDU_DIVISOR(w.B, fault(WallFault::BaseWidthZero, "Sigma_max", "底版幅が0です。", kBaseBoxes));
+    if (auto f = checkDivisor(w.Mo, FaultCause::OverturningMomentZero, "F_Tentou", kOverturningZero)) return fail(v, f);
+    if (auto f = store(w.F_Tentou, w.Mr / w.Mo, "F_Tentou", kRange)) return fail(v, f);
+    if (auto f = checkDivisor(w.SumV, FaultCause::VerticalForceZero, "d", kVerticalZero)) return fail(v, f);
+    if (auto f = store(w.d, (double(w.Mr) - w.Mo) / w.SumV, "d", kRange)) return fail(v, f);
+    if (auto f = store(w.e, w.B / 2.0 - w.d, "e", kRange)) return fail(v, f);
+    if (auto f = checkDivisor(w.B, FaultCause::BaseWidthZero, "Sigma_max", kBaseZero)) return fail(v, f);
     const double ae = std::fabs(w.e);
     if (withinMiddleThird(w.e, w.B)) {
-        DIDU_STORE(Sigma_max, (ae * 6 / w.B + 1) * (w.SumV / w.B));
-        DIDU_STORE(Sigma_min, (1 - ae * 6 / w.B) * (w.SumV / w.B));
+        if (auto f = store(w.Sigma_max, (ae * 6 / w.B + 1) * (w.SumV / w.B), "Sigma_max", kRange)) return fail(v, f);
+        if (auto f = store(w.Sigma_min, (1 - ae * 6 / w.B) * (w.SumV / w.B), "Sigma_min", kRange)) return fail(v, f);
         if (w.e == 0) {
             // Uniform pressure: the zero point of the pressure line lies at infinity.
             w.Xn_Unbounded = true;
         } else {
-            DIDU_STORE(Xn, (w.B / (ae * 6) + 1) * (w.B / 2.0));
+            if (auto f = store(w.Xn, (w.B / (ae * 6) + 1) * (w.B / 2.0), "Xn", kRange)) return fail(v, f);
             w.Xn_Unbounded = false;
         }
     } else {
         w.Sigma_min = 0.0;
         const double lever = (1.0 / 2.0 - ae / w.B) * 3;
-        DIDU_DIVISOR(lever, fault(WallFault::ResultantAtBaseEdge, "Sigma_max", "合力の作用位置が底版の端にあります。",
-                                  "Form4 の寸法・上載荷重"));
-        DIDU_STORE(Sigma_max, 2 / lever * (w.SumV / w.B));
-        DIDU_STORE(Xn, (w.B / 2.0 - ae) * 3);
+        if (auto f = checkDivisor(lever, FaultCause::ResultantAtBaseEdge, "Sigma_max", kAtBaseEdge)) return fail(v, f);
+        if (auto f = store(w.Sigma_max, 2 / lever * (w.SumV / w.B), "Sigma_max", kRange)) return fail(v, f);
+        if (auto f = store(w.Xn, (w.B / 2.0 - ae) * 3, "Xn", kRange)) return fail(v, f);
         w.Xn_Unbounded = false;
     }
     return commit(v, w);
@@ -543,41 +657,46 @@ double horizontalForceValue(const DesignVariables& v, const WallVariables& w, co
 
 }  // namespace
 
-WallResult horizontalForce(DesignVariables& v, const DanmemInput& in) {
+std::optional<Fault> horizontalForce(DesignVariables& v, const DanmemInput& in) {
     WallVariables w = v;
     bool computed = false;
     const double sumH = horizontalForceValue(v, w, in, computed);
-    if (computed) DIDU_STORE(SumH, sumH);
+    if (computed) {
+        if (auto f = store(w.SumH, sumH, "SumH", kRange)) return fail(v, f);
+    }
     return commit(v, w);
 }
 
-WallResult sliding(DesignVariables& v, const DanmemInput& in) {
+std::optional<Fault> sliding(DesignVariables& v, const DanmemInput& in) {
     WallVariables w = v;
     bool computed = false;
     const double sumH = horizontalForceValue(v, w, in, computed);
-    if (computed) DIDU_STORE(SumH, sumH);
-    DIDU_DIVISOR(w.B, fault(WallFault::BaseWidthZero, "RH", "底版幅が0です。", kBaseBoxes));
+    if (computed) {
+        if (auto f = store(w.SumH, sumH, "SumH", kRange)) return fail(v, f);
+    }
+    if (auto f = checkDivisor(w.B, FaultCause::BaseWidthZero, "RH", kBaseZero)) return fail(v, f);
     if (v.C != 0) {
-        DIDU_STORE(A_dash, w.B - std::fabs(w.e) * 2);
+        if (auto f = store(w.A_dash, w.B - std::fabs(w.e) * 2, "A_dash", kRange)) return fail(v, f);
         if (baseWidthRule(in)) {
             if (withinMiddleThird(w.e, w.B)) {
-                DIDU_STORE(RH, w.SumV * v.Mu + v.C * w.B);
+                if (auto f = store(w.RH, w.SumV * v.Mu + v.C * w.B, "RH", kRange)) return fail(v, f);
             } else {
                 // The cohesion acts on the contact length only.
                 const double width = double(w.Tatekabe_BottomT) + w.B0 + w.B_Kakato;
-                DIDU_DIVISOR(width, fault(WallFault::BaseWidthZero, "RH", "底版幅が0です。", kBaseBoxes));
-                DIDU_STORE(RH, std::fabs(w.Xn) / width * w.B * v.C + w.SumV * v.Mu);
+                if (auto f = checkDivisor(width, FaultCause::BaseWidthZero, "RH", kBaseZero)) return fail(v, f);
+                if (auto f = store(w.RH, std::fabs(w.Xn) / width * w.B * v.C + w.SumV * v.Mu, "RH", kRange))
+                    return fail(v, f);
             }
         } else {
-            DIDU_STORE(RH, w.A_dash * v.C + w.SumV * v.Mu);
+            if (auto f = store(w.RH, w.A_dash * v.C + w.SumV * v.Mu, "RH", kRange)) return fail(v, f);
         }
     } else {
-        DIDU_STORE(RH, w.SumV * v.Mu);
+        if (auto f = store(w.RH, w.SumV * v.Mu, "RH", kRange)) return fail(v, f);
     }
-    DIDU_DIVISOR(w.SumH, fault(WallFault::HorizontalForceZero, "F_Katsudou", "水平力の合計が0です。",
-                               "設計条件の主働土圧係数 KA、Form4 の寸法・上載荷重"));
-    const double fk = w.RH / w.SumH;
-    if (!fitsSingle(fk)) return fail(v, outOfRange("F_Katsudou"));
+    if (auto f = checkDivisor(w.SumH, FaultCause::HorizontalForceZero, "F_Katsudou", kHorizontalZero))
+        return fail(v, f);
+    Single fk;
+    if (auto f = store(fk, w.RH / w.SumH, "F_Katsudou", kRange)) return fail(v, f);
     commit(v, w);
     v.F_Katsudou = fk;
     return {};
@@ -588,72 +707,90 @@ namespace {
 // L, Sigma_1, Sigma_2, Sigma_0 and P into w, read off the straight pressure line that falls
 // from Sigma_max at the more loaded edge to 0 at |Xn| from it; with a uniform pressure
 // (Xn_Unbounded) both pressures are Sigma_max.
-WallResult keyPressures(DesignVariables& v, WallVariables& w) {
-    DIDU_DIVISOR(w.B, fault(WallFault::BaseWidthZero, "Sigma_1", "底版幅が0です。", kBaseBoxes));
+std::optional<Fault> keyPressures(DesignVariables& v, WallVariables& w) {
+    if (auto f = checkDivisor(w.B, FaultCause::BaseWidthZero, "Sigma_1", kBaseZero)) return fail(v, f);
     const double angle = rad(v.Phi_B / 2.0 + 45);
-    DIDU_STORE(L, w.H0 * std::tan(angle));
+    if (auto f = store(w.L, w.H0 * std::tan(angle), "L", kRange)) return fail(v, f);
     if (w.Xn_Unbounded) {
         w.Sigma_1 = w.Sigma_max;
         w.Sigma_2 = w.Sigma_max;
     } else {
         const double axn = std::fabs(w.Xn);
-        DIDU_DIVISOR(axn, fault(WallFault::ResultantAtBaseEdge, "Sigma_1", "合力の作用位置が底版の端にあります。",
-                                "Form4 の寸法・上載荷重"));
+        if (auto f = checkDivisor(axn, FaultCause::ResultantAtBaseEdge, "Sigma_1", kAtBaseEdge)) return fail(v, f);
         if (w.e >= 0) {
-            DIDU_STORE(Sigma_1, (axn - (double(w.B1) - w.L)) * w.Sigma_max / axn);
-            DIDU_STORE(Sigma_2, (axn - w.B1) * w.Sigma_max / axn);
+            if (auto f = store(w.Sigma_1, (axn - (double(w.B1) - w.L)) * w.Sigma_max / axn, "Sigma_1", kRange))
+                return fail(v, f);
+            if (auto f = store(w.Sigma_2, (axn - w.B1) * w.Sigma_max / axn, "Sigma_2", kRange)) return fail(v, f);
         } else {
-            DIDU_STORE(Sigma_1, (axn - (w.B - (double(w.B1) - w.L))) * w.Sigma_max / axn);
-            DIDU_STORE(Sigma_2, (axn - (double(w.B) - w.B1)) * w.Sigma_max / axn);
+            if (auto f = store(w.Sigma_1, (axn - (w.B - (double(w.B1) - w.L))) * w.Sigma_max / axn, "Sigma_1", kRange))
+                return fail(v, f);
+            if (auto f = store(w.Sigma_2, (axn - (double(w.B) - w.B1)) * w.Sigma_max / axn, "Sigma_2", kRange))
+                return fail(v, f);
         }
     }
-    DIDU_STORE(Sigma_0, (double(w.Sigma_2) + w.Sigma_1) * (1.0 / 2.0));
+    if (auto f = store(w.Sigma_0, (double(w.Sigma_2) + w.Sigma_1) * (1.0 / 2.0), "Sigma_0", kRange)) return fail(v, f);
     const double t = std::tan(angle);
-    DIDU_STORE(P, t * t * w.Sigma_0);
+    if (auto f = store(w.P, t * t * w.Sigma_0, "P", kRange)) return fail(v, f);
     return {};
 }
 
 }  // namespace
 
-WallResult shearKeyBuilding(DesignVariables& v, const DanmemInput& in) {
+std::optional<Fault> shearKeyBuilding(DesignVariables& v, const DanmemInput& in) {
     WallVariables w = v;
-    if (WallResult r = keyPressures(v, w); !r.ok()) return r;
+    if (auto r = keyPressures(v, w)) return r;
     const bool within = withinMiddleThird(w.e, w.B);
     const double axn = std::fabs(w.Xn);
     if (within && w.e >= 0) {
-        DIDU_STORE(W1_Tokki, (double(w.Sigma_max) + w.Sigma_1) / 2 * (double(w.B1) - w.L) +
-                                 (double(w.Sigma_min) + w.Sigma_2) / 2 * (double(w.B) - w.B1));
+        if (auto f = store(w.W1_Tokki,
+                           (double(w.Sigma_max) + w.Sigma_1) / 2 * (double(w.B1) - w.L) +
+                               (double(w.Sigma_min) + w.Sigma_2) / 2 * (double(w.B) - w.B1),
+                           "W1_Tokki", kRange))
+            return fail(v, f);
     } else if (within) {
-        DIDU_STORE(W1_Tokki, (double(w.Sigma_min) + w.Sigma_1) / 2 * (double(w.B1) - w.L) +
-                                 (double(w.Sigma_max) + w.Sigma_2) / 2 * (double(w.B) - w.B1));
+        if (auto f = store(w.W1_Tokki,
+                           (double(w.Sigma_min) + w.Sigma_1) / 2 * (double(w.B1) - w.L) +
+                               (double(w.Sigma_max) + w.Sigma_2) / 2 * (double(w.B) - w.B1),
+                           "W1_Tokki", kRange))
+            return fail(v, f);
     } else if (w.e >= 0) {
-        DIDU_STORE(W1_Tokki, (axn - w.B1) * (w.Sigma_2 / 2.0) + (double(w.Sigma_max) + w.Sigma_1) / 2 * (double(w.B1) - w.L));
+        if (auto f =
+                store(w.W1_Tokki,
+                      (axn - w.B1) * (w.Sigma_2 / 2.0) + (double(w.Sigma_max) + w.Sigma_1) / 2 * (double(w.B1) - w.L),
+                      "W1_Tokki", kRange))
+            return fail(v, f);
     } else {
-        DIDU_STORE(W1_Tokki, (w.B1 - (w.B - axn) - w.L) * (w.Sigma_1 / 2.0) +
-                                 (double(w.Sigma_max) + w.Sigma_2) / 2 * (double(w.B) - w.B1));
+        if (auto f = store(w.W1_Tokki,
+                           (w.B1 - (w.B - axn) - w.L) * (w.Sigma_1 / 2.0) +
+                               (double(w.Sigma_max) + w.Sigma_2) / 2 * (double(w.B) - w.B1),
+                           "W1_Tokki", kRange))
+            return fail(v, f);
     }
-    DIDU_DIVISOR(w.SumH, fault(WallFault::HorizontalForceZero, "F_Tokki", "水平力の合計が0です。",
-                               "設計条件の主働土圧係数 KA、Form4 の寸法・上載荷重"));
+    if (auto f = checkDivisor(w.SumH, FaultCause::HorizontalForceZero, "F_Tokki", kHorizontalZero)) return fail(v, f);
     if (v.C != 0 && baseWidthRule(in)) {
         if (within) {
-            DIDU_STORE(F_Tokki, (v.C * w.B + v.Mu * w.W1_Tokki + w.P * w.H0) / w.SumH);
+            if (auto f = store(w.F_Tokki, (v.C * w.B + v.Mu * w.W1_Tokki + w.P * w.H0) / w.SumH, "F_Tokki", kRange))
+                return fail(v, f);
         } else {
             const double width = double(w.Tatekabe_BottomT) + w.B0 + w.B_Kakato;
-            DIDU_DIVISOR(width, fault(WallFault::BaseWidthZero, "F_Tokki", "底版幅が0です。", kBaseBoxes));
-            DIDU_STORE(F_Tokki, (axn / width * w.B * v.C + v.Mu * w.W1_Tokki + w.P * w.H0) / w.SumH);
+            if (auto f = checkDivisor(width, FaultCause::BaseWidthZero, "F_Tokki", kBaseZero)) return fail(v, f);
+            if (auto f = store(w.F_Tokki, (axn / width * w.B * v.C + v.Mu * w.W1_Tokki + w.P * w.H0) / w.SumH,
+                               "F_Tokki", kRange))
+                return fail(v, f);
         }
     } else if (v.C != 0) {
-        DIDU_STORE(F_Tokki, (w.A_dash * v.C + v.Mu * w.W1_Tokki + w.P * w.H0) / w.SumH);
+        if (auto f = store(w.F_Tokki, (w.A_dash * v.C + v.Mu * w.W1_Tokki + w.P * w.H0) / w.SumH, "F_Tokki", kRange))
+            return fail(v, f);
     } else {
-        DIDU_STORE(F_Tokki, (v.Mu * w.W1_Tokki + w.P * w.H0) / w.SumH);
+        if (auto f = store(w.F_Tokki, (v.Mu * w.W1_Tokki + w.P * w.H0) / w.SumH, "F_Tokki", kRange)) return fail(v, f);
     }
     return commit(v, w);
 }
 
-WallResult shearKeyRoad(DesignVariables& v, const DanmemInput& in) {
+std::optional<Fault> shearKeyRoad(DesignVariables& v, const DanmemInput& in) {
     (void)in;
     WallVariables w = v;
-    if (WallResult r = keyPressures(v, w); !r.ok()) return r;
+    if (auto r = keyPressures(v, w)) return r;
     const double t = std::tan(rad(v.Phi_B));
     const bool within = withinMiddleThird(w.e, w.B);
     const double axn = std::fabs(w.Xn);
@@ -673,16 +810,14 @@ WallResult shearKeyRoad(DesignVariables& v, const DanmemInput& in) {
         front = (w.B1 - (w.B - axn)) * ((double(w.Sigma_min) + w.Sigma_2) / 2) * t;
     }
     const double hk = v.C != 0 ? v.C * w.B1 + (behind + front) : front + behind;
-    if (!std::isfinite(hk)) return fail(v, outOfRange("Hk"));
-    w.Hk = hk;
-    DIDU_DIVISOR(w.SumH, fault(WallFault::HorizontalForceZero, "F_Tokki", "水平力の合計が0です。",
-                               "設計条件の主働土圧係数 KA、Form4 の寸法・上載荷重"));
-    DIDU_STORE(F_Tokki, w.Hk / w.SumH);
+    if (auto f = store(w.Hk, hk, "Hk", kRange)) return fail(v, f);
+    if (auto f = checkDivisor(w.SumH, FaultCause::HorizontalForceZero, "F_Tokki", kHorizontalZero)) return fail(v, f);
+    if (auto f = store(w.F_Tokki, w.Hk / w.SumH, "F_Tokki", kRange)) return fail(v, f);
     return commit(v, w);
 }
 
-WallResult run(DesignVariables& v, const DanmemInput& in) {
-    using Step = WallResult (*)(DesignVariables&, const DanmemInput&);
+std::optional<Fault> run(DesignVariables& v, const DanmemInput& in) {
+    using Step = std::optional<Fault> (*)(DesignVariables&, const DanmemInput&);
     const Step steps[] = {
         readInputs,
         [](DesignVariables& x, const DanmemInput&) { return deriveDimensions(x); },
@@ -700,11 +835,11 @@ WallResult run(DesignVariables& v, const DanmemInput& in) {
         [](DesignVariables& x, const DanmemInput&) { return stability(x); },
     };
     for (Step s : steps) {
-        if (WallResult r = s(v, in); !r.ok()) return r;
+        if (auto r = s(v, in)) return r;
     }
     // Sliding runs without a key and, with a key, before the key check of the route.
     if (in.shearKey == ShearKey::None) return {};
-    if (WallResult r = sliding(v, in); !r.ok()) return r;
+    if (auto r = sliding(v, in)) return r;
     if (in.shearKey == ShearKey::With) {
         if (in.route == Route::Building) return shearKeyBuilding(v, in);
         if (in.route == Route::Road) return shearKeyRoad(v, in);

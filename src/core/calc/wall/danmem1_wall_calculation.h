@@ -6,77 +6,58 @@
 // called on its own; run() performs them all in the calculation's order. A step evaluates each
 // formula in double from the stored single-precision operands and stores once. A step that
 // meets a division without a result or a value beyond single precision writes nothing of its
-// own, sets F_Katsudou to 0 (stability not computed) and returns the fault.
-#include <string>
+// own, sets F_Katsudou to 0 (stability not computed) and returns the fault: its cause, the
+// variable that could not be formed (quantity), the inputs to change (controls or design
+// conditions) and what is wrong (message).
+#include <optional>
 
 #include "model/design_variables.h"
+#include "calc/fault.h"
 #include "calc/wall/danmem1_input.h"
 
 namespace didu {
 
-enum class WallFault {
-    None,
-    ValueOutOfRange,      // a value beyond single precision
-    StemHeightZero,       // H_Haimendo + Tachiagari_H = 0
-    BatterHeightZero,     // H_Haimendo - Hanchi_H + Tachiagari_H = 0
-    HaunchOneSideZero,    // one of Hanchi_W, Hanchi_H is 0, the other not
-    RowAreaZero,          // the pieces of a row sum to 0 while its arm is to be formed
-    BaseWidthZero,        // B = 0
-    OverturningMomentZero,// Mo = 0
-    VerticalForceZero,    // SumV = 0
-    ResultantAtBaseEdge,  // |e| = B/2: the contact length is 0
-    HorizontalForceZero,  // SumH = 0
-};
-
-struct WallResult {
-    WallFault fault = WallFault::None;
-    std::string variable;  // the design variable that could not be formed
-    std::string cause;     // what is wrong, for the message box
-    std::string input;     // the inputs to change (controls or design conditions)
-    bool ok() const { return fault == WallFault::None; }
-};
-
 namespace danmem1 {
 
 // The whole calculation in its order of steps; stops at the first fault.
-WallResult run(DesignVariables& v, const DanmemInput& in);
+std::optional<Fault> run(DesignVariables& v, const DanmemInput& in);
 
 // 1. inputs: SectionNo, Youheki_Kigou and the box numbers.
-WallResult readInputs(DesignVariables& v, const DanmemInput& in);
+std::optional<Fault> readInputs(DesignVariables& v, const DanmemInput& in);
 // 2. derived dimensions: Haimen_TopL, B, Tatekabe_BackBatter, H, H_Haimendo, H_Zenmendo,
 //    H_Norimen, H_Kasou.
-WallResult deriveDimensions(DesignVariables& v);
+std::optional<Fault> deriveDimensions(DesignVariables& v);
 // 3. H0, B1, D_Tokki from the key dialog of the route, only with a key.
-WallResult readShearKey(DesignVariables& v, const DanmemInput& in);
+std::optional<Fault> readShearKey(DesignVariables& v, const DanmemInput& in);
 // 4. A_1 .. A_7 cleared, then PA, PAX, PAY, DPA, DPAX, DPAY.
-WallResult earthPressure(DesignVariables& v, const DanmemInput& in);
+std::optional<Fault> earthPressure(DesignVariables& v, const DanmemInput& in);
 // 5. the areas A_1 .. A_7.
-WallResult areas(DesignVariables& v, const DanmemInput& in);
+std::optional<Fault> areas(DesignVariables& v, const DanmemInput& in);
 // 6. W_JyousaiHaimen, W_JyousaiZenmen, PAY_Antei, DPAY_Antei.
-WallResult surchargeLoads(DesignVariables& v, const DanmemInput& in);
+std::optional<Fault> surchargeLoads(DesignVariables& v, const DanmemInput& in);
 // 7. SumW and SumV.
-WallResult weightSums(DesignVariables& v);
+std::optional<Fault> weightSums(DesignVariables& v);
 // 8. the pieces with their x arms, and their y arms with the inertia methods.
-WallResult pieces(DesignVariables& v, const DanmemInput& in);
+std::optional<Fault> pieces(DesignVariables& v, const DanmemInput& in);
 // 9. the row arms x_1 .. x_7, then the load arms.
-WallResult rowArms(DesignVariables& v);
-WallResult loadArms(DesignVariables& v);
+std::optional<Fault> rowArms(DesignVariables& v);
+std::optional<Fault> loadArms(DesignVariables& v);
 // 10. the row heights y_1 .. y_7 with the inertia methods.
-WallResult rowHeights(DesignVariables& v, const DanmemInput& in);
+std::optional<Fault> rowHeights(DesignVariables& v, const DanmemInput& in);
 // 11. SumWx, and SumWy with the inertia methods.
-WallResult momentSums(DesignVariables& v, const DanmemInput& in);
+std::optional<Fault> momentSums(DesignVariables& v, const DanmemInput& in);
 // 12. Mo and Mr.
-WallResult moments(DesignVariables& v, const DanmemInput& in);
+std::optional<Fault> moments(DesignVariables& v, const DanmemInput& in);
 // 13. F_Tentou, d, e, Sigma_max, Sigma_min, Xn (and Xn_Unbounded) from Mo, Mr, SumV and B.
-WallResult stability(DesignVariables& v);
+std::optional<Fault> stability(DesignVariables& v);
 // SumH of the load case.
-WallResult horizontalForce(DesignVariables& v, const DanmemInput& in);
+std::optional<Fault> horizontalForce(DesignVariables& v, const DanmemInput& in);
 // 14. SumH, A_dash, RH and F_Katsudou (sliding without the key).
-WallResult sliding(DesignVariables& v, const DanmemInput& in);
+std::optional<Fault> sliding(DesignVariables& v, const DanmemInput& in);
 // 15. the shear key after sliding: W1/P method (building-standard route) or Hk method
 //     (road-earthwork route): L, Sigma_1, Sigma_2, Sigma_0, P, W1_Tokki or Hk, F_Tokki.
-WallResult shearKeyBuilding(DesignVariables& v, const DanmemInput& in);
-WallResult shearKeyRoad(DesignVariables& v, const DanmemInput& in);
+std::optional<Fault> shearKeyBuilding(DesignVariables& v, const DanmemInput& in);
+std::optional<Fault> shearKeyRoad(DesignVariables& v, const DanmemInput& in);
 
 // The middle-third test: 1/6 >= |e|/B, each side rounded to single precision. B must not be 0.
 bool withinMiddleThird(double e, double B);

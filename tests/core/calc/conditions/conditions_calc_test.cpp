@@ -150,7 +150,7 @@ TEST(Hensuu, NumberBeyondSinglePrecisionIsReportedAndNotStored) {
         in.*r.field = r.text;
         const auto fault = HENSUU(v, in);
         ASSERT_TRUE(fault);
-        EXPECT_EQ(fault->box, r.box);
+        EXPECT_EQ(fault->control, r.box);
         EXPECT_EQ(fault->message, r.message);
         EXPECT_EQ(v.Fc, before.Fc);
         EXPECT_EQ(v.Phi, before.Phi);
@@ -253,7 +253,7 @@ TEST(Keisan, OutsideItsDomainRefusesAndLeavesVariables) {
     in.Text7 = "1e39";
     const auto f = KEISAN(v, in, SeismicMethod::None);
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->box, "Text7");
+    EXPECT_EQ(f->control, "Text7");
 }
 
 TEST(JDeruta, SeismicDeltaAndFallbacks) {
@@ -359,7 +359,7 @@ TEST(Jisin, RefusesKvOfOneOrMoreAndHugeNumbers) {
         v.Kv = 0.05;
         const auto f = Jisin(v, SeismicInput{Route::Building, r.kh, r.kv, Zone::None});
         ASSERT_TRUE(f);
-        EXPECT_EQ(f->box, r.box);
+        EXPECT_EQ(f->control, r.box);
         EXPECT_EQ(v.Kh, 0.1);
         EXPECT_EQ(v.Kv, 0.05);
     }

@@ -80,7 +80,7 @@ TEST(Validation, RouteAndCaseDependentChecks) {
          [](ValidationInput& i) { i.texts.Text13 = ""; }, 0, ""},
         {"a blank is present", Route::Building, LoadCase::Normal, [](ValidationInput& i) { i.texts.Text3 = " "; }, 0, ""},
         {"a number beyond single precision", Route::Building, LoadCase::Normal,
-         [](ValidationInput& i) { i.rangeFault = InputFault{"Text5", "土の単位体積重量の値が大きすぎます。入力し直してください。"}; },
+         [](ValidationInput& i) { i.rangeFault = makeFault(FaultCause::OutOfRange, "Gamma_s", {"", "土の単位体積重量の値が大きすぎます。入力し直してください。", "Text5"}); },
          21, "土の単位体積重量の値が大きすぎます。入力し直してください。"},
     };
     for (const Row& r : rows) {

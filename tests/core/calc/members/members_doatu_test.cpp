@@ -179,11 +179,11 @@ TEST(MembersDoatu, FaultsWriteNothing) {
         const char* what;
         double delta, Kv;
         SeismicMethod method;
-        MemberFaultCause cause;
+        FaultCause cause;
     };
     const Case cases[] = {
-        {"Kv = 1", 15, 1.0, SeismicMethod::K1, MemberFaultCause::ZeroDivisor},
-        {"wall friction beyond 90 deg: root of a negative", 100, 0.0, SeismicMethod::K2, MemberFaultCause::NegativeRoot},
+        {"Kv = 1", 15, 1.0, SeismicMethod::K1, FaultCause::ZeroDivisor},
+        {"wall friction beyond 90 deg: root of a negative", 100, 0.0, SeismicMethod::K2, FaultCause::NegativeRoot},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

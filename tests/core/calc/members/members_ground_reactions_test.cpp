@@ -204,24 +204,24 @@ TEST(MembersGroundReactions, FaultsWriteNothing) {
     struct Case {
         const char* what;
         void (*setUp)(DesignVariables&, SectionInput&);
-        MemberFaultCause cause;
+        FaultCause cause;
         const char* input;
     };
     const Case cases[] = {
-        {"base width 0", [](DesignVariables& v, SectionInput&) { v.B = 0.0; }, MemberFaultCause::ZeroDivisor,
+        {"base width 0", [](DesignVariables& v, SectionInput&) { v.B = 0.0; }, FaultCause::ZeroDivisor,
          "擁壁の寸法"},
         {"resultant at the toe end: zero contact length",
-         [](DesignVariables& v, SectionInput&) { v.e = 1.5; }, MemberFaultCause::ZeroDivisor, "擁壁の寸法"},
+         [](DesignVariables& v, SectionInput&) { v.e = 1.5; }, FaultCause::ZeroDivisor, "擁壁の寸法"},
         {"stem height 0",
          [](DesignVariables& v, SectionInput&) {
              v.H = 0.5;
              v.Tachiagari_H = 0.0;
          },
-         MemberFaultCause::ZeroDivisor, "擁壁の寸法"},
+         FaultCause::ZeroDivisor, "擁壁の寸法"},
         {"coefficient beyond single precision", [](DesignVariables&, SectionInput& in) { in.Text7 = "1e999"; },
-         MemberFaultCause::OutOfRange, "主働土圧係数"},
+         FaultCause::OutOfRange, "主働土圧係数"},
         {"zero point at infinity beyond single precision",
-         [](DesignVariables& v, SectionInput&) { v.e = 1e-40f; }, MemberFaultCause::OutOfRange, "擁壁の寸法"},
+         [](DesignVariables& v, SectionInput&) { v.e = 1e-40f; }, FaultCause::OutOfRange, "擁壁の寸法"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -232,7 +232,7 @@ TEST(MembersGroundReactions, FaultsWriteNothing) {
         v.W1 = v.W2 = v.W3 = v.W4 = 2.0;
         v.KA_Danmen = 0.5;
         c.setUp(v, in);
-        const Fault f = TEKKIN(v, in);
+        const std::optional<Fault> f = TEKKIN(v, in);
         ASSERT_TRUE(f);
         EXPECT_EQ(f->cause, c.cause);
         EXPECT_EQ(f->input, c.input);

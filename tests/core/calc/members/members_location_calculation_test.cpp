@@ -160,44 +160,44 @@ TEST(MembersLocationCalculation, FaultsKeepTheLocation) {
         const char* what;
         Location loc;
         void (*setUp)(DesignVariables&, SectionInput&);
-        MemberFaultCause cause;
+        FaultCause cause;
         const char* input;
     };
     const Case cases[] = {
         {"empty coefficient box", Location::A, [](DesignVariables&, SectionInput& in) { in.Text7 = ""; },
-         MemberFaultCause::CoefficientMissing, "主働土圧係数"},
+         FaultCause::CoefficientMissing, "主働土圧係数"},
         {"no bar chosen", Location::B, [](DesignVariables&, SectionInput& in) { in.row(Location::B).ListIndex = -1; },
-         MemberFaultCause::NoBar, "鉄筋の種類"},
+         FaultCause::NoBar, "鉄筋の種類"},
         {"effective depth 0", Location::A, [](DesignVariables&, SectionInput& in) { in.row(Location::A).Cover = "493.5"; },
-         MemberFaultCause::NonPositiveDepth, "鉄筋かぶり厚"},
+         FaultCause::NonPositiveDepth, "鉄筋かぶり厚"},
         {"effective depth below 0", Location::A,
          [](DesignVariables&, SectionInput& in) { in.row(Location::A).Cover = "600"; },
-         MemberFaultCause::NonPositiveDepth, "鉄筋かぶり厚"},
+         FaultCause::NonPositiveDepth, "鉄筋かぶり厚"},
         {"key without width: no section", Location::G,
          [](DesignVariables& v, SectionInput&) {
              v.H0 = 1.0;
              v.D_Tokki = 0.0;
              v.P = 100.0;
          },
-         MemberFaultCause::NonPositiveDepth, "擁壁の寸法"},
+         FaultCause::NonPositiveDepth, "擁壁の寸法"},
         {"coefficient that reads as 0: no moment, no shear", Location::A,
-         [](DesignVariables&, SectionInput& in) { in.Text7 = "abc"; }, MemberFaultCause::ZeroBarCount, "主働土圧係数"},
+         [](DesignVariables&, SectionInput& in) { in.Text7 = "abc"; }, FaultCause::ZeroBarCount, "主働土圧係数"},
         {"key without passive resistance", Location::G,
          [](DesignVariables& v, SectionInput&) {
              v.H0 = 1.0;
              v.D_Tokki = 0.5;
              v.P = 0.0;
          },
-         MemberFaultCause::ZeroBarCount, "擁壁の寸法"},
+         FaultCause::ZeroBarCount, "擁壁の寸法"},
         {"allowable steel stress 0", Location::C, [](DesignVariables& v, SectionInput&) { v.Ft_J = 0.0; },
-         MemberFaultCause::ZeroDivisor, "設計条件"},
+         FaultCause::ZeroDivisor, "設計条件"},
         {"allowable bond stress 0", Location::E, [](DesignVariables& v, SectionInput&) { v.Fa = 0.0; },
-         MemberFaultCause::ZeroDivisor, "設計条件"},
+         FaultCause::ZeroDivisor, "設計条件"},
         {"cover beyond single precision", Location::D,
          [](DesignVariables&, SectionInput& in) { in.row(Location::D).Cover = "1e999"; },
-         MemberFaultCause::OutOfRange, "鉄筋かぶり厚"},
+         FaultCause::OutOfRange, "鉄筋かぶり厚"},
         {"inertia height beyond single precision", Location::A,
-         [](DesignVariables&, SectionInput& in) { in.txt_1 = "1e999"; }, MemberFaultCause::OutOfRange,
+         [](DesignVariables&, SectionInput& in) { in.txt_1 = "1e999"; }, FaultCause::OutOfRange,
          "上載荷重の慣性力の作用位置"},
         {"surcharge inertia with no back fill above the slab", Location::A,
          [](DesignVariables& v, SectionInput& in) {
@@ -209,9 +209,9 @@ TEST(MembersLocationCalculation, FaultsKeepTheLocation) {
              in.seismicMethod = SeismicMethod::K2;
              in.chk_1 = Check::Ticked;
          },
-         MemberFaultCause::ZeroDivisor, "擁壁の寸法"},
+         FaultCause::ZeroDivisor, "擁壁の寸法"},
         {"resultant at the toe end", Location::F, [](DesignVariables& v, SectionInput&) { v.e = 1.5; },
-         MemberFaultCause::ZeroDivisor, "擁壁の寸法"},
+         FaultCause::ZeroDivisor, "擁壁の寸法"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -197,21 +197,21 @@ TEST(MembersStressCheck, FaultsWriteNothing) {
         const char* spacing;
         int index;
         double area, d;
-        MemberFaultCause cause;
+        FaultCause cause;
         const char* input;
     };
     const Case cases[] = {
-        {"design spacing 0", "0", 2, 1.267, 40.0, MemberFaultCause::BadDesignSpacing, "設計上の鉄筋の間隔"},
-        {"design spacing empty", "", 2, 1.267, 40.0, MemberFaultCause::BadDesignSpacing, "設計上の鉄筋の間隔"},
-        {"design spacing not a number", "abc", 2, 1.267, 40.0, MemberFaultCause::BadDesignSpacing,
+        {"design spacing 0", "0", 2, 1.267, 40.0, FaultCause::BadDesignSpacing, "設計上の鉄筋の間隔"},
+        {"design spacing empty", "", 2, 1.267, 40.0, FaultCause::BadDesignSpacing, "設計上の鉄筋の間隔"},
+        {"design spacing not a number", "abc", 2, 1.267, 40.0, FaultCause::BadDesignSpacing,
          "設計上の鉄筋の間隔"},
-        {"design spacing negative", "-100", 2, 1.267, 40.0, MemberFaultCause::BadDesignSpacing, "設計上の鉄筋の間隔"},
-        {"design spacing beyond single precision", "1e999", 2, 1.267, 40.0, MemberFaultCause::OutOfRange,
+        {"design spacing negative", "-100", 2, 1.267, 40.0, FaultCause::BadDesignSpacing, "設計上の鉄筋の間隔"},
+        {"design spacing beyond single precision", "1e999", 2, 1.267, 40.0, FaultCause::OutOfRange,
          "設計上の鉄筋の間隔"},
-        {"no bar chosen", "200", -1, 1.267, 40.0, MemberFaultCause::NoBar, "鉄筋の種類"},
-        {"bar never calculated: area 0", "200", 2, 0.0, 40.0, MemberFaultCause::NoBar, "鉄筋の種類"},
-        {"effective depth 0", "200", 2, 1.267, 0.0, MemberFaultCause::NonPositiveDepth, "鉄筋かぶり厚"},
-        {"steel ratio below single precision: no neutral axis", "3e38", 2, 1.267, 3e38, MemberFaultCause::ZeroDivisor,
+        {"no bar chosen", "200", -1, 1.267, 40.0, FaultCause::NoBar, "鉄筋の種類"},
+        {"bar never calculated: area 0", "200", 2, 0.0, 40.0, FaultCause::NoBar, "鉄筋の種類"},
+        {"effective depth 0", "200", 2, 1.267, 0.0, FaultCause::NonPositiveDepth, "鉄筋かぶり厚"},
+        {"steel ratio below single precision: no neutral axis", "3e38", 2, 1.267, 3e38, FaultCause::ZeroDivisor,
          "設計上の鉄筋の間隔"},
     };
     for (const Case& c : cases) {

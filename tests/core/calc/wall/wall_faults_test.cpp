@@ -1,6 +1,9 @@
 // Inputs for which a formula has no result: the calculation stops at the step where the
 // fault arises, names its cause and input, marks the stability as not computed and leaves
 // no NaN or infinity behind.
+#include <optional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "wall_fixtures.h"
@@ -10,10 +13,16 @@ namespace {
 
 using namespace walltest;
 
+// The cause of a step's fault, none when the step succeeded.
+std::optional<FaultCause> causeOf(const std::optional<Fault>& f) {
+    if (!f) return std::nullopt;
+    return f->cause;
+}
+
 struct RunCase {
     const char* name;
     void (*change)(DesignVariables&, DanmemInput&);
-    WallFault fault;
+    FaultCause fault;
     const char* variable;
     const char* input;  // a part of the named inputs
 };
@@ -21,59 +30,59 @@ struct RunCase {
 const RunCase kRunCases[] = {
     {"box beyond single precision",
      [](DesignVariables&, DanmemInput& in) { in.H_Mie = 1e39; },
-     WallFault::ValueOutOfRange, "H_Mie", "Form4.Text3"},
+     FaultCause::OutOfRange, "H_Mie", "Form4.Text3"},
     {"key box beyond single precision",
      [](DesignVariables&, DanmemInput& in) {
          in.shearKey = ShearKey::With;
          in.Form19_txt2 = -4e38;
      },
-     WallFault::ValueOutOfRange, "B1", "Form19.txt2"},
+     FaultCause::OutOfRange, "B1", "Form19.txt2"},
     {"earth pressure beyond single precision",
      [](DesignVariables& v, DanmemInput&) { v.Gamma_s = 3e38; },
-     WallFault::ValueOutOfRange, "PA", "Form4"},
+     FaultCause::OutOfRange, "PA", "Form4"},
     {"stem height 0 with a level fill",
      [](DesignVariables&, DanmemInput& in) { in.H_Mie = 0.0, in.H_Neire = 0.35; },
-     WallFault::StemHeightZero, "A_5", "Form4.Text5"},
+     FaultCause::StemHeightZero, "A_5", "Form4.Text5"},
     {"stem height 0 with a sloping fill",
      [](DesignVariables& v, DanmemInput& in) { in.H_Mie = 0.0, in.H_Neire = 0.35, v.Beta = 10.0; },
-     WallFault::StemHeightZero, "H_Norimen", "Form4.Text3"},
+     FaultCause::StemHeightZero, "H_Norimen", "Form4.Text3"},
     {"stem height 0 without heel or back soil",
      [](DesignVariables&, DanmemInput& in) {
          in.H_Mie = 0.0, in.H_Neire = 0.35, in.B_Kakato = 0.0, in.Tatekabe_TopT = 0.35;
          in.frontSoil = FrontSoil::Excluded;
      },
-     WallFault::StemHeightZero, "A_6", "Form4.Text4"},
+     FaultCause::StemHeightZero, "A_6", "Form4.Text4"},
     {"haunch as high as the stem",
      [](DesignVariables&, DanmemInput& in) {
          in.H_Mie = 2.5, in.H_Neire = 0.5, in.Teiban_T = 0.5;  // H_Haimendo 2.5 exactly
          in.Hanchi_W = 0.25, in.Hanchi_H = 2.5;
      },
-     WallFault::BatterHeightZero, "A_5_BatterTri", "Form4.Text17"},
+     FaultCause::BatterHeightZero, "A_5_BatterTri", "Form4.Text17"},
     {"haunch without height",
      [](DesignVariables&, DanmemInput& in) { in.Hanchi_W = 0.2; },
-     WallFault::HaunchOneSideZero, "x_4", "Form4.Text17"},
+     FaultCause::HaunchOneSideZero, "x_4", "Form4.Text17"},
     {"haunch without width",
      [](DesignVariables&, DanmemInput& in) { in.Hanchi_H = 0.2; },
-     WallFault::HaunchOneSideZero, "x_4", "Form4.Text16"},
+     FaultCause::HaunchOneSideZero, "x_4", "Form4.Text16"},
     {"heel without thickness",
      [](DesignVariables&, DanmemInput& in) { in.Teiban_T = 0.0, in.Kakato_EndT = 0.0; },
-     WallFault::RowAreaZero, "x_2", "Form4.Text7"},
+     FaultCause::RowAreaZero, "x_2", "Form4.Text7"},
     {"no base slab",
      [](DesignVariables&, DanmemInput& in) {
          in.B0 = 0.0, in.B_Kakato = 0.0, in.Tatekabe_BottomT = 0.0;
          in.Hanchi_W = in.Hanchi_H = 0.0;
      },
-     WallFault::BaseWidthZero, "Sigma_max", "Form4.Text11"},
+     FaultCause::BaseWidthZero, "Sigma_max", "Form4.Text11"},
     {"nothing weighs: SumV = 0",
      [](DesignVariables& v, DanmemInput& in) {
          v.Gamma_c = 0.0, v.Gamma_s = 0.0;
          in.B_Kakato = 0.0, in.Tatekabe_TopT = 0.35;  // no fill surface: no back surcharge load
          in.components = VerticalComponents::NotCounted;
      },
-     WallFault::VerticalForceZero, "d", "Form4"},
+     FaultCause::VerticalForceZero, "d", "Form4"},
     {"no earth pressure: Mo = 0",
      [](DesignVariables& v, DanmemInput&) { v.KA = 0.0; },
-     WallFault::OverturningMomentZero, "F_Tentou", "KA"},
+     FaultCause::OverturningMomentZero, "F_Tentou", "KA"},
 };
 
 TEST(WallFaults, RunStopsAtTheFaultAndMarksTheStabilityNotComputed) {
@@ -83,12 +92,14 @@ TEST(WallFaults, RunStopsAtTheFaultAndMarksTheStabilityNotComputed) {
         plainWall(v, in);
         c.change(v, in);
         v.F_Katsudou = 1.5;
-        const WallResult r = danmem1::run(v, in);
-        EXPECT_EQ(r.fault, c.fault) << c.name;
-        EXPECT_FALSE(r.ok()) << c.name;
-        EXPECT_EQ(r.variable, c.variable) << c.name;
-        EXPECT_FALSE(r.cause.empty()) << c.name;
-        EXPECT_NE(r.input.find(c.input), std::string::npos) << c.name << ": " << r.input;
+        const std::optional<Fault> r = danmem1::run(v, in);
+        EXPECT_EQ(causeOf(r), c.fault) << c.name;
+        EXPECT_TRUE(r.has_value()) << c.name;
+        if (r) {
+            EXPECT_EQ(r->quantity, c.variable) << c.name;
+            EXPECT_FALSE(r->message.empty()) << c.name;
+            EXPECT_NE(r->input.find(c.input), std::string::npos) << c.name << ": " << r->input;
+        }
         EXPECT_EQ(v.F_Katsudou, 0) << c.name;
         EXPECT_TRUE(allWallValuesFinite(v)) << c.name;
     }
@@ -104,7 +115,7 @@ TEST(WallFaults, FailedStepWritesNothingOfItsOwn) {
     ASSERT_TRUE(succeeded(danmem1::deriveDimensions(v)));
     v.A_1 = v.A_2 = 7.25;  // from an earlier run
     ASSERT_TRUE(succeeded(danmem1::earthPressure(v, in)));
-    EXPECT_EQ(danmem1::areas(v, in).fault, WallFault::StemHeightZero);
+    EXPECT_EQ(causeOf(danmem1::areas(v, in)), FaultCause::StemHeightZero);
     EXPECT_EQ(v.A_1, 0);  // cleared before, not written by the failed step
     EXPECT_EQ(v.A_2, 0);
 }
@@ -112,17 +123,17 @@ TEST(WallFaults, FailedStepWritesNothingOfItsOwn) {
 struct StepCase {
     const char* name;
     double B, SumV, Mo, Mr;
-    WallFault fault;
+    FaultCause fault;
     const char* variable;
 };
 
 TEST(WallFaults, StabilityStepRefusesDivisionsWithoutResult) {
     const StepCase cases[] = {
-        {"Mo = 0", 3.0, 100.0, 0.0, 150.0, WallFault::OverturningMomentZero, "F_Tentou"},
-        {"SumV = 0", 3.0, 0.0, 50.0, 150.0, WallFault::VerticalForceZero, "d"},
-        {"B = 0", 0.0, 100.0, 50.0, 150.0, WallFault::BaseWidthZero, "Sigma_max"},
-        {"resultant at the toe end", 3.0, 100.0, 50.0, 50.0, WallFault::ResultantAtBaseEdge, "Sigma_max"},
-        {"resultant at the heel end", 3.0, 100.0, 50.0, 350.0, WallFault::ResultantAtBaseEdge, "Sigma_max"},
+        {"Mo = 0", 3.0, 100.0, 0.0, 150.0, FaultCause::OverturningMomentZero, "F_Tentou"},
+        {"SumV = 0", 3.0, 0.0, 50.0, 150.0, FaultCause::VerticalForceZero, "d"},
+        {"B = 0", 0.0, 100.0, 50.0, 150.0, FaultCause::BaseWidthZero, "Sigma_max"},
+        {"resultant at the toe end", 3.0, 100.0, 50.0, 50.0, FaultCause::ResultantAtBaseEdge, "Sigma_max"},
+        {"resultant at the heel end", 3.0, 100.0, 50.0, 350.0, FaultCause::ResultantAtBaseEdge, "Sigma_max"},
     };
     for (const StepCase& c : cases) {
         DesignVariables v;
@@ -132,11 +143,13 @@ TEST(WallFaults, StabilityStepRefusesDivisionsWithoutResult) {
         v.Mr = c.Mr;
         v.F_Tentou = v.d = v.e = v.Sigma_max = v.Xn = 9.0;
         v.F_Katsudou = 1.5;
-        const WallResult r = danmem1::stability(v);
-        EXPECT_EQ(r.fault, c.fault) << c.name;
-        EXPECT_EQ(r.variable, c.variable) << c.name;
-        EXPECT_FALSE(r.cause.empty()) << c.name;
-        EXPECT_FALSE(r.input.empty()) << c.name;
+        const std::optional<Fault> r = danmem1::stability(v);
+        EXPECT_EQ(causeOf(r), c.fault) << c.name;
+        if (r) {
+            EXPECT_EQ(r->quantity, c.variable) << c.name;
+            EXPECT_FALSE(r->message.empty()) << c.name;
+            EXPECT_FALSE(r->input.empty()) << c.name;
+        }
         EXPECT_EQ(v.F_Katsudou, 0) << c.name;
         EXPECT_EQ(v.F_Tentou, 9.0) << c.name;  // the failed step leaves its variables
         EXPECT_EQ(v.e, 9.0) << c.name;
@@ -154,11 +167,13 @@ TEST(WallFaults, SlidingWithoutHorizontalForce) {
     v.F_Katsudou = 1.5;
     DanmemInput in;
     in.loadCase = LoadCase::Normal;  // PAX = DPAX = 0, no fence
-    const WallResult r = danmem1::sliding(v, in);
-    EXPECT_EQ(r.fault, WallFault::HorizontalForceZero);
-    EXPECT_EQ(r.variable, "F_Katsudou");
-    EXPECT_FALSE(r.cause.empty());
-    EXPECT_FALSE(r.input.empty());
+    const std::optional<Fault> r = danmem1::sliding(v, in);
+    EXPECT_EQ(causeOf(r), FaultCause::HorizontalForceZero);
+    if (r) {
+        EXPECT_EQ(r->quantity, "F_Katsudou");
+        EXPECT_FALSE(r->message.empty());
+        EXPECT_FALSE(r->input.empty());
+    }
     EXPECT_EQ(v.F_Katsudou, 0);
     EXPECT_EQ(v.RH, 9.0);
     EXPECT_TRUE(allWallValuesFinite(v));
@@ -169,15 +184,15 @@ TEST(WallFaults, SlidingWithoutHorizontalForce) {
     v.H0 = 0.3;
     v.B1 = 1.0;
     in.route = Route::Building;
-    EXPECT_EQ(danmem1::shearKeyBuilding(v, in).fault, WallFault::HorizontalForceZero);
-    EXPECT_EQ(danmem1::shearKeyRoad(v, in).fault, WallFault::HorizontalForceZero);
+    EXPECT_EQ(causeOf(danmem1::shearKeyBuilding(v, in)), FaultCause::HorizontalForceZero);
+    EXPECT_EQ(causeOf(danmem1::shearKeyRoad(v, in)), FaultCause::HorizontalForceZero);
     EXPECT_TRUE(allWallValuesFinite(v));
 
     // and, called on its own without a base, the key check refuses before the middle third
     v.B = 0.0;
     v.SumH = 40.0;
-    EXPECT_EQ(danmem1::shearKeyBuilding(v, in).fault, WallFault::BaseWidthZero);
-    EXPECT_EQ(danmem1::shearKeyRoad(v, in).fault, WallFault::BaseWidthZero);
+    EXPECT_EQ(causeOf(danmem1::shearKeyBuilding(v, in)), FaultCause::BaseWidthZero);
+    EXPECT_EQ(causeOf(danmem1::shearKeyRoad(v, in)), FaultCause::BaseWidthZero);
     EXPECT_EQ(v.F_Katsudou, 0);
     EXPECT_TRUE(allWallValuesFinite(v));
 }
