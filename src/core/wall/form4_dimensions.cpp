@@ -27,7 +27,7 @@ void dimensionBox(TextBox& box, Label& unit, int left, int top, Color colour = k
     box.setBounds(left, top, 555, 270);
     box.setIMEMode(ImeMode::Off);
     box.setBackColor(colour);
-    unit.setBounds(left + 555, top + 30, 315, 240);
+    unit.setBounds(left + 555, top, 375, 270);
     unit.setBackColor(unitColour);
 }
 
@@ -144,7 +144,7 @@ std::array<std::unique_ptr<LineControl>, 16> Form4::makeBand() {
 
 Form4::Form4(App& app) : Form(app, FormKind::MdiChild, "Form4") {
     setCaption("-");
-    setBounds(0, 0, 11040, 7365);  // client area 10920 x 6945
+    setBounds(0, 0, 11160, 7485);  // client area 10920 x 6945
     layout();
     wireBoxes();
 
@@ -224,19 +224,19 @@ void Form4::layout() {
     chk_F.setBounds(360, 1680, 1440, 270);
     chk1.setBounds(3000, 6480, 4440, 270);
     chk1.setForeColor(kDarkGreen);
-    Frame1.setBounds(8100, 4380, 2700, 900);
-    Label19.setBounds(120, 270, 1560, 240);
-    opt1.setBounds(1680, 240, 960, 270);
-    opt2.setBounds(1680, 540, 960, 270);
+    Frame1.setBounds(8100, 4380, 2760, 900);
+    Label19.setBounds(120, 270, 1500, 240);
+    opt1.setBounds(1620, 240, 1080, 270);
+    opt2.setBounds(1620, 540, 1080, 270);
     Frame2.setBounds(300, 5220, 1800, 900);
     Frame2.setBackColor(kCyan);
     opt3.setBounds(120, 270, 1560, 270);
     opt4.setBounds(120, 570, 1560, 270);
     opt3.setBackColor(kCyan);
     opt4.setBackColor(kCyan);
-    Frame3.setBounds(6000, 5280, 1440, 540);
-    opt5.setBounds(120, 240, 600, 270);
-    opt6.setBounds(780, 240, 600, 270);
+    Frame3.setBounds(6000, 5280, 1740, 540);
+    opt5.setBounds(120, 240, 780, 270);
+    opt6.setBounds(900, 240, 780, 270);
 
     // Buttons.
     cmd1.setBounds(9480, 6480, 1320, 375);
