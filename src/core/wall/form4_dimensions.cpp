@@ -316,8 +316,18 @@ void Form4::Form_Activate() {
 
 // The band of the back-fill surface at the angle β, rising to the right for a positive β.
 void Form4::drawBand() {
-    const double t = std::tan(app().vars().Beta * 3.14159 / 180);
-    auto at = [](long double v) { return static_cast<int>(std::lround(static_cast<float>(v))); };
+    const double beta = app().vars().Beta;
+    if (!std::isfinite(beta)) {
+        for (auto& l : band_) l->setVisible(false);
+        return;
+    }
+    const double t = std::tan(beta * 3.14159 / 180);
+    // A β from a project file may be far outside the window: the line then runs off it.
+    auto at = [](long double v) {
+        const float f = static_cast<float>(v);
+        if (!(std::fabs(f) < 1.0e6f)) return f < 0 ? -1000000 : 1000000;
+        return static_cast<int>(std::lround(f));
+    };
     band_[0]->setEnds(4210, 2470, 6200, at(2470 - 2000 * static_cast<long double>(t)));
     band_[1]->setEnds(4210, 2230, 5790, at(2470 - (1560 * static_cast<long double>(t) + 240)));
     band_[2]->setEnds(4210, 2470, 4210, 2230);
