@@ -221,17 +221,17 @@ void Form4::layout() {
     Label54.setBounds(4620, 1920, 600, 240);
 
     // Options.
-    chk_F.setBounds(360, 1680, 1440, 270);
+    chk_F.setBounds(360, 1680, 1560, 270);
     chk1.setBounds(3000, 6480, 4440, 270);
     chk1.setForeColor(kDarkGreen);
     Frame1.setBounds(8100, 4380, 2760, 900);
-    Label19.setBounds(120, 270, 1500, 240);
-    opt1.setBounds(1620, 240, 1080, 270);
-    opt2.setBounds(1620, 540, 1080, 270);
-    Frame2.setBounds(300, 5220, 1800, 900);
+    Label19.setBounds(120, 270, 1560, 240);
+    opt1.setBounds(120, 540, 1200, 270);
+    opt2.setBounds(1380, 540, 1320, 270);
+    Frame2.setBounds(300, 5220, 1980, 900);
     Frame2.setBackColor(kCyan);
-    opt3.setBounds(120, 270, 1560, 270);
-    opt4.setBounds(120, 570, 1560, 270);
+    opt3.setBounds(120, 270, 1800, 270);
+    opt4.setBounds(120, 570, 1800, 270);
     opt3.setBackColor(kCyan);
     opt4.setBackColor(kCyan);
     Frame3.setBounds(6000, 5280, 1740, 540);
