@@ -5,6 +5,7 @@
 // angles, the foundation ground, the cohesion, the base friction, KA and "寸法の入力 >".
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/window.h"
 #include "calc/conditions/form3_hensuu_design_variables.h"
@@ -170,6 +171,8 @@ private:
     void muReset();
     void withdrawTanPhi();
     void errorBox(const std::string& message);
+    // The first design condition without a physical meaning: its box and message.
+    std::optional<std::pair<TextBox*, std::string>> limitRefusal();
     // Focus into the box with the caret at the start of its text.
     void caretAtStart(TextBox& box);
     // Focus into the box with its whole text selected.

@@ -27,7 +27,7 @@ protected:
         void invalidationStep(const char* step) override {
             const std::string s = step;
             const char* code = s == "Hihyouji_1" ? "H1" : s == "Hihyouji_2" ? "H2" : s == "Hihyouji_3" ? "H3"
-                             : s == "Form4.Hide" ? "F4" : "F7";
+                             : s == "Form4.Hihyouji_3" ? "K3" : s == "Form4.Hide" ? "F4" : "F7";
             if (!trace.empty()) trace += ' ';
             trace += code;
         }
