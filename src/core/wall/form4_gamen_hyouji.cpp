@@ -1,5 +1,6 @@
 // Form4.GamenHyouji: the wall calculation and its judgements on the panel "安 定 性 の 検 討"
 // of the dimensions window.
+#include <cfloat>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -10,7 +11,6 @@
 #include "model/numbers.h"
 #include "shell/mdiform1_main_window.h"
 #include "wall/form14_check_method_normal.h"
-#include "wall/form19_shear_key.h"
 #include "wall/form21_check_method_seismic.h"
 #include "wall/form4_dimensions.h"
 
@@ -42,16 +42,10 @@ std::string describeInputs(std::string inputs) {
 constexpr Color kPass = kBlack;
 constexpr Color kFail = kLightMagenta;
 
-}  // namespace
-
-StabilityOutcome Form4::GamenHyouji() { return display(false); }
-
-StabilityOutcome Form4::GamenHyoujiQuiet() { return display(true); }
-
 // One judgement row: name, value ("0.000") and judgement, black when it passes and light
 // magenta when it fails; a failure beeps when the row says so.
-void Form4::judgementRow(Label& name, Label& value, Label& judgement, const char* nameText, Single shown, bool pass,
-                         const char* passText, const char* failText, bool beepOnFail) {
+void judgementRow(App& a, Label& name, Label& value, Label& judgement, const char* nameText, Single shown, bool pass,
+                  const char* passText, const char* failText, bool beepOnFail) {
     const Color c = pass ? kPass : kFail;
     name.setForeColor(c);
     value.setForeColor(c);
@@ -59,10 +53,59 @@ void Form4::judgementRow(Label& name, Label& value, Label& judgement, const char
     name.setCaption(nameText);
     value.setCaption(Format(shown, "0.000"));
     judgement.setCaption(pass ? passText : failText);
-    if (!pass && beepOnFail) app().Beep();
+    if (!pass && beepOnFail) a.Beep();
 }
 
-StabilityOutcome Form4::display(bool quiet) {
+// A box's number as a design variable can hold it (beyond single precision: the largest
+// single of its sign).
+Single storable(const std::string& text) {
+    const double v = Val(text);
+    if (fitsSingle(v)) return v;
+    return v < 0 ? -FLT_MAX : FLT_MAX;
+}
+
+// Whether the shear key of the chosen route has been computed: its dialog's height box is
+// filled. The key dialogs carry no boxes yet (they come with the key calculation), so no
+// key counts as computed.
+bool shearKeyComputed(App&) { return false; }
+
+// Whether the section window shows a stress result (the concrete stress at B, Form7.lbl2).
+bool sectionStressShown(App& a) {
+    const didu::Form7* f7 = a.findForm<didu::Form7>();
+    const auto* lbl2 = f7 ? dynamic_cast<const Label*>(f7->control("lbl2")) : nullptr;
+    return lbl2 && !lbl2->Caption().empty();
+}
+
+}  // namespace
+
+void Form4::GamenHyouji() { (void)gamenHyouji(false); }
+
+GamenOutcome Form4::GamenHyoujiQuiet() { return gamenHyouji(true); }
+
+// The check-method dialogs as the wall calculation reads them; a dialog that does not exist
+// is read in its creation state and is not created for this. The inertia height is read
+// afresh each time, so that it is always the one the dialog shows.
+void Form4::readCheckMethods(DanmemInput& in) {
+    App& a = app();
+    in.Form14_cohesion = CohesionWidth::None;
+    in.Form21_cohesion = CohesionWidth::None;
+    in.Form21_chk1 = Check::Unticked;
+    a.vars().y_JyousaiHaimen = 0.0;
+    if (const didu::Form14* d = a.findForm<didu::Form14>()) {
+        in.Form14_cohesion = d->opt5.Value() ? CohesionWidth::BaseWidth
+                             : d->opt4.Value() ? CohesionWidth::ADash
+                                               : CohesionWidth::None;
+    }
+    if (const didu::Form21* d = a.findForm<didu::Form21>()) {
+        in.Form21_cohesion = d->opt8.Value() ? CohesionWidth::BaseWidth
+                             : d->opt7.Value() ? CohesionWidth::ADash
+                                               : CohesionWidth::None;
+        in.Form21_chk1 = static_cast<Check>(d->chk1.Value());
+        a.vars().y_JyousaiHaimen = storable(d->txt1.Text());
+    }
+}
+
+GamenOutcome Form4::gamenHyouji(bool quiet) {
     App& a = app();
     auto& v = a.vars();
     didu::MDIForm1& main = a.MDIForm1();
@@ -73,18 +116,16 @@ StabilityOutcome Form4::display(bool quiet) {
         Hihyouji_1();
         Hihyouji_2();
         if (!quiet) {
-            a.MsgBox(result.cause + "\n" + describeInputs(result.input) + " を見直してください。", MsgButtons::OK,
-                     MsgIcon::None, 1, "エラーメッセージ");
+            errorBox(result.cause + "\n" + describeInputs(result.input) + " を見直してください。");
         }
-        return StabilityOutcome::Fault;
+        return GamenOutcome::Fault;
     }
 
     // Toolbar: print image and print; overwrite save only with a file and section results.
     main.Toolbar1.setButtonEnabled(5, true);
     main.Toolbar1.setButtonEnabled(6, true);
     if (!v.FileName.empty()) main.Toolbar1.setButtonEnabled(3, true);
-    if (didu::Form7* f7 = a.findForm<didu::Form7>(); !f7 || f7->lbl2.Caption().empty())
-        main.Toolbar1.setButtonEnabled(3, false);
+    if (!sectionStressShown(a)) main.Toolbar1.setButtonEnabled(3, false);
 
     didu::Form3& f3 = a.Form3();
     const bool normal = f3.opt3.Value();
@@ -100,18 +141,18 @@ StabilityOutcome Form4::display(bool quiet) {
     // rows are emptied rather than left from another wall.
     bool overturning = false;
     auto factorRow = [&](Single limit, const char* passText, const char* failText) {
-        judgementRow(Label26, Label27, Label28, "F =", v.F_Tentou, v.F_Tentou >= limit, passText, failText, true);
+        judgementRow(a, Label26, Label27, Label28, "F =", v.F_Tentou, v.F_Tentou >= limit, passText, failText, true);
         overturning = true;
     };
     auto eccentricityRow = [&](Label& n, Label& val, Label& j, Single limit, const char* passText,
                                const char* failText) {
-        judgementRow(n, val, j, "e(m)=", absE, absE <= limit, passText, failText, true);
+        judgementRow(a, n, val, j, "e(m)=", absE, absE <= limit, passText, failText, true);
         overturning = true;
     };
     if (normal && m14) {
         if (m14->opt1.Value() || m14->opt6.Value()) factorRow(onePointFive, "> 1.5∴O.K", "< 1.5∴NG");
         if (m14->opt2.Value()) {
-            judgementRow(Label26, Label27, Label28, "d(m)=", v.d, v.d >= thirdB, "> B/3∴O.K", "< B/3∴NG", true);
+            judgementRow(a, Label26, Label27, Label28, "d(m)=", v.d, v.d >= thirdB, "> B/3∴O.K", "< B/3∴NG", true);
             overturning = true;
         }
         if (m14->opt3.Value()) eccentricityRow(Label26, Label27, Label28, sixthB, "< B/6∴O.K", "> B/6∴NG");
@@ -154,7 +195,7 @@ StabilityOutcome Form4::display(bool quiet) {
     if (normal) {
         const bool pass = v.F_Katsudou >= onePointFive;
         if (pass || !withKey) {
-            judgementRow(Label38, Label39, Label40, "F =", v.F_Katsudou, pass, "> 1.5∴O.K", "< 1.5∴NG", true);
+            judgementRow(a, Label38, Label39, Label40, "F =", v.F_Katsudou, pass, "> 1.5∴O.K", "< 1.5∴NG", true);
         } else {
             // With a key the judgement is left for the key's row; the colours follow the check.
             for (Label* l : {&Label38, &Label39, &Label40}) l->setForeColor(kFail);
@@ -164,13 +205,13 @@ StabilityOutcome Form4::display(bool quiet) {
         sliding = true;
     } else if (seismic && m21) {
         if (m21->opt5.Value()) {
-            judgementRow(Label38, Label39, Label40, "F =", v.F_Katsudou, v.F_Katsudou >= one, "> 1.0∴O.K",
+            judgementRow(a, Label38, Label39, Label40, "F =", v.F_Katsudou, v.F_Katsudou >= one, "> 1.0∴O.K",
                          "< 1.0∴NG", true);
             sliding = true;
         } else if (m21->opt6.Value()) {
             // Beyond the key's reach (F < 1.0), or with a key, the failure is not sounded here.
             const bool beep = v.H0 == 0 && v.F_Katsudou >= one;
-            judgementRow(Label38, Label39, Label40, "F =", v.F_Katsudou, v.F_Katsudou >= onePointTwo, "> 1.2∴O.K",
+            judgementRow(a, Label38, Label39, Label40, "F =", v.F_Katsudou, v.F_Katsudou >= onePointTwo, "> 1.2∴O.K",
                          "< 1.2∴NG", beep);
             sliding = true;
         }
@@ -182,25 +223,23 @@ StabilityOutcome Form4::display(bool quiet) {
     // The shear key.
     if (withKey) {
         // The key counts once its dialog has computed it (its height box is filled).
-        const didu::Form19* key = a.findForm<didu::Form19>();
         const bool building = f3.opt_T.Value();
-        const bool computed = building && key && !key->txt1.Text().empty();
-        if (!computed) {
+        if (!building || !shearKeyComputed(a)) {
             if (!quiet) a.MsgBox("突起の計算をしてください。", MsgButtons::OK, MsgIcon::None, 2);
             // The key dialog with its guide values follows here with the key calculation.
-            return StabilityOutcome::KeyNotComputed;
+            return GamenOutcome::KeyNotComputed;
         }
-        judgementRow(Label46, Label47, Label48, "F =", v.F_Katsudou, v.F_Katsudou >= one, "> 1.0∴O.K", "< 1.0∴NG",
+        judgementRow(a, Label46, Label47, Label48, "F =", v.F_Katsudou, v.F_Katsudou >= one, "> 1.0∴O.K", "< 1.0∴NG",
                      true);
         for (Label* l : {&Label46, &Label47, &Label48, &Label49}) l->setVisible(true);
         if (normal) {
-            judgementRow(Label38, Label39, Label40, "F =", v.F_Tokki, v.F_Tokki >= onePointFive, "> 1.5∴O.K",
+            judgementRow(a, Label38, Label39, Label40, "F =", v.F_Tokki, v.F_Tokki >= onePointFive, "> 1.5∴O.K",
                          "< 1.5∴NG", true);
         } else if (seismic && m21 && m21->opt5.Value()) {
-            judgementRow(Label38, Label39, Label40, "F =", v.F_Tokki, v.F_Tokki >= one, "> 1.0∴O.K", "< 1.0∴NG",
+            judgementRow(a, Label38, Label39, Label40, "F =", v.F_Tokki, v.F_Tokki >= one, "> 1.0∴O.K", "< 1.0∴NG",
                          true);
         } else if (seismic && m21 && m21->opt6.Value()) {
-            judgementRow(Label38, Label39, Label40, "F =", v.F_Tokki, v.F_Tokki >= onePointTwo, "> 1.2∴O.K",
+            judgementRow(a, Label38, Label39, Label40, "F =", v.F_Tokki, v.F_Tokki >= onePointTwo, "> 1.2∴O.K",
                          "< 1.2∴NG", true);
         }
     }
@@ -208,7 +247,7 @@ StabilityOutcome Form4::display(bool quiet) {
     for (Label* l : {&Label26, &Label27, &Label28, &Label30, &Label31, &Label32, &Label33, &Label34, &Label35, &Label36,
                      &Label38, &Label39, &Label40, &Label50, &Label51, &Label52})
         l->setVisible(true);
-    return StabilityOutcome::Shown;
+    return GamenOutcome::Shown;
 }
 
 }  // namespace didu

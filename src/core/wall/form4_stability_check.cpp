@@ -40,12 +40,10 @@ void Form4::cmd3_Click() {
     v.B0 = storable(Text13);
     v.q_Haimen = storable(Text18);
 
-    auto refuse = [&a](const char* message) { a.MsgBox(message, MsgButtons::OK, MsgIcon::None, 2, "エラーメッセージ"); };
-    // The refused box gets the focus with the caret at its start and nothing selected.
-    auto refuseIn = [&refuse](TextBox& box, const char* message) {
-        refuse(message);
-        if (!box.SetFocus()) return;
-        box.setSelStart(0);
+    auto refuse = [this](const char* message) { errorBox(message); };
+    auto refuseIn = [this](TextBox& box, const char* message) {
+        errorBox(message);
+        (void)caretAtStart(box);
     };
 
     if (Text1.Text().empty()) return refuseIn(Text1, "§番号を入力してください。");
@@ -136,7 +134,7 @@ void Form4::cmd3_Click() {
         if (Val(b.box->Text()) < 0) return refuseIn(*b.box, b.message);
     }
 
-    if (GamenHyouji() == StabilityOutcome::Fault) return;  // the focus stays with the fault's message
+    if (gamenHyouji(false) == GamenOutcome::Fault) return;  // the focus stays where it was
     (void)cmd1.SetFocus();
 }
 
