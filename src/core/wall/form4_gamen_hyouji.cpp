@@ -1,5 +1,7 @@
 // Form4.GamenHyouji: the wall calculation and its judgements on the panel "安 定 性 の 検 討"
 // of the dimensions window.
+#include "wall/form4_gamen_hyouji.h"
+
 #include <cfloat>
 #include <cmath>
 #include <string>
@@ -16,7 +18,107 @@
 
 namespace didu {
 
+// ------------------------------------------------------------------ the judgements
+
 namespace {
+
+const Single kOne = 1.0, kOnePointTwo = 1.2, kOnePointFive = 1.5;
+
+Judgement judge(const char* name, Single value, bool pass, const char* passText, const char* failText,
+                bool beepOnFail = true) {
+    return Judgement{name, value, pass, pass ? passText : failText, !pass && beepOnFail};
+}
+
+Single absE(const PanelFigures& f) { return std::abs(double(f.e)); }
+
+Judgement factorAtLeast(const PanelFigures& f, Single value, Single limit, const char* passText,
+                        const char* failText) {
+    return judge("F =", value, value >= limit, passText, failText);
+}
+
+Judgement eccentricityWithin(const PanelFigures& f, double share, const char* passText, const char* failText) {
+    const Single limit = f.B / share;
+    return judge("e(m)=", absE(f), absE(f) <= limit, passText, failText);
+}
+
+}  // namespace
+
+std::optional<Judgement> overturningRow(OverturningMethod m, const PanelFigures& f) {
+    switch (m) {
+        case OverturningMethod::F15:
+        case OverturningMethod::F15_E_B6:
+            return factorAtLeast(f, f.F_Tentou, kOnePointFive, "> 1.5∴O.K", "< 1.5∴NG");
+        case OverturningMethod::D_B3: {
+            const Single limit = f.B / 3.0;
+            return judge("d(m)=", f.d, f.d >= limit, "> B/3∴O.K", "< B/3∴NG");
+        }
+        case OverturningMethod::E_B6: return eccentricityWithin(f, 6.0, "< B/6∴O.K", "> B/6∴NG");
+        case OverturningMethod::F10:
+        case OverturningMethod::F10_E_B2:
+            return factorAtLeast(f, f.F_Tentou, kOne, "> 1.0∴O.K", "< 1.0∴NG");
+        case OverturningMethod::F12:
+        case OverturningMethod::F12_E_B3:
+            return factorAtLeast(f, f.F_Tentou, kOnePointTwo, "> 1.2∴O.K", "< 1.2∴NG");
+        case OverturningMethod::E_B2: return eccentricityWithin(f, 2.0, "< B/2∴O.K", "> B/2∴NG");
+        case OverturningMethod::E_B3: return eccentricityWithin(f, 3.0, "< B/3∴O.K", "> B/3∴NG");
+        case OverturningMethod::None: break;
+    }
+    return std::nullopt;
+}
+
+std::optional<Judgement> overturningSecondRow(OverturningMethod m, const PanelFigures& f) {
+    switch (m) {
+        case OverturningMethod::F15_E_B6: return eccentricityWithin(f, 6.0, "< B/6∴O.K", "> B/6∴NG");
+        case OverturningMethod::F10_E_B2: return eccentricityWithin(f, 2.0, "< B/2∴O.K", "> B/2∴NG");
+        case OverturningMethod::F12_E_B3: return eccentricityWithin(f, 3.0, "< B/3∴O.K", "> B/3∴NG");
+        default: return std::nullopt;
+    }
+}
+
+BearingJudgement bearingRow(const PanelFigures& f) {
+    const bool pass = f.Sigma_max <= f.Fe;
+    return {pass, pass ? "<" : ">", pass ? "∴O.K" : "∴NG"};
+}
+
+std::optional<Judgement> slidingRow(LoadCase c, SlidingMethod m, bool withKey, const PanelFigures& f) {
+    if (c == LoadCase::Normal) {
+        Judgement j = factorAtLeast(f, f.F_Katsudou, kOnePointFive, "> 1.5∴O.K", "< 1.5∴NG");
+        if (!j.pass && withKey) {
+            // The key's row judges; this one keeps its colours only.
+            j.judgement.clear();
+            j.beep = false;
+        }
+        return j;
+    }
+    if (c != LoadCase::Seismic) return std::nullopt;
+    if (m == SlidingMethod::F10) return factorAtLeast(f, f.F_Katsudou, kOne, "> 1.0∴O.K", "< 1.0∴NG");
+    if (m == SlidingMethod::F12) {
+        // A wall that a key could still bring to 1.2 (F ≥ 1.0, no key yet) is told by a beep;
+        // below 1.0, or with a key height set, the failure is silent.
+        const bool beep = f.H0 == 0 && f.F_Katsudou >= kOne;
+        return judge("F =", f.F_Katsudou, f.F_Katsudou >= kOnePointTwo, "> 1.2∴O.K", "< 1.2∴NG", beep);
+    }
+    return std::nullopt;
+}
+
+Judgement slidingWithoutKeyRow(const PanelFigures& f) {
+    return factorAtLeast(f, f.F_Katsudou, kOne, "> 1.0∴O.K", "< 1.0∴NG");
+}
+
+std::optional<Judgement> slidingWithKeyRow(LoadCase c, SlidingMethod m, const PanelFigures& f) {
+    if (c == LoadCase::Normal) return factorAtLeast(f, f.F_Tokki, kOnePointFive, "> 1.5∴O.K", "< 1.5∴NG");
+    if (c != LoadCase::Seismic) return std::nullopt;
+    if (m == SlidingMethod::F10) return factorAtLeast(f, f.F_Tokki, kOne, "> 1.0∴O.K", "< 1.0∴NG");
+    if (m == SlidingMethod::F12) return factorAtLeast(f, f.F_Tokki, kOnePointTwo, "> 1.2∴O.K", "< 1.2∴NG");
+    return std::nullopt;
+}
+
+// ------------------------------------------------------------------ the window
+
+namespace {
+
+constexpr Color kPass = kBlack;
+constexpr Color kFail = kLightMagenta;
 
 // The names the user knows the boxes of this window by, for the fault messages.
 std::string describeInputs(std::string inputs) {
@@ -28,7 +130,7 @@ std::string describeInputs(std::string inputs) {
         {"Form4.Text5", "立ち上がり高"},  {"Form4.Text6", "底版厚"},        {"Form4.Text7", "かかと先端厚"},
         {"Form4.Text9", "つま先先端厚"},
     };
-    // Two-digit names first, so that "Form4.Text1" never eats the start of "Form4.Text12".
+    // Two-digit names first, so that "Form4.Text1" never takes the start of "Form4.Text12".
     for (const auto& [control, name] : names) {
         const std::string c = control;
         for (std::size_t at = inputs.find(c); at != std::string::npos; at = inputs.find(c, at)) {
@@ -39,21 +141,21 @@ std::string describeInputs(std::string inputs) {
     return inputs;
 }
 
-constexpr Color kPass = kBlack;
-constexpr Color kFail = kLightMagenta;
-
-// One judgement row: name, value ("0.000") and judgement, black when it passes and light
-// magenta when it fails; a failure beeps when the row says so.
-void judgementRow(App& a, Label& name, Label& value, Label& judgement, const char* nameText, Single shown, bool pass,
-                  const char* passText, const char* failText, bool beepOnFail) {
-    const Color c = pass ? kPass : kFail;
+// A row of three labels from its judgement: black when it passes, light magenta when it
+// fails; an empty judgement text leaves the judgement label's text as it was.
+void showRow(App& a, Label& name, Label& value, Label& judgement, const Judgement& j) {
+    const Color c = j.pass ? kPass : kFail;
     name.setForeColor(c);
     value.setForeColor(c);
     judgement.setForeColor(c);
-    name.setCaption(nameText);
-    value.setCaption(Format(shown, "0.000"));
-    judgement.setCaption(pass ? passText : failText);
-    if (!pass && beepOnFail) a.Beep();
+    name.setCaption(j.name);
+    value.setCaption(Format(j.value, "0.000"));
+    if (!j.judgement.empty()) judgement.setCaption(j.judgement);
+    if (j.beep) a.Beep();
+}
+
+void emptyRow(Label& name, Label& value, Label& judgement) {
+    for (Label* l : {&name, &value, &judgement}) l->setCaption("");
 }
 
 // A box's number as a design variable can hold it (beyond single precision: the largest
@@ -76,6 +178,33 @@ bool sectionStressShown(App& a) {
     return lbl2 && !lbl2->Caption().empty();
 }
 
+OverturningMethod overturningMethod(App& a, LoadCase c) {
+    if (c == LoadCase::Normal) {
+        const didu::Form14* d = a.findForm<didu::Form14>();
+        if (!d) return OverturningMethod::None;
+        if (d->opt1.Value()) return OverturningMethod::F15;
+        if (d->opt2.Value()) return OverturningMethod::D_B3;
+        if (d->opt3.Value()) return OverturningMethod::E_B6;
+        if (d->opt6.Value()) return OverturningMethod::F15_E_B6;
+    } else if (c == LoadCase::Seismic) {
+        const didu::Form21* d = a.findForm<didu::Form21>();
+        if (!d) return OverturningMethod::None;
+        if (d->opt1.Value()) return OverturningMethod::F10;
+        if (d->opt2.Value()) return OverturningMethod::F12;
+        if (d->opt3.Value()) return OverturningMethod::E_B2;
+        if (d->opt4.Value()) return OverturningMethod::E_B3;
+        if (d->opt9.Value()) return OverturningMethod::F10_E_B2;
+        if (d->opt10.Value()) return OverturningMethod::F12_E_B3;
+    }
+    return OverturningMethod::None;
+}
+
+SlidingMethod slidingMethod(App& a) {
+    const didu::Form21* d = a.findForm<didu::Form21>();
+    if (!d) return SlidingMethod::None;
+    return d->opt5.Value() ? SlidingMethod::F10 : d->opt6.Value() ? SlidingMethod::F12 : SlidingMethod::None;
+}
+
 }  // namespace
 
 void Form4::GamenHyouji() { (void)gamenHyouji(false); }
@@ -92,12 +221,12 @@ void Form4::readCheckMethods(DanmemInput& in) {
     in.Form21_chk1 = Check::Unticked;
     a.vars().y_JyousaiHaimen = 0.0;
     if (const didu::Form14* d = a.findForm<didu::Form14>()) {
-        in.Form14_cohesion = d->opt5.Value() ? CohesionWidth::BaseWidth
+        in.Form14_cohesion = d->opt5.Value()   ? CohesionWidth::BaseWidth
                              : d->opt4.Value() ? CohesionWidth::ADash
                                                : CohesionWidth::None;
     }
     if (const didu::Form21* d = a.findForm<didu::Form21>()) {
-        in.Form21_cohesion = d->opt8.Value() ? CohesionWidth::BaseWidth
+        in.Form21_cohesion = d->opt8.Value()   ? CohesionWidth::BaseWidth
                              : d->opt7.Value() ? CohesionWidth::ADash
                                                : CohesionWidth::None;
         in.Form21_chk1 = static_cast<Check>(d->chk1.Value());
@@ -115,9 +244,7 @@ GamenOutcome Form4::gamenHyouji(bool quiet) {
     if (!result.ok()) {
         Hihyouji_1();
         Hihyouji_2();
-        if (!quiet) {
-            errorBox(result.cause + "\n" + describeInputs(result.input) + " を見直してください。");
-        }
+        if (!quiet) errorBox(result.cause + "\n" + describeInputs(result.input) + " を見直してください。");
         return GamenOutcome::Fault;
     }
 
@@ -128,120 +255,57 @@ GamenOutcome Form4::gamenHyouji(bool quiet) {
     if (!sectionStressShown(a)) main.Toolbar1.setButtonEnabled(3, false);
 
     didu::Form3& f3 = a.Form3();
-    const bool normal = f3.opt3.Value();
-    const bool seismic = f3.opt4.Value();
-    const didu::Form14* m14 = a.findForm<didu::Form14>();
-    const didu::Form21* m21 = a.findForm<didu::Form21>();
-
-    const Single absE = std::abs(double(v.e));
-    const Single halfB = v.B / 2.0, thirdB = v.B / 3.0, sixthB = v.B / 6.0;
-    const Single one = 1.0, onePointTwo = 1.2, onePointFive = 1.5;
+    const LoadCase lc = f3.loadCase();
+    const PanelFigures fig{v.F_Tentou, v.d, v.e, v.B, v.Sigma_max, v.Fe, v.F_Katsudou, v.F_Tokki, v.H0};
+    const OverturningMethod om = overturningMethod(a, lc);
+    const SlidingMethod sm = slidingMethod(a);
 
     // Overturning. Without a method of the case (only a project file can leave it so) the
-    // rows are emptied rather than left from another wall.
-    bool overturning = false;
-    auto factorRow = [&](Single limit, const char* passText, const char* failText) {
-        judgementRow(a, Label26, Label27, Label28, "F =", v.F_Tentou, v.F_Tentou >= limit, passText, failText, true);
-        overturning = true;
-    };
-    auto eccentricityRow = [&](Label& n, Label& val, Label& j, Single limit, const char* passText,
-                               const char* failText) {
-        judgementRow(a, n, val, j, "e(m)=", absE, absE <= limit, passText, failText, true);
-        overturning = true;
-    };
-    if (normal && m14) {
-        if (m14->opt1.Value() || m14->opt6.Value()) factorRow(onePointFive, "> 1.5∴O.K", "< 1.5∴NG");
-        if (m14->opt2.Value()) {
-            judgementRow(a, Label26, Label27, Label28, "d(m)=", v.d, v.d >= thirdB, "> B/3∴O.K", "< B/3∴NG", true);
-            overturning = true;
-        }
-        if (m14->opt3.Value()) eccentricityRow(Label26, Label27, Label28, sixthB, "< B/6∴O.K", "> B/6∴NG");
-        if (m14->opt6.Value()) eccentricityRow(Label50, Label51, Label52, sixthB, "< B/6∴O.K", "> B/6∴NG");
-    } else if (seismic && m21) {
-        if (m21->opt1.Value() || m21->opt9.Value()) factorRow(one, "> 1.0∴O.K", "< 1.0∴NG");
-        if (m21->opt2.Value() || m21->opt10.Value()) factorRow(onePointTwo, "> 1.2∴O.K", "< 1.2∴NG");
-        if (m21->opt3.Value()) eccentricityRow(Label26, Label27, Label28, halfB, "< B/2∴O.K", "> B/2∴NG");
-        if (m21->opt4.Value()) eccentricityRow(Label26, Label27, Label28, thirdB, "< B/3∴O.K", "> B/3∴NG");
-        if (m21->opt9.Value()) eccentricityRow(Label50, Label51, Label52, halfB, "< B/2∴O.K", "> B/2∴NG");
-        if (m21->opt10.Value()) eccentricityRow(Label50, Label51, Label52, thirdB, "< B/3∴O.K", "> B/3∴NG");
+    // rows are emptied rather than left from another wall; the second row belongs to the
+    // combined methods only.
+    if (auto j = overturningRow(om, fig)) {
+        showRow(a, Label26, Label27, Label28, *j);
+    } else {
+        emptyRow(Label26, Label27, Label28);
     }
-    if (!overturning) {
-        for (Label* l : {&Label26, &Label27, &Label28}) l->setCaption("");
-    }
-    // The second row belongs to the combined methods only.
-    const bool combined = (normal && m14 && m14->opt6.Value()) ||
-                          (seismic && m21 && (m21->opt9.Value() || m21->opt10.Value()));
-    if (!combined) {
-        for (Label* l : {&Label50, &Label51, &Label52}) l->setCaption("");
+    if (auto j = overturningSecondRow(om, fig)) {
+        showRow(a, Label50, Label51, Label52, *j);
+    } else {
+        emptyRow(Label50, Label51, Label52);
     }
 
     // Bearing pressure, both cases; a failure sounds no beep.
     {
-        const bool pass = v.Sigma_max <= v.Fe;
-        const Color c = pass ? kPass : kFail;
+        const BearingJudgement b = bearingRow(fig);
+        const Color c = b.pass ? kPass : kFail;
         for (Label* l : {&Label30, &Label31, &Label32, &Label33, &Label34, &Label35, &Label36}) l->setForeColor(c);
         Label30.setCaption("σmax=");
         Label31.setCaption(Format(v.Sigma_max, "0.000"));
         Label32.setCaption("kN/m2");
-        Label33.setCaption(pass ? "<" : ">");
+        Label33.setCaption(b.sign);
         Label34.setCaption(Format(v.Fe, "0.0"));
         Label35.setCaption("kN/m2");
-        Label36.setCaption(pass ? "∴O.K" : "∴NG");
+        Label36.setCaption(b.judgement);
     }
 
     // Sliding without the key.
     const bool withKey = opt6.Value();
-    bool sliding = false;
-    if (normal) {
-        const bool pass = v.F_Katsudou >= onePointFive;
-        if (pass || !withKey) {
-            judgementRow(a, Label38, Label39, Label40, "F =", v.F_Katsudou, pass, "> 1.5∴O.K", "< 1.5∴NG", true);
-        } else {
-            // With a key the judgement is left for the key's row; the colours follow the check.
-            for (Label* l : {&Label38, &Label39, &Label40}) l->setForeColor(kFail);
-            Label38.setCaption("F =");
-            Label39.setCaption(Format(v.F_Katsudou, "0.000"));
-        }
-        sliding = true;
-    } else if (seismic && m21) {
-        if (m21->opt5.Value()) {
-            judgementRow(a, Label38, Label39, Label40, "F =", v.F_Katsudou, v.F_Katsudou >= one, "> 1.0∴O.K",
-                         "< 1.0∴NG", true);
-            sliding = true;
-        } else if (m21->opt6.Value()) {
-            // Beyond the key's reach (F < 1.0), or with a key, the failure is not sounded here.
-            const bool beep = v.H0 == 0 && v.F_Katsudou >= one;
-            judgementRow(a, Label38, Label39, Label40, "F =", v.F_Katsudou, v.F_Katsudou >= onePointTwo, "> 1.2∴O.K",
-                         "< 1.2∴NG", beep);
-            sliding = true;
-        }
-    }
-    if (!sliding) {
-        for (Label* l : {&Label38, &Label39, &Label40}) l->setCaption("");
+    if (auto j = slidingRow(lc, sm, withKey, fig)) {
+        showRow(a, Label38, Label39, Label40, *j);
+    } else {
+        emptyRow(Label38, Label39, Label40);
     }
 
     // The shear key.
     if (withKey) {
-        // The key counts once its dialog has computed it (its height box is filled).
-        const bool building = f3.opt_T.Value();
-        if (!building || !shearKeyComputed(a)) {
+        if (!f3.opt_T.Value() || !shearKeyComputed(a)) {
             if (!quiet) a.MsgBox("突起の計算をしてください。", MsgButtons::OK, MsgIcon::None, 2);
             // The key dialog with its guide values follows here with the key calculation.
             return GamenOutcome::KeyNotComputed;
         }
-        judgementRow(a, Label46, Label47, Label48, "F =", v.F_Katsudou, v.F_Katsudou >= one, "> 1.0∴O.K", "< 1.0∴NG",
-                     true);
+        showRow(a, Label46, Label47, Label48, slidingWithoutKeyRow(fig));
         for (Label* l : {&Label46, &Label47, &Label48, &Label49}) l->setVisible(true);
-        if (normal) {
-            judgementRow(a, Label38, Label39, Label40, "F =", v.F_Tokki, v.F_Tokki >= onePointFive, "> 1.5∴O.K",
-                         "< 1.5∴NG", true);
-        } else if (seismic && m21 && m21->opt5.Value()) {
-            judgementRow(a, Label38, Label39, Label40, "F =", v.F_Tokki, v.F_Tokki >= one, "> 1.0∴O.K", "< 1.0∴NG",
-                         true);
-        } else if (seismic && m21 && m21->opt6.Value()) {
-            judgementRow(a, Label38, Label39, Label40, "F =", v.F_Tokki, v.F_Tokki >= onePointTwo, "> 1.2∴O.K",
-                         "< 1.2∴NG", true);
-        }
+        if (auto j = slidingWithKeyRow(lc, sm, fig)) showRow(a, Label38, Label39, Label40, *j);
     }
 
     for (Label* l : {&Label26, &Label27, &Label28, &Label30, &Label31, &Label32, &Label33, &Label34, &Label35, &Label36,
