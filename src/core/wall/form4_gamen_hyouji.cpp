@@ -138,6 +138,8 @@ std::string describeInputs(std::string inputs) {
             at += std::string(name).size();
         }
     }
+    for (std::size_t at = inputs.find(", "); at != std::string::npos; at = inputs.find(", ", at))
+        inputs.replace(at, 2, "、");
     return inputs;
 }
 
@@ -244,7 +246,7 @@ GamenOutcome Form4::gamenHyouji(bool quiet) {
     if (!result.ok()) {
         Hihyouji_1();
         Hihyouji_2();
-        if (!quiet) errorBox(result.cause + "\n" + describeInputs(result.input) + " を見直してください。");
+        if (!quiet) errorBox(result.cause + "\n" + describeInputs(result.input) + "を見直してください。");
         return GamenOutcome::Fault;
     }
 
