@@ -194,5 +194,53 @@ TEST_F(StabilityRoadTest, ToolbarAfterTheJudgements) {
     EXPECT_FALSE(f4().Label27.Visible());
 }
 
+// A key chosen but not computed: the request for the key calculation (no title), the panel
+// stays hidden, the output buttons are already on.
+TEST_F(StabilityRoadTest, KeyChosenButNotComputed) {
+    normalConditions();
+    handOver();
+    typeWall();
+    ui.click(f4().opt6);
+    normalMethod({&Form14::opt1});
+    script().expectMsgBox({"突起の計算をしてください。", MsgButtons::OK, MsgIcon::None, 2, "didu"}, MsgAnswer::OK);
+    ui.click(f4().cmd3);
+    EXPECT_FALSE(f4().Label27.Visible() || f4().Label39.Visible() || f4().Label47.Visible());
+    EXPECT_TRUE(toolbar(5) && toolbar(6));
+}
+
+// The quiet form, for the opening of a project file: no message, no dialog, its outcome
+// returned; without an overturning method the overturning rows are emptied, not left stale.
+TEST_F(StabilityRoadTest, QuietFormReturnsItsOutcome) {
+    normalConditions();
+    handOver();
+    typeWall();
+    normalMethod({&Form14::opt6});
+    ui.click(f4().cmd3);
+    ASSERT_EQ(overturning2(), "e(m)=|0.016|< B/6∴O.K|k");
+    const int beeps = script().beeps();
+    {
+        App::EventScope scope(app);
+        f14().opt6.setValue(false);  // a project file without the choice
+        EXPECT_EQ(f4().GamenHyoujiQuiet(), GamenOutcome::Shown);
+    }
+    EXPECT_EQ(overturning(), "empty");
+    EXPECT_EQ(overturning2(), "empty");
+    EXPECT_EQ(sliding(), "F =|2.012|> 1.5∴O.K|k");
+    {
+        App::EventScope scope(app);
+        f4().opt6.setValue(true);
+        EXPECT_EQ(f4().GamenHyoujiQuiet(), GamenOutcome::KeyNotComputed);
+        f4().opt5.setValue(true);
+        f4().Text11.setText("0");
+        f4().Text12.setText("0");
+        f4().Text13.setText("0");
+        EXPECT_EQ(f4().GamenHyoujiQuiet(), GamenOutcome::Fault);
+    }
+    EXPECT_FALSE(f4().Label27.Visible());
+    EXPECT_FALSE(toolbar(5) || toolbar(6));
+    EXPECT_EQ(script().beeps(), beeps);
+    EXPECT_TRUE(script().shownBoxes().empty());
+}
+
 }  // namespace
 }  // namespace didu::testing
