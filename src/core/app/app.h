@@ -26,6 +26,7 @@ class Form10;
 class Form13;
 class Form14;
 class Form19;
+class Form21;
 class Form25;
 
 // The program's own events, beyond those of the desktop. All methods have empty defaults.
@@ -72,6 +73,7 @@ public:
     didu::Form13& Form13();
     didu::Form14& Form14();
     didu::Form19& Form19();
+    didu::Form21& Form21();
     didu::Form25& Form25();
 
     // --- the program's events ---

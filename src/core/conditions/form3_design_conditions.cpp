@@ -8,6 +8,7 @@
 #include "ui/option_group.h"
 #include "ui/utf8.h"
 #include "wall/form14_check_method_normal.h"
+#include "wall/form21_check_method_seismic.h"
 #include "wall/form4_dimensions.h"
 
 namespace didu {
@@ -414,7 +415,8 @@ void Form3::cmd1_Click() {
     cmd5.setEnabled(true);
     opt1.setEnabled(true);
     a.vars().Delta_CalcFlag = 0;
-    // Form21 (seismic check methods) is discarded here too once it exists.
+    // The seismic check methods go with the seismic case (New and Close keep them).
+    desktop().unload<didu::Form21>();
     desktop().unload<didu::Form25>();
 }
 

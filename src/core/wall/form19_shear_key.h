@@ -3,6 +3,7 @@
 // controls come with the dimensions window; New and Close discard it.
 #include "app/window.h"
 #include "app/window.h"
+#include "app/window.h"
 #include "ui/form.h"
 
 namespace didu {

@@ -17,6 +17,7 @@
 #include "calc/wall/danmem1_wall_calculation.h"
 #include "ui/control.h"
 #include "app/window.h"
+#include "app/window.h"
 #include "ui/form.h"
 
 namespace didu {
