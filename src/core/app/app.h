@@ -37,6 +37,7 @@ class Form13;
 class Form14;
 class Form19;
 class Form25;
+class Form26;
 
 class App {
 public:
@@ -106,6 +107,7 @@ public:
     didu::Form14& Form14();
     didu::Form19& Form19();
     didu::Form25& Form25();
+    didu::Form26& Form26();
 
     // --- windows ---
     Form* mainForm() const { return mainForm_; }
