@@ -571,7 +571,7 @@ void Form3::opt6_Click() {
     Text9.setBorderStyle(0);
     Text9.setText("");
     Text9.setText(Format(v.Mu, "0.00#"));
-    if (!cmd1.SetFocus()) return;
+    (void)cmd1.SetFocus();  // the new μ is withdrawn from the results also when the focus stays
     app().Form4().Hihyouji_1();
     app().Form4().Hihyouji_2();
     app().Form7().Hihyouji_3();
@@ -580,8 +580,7 @@ void Form3::opt6_Click() {
 // 考慮する: the cohesion box opens for typing and keeps its text.
 void Form3::opt7_Click() {
     Text14.setBorderStyle(1);
-    if (!Text14.SetFocus()) return;
-    Text14.selectAll();
+    if (Text14.SetFocus()) Text14.selectAll();
     app().Form4().Hihyouji_1();
     app().Form7().Hihyouji_3();
 }
@@ -731,6 +730,47 @@ void Form3::boxKey(TextBox& box, int& KeyAscii) {
 
 // --- 寸法の入力 >: the checks, then the dimensions window
 
+// Conditions without a physical meaning, after the checks for missing inputs: angles of
+// friction from 0 up to 90 (not included), β strictly between -90 and 90, strengths, bearing
+// capacity and unit weights above 0, the cohesion and μ and KA not negative. Each refusal
+// names its box. The values are those HENSUU has just stored.
+std::optional<std::pair<TextBox*, std::string>> Form3::limitRefusal() {
+    const DesignVariables& v = app().vars();
+    const bool road = opt_D.Value() && !opt_T.Value();
+    const std::string phiName = road ? "せん断抵抗角" : "内部摩擦角";
+    auto positive = [](Single x) { return x > 0.0f; };
+    auto angle = [](Single x) { return x >= 0.0f && x < 90.0f; };
+    auto notNegative = [](Single x) { return x >= 0.0f; };
+    const std::string above0 = "は0より大きい値を入力してください。";
+    const std::string angleRange = "は0以上90未満の値を入力してください。";
+    const std::string atLeast0 = "は0以上の値を入力してください。";
+    struct Limit {
+        bool holds;
+        TextBox* box;
+        std::string message;
+    };
+    const Limit limits[] = {
+        {positive(v.Fc), &Text2, "コンクリートの設計基準強度" + above0},
+        {positive(v.Ft_J), &Text3, "鉄筋の許容引張応力度" + above0},
+        {positive(v.Fe_J), &Text4, "許容地耐力度" + above0},
+        {positive(v.Gamma_s), &Text5, "土の単位体積重量" + above0},
+        {positive(v.Gamma_c), &Text6, "鉄筋コンクリートの単位体積重量" + above0},
+        {v.Beta > -90.0f && v.Beta < 90.0f, &Text7, "地平面と水平面とのなす角度は-90より大きく90より小さい値を入力してください。"},
+        {angle(v.Phi), &Text8, phiName + angleRange},
+        {angle(v.Delta_Antei), &Text10, "壁背面と土との間の壁面摩擦角" + angleRange},
+        {angle(v.Delta_Danmen), &Text12, "壁背面と土との間の壁面摩擦角" + angleRange},
+        {notNegative(v.C), &Text14, "土の粘着力" + atLeast0},
+        {angle(v.Phi_B), &Text11, phiName + angleRange},
+        {notNegative(v.Mu), &Text9, "底面の摩擦係数" + atLeast0},
+        {notNegative(v.KA), &Text15, "主働土圧係数" + atLeast0},
+        {!opt4.Value() || positive(v.Ft_E), &Text13, "短期の鉄筋の許容引張応力度" + above0},
+    };
+    for (const Limit& l : limits)
+        if (!l.holds) return std::make_pair(l.box, l.message);
+    return std::nullopt;
+}
+
+
 void Form3::cmd3_Click() {
     App& a = app();
     ValidationInput vin;
@@ -760,13 +800,19 @@ void Form3::cmd3_Click() {
         return;
     }
 
-    // Hand-over to the dimensions window.
+    if (auto limit = limitRefusal()) {
+        errorBox(limit->second);
+        caretAtStart(*limit->first);
+        return;
+    }
+
+    // Hand-over to the dimensions window. The steps after the focus run also when the focus
+    // cannot move into the chapter-number box.
     didu::Form4& f4 = a.Form4();
     f4.Move(0, 0);
     f4.Show();
     f4.surface().Cls();
-    if (!f4.Text1.SetFocus()) return;
-    f4.Text1.selectAll();
+    if (f4.Text1.SetFocus()) f4.Text1.selectAll();
     if (opt1.Value()) {
         f4.chk1.setEnabled(true);
     } else if (opt2.Value()) {

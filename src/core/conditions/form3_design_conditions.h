@@ -5,6 +5,7 @@
 // angles, the foundation ground, the cohesion, the base friction, KA and "寸法の入力 >".
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "calc/conditions/form3_hensuu_design_variables.h"
 #include "calc/conditions/form3_keisan_earth_pressure.h"
@@ -169,6 +170,8 @@ private:
     void muReset();
     void withdrawTanPhi();
     void errorBox(const std::string& message);
+    // The first design condition without a physical meaning: its box and message.
+    std::optional<std::pair<TextBox*, std::string>> limitRefusal();
     // Focus into the box with the caret at the start of its text.
     void caretAtStart(TextBox& box);
     // Focus into the box with its whole text selected.

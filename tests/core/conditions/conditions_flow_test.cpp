@@ -68,6 +68,7 @@ TEST_F(FlowTest, RefusalsInOrderThroughTheWindow) {
 
     // The seismic method: the dialog in its current state; the command ends without the
     // dimensions window. Choosing ② with OK empties KA, so KA is asked for again.
+    ui.type(f.Text6, "24");  // the blank passed the check for a missing box; it reads as 0, which no wall can weigh
     ui.type(f.Text13, "300");
     expectError("地震時水平荷重の計算方法を選択してください。");
     seismicDialog(&Form25::opt_K2, "0.2", "0");
