@@ -6,9 +6,11 @@
 #include "app/app.h"
 #include "conditions/form3_design_conditions.h"
 #include "members/form7_section.h"
+#include "model/numbers.h"
 #include "wall/form19_shear_key.h"
 #include "wall/form26_shear_key_road.h"
 #include "wall/form4_dimensions.h"
+#include "wall/wall_fault_message.h"
 
 namespace didu {
 
@@ -158,15 +160,23 @@ bool Form4::showShearKeyDialog() {
 }
 
 // "突起の計算": the wall as it stands now gives B and e for the guide values and the sketch.
+// A wall the calculation cannot take is reported, naming the inputs, and the dialog stays
+// closed; the results go as they do for "安定性の検討".
 void Form4::cmd5_Click() {
-    if (!DANMEM_1_Checked()) return;
-    showShearKeyDialog();
+    const WallResult result = DANMEM_1();
+    if (!result.ok()) {
+        Hihyouji_1();
+        Hihyouji_2();
+        errorBox(wallFaultMessage(result));
+        return;
+    }
+    (void)showShearKeyDialog();
 }
 
 // "無し": the key dialog's inputs go, H0 is 0; the results are hidden, F_Katsudou stays.
 void Form4::opt5_Click() {
     App& a = app();
-    a.unload<Form19>();
+    a.unload<didu::Form19>();
     a.vars().H0 = 0.0;
     cmd5.setVisible(false);
     Hihyouji_3();
@@ -192,13 +202,34 @@ void Form4::hideSlidingRows() {
 // were formed from the key as it was.
 void Form4::shearKeyBoxEdited() {
     hideSlidingRows();
-    Form7& f7 = app().Form7();
-    f7.Combo7.setText("");
+    didu::Form7& f7 = app().Form7();
+    f7.Combo7.setListIndex(-1);
     f7.Label34.setCaption("");
     f7.Text_t1.setText("");
     for (Label* l : {&f7.lbl_t1, &f7.lbl_t2, &f7.lbl_t3, &f7.lbl_t4}) l->setCaption("");
     f7.cmd7.setEnabled(false);
     f7.chk1.setEnabled(false);
+}
+
+}  // namespace didu
+
+namespace didu {
+
+// The key dialogs' boxes as the wall calculation reads them; a dialog that does not exist
+// has its boxes empty (0) and is not created for this.
+void Form4::readShearKeyDialogs(DanmemInput& in) {
+    in.Form19_txt1 = in.Form19_txt2 = in.Form19_txt3 = 0.0;
+    in.Form26_txt1 = in.Form26_txt2 = in.Form26_txt3 = 0.0;
+    if (const didu::Form19* d = app().findForm<didu::Form19>()) {
+        in.Form19_txt1 = Val(d->txt1.Text());
+        in.Form19_txt2 = Val(d->txt2.Text());
+        in.Form19_txt3 = Val(d->txt3.Text());
+    }
+    if (const didu::Form26* d = app().findForm<didu::Form26>()) {
+        in.Form26_txt1 = Val(d->txt1.Text());
+        in.Form26_txt2 = Val(d->txt2.Text());
+        in.Form26_txt3 = Val(d->txt3.Text());
+    }
 }
 
 }  // namespace didu

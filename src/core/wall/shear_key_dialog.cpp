@@ -10,7 +10,7 @@ namespace {
 constexpr int kEnter = 13;
 }  // namespace
 
-ShearKeyDialog::ShearKeyDialog(App& app, const char* name) : Form(app, FormKind::Dialog, name) {
+ShearKeyDialog::ShearKeyDialog(App& application, const char* name) : Form(application, FormKind::Dialog, name) {
     setCaption("didu");
     FixedBorder = true;
     MinButton = false;

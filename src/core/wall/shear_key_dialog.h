@@ -43,7 +43,7 @@ public:
     void cmd2_Click();
 
 protected:
-    ShearKeyDialog(App& app, const char* name);
+    ShearKeyDialog(App& application, const char* name);
     // Places the shared controls; y of the height box differs between the dialogs.
     void placeShared(int txt1Top, int txt3Left);
 
