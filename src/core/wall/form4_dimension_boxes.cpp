@@ -79,8 +79,9 @@ void Form4::Text_KeyPress(TextBox& box, int& KeyAscii) {
     if (KeyAscii == kEnter) {
         KeyAscii = 0;
         Control* target = enterTarget(box);
-        if (!target->SetFocus()) return;
-        if (auto* t = dynamic_cast<TextBox*>(target)) t->selectAll();
+        // The results go also when the focus cannot move (the window behind a dialog).
+        if (target->SetFocus())
+            if (auto* t = dynamic_cast<TextBox*>(target)) t->selectAll();
     }
     if (&box == &Text1 || &box == &Text2) return;
     invalidationTrio();

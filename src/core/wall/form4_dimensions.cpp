@@ -349,7 +349,7 @@ void Form4::Hihyouji_2() {
 
 void Form4::Hihyouji_3() {
     auto& v = app().vars();
-    if (v.InvalidationProbe) v.InvalidationProbe("Hihyouji_3");
+    if (v.InvalidationProbe) v.InvalidationProbe("Form4.Hihyouji_3");
     for (Label* l : {&Label26, &Label27, &Label28, &Label30, &Label31, &Label32, &Label33, &Label34, &Label35, &Label36,
                      &Label38, &Label39, &Label40, &Label46, &Label47, &Label48, &Label49})
         l->setVisible(false);
