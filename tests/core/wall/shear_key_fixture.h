@@ -2,17 +2,17 @@
 // A running program with the design conditions of the cohesion-and-key example entered and
 // handed over, and helpers that type its wall into the dimensions window and open the key
 // dialog of the route through "突起の計算".
+#include <functional>
 #include <string>
 
-#include "../conditions/conditions_fixture.h"
+#include "dimensions_fixture.h"
 #include "wall/form19_shear_key.h"
 #include "wall/form26_shear_key_road.h"
 
 namespace didu::testing {
 
-class ShearKeyTest : public ConditionsTest {
+class ShearKeyTest : public DimensionsTest {
 protected:
-    Form4& f4() { return app.Form4(); }
 
     // The design conditions: β 10°, φ 30°, δ 15°, cohesion 10, φB 30°, μ 0.5 and KA 0.4
     // typed; normal case, building-standard route. Then "寸法の入力 >".
@@ -39,6 +39,7 @@ protected:
         ui.keys("0.4");
         ui.click(f.cmd3);
         ASSERT_TRUE(f4().Visible());
+        trace.clear();
     }
 
     // The wall of the geometry example with the surcharges 10 (back) and 5 (front), typed
@@ -48,6 +49,7 @@ protected:
         ui.type(f.Text1, "1\r2\r3.0\r0.8\r0.2\r0.25\r0.05\r0.45\r1.8\r0.45\r0.35\r0.6\r0.35\r0.2\r0.2\r10\r5\r");
         ui.click(f.opt1);
         ui.click(f.opt3);
+        trace.clear();
     }
 
     // The road-earthwork route, which only a project file can choose.
