@@ -52,10 +52,24 @@ protected:
         trace.clear();
     }
 
-    // The road-earthwork route, which only a project file can choose.
+    // The road-earthwork route, which only a project file can choose: set by a program step
+    // on the design-conditions window (which withdraws everything and empties the soil
+    // lists), then the soils again and "寸法の入力 >".
     void roadRoute() {
-        App::EventScope scope(app);
-        f3().opt_D.setValue(true);
+        Form3& f = f3();
+        // Set while the window is active: its activation would choose the building-standard
+        // route again.
+        ui.activate(f);
+        {
+            App::EventScope scope(app);
+            f.opt_D.setValue(true);
+        }
+        ui.pick(f.cbo1, 2);
+        ui.pick(f.cbo2, 2);
+        ui.click(f.cmd3);
+        ASSERT_TRUE(f4().Visible());
+        ASSERT_TRUE(f.opt_D.Value());
+        trace.clear();
     }
 
     // "突起の計算" with the key dialog answered by act.
