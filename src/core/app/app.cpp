@@ -11,6 +11,7 @@
 #include "shell/mdiform1_main_window.h"
 #include "wall/form14_check_method_normal.h"
 #include "wall/form19_shear_key.h"
+#include "wall/form21_check_method_seismic.h"
 #include "wall/form26_shear_key_road.h"
 #include "wall/form4_dimensions.h"
 
@@ -277,6 +278,7 @@ didu::Form10& App::Form10() { return form<didu::Form10>(); }
 didu::Form13& App::Form13() { return form<didu::Form13>(); }
 didu::Form14& App::Form14() { return form<didu::Form14>(); }
 didu::Form19& App::Form19() { return form<didu::Form19>(); }
+didu::Form21& App::Form21() { return form<didu::Form21>(); }
 didu::Form25& App::Form25() { return form<didu::Form25>(); }
 didu::Form26& App::Form26() { return form<didu::Form26>(); }
 

@@ -36,6 +36,7 @@ class Form10;
 class Form13;
 class Form14;
 class Form19;
+class Form21;
 class Form25;
 class Form26;
 
@@ -106,6 +107,7 @@ public:
     didu::Form13& Form13();
     didu::Form14& Form14();
     didu::Form19& Form19();
+    didu::Form21& Form21();
     didu::Form25& Form25();
     didu::Form26& Form26();
 

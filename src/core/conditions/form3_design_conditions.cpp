@@ -7,6 +7,7 @@
 #include "model/numbers.h"
 #include "ui/utf8.h"
 #include "wall/form14_check_method_normal.h"
+#include "wall/form21_check_method_seismic.h"
 #include "wall/form4_dimensions.h"
 
 namespace didu {
@@ -418,7 +419,8 @@ void Form3::cmd1_Click() {
     cmd5.setEnabled(true);
     opt1.setEnabled(true);
     a.vars().Delta_CalcFlag = 0;
-    // Form21 (seismic check methods) is discarded here too once it exists.
+    // The seismic check methods go with the seismic case (New and Close keep them).
+    a.unload<didu::Form21>();
     a.unload<didu::Form25>();
 }
 

@@ -26,13 +26,15 @@ std::string describeInputs(std::string inputs) {
             at += std::string(name).size();
         }
     }
+    for (std::size_t at = inputs.find(", "); at != std::string::npos; at = inputs.find(", ", at))
+        inputs.replace(at, 2, "、");
     return inputs;
 }
 
 }  // namespace
 
 std::string wallFaultMessage(const WallResult& result) {
-    return result.cause + "\n" + describeInputs(result.input) + " を見直してください。";
+    return result.cause + "\n" + describeInputs(result.input) + "を見直してください。";
 }
 
 }  // namespace didu

@@ -308,3 +308,32 @@ TEST_F(DimensionsWindowTest, HihyoujiStepsKeepCaptionsButEmptyTheSecondRow) {
 
 }  // namespace
 }  // namespace didu::testing
+
+namespace didu::testing {
+namespace {
+
+// The trio reaches the section window's controls that this window's results feed: the stress
+// of row B, row G and the drawing buttons are emptied or disabled.
+TEST_F(DimensionsWindowTest, TrioEmptiesTheSectionWindowsResults) {
+    handOver();
+    Form7& s = app.Form7();
+    s.lbl2.setCaption("3.21");
+    s.Label34.setCaption("250");
+    s.Text_t1.setText("200");
+    for (Label* l : {&s.lbl_t1, &s.lbl_t2, &s.lbl_t3, &s.lbl_t4}) l->setCaption("1");
+    s.cmd7.setEnabled(true);
+    s.chk1.setEnabled(true);
+    s.chk1.setValue(1);
+    ui.activate(f4());
+    ui.click(f4().chk1);
+    EXPECT_EQ(s.lbl2.Caption(), "");
+    EXPECT_EQ(s.Label34.Caption(), "");
+    EXPECT_EQ(s.Text_t1.Text(), "");
+    for (Label* l : {&s.lbl_t1, &s.lbl_t2, &s.lbl_t3, &s.lbl_t4}) EXPECT_EQ(l->Caption(), "");
+    EXPECT_FALSE(s.cmd7.Enabled());
+    EXPECT_FALSE(s.chk1.Enabled());
+    EXPECT_EQ(s.chk1.Value(), 1);  // the tick stays
+}
+
+}  // namespace
+}  // namespace didu::testing

@@ -318,7 +318,7 @@ TEST_F(KeyFlowTest, FaultOfTheWallCalculationOpensNoDialog) {
     ui.type(d.Text12, "0");
     ui.type(d.Text13, "0");
     resultsShown();
-    script().expectMsgBox({"底版幅が0です。\nたて壁下端厚, かかと長さ, つま先長さ を見直してください。", MsgButtons::OK,
+    script().expectMsgBox({"底版幅が0です。\nたて壁下端厚、かかと長さ、つま先長さを見直してください。", MsgButtons::OK,
                            MsgIcon::None, 2, "エラーメッセージ"},
                           MsgAnswer::OK);
     ui.click(d.cmd5);

@@ -1,0 +1,314 @@
+// Form4.GamenHyouji: the wall calculation and its judgements on the panel "安 定 性 の 検 討"
+// of the dimensions window.
+#include "wall/form4_gamen_hyouji.h"
+
+#include <cfloat>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "app/app.h"
+#include "conditions/form3_design_conditions.h"
+#include "members/form7_section.h"
+#include "model/numbers.h"
+#include "shell/mdiform1_main_window.h"
+#include "wall/form14_check_method_normal.h"
+#include "wall/form19_shear_key.h"
+#include "wall/form21_check_method_seismic.h"
+#include "wall/form26_shear_key_road.h"
+#include "wall/form4_dimensions.h"
+#include "wall/wall_fault_message.h"
+
+namespace didu {
+
+// ------------------------------------------------------------------ the judgements
+
+namespace {
+
+const Single kOne = 1.0, kOnePointTwo = 1.2, kOnePointFive = 1.5;
+
+Judgement judge(const char* name, Single value, bool pass, const char* passText, const char* failText,
+                bool beepOnFail = true) {
+    return Judgement{name, value, pass, pass ? passText : failText, !pass && beepOnFail};
+}
+
+Single absE(const PanelFigures& f) { return std::abs(double(f.e)); }
+
+Judgement factorAtLeast(const PanelFigures& f, Single value, Single limit, const char* passText,
+                        const char* failText) {
+    return judge("F =", value, value >= limit, passText, failText);
+}
+
+Judgement eccentricityWithin(const PanelFigures& f, double share, const char* passText, const char* failText) {
+    const Single limit = f.B / share;
+    return judge("e(m)=", absE(f), absE(f) <= limit, passText, failText);
+}
+
+}  // namespace
+
+std::optional<Judgement> overturningRow(OverturningMethod m, const PanelFigures& f) {
+    switch (m) {
+        case OverturningMethod::F15:
+        case OverturningMethod::F15_E_B6:
+            return factorAtLeast(f, f.F_Tentou, kOnePointFive, "> 1.5∴O.K", "< 1.5∴NG");
+        case OverturningMethod::D_B3: {
+            const Single limit = f.B / 3.0;
+            return judge("d(m)=", f.d, f.d >= limit, "> B/3∴O.K", "< B/3∴NG");
+        }
+        case OverturningMethod::E_B6: return eccentricityWithin(f, 6.0, "< B/6∴O.K", "> B/6∴NG");
+        case OverturningMethod::F10:
+        case OverturningMethod::F10_E_B2:
+            return factorAtLeast(f, f.F_Tentou, kOne, "> 1.0∴O.K", "< 1.0∴NG");
+        case OverturningMethod::F12:
+        case OverturningMethod::F12_E_B3:
+            return factorAtLeast(f, f.F_Tentou, kOnePointTwo, "> 1.2∴O.K", "< 1.2∴NG");
+        case OverturningMethod::E_B2: return eccentricityWithin(f, 2.0, "< B/2∴O.K", "> B/2∴NG");
+        case OverturningMethod::E_B3: return eccentricityWithin(f, 3.0, "< B/3∴O.K", "> B/3∴NG");
+        case OverturningMethod::None: break;
+    }
+    return std::nullopt;
+}
+
+std::optional<Judgement> overturningSecondRow(OverturningMethod m, const PanelFigures& f) {
+    switch (m) {
+        case OverturningMethod::F15_E_B6: return eccentricityWithin(f, 6.0, "< B/6∴O.K", "> B/6∴NG");
+        case OverturningMethod::F10_E_B2: return eccentricityWithin(f, 2.0, "< B/2∴O.K", "> B/2∴NG");
+        case OverturningMethod::F12_E_B3: return eccentricityWithin(f, 3.0, "< B/3∴O.K", "> B/3∴NG");
+        default: return std::nullopt;
+    }
+}
+
+BearingJudgement bearingRow(const PanelFigures& f) {
+    const bool pass = f.Sigma_max <= f.Fe;
+    return {pass, pass ? "<" : ">", pass ? "∴O.K" : "∴NG"};
+}
+
+std::optional<Judgement> slidingRow(LoadCase c, SlidingMethod m, bool withKey, const PanelFigures& f) {
+    if (c == LoadCase::Normal) {
+        Judgement j = factorAtLeast(f, f.F_Katsudou, kOnePointFive, "> 1.5∴O.K", "< 1.5∴NG");
+        if (!j.pass && withKey) {
+            // The key's row judges; this one keeps its colours only.
+            j.judgement.clear();
+            j.beep = false;
+        }
+        return j;
+    }
+    if (c != LoadCase::Seismic) return std::nullopt;
+    if (m == SlidingMethod::F10) return factorAtLeast(f, f.F_Katsudou, kOne, "> 1.0∴O.K", "< 1.0∴NG");
+    if (m == SlidingMethod::F12) {
+        // A wall that a key could still bring to 1.2 (F ≥ 1.0, no key yet) is told by a beep;
+        // below 1.0, or with a key height set, the failure is silent.
+        const bool beep = f.H0 == 0 && f.F_Katsudou >= kOne;
+        return judge("F =", f.F_Katsudou, f.F_Katsudou >= kOnePointTwo, "> 1.2∴O.K", "< 1.2∴NG", beep);
+    }
+    return std::nullopt;
+}
+
+Judgement slidingWithoutKeyRow(const PanelFigures& f) {
+    return factorAtLeast(f, f.F_Katsudou, kOne, "> 1.0∴O.K", "< 1.0∴NG");
+}
+
+std::optional<Judgement> slidingWithKeyRow(LoadCase c, SlidingMethod m, const PanelFigures& f) {
+    if (c == LoadCase::Normal) return factorAtLeast(f, f.F_Tokki, kOnePointFive, "> 1.5∴O.K", "< 1.5∴NG");
+    if (c != LoadCase::Seismic) return std::nullopt;
+    if (m == SlidingMethod::F10) return factorAtLeast(f, f.F_Tokki, kOne, "> 1.0∴O.K", "< 1.0∴NG");
+    if (m == SlidingMethod::F12) return factorAtLeast(f, f.F_Tokki, kOnePointTwo, "> 1.2∴O.K", "< 1.2∴NG");
+    return std::nullopt;
+}
+
+// ------------------------------------------------------------------ the window
+
+namespace {
+
+constexpr Color kPass = kBlack;
+constexpr Color kFail = kLightMagenta;
+
+// A row of three labels from its judgement: black when it passes, light magenta when it
+// fails; an empty judgement text leaves the judgement label's text as it was.
+void showRow(App& a, Label& name, Label& value, Label& judgement, const Judgement& j) {
+    const Color c = j.pass ? kPass : kFail;
+    name.setForeColor(c);
+    value.setForeColor(c);
+    judgement.setForeColor(c);
+    name.setCaption(j.name);
+    value.setCaption(Format(j.value, "0.000"));
+    if (!j.judgement.empty()) judgement.setCaption(j.judgement);
+    if (j.beep) a.Beep();
+}
+
+void emptyRow(Label& name, Label& value, Label& judgement) {
+    for (Label* l : {&name, &value, &judgement}) l->setCaption("");
+}
+
+// A box's number as a design variable can hold it (beyond single precision: the largest
+// single of its sign).
+Single storable(const std::string& text) {
+    const double v = Val(text);
+    if (fitsSingle(v)) return v;
+    return v < 0 ? -FLT_MAX : FLT_MAX;
+}
+
+// Whether the shear key of the chosen route has been computed: its dialog's height box is
+// filled (a dialog that does not exist has it empty).
+bool shearKeyComputed(App& a, const didu::Form3& f3) {
+    if (f3.opt_T.Value()) {
+        const didu::Form19* d = a.findForm<didu::Form19>();
+        return d && !d->txt1.Text().empty();
+    }
+    if (f3.opt_D.Value()) {
+        const didu::Form26* d = a.findForm<didu::Form26>();
+        return d && !d->txt1.Text().empty();
+    }
+    return false;
+}
+
+// Whether the section window shows a stress result (the concrete stress at B, Form7.lbl2).
+bool sectionStressShown(App& a) {
+    const didu::Form7* f7 = a.findForm<didu::Form7>();
+    const auto* lbl2 = f7 ? dynamic_cast<const Label*>(f7->control("lbl2")) : nullptr;
+    return lbl2 && !lbl2->Caption().empty();
+}
+
+OverturningMethod overturningMethod(App& a, LoadCase c) {
+    if (c == LoadCase::Normal) {
+        const didu::Form14* d = a.findForm<didu::Form14>();
+        if (!d) return OverturningMethod::None;
+        if (d->opt1.Value()) return OverturningMethod::F15;
+        if (d->opt2.Value()) return OverturningMethod::D_B3;
+        if (d->opt3.Value()) return OverturningMethod::E_B6;
+        if (d->opt6.Value()) return OverturningMethod::F15_E_B6;
+    } else if (c == LoadCase::Seismic) {
+        const didu::Form21* d = a.findForm<didu::Form21>();
+        if (!d) return OverturningMethod::None;
+        if (d->opt1.Value()) return OverturningMethod::F10;
+        if (d->opt2.Value()) return OverturningMethod::F12;
+        if (d->opt3.Value()) return OverturningMethod::E_B2;
+        if (d->opt4.Value()) return OverturningMethod::E_B3;
+        if (d->opt9.Value()) return OverturningMethod::F10_E_B2;
+        if (d->opt10.Value()) return OverturningMethod::F12_E_B3;
+    }
+    return OverturningMethod::None;
+}
+
+SlidingMethod slidingMethod(App& a) {
+    const didu::Form21* d = a.findForm<didu::Form21>();
+    if (!d) return SlidingMethod::None;
+    return d->opt5.Value() ? SlidingMethod::F10 : d->opt6.Value() ? SlidingMethod::F12 : SlidingMethod::None;
+}
+
+}  // namespace
+
+void Form4::GamenHyouji() { (void)gamenHyouji(false); }
+
+GamenOutcome Form4::GamenHyoujiQuiet() { return gamenHyouji(true); }
+
+// The check-method dialogs as the wall calculation reads them; a dialog that does not exist
+// is read in its creation state and is not created for this. The inertia height is read
+// afresh each time, so that it is always the one the dialog shows.
+void Form4::readCheckMethods(DanmemInput& in) {
+    App& a = app();
+    in.Form14_cohesion = CohesionWidth::None;
+    in.Form21_cohesion = CohesionWidth::None;
+    in.Form21_chk1 = Check::Unticked;
+    a.vars().y_JyousaiHaimen = 0.0;
+    if (const didu::Form14* d = a.findForm<didu::Form14>()) {
+        in.Form14_cohesion = d->opt5.Value()   ? CohesionWidth::BaseWidth
+                             : d->opt4.Value() ? CohesionWidth::ADash
+                                               : CohesionWidth::None;
+    }
+    if (const didu::Form21* d = a.findForm<didu::Form21>()) {
+        in.Form21_cohesion = d->opt8.Value()   ? CohesionWidth::BaseWidth
+                             : d->opt7.Value() ? CohesionWidth::ADash
+                                               : CohesionWidth::None;
+        in.Form21_chk1 = static_cast<Check>(d->chk1.Value());
+        a.vars().y_JyousaiHaimen = storable(d->txt1.Text());
+    }
+}
+
+GamenOutcome Form4::gamenHyouji(bool quiet) {
+    App& a = app();
+    auto& v = a.vars();
+    didu::MDIForm1& main = a.MDIForm1();
+
+    // The calculation first: nothing is shown for inputs it cannot take.
+    const WallResult result = DANMEM_1();
+    if (!result.ok()) {
+        Hihyouji_1();
+        Hihyouji_2();
+        if (!quiet) errorBox(wallFaultMessage(result));
+        return GamenOutcome::Fault;
+    }
+
+    // Toolbar: print image and print; overwrite save only with a file and section results.
+    main.Toolbar1.setButtonEnabled(5, true);
+    main.Toolbar1.setButtonEnabled(6, true);
+    if (!v.FileName.empty()) main.Toolbar1.setButtonEnabled(3, true);
+    if (!sectionStressShown(a)) main.Toolbar1.setButtonEnabled(3, false);
+
+    didu::Form3& f3 = a.Form3();
+    const LoadCase lc = f3.loadCase();
+    const PanelFigures fig{v.F_Tentou, v.d, v.e, v.B, v.Sigma_max, v.Fe, v.F_Katsudou, v.F_Tokki, v.H0};
+    const OverturningMethod om = overturningMethod(a, lc);
+    const SlidingMethod sm = slidingMethod(a);
+
+    // Overturning. Without a method of the case (only a project file can leave it so) the
+    // rows are emptied rather than left from another wall; the second row belongs to the
+    // combined methods only.
+    if (auto j = overturningRow(om, fig)) {
+        showRow(a, Label26, Label27, Label28, *j);
+    } else {
+        emptyRow(Label26, Label27, Label28);
+    }
+    if (auto j = overturningSecondRow(om, fig)) {
+        showRow(a, Label50, Label51, Label52, *j);
+    } else {
+        emptyRow(Label50, Label51, Label52);
+    }
+
+    // Bearing pressure, both cases; a failure sounds no beep.
+    {
+        const BearingJudgement b = bearingRow(fig);
+        const Color c = b.pass ? kPass : kFail;
+        for (Label* l : {&Label30, &Label31, &Label32, &Label33, &Label34, &Label35, &Label36}) l->setForeColor(c);
+        Label30.setCaption("σmax=");
+        Label31.setCaption(Format(v.Sigma_max, "0.000"));
+        Label32.setCaption("kN/m2");
+        Label33.setCaption(b.sign);
+        Label34.setCaption(Format(v.Fe, "0.0"));
+        Label35.setCaption("kN/m2");
+        Label36.setCaption(b.judgement);
+    }
+
+    // Sliding without the key.
+    const bool withKey = opt6.Value();
+    if (auto j = slidingRow(lc, sm, withKey, fig)) {
+        showRow(a, Label38, Label39, Label40, *j);
+    } else {
+        emptyRow(Label38, Label39, Label40);
+    }
+
+    // The shear key.
+    if (withKey) {
+        if (!shearKeyComputed(a, f3)) {
+            // The key is to be computed first: the key dialog of the route with its guide
+            // values and the sketch; the panel stays hidden.
+            if (quiet) return GamenOutcome::KeyNotComputed;
+            a.MsgBox("突起の計算をしてください。", MsgButtons::OK, MsgIcon::None, 2);
+            v.B = double(v.Tatekabe_BottomT) + v.B0 + v.B_Kakato;
+            (void)showShearKeyDialog();
+            return GamenOutcome::KeyNotComputed;
+        }
+        if (f3.opt_T.Value()) {  // the row without the key: building-standard route only
+            showRow(a, Label46, Label47, Label48, slidingWithoutKeyRow(fig));
+            for (Label* l : {&Label46, &Label47, &Label48, &Label49}) l->setVisible(true);
+        }
+        if (auto j = slidingWithKeyRow(lc, sm, fig)) showRow(a, Label38, Label39, Label40, *j);
+    }
+
+    for (Label* l : {&Label26, &Label27, &Label28, &Label30, &Label31, &Label32, &Label33, &Label34, &Label35, &Label36,
+                     &Label38, &Label39, &Label40, &Label50, &Label51, &Label52})
+        l->setVisible(true);
+    return GamenOutcome::Shown;
+}
+
+}  // namespace didu
