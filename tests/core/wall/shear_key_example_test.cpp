@@ -1,0 +1,110 @@
+// The cohesion-and-key example typed in through the windows, as a user goes: the design
+// conditions (C 10, φB 30°), the wall, a key, "安定性の検討方法" (F ≥ 1.5 and A'), then
+// "安定性の検討", which asks for the key first; the key dialog; "安定性の検討" again.
+#include "model/numbers.h"
+#include "shear_key_fixture.h"
+#include "wall/form14_check_method_normal.h"
+
+namespace didu::testing {
+namespace {
+
+class KeyExampleTest : public ShearKeyTest {
+protected:
+    // The wall with a key, its method chosen: F ≥ 1.5, the A' rule for the cohesion.
+    void prepare(bool road) {
+        conditions();
+        if (road) roadRoute();
+        wall();
+        ui.click(f4().opt6);
+        script().expectModal("Form14", [this](Form&) {
+            Form14& m = app.Form14();
+            ui.click(m.opt1);
+            ui.click(m.opt4);
+            ui.click(m.cmd1);
+        });
+        ui.click(f4().cmd4);
+    }
+
+    static std::string row(const Label& name, const Label& value, const Label& judgement) {
+        if (!value.Visible()) return "hidden";
+        auto colour = [](const Label& l) { return l.ForeColor() == kBlack ? "k" : l.ForeColor() == kLightMagenta ? "m" : "?"; };
+        std::string c = colour(name);
+        if (colour(value) != c || colour(judgement) != c) c = "mixed";
+        return name.Caption() + "|" + value.Caption() + "|" + judgement.Caption() + "|" + c;
+    }
+
+    bool toolbarButton(int i) { return app.MDIForm1().Toolbar1.Buttons(i).Enabled; }
+
+    // "安定性の検討" with the key not computed yet: the prompt without a title, then the key
+    // dialog with the guide values of B 2.85, the panel hidden, buttons 5 and 6 enabled; the
+    // key typed along the Enter chain and "計算".
+    void firstCheck(const char* dialog) {
+        script().expectMsgBox({"突起の計算をしてください。", MsgButtons::OK, MsgIcon::None, 2, "didu"}, MsgAnswer::OK);
+        script().expectModal(dialog, [this](Form& f) {
+            auto& d = static_cast<ShearKeyDialog&>(f);
+            EXPECT_EQ(d.lbl1.Caption(), "2.850");
+            EXPECT_EQ(d.lbl2.Caption(), "0.285");
+            EXPECT_EQ(d.lbl4.Caption(), "0.950");
+            EXPECT_EQ(d.lbl5.Caption(), "1.900");
+            EXPECT_FALSE(d.surface().ops().empty());
+            EXPECT_FALSE(anyResultShown());
+            EXPECT_TRUE(toolbarButton(5) && toolbarButton(6));
+            ui.type(d.txt1, "0.4\r0.3\r1.3\r");
+            ui.keys("\r");  // "計算"
+        });
+        ui.click(f4().cmd3);
+        EXPECT_FALSE(anyResultShown());
+        EXPECT_EQ(focused(), "Form4.cmd1");
+    }
+};
+
+TEST_F(KeyExampleTest, BuildingStandardRoute) {
+    prepare(false);
+    firstCheck("Form19");
+    EXPECT_EQ(script().beeps(), 0);
+    ui.click(f4().cmd3);
+    Form4& d = f4();
+    EXPECT_EQ(row(d.Label26, d.Label27, d.Label28), "F =|3.408|> 1.5∴O.K|k");
+    EXPECT_EQ(row(d.Label38, d.Label39, d.Label40), "F =|2.841|> 1.5∴O.K|k");
+    EXPECT_TRUE(d.Label49.Visible());
+    EXPECT_EQ(d.Label49.Caption(), "突起の無い状態で");
+    EXPECT_EQ(row(d.Label46, d.Label47, d.Label48), "F =|1.821|> 1.0∴O.K|k");
+    EXPECT_EQ(script().beeps(), 0);
+    EXPECT_EQ(focused(), "Form4.cmd1");
+    EXPECT_EQ(d.cmd1.Caption(), "断面計算 >");
+    const auto& v = app.vars();
+    EXPECT_EQ(Format(v.L, "0.00000"), "0.69282");
+    EXPECT_EQ(Format(v.W1_Tokki, "0.00"), "163.90");
+
+    // A click into the height box afterwards takes the sliding rows away, no more.
+    script().expectModal("Form19", [this](Form& f) {
+        ui.click(static_cast<Form19&>(f).txt1);
+        ui.click(static_cast<Form19&>(f).cmd2);
+    });
+    ui.click(d.cmd5);
+    EXPECT_EQ(row(d.Label26, d.Label27, d.Label28), "F =|3.408|> 1.5∴O.K|k");
+    EXPECT_EQ(row(d.Label38, d.Label39, d.Label40), "|||k");
+    EXPECT_FALSE(d.Label49.Visible());
+}
+
+// The road-earthwork route: Form26 and its sketch; the key judged by the Hk method, and no
+// row without the key.
+TEST_F(KeyExampleTest, RoadEarthworkRoute) {
+    prepare(true);
+    firstCheck("Form26");
+    EXPECT_FALSE(app.isLoaded<Form19>());
+    ui.click(f4().cmd3);
+    Form4& d = f4();
+    const auto& v = app.vars();
+    EXPECT_EQ(row(d.Label26, d.Label27, d.Label28), "F =|3.408|> 1.5∴O.K|k");
+    EXPECT_EQ(Format(v.F_Tokki, "0.000"), Format(double(v.Hk) / v.SumH, "0.000"));
+    EXPECT_NE(Format(v.F_Tokki, "0.000"), "2.841");  // not the W1/P method
+    EXPECT_EQ(row(d.Label38, d.Label39, d.Label40),
+              "F =|" + Format(v.F_Tokki, "0.000") + "|" + (v.F_Tokki >= 1.5 ? "> 1.5∴O.K|k" : "< 1.5∴NG|m"));
+    EXPECT_FALSE(d.Label49.Visible());
+    EXPECT_FALSE(d.Label47.Visible());
+    EXPECT_EQ(focused(), "Form4.cmd1");
+}
+
+}  // namespace
+}  // namespace didu::testing
