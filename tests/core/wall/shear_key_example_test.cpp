@@ -106,5 +106,67 @@ TEST_F(KeyExampleTest, RoadEarthworkRoute) {
     EXPECT_EQ(focused(), "Form4.cmd1");
 }
 
+
+// The key options after a judged wall: the results are hidden and the toolbar's buttons
+// disabled, F_Katsudou stays (the section calculation may still go on), the section window is
+// emptied. "無し" discards Form19 with its boxes and sets H0 to 0; Form26 stays with its boxes,
+// so that on the road-earthwork route the next check takes the key without asking.
+class KeyOptionsTest : public KeyExampleTest {
+protected:
+    void matrix(bool road) {
+        prepare(road);
+        Form4& d = f4();
+        firstCheck(road ? "Form26" : "Form19");
+        ui.click(d.cmd3);
+        ASSERT_TRUE(d.Label39.Visible());
+        const Single judged = app.vars().F_Katsudou;
+        ASSERT_NE(judged, 0.0);
+        trace.clear();
+
+        ui.click(d.opt5);  // 無し
+        EXPECT_EQ(trace, "K3 H2 H3");
+        EXPECT_FALSE(anyResultShown());
+        EXPECT_EQ(app.vars().F_Katsudou, judged);
+        EXPECT_EQ(toolbar(), "---");
+        EXPECT_EQ(app.vars().ResultsValid, 0);
+        EXPECT_EQ(app.vars().H0, 0.0);
+        EXPECT_FALSE(d.cmd5.Visible());
+        EXPECT_FALSE(app.isLoaded<Form19>());
+        EXPECT_EQ(app.isLoaded<Form26>(), road);
+
+        // Judged without the key, then 有り: the same invalidation, the key button back.
+        ui.click(d.cmd3);
+        ASSERT_TRUE(d.Label39.Visible());
+        EXPECT_FALSE(d.Label49.Visible());
+        const Single withoutKey = app.vars().F_Katsudou;
+        trace.clear();
+        ui.click(d.opt6);  // 有り
+        EXPECT_EQ(trace, "K3 H2 H3");
+        EXPECT_FALSE(anyResultShown());
+        EXPECT_EQ(app.vars().F_Katsudou, withoutKey);
+        EXPECT_EQ(toolbar(), "---");
+        EXPECT_TRUE(d.cmd5.Visible());
+        EXPECT_EQ(app.vars().H0, 0.0);
+        if (road) {
+            ui.click(d.cmd3);  // Form26 kept its boxes
+            EXPECT_TRUE(d.Label39.Visible());
+            EXPECT_EQ(Format(app.vars().H0, "0.0"), "0.4");
+        } else {
+            script().expectMsgBox({"突起の計算をしてください。", MsgButtons::OK, MsgIcon::None, 2, "didu"},
+                                  MsgAnswer::OK);
+            script().expectModal("Form19", [this](Form& f) {
+                auto& k = static_cast<Form19&>(f);
+                EXPECT_EQ(k.txt1.Text() + k.txt2.Text() + k.txt3.Text(), "");  // the inputs went
+                ui.click(k.cmd2);
+            });
+            ui.click(d.cmd3);
+            EXPECT_FALSE(anyResultShown());
+        }
+    }
+};
+
+TEST_F(KeyOptionsTest, BuildingStandardRoute) { matrix(false); }
+TEST_F(KeyOptionsTest, RoadEarthworkRoute) { matrix(true); }
+
 }  // namespace
 }  // namespace didu::testing
