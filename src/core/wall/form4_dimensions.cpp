@@ -27,7 +27,7 @@ void dimensionBox(TextBox& box, Label& unit, int left, int top, Color colour = k
     box.setBounds(left, top, 555, 270);
     box.setIMEMode(ImeMode::Off);
     box.setBackColor(colour);
-    unit.setBounds(left + 555, top + 30, 315, 240);
+    unit.setBounds(left + 555, top, 375, 270);
     unit.setBackColor(unitColour);
 }
 
@@ -144,7 +144,7 @@ std::array<std::unique_ptr<LineControl>, 16> Form4::makeBand() {
 
 Form4::Form4(App& app) : Form(app, FormKind::MdiChild, "Form4") {
     setCaption("-");
-    setBounds(0, 0, 11040, 7365);  // client area 10920 x 6945
+    setBounds(0, 0, 11160, 7485);  // client area 10920 x 6945
     layout();
     wireBoxes();
 
@@ -221,22 +221,22 @@ void Form4::layout() {
     Label54.setBounds(4620, 1920, 600, 240);
 
     // Options.
-    chk_F.setBounds(360, 1680, 1440, 270);
+    chk_F.setBounds(360, 1680, 1560, 270);
     chk1.setBounds(3000, 6480, 4440, 270);
     chk1.setForeColor(kDarkGreen);
-    Frame1.setBounds(8100, 4380, 2700, 900);
+    Frame1.setBounds(8100, 4380, 2760, 900);
     Label19.setBounds(120, 270, 1560, 240);
-    opt1.setBounds(1680, 240, 960, 270);
-    opt2.setBounds(1680, 540, 960, 270);
-    Frame2.setBounds(300, 5220, 1800, 900);
+    opt1.setBounds(120, 540, 1200, 270);
+    opt2.setBounds(1380, 540, 1320, 270);
+    Frame2.setBounds(300, 5220, 1980, 900);
     Frame2.setBackColor(kCyan);
-    opt3.setBounds(120, 270, 1560, 270);
-    opt4.setBounds(120, 570, 1560, 270);
+    opt3.setBounds(120, 270, 1800, 270);
+    opt4.setBounds(120, 570, 1800, 270);
     opt3.setBackColor(kCyan);
     opt4.setBackColor(kCyan);
-    Frame3.setBounds(6000, 5280, 1440, 540);
-    opt5.setBounds(120, 240, 600, 270);
-    opt6.setBounds(780, 240, 600, 270);
+    Frame3.setBounds(6000, 5280, 1740, 540);
+    opt5.setBounds(120, 240, 780, 270);
+    opt6.setBounds(900, 240, 780, 270);
 
     // Buttons.
     cmd1.setBounds(9480, 6480, 1320, 375);
@@ -316,8 +316,18 @@ void Form4::Form_Activate() {
 
 // The band of the back-fill surface at the angle β, rising to the right for a positive β.
 void Form4::drawBand() {
-    const double t = std::tan(app().vars().Beta * 3.14159 / 180);
-    auto at = [](long double v) { return static_cast<int>(std::lround(static_cast<float>(v))); };
+    const double beta = app().vars().Beta;
+    if (!std::isfinite(beta)) {
+        for (auto& l : band_) l->setVisible(false);
+        return;
+    }
+    const double t = std::tan(beta * 3.14159 / 180);
+    // A β from a project file may be far outside the window: the line then runs off it.
+    auto at = [](long double v) {
+        const float f = static_cast<float>(v);
+        if (!(std::fabs(f) < 1.0e6f)) return f < 0 ? -1000000 : 1000000;
+        return static_cast<int>(std::lround(f));
+    };
     band_[0]->setEnds(4210, 2470, 6200, at(2470 - 2000 * static_cast<long double>(t)));
     band_[1]->setEnds(4210, 2230, 5790, at(2470 - (1560 * static_cast<long double>(t) + 240)));
     band_[2]->setEnds(4210, 2470, 4210, 2230);

@@ -1,6 +1,7 @@
 // The dimensions window itself: its controls as created, the sketch and the back-fill band,
 // the fence group by load case, and the buttons back to the conditions and to the note.
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "conditions/form10_reference.h"
@@ -333,6 +334,29 @@ TEST_F(DimensionsWindowTest, TrioEmptiesTheSectionWindowsResults) {
     EXPECT_FALSE(s.cmd7.Enabled());
     EXPECT_FALSE(s.chk1.Enabled());
     EXPECT_EQ(s.chk1.Value(), 1);  // the tick stays
+}
+
+}  // namespace
+}  // namespace didu::testing
+
+namespace didu::testing {
+namespace {
+
+// A β that only a project file can bring: the band runs off the window, with ends that are
+// numbers.
+TEST_F(DimensionsWindowTest, BandForAnExtremeBeta) {
+    handOver();
+    Form4& d = f4();
+    for (float beta : {89.9999f, -89.9999f, 1.0e30f, std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(beta);
+        app.vars().Beta = beta;
+        App::EventScope scope(app);
+        d.drawBand();
+        for (const auto& l : d.band_) {
+            EXPECT_LE(std::abs(l->Y1()), 1000000);
+            EXPECT_LE(std::abs(l->Y2()), 1000000);
+        }
+    }
 }
 
 }  // namespace
