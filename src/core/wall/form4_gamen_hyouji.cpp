@@ -165,8 +165,7 @@ bool shearKeyComputed(App& a, const didu::Form3& f3) {
 // Whether the section window shows a stress result (the concrete stress at B, Form7.lbl2).
 bool sectionStressShown(App& a) {
     const didu::Form7* f7 = a.findForm<didu::Form7>();
-    const auto* lbl2 = f7 ? dynamic_cast<const Label*>(f7->control("lbl2")) : nullptr;
-    return lbl2 && !lbl2->Caption().empty();
+    return f7 && !f7->lbl2.Caption().empty();
 }
 
 OverturningMethod overturningMethod(App& a, LoadCase c) {

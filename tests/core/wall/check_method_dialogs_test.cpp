@@ -148,6 +148,11 @@ TEST_F(CheckMethodDialogTest, SeismicOkChecksInOrder) {
         ui.click(d.cmd1);
         EXPECT_EQ(focused(), "Form21.txt1");
         EXPECT_TRUE(d.Visible());
+        // A height no single can hold is refused like a missing one.
+        ui.keys("1e40");
+        expectError("上載荷重の慣性力の作用位置を入力して下さい。");
+        ui.click(d.cmd1);
+        EXPECT_EQ(focused(), "Form21.txt1");
         ui.keys("1.5\r");  // Enter moves to ＯＫ
         EXPECT_EQ(focused(), "Form21.cmd1");
         EXPECT_EQ(app.vars().y_JyousaiHaimen, 9);  // not yet stored

@@ -189,6 +189,15 @@ TEST_F(StabilityRoadTest, ToolbarAfterTheJudgements) {
     ui.click(f4().cmd3);
     EXPECT_TRUE(toolbar(5) && toolbar(6));
     EXPECT_FALSE(toolbar(3));
+    // With a stress result on the section window, overwrite save comes on too.
+    app.Form7().lbl2.setCaption("3.21");
+    ui.click(f4().cmd3);
+    EXPECT_TRUE(toolbar(3) && toolbar(5) && toolbar(6));
+    // Without a current file it stays off.
+    app.vars().FileName.clear();
+    ui.click(f4().Text3);
+    ui.click(f4().cmd3);
+    EXPECT_FALSE(toolbar(3));
     // Any input withdraws them again.
     ui.click(f4().Text3);
     EXPECT_FALSE(toolbar(5) || toolbar(6));
