@@ -14,7 +14,7 @@ Form19::Form19(App& app) : ShearKeyDialog(app, "Form19") {
     placeShared(2400, 3180);
     Label1.setBounds(180, 60, 1200, 180);
     Label1.setForeColor(kDarkGreen);
-    Label2.setBounds(360, 360, 4200, 180);
+    Label2.setBounds(360, 360, 4380, 180);
     Label3.setBounds(600, 600, 360, 180);
     Label4.setBounds(1680, 600, 180, 180);
     Label5.setBounds(2580, 600, 180, 180);

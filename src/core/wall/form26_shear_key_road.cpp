@@ -13,7 +13,7 @@ Form26::Form26(App& app) : ShearKeyDialog(app, "Form26") {
     placeShared(2430, 3120);
     Label1.setBounds(180, 60, 1200, 180);
     Label1.setForeColor(kDarkGreen);
-    Label2.setBounds(360, 360, 4200, 180);
+    Label2.setBounds(360, 360, 4380, 180);
     Label3.setBounds(600, 600, 360, 180);
     Label4.setBounds(1680, 600, 180, 180);
     Label5.setBounds(2580, 600, 180, 180);

@@ -58,8 +58,8 @@ void ShearKeyDialog::placeShared(int txt1Top, int txt3Left) {
     txt1.setBounds(3780, txt1Top, 555, 270);
     txt2.setBounds(1620, 2880, 555, 270);
     txt3.setBounds(txt3Left, 2880, 555, 270);
-    cmd1.setBounds(1200, 5100, 1080, 375);
-    cmd2.setBounds(2520, 5100, 1080, 375);
+    cmd1.setBounds(1080, 5100, 1260, 375);
+    cmd2.setBounds(2460, 5100, 1260, 375);
 }
 
 void ShearKeyDialog::setGuides(Single B) {
