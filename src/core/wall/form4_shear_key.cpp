@@ -199,10 +199,13 @@ void Form4::hideSlidingRows() {
 }
 
 // A click or an edit in a key box: the sliding rows and the key row G of the section window
-// were formed from the key as it was.
+// were formed from the key as it was. A section window not yet created has the row empty and
+// is not created for this.
 void Form4::shearKeyBoxEdited() {
     hideSlidingRows();
-    didu::Form7& f7 = app().Form7();
+    didu::Form7* section = app().findForm<didu::Form7>();
+    if (!section) return;
+    didu::Form7& f7 = *section;
     f7.Combo7.setListIndex(-1);
     f7.Label34.setCaption("");
     f7.Text_t1.setText("");

@@ -11,15 +11,15 @@ namespace {
 class KeyExampleTest : public ShearKeyTest {
 protected:
     // The wall with a key, its method chosen: F ≥ 1.5, the A' rule for the cohesion.
-    void prepare(bool road) {
-        conditions();
+    void prepare(bool road, bool cohesion = true) {
+        conditions(cohesion);
         if (road) roadRoute();
         wall();
         ui.click(f4().opt6);
-        script().expectModal("Form14", [this](Form&) {
+        script().expectModal("Form14", [this, cohesion](Form&) {
             Form14& m = app.Form14();
             ui.click(m.opt1);
-            ui.click(m.opt4);
+            if (cohesion) ui.click(m.opt4);
             ui.click(m.cmd1);
         });
         ui.click(f4().cmd4);
@@ -85,6 +85,28 @@ TEST_F(KeyExampleTest, BuildingStandardRoute) {
     EXPECT_EQ(row(d.Label26, d.Label27, d.Label28), "F =|3.408|> 1.5∴O.K|k");
     EXPECT_EQ(row(d.Label38, d.Label39, d.Label40), "|||k");
     EXPECT_FALSE(d.Label49.Visible());
+}
+
+// Without the cohesion the wall slides without the key (F < 1.5) and holds with it: the sliding
+// check without the key leaves its judgement to the key's row and does not beep; the key's
+// rows then judge in black.
+TEST_F(KeyExampleTest, KeyHoldsAWallThatWouldSlide) {
+    prepare(false, false);
+    firstCheck("Form19");
+    ui.click(f4().cmd3);
+    Form4& d = f4();
+    EXPECT_EQ(Format(app.vars().F_Katsudou, "0.000"), "1.497");
+    EXPECT_EQ(row(d.Label46, d.Label47, d.Label48), "F =|1.497|> 1.0∴O.K|k");
+    EXPECT_EQ(row(d.Label38, d.Label39, d.Label40), "F =|" + Format(app.vars().F_Tokki, "0.000") + "|> 1.5∴O.K|k");
+    EXPECT_GE(app.vars().F_Tokki, 1.5);
+    EXPECT_EQ(script().beeps(), 0);
+
+    // The same wall without the key fails with a beep.
+    ui.click(d.opt5);
+    ui.click(d.cmd3);
+    EXPECT_EQ(row(d.Label38, d.Label39, d.Label40), "F =|1.497|< 1.5∴NG|m");
+    EXPECT_FALSE(d.Label49.Visible());
+    EXPECT_EQ(script().beeps(), 1);
 }
 
 // The road-earthwork route: Form26 and its sketch; the key judged by the Hk method, and no

@@ -14,9 +14,9 @@ namespace didu::testing {
 class ShearKeyTest : public DimensionsTest {
 protected:
 
-    // The design conditions: β 10°, φ 30°, δ 15°, cohesion 10, φB 30°, μ 0.5 and KA 0.4
-    // typed; normal case, building-standard route. Then "寸法の入力 >".
-    void conditions() {
+    // The design conditions: β 10°, φ 30°, δ 15°, cohesion 10 (or none), φB 30°, μ 0.5 and
+    // KA 0.4 typed; normal case, building-standard route. Then "寸法の入力 >".
+    void conditions(bool cohesion = true) {
         Form3& f = f3();
         ui.type(f.Text1, "横浜市");
         ui.type(f.Text2, "24");
@@ -30,8 +30,10 @@ protected:
         ui.type(f.Text10, "15");
         ui.type(f.Text12, "15");
         ui.pick(f.cbo2, 2);
-        ui.click(f.opt7);
-        ui.keys("10");
+        if (cohesion) {
+            ui.click(f.opt7);
+            ui.keys("10");
+        }
         ui.type(f.Text11, "30");
         ui.click(f.Text9);
         ui.keys("0.5");
