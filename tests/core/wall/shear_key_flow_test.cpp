@@ -310,6 +310,23 @@ TEST_F(KeyFlowTest, KeyBoxesTakeAwayTheOldKeysResults) {
     EXPECT_FALSE(app.Form7().Visible());
 }
 
+// A section window that does not exist has its key row empty already; a key box does not
+// create it (a child window would show as it is created).
+TEST_F(KeyFlowTest, KeyBoxLeavesAMissingSectionWindowAlone) {
+    {
+        App::EventScope scope(app);
+        app.unload<Form7>();
+    }
+    keyDialog("Form19", [&](ShearKeyDialog& d) {
+        ui.click(d.txt1);
+        ui.keys("0.4");
+        EXPECT_FALSE(app.isLoaded<Form7>());
+        EXPECT_FALSE(f4().Label49.Visible());
+        ui.click(d.cmd2);
+    });
+    EXPECT_FALSE(app.isLoaded<Form7>());
+}
+
 // A wall the calculation cannot take: its message names the inputs, no dialog opens.
 TEST_F(KeyFlowTest, FaultOfTheWallCalculationOpensNoDialog) {
     Form4& d = f4();
