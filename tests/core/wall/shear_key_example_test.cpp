@@ -109,6 +109,59 @@ TEST_F(KeyExampleTest, KeyHoldsAWallThatWouldSlide) {
     EXPECT_EQ(script().beeps(), 1);
 }
 
+// Bad key values that "計算" lets through: either the check shows finite judgements or the
+// wall calculation's message names the key box; never NaN or infinity on the panel.
+TEST_F(KeyExampleTest, BadKeyValues) {
+    struct Row {
+        const char* h0;
+        const char* b1;
+        const char* d;
+        const char* fault;  // the message, or nullptr: judged
+    };
+    const Row rows[] = {
+        {"1e40", "1.3", "0.3", "入力値が単精度の範囲を超えます。\n突起の高さを見直してください。"},
+        {"0.4", "1e40", "0.3", "入力値が単精度の範囲を超えます。\n突起の位置を見直してください。"},
+        {"0.4", "1.3", "1e40", "入力値が単精度の範囲を超えます。\n突起の巾を見直してください。"},
+        {"0.4", "abc", "0.3", nullptr},   // the position reads 0: a key at the toe end
+        {"0.4", "-5", "0.3", nullptr},    // in front of the base
+        {"0.4", "9", "0.3", nullptr},     // behind the base
+        {"100", "1.3", "0.3", nullptr},    // a key far deeper than the wall is high
+    };
+    prepare(false);
+    firstCheck("Form19");
+    Form4& d = f4();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.h0) + "|" + r.b1 + "|" + r.d);
+        {
+            App::EventScope scope(app);  // the sound key again, for "突起の計算" to open
+            Form19& k = app.Form19();
+            k.txt1.setText("0.4");
+            k.txt2.setText("1.3");
+            k.txt3.setText("0.3");
+        }
+        script().expectModal("Form19", [&](Form& f) {
+            auto& k = static_cast<Form19&>(f);
+            k.txt1.setText(r.h0);
+            k.txt2.setText(r.b1);
+            k.txt3.setText(r.d);
+            ui.click(k.cmd1);
+        });
+        ui.click(d.cmd5);
+        if (r.fault) {
+            script().expectMsgBox({r.fault, MsgButtons::OK, MsgIcon::None, 2, "エラーメッセージ"}, MsgAnswer::OK);
+        }
+        ui.click(d.cmd3);
+        EXPECT_EQ(anyResultShown(), r.fault == nullptr);
+        for (const Control* c : d.controls()) {
+            if (const auto* l = dynamic_cast<const Label*>(c)) {
+                const std::string t = l->Caption();
+                EXPECT_EQ(t.find("nan"), std::string::npos) << l->name() << " " << t;
+                EXPECT_EQ(t.find("inf"), std::string::npos) << l->name() << " " << t;
+            }
+        }
+    }
+}
+
 // The road-earthwork route: Form26 and its sketch; the key judged by the Hk method, and no
 // row without the key.
 TEST_F(KeyExampleTest, RoadEarthworkRoute) {
