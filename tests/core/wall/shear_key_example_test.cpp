@@ -4,6 +4,7 @@
 #include "model/numbers.h"
 #include "shear_key_fixture.h"
 #include "wall/form14_check_method_normal.h"
+#include "wall/form21_check_method_seismic.h"
 
 namespace didu::testing {
 namespace {
@@ -160,6 +161,42 @@ TEST_F(KeyExampleTest, BadKeyValues) {
             }
         }
     }
+}
+
+// The seismic case (method ②, Kh 0.2, no cohesion, μ 0.4) with "滑動安全率 Ｆ≧1.0 による": the
+// wall slides without the key, so the sliding check beeps and the row without the key fails
+// and beeps again; the key's row then judges F_Tokki against 1.0.
+TEST_F(KeyExampleTest, SeismicCaseKeyRows) {
+    conditions(false, "0.4");
+    Form3& f = f3();
+    ui.activate(f);
+    ui.click(f.cmd2);  // 地震時
+    ui.type(f.Text13, "300");
+    seismicDialog(&Form25::opt_K2, "0.2", "0");
+    ui.click(f.cmd4);
+    ui.type(f.Text10, "15");
+    ui.click(f.Text15);
+    ui.keys("0.4");
+    ui.click(f.cmd3);
+    ASSERT_TRUE(f4().Visible());
+    wall();
+    Form4& d = f4();
+    ui.click(d.opt6);
+    script().expectModal("Form21", [this](Form&) {
+        Form21& m = app.Form21();
+        ui.click(m.opt1);
+        ui.click(m.opt5);
+        ui.click(m.cmd1);
+    });
+    ui.click(d.cmd4);
+    firstCheck("Form19");
+    const int before = script().beeps();
+    ui.click(d.cmd3);
+    EXPECT_EQ(row(d.Label26, d.Label27, d.Label28), "F =|2.151|> 1.0∴O.K|k");
+    EXPECT_EQ(row(d.Label46, d.Label47, d.Label48), "F =|0.806|< 1.0∴NG|m");
+    EXPECT_TRUE(d.Label49.Visible());
+    EXPECT_EQ(row(d.Label38, d.Label39, d.Label40), "F =|1.683|> 1.0∴O.K|k");
+    EXPECT_EQ(script().beeps() - before, 2);
 }
 
 // The road-earthwork route: Form26 and its sketch; the key judged by the Hk method, and no

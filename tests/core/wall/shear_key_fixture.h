@@ -14,9 +14,9 @@ namespace didu::testing {
 class ShearKeyTest : public DimensionsTest {
 protected:
 
-    // The design conditions: β 10°, φ 30°, δ 15°, cohesion 10 (or none), φB 30°, μ 0.5 and
-    // KA 0.4 typed; normal case, building-standard route. Then "寸法の入力 >".
-    void conditions(bool cohesion = true) {
+    // The design conditions: β 10°, φ 30°, δ 15°, cohesion 10 (or none), φB 30°, μ 0.5 (or
+    // as given) and KA 0.4 typed; normal case, building-standard route. Then "寸法の入力 >".
+    void conditions(bool cohesion = true, const char* mu = "0.5") {
         Form3& f = f3();
         ui.type(f.Text1, "横浜市");
         ui.type(f.Text2, "24");
@@ -36,7 +36,7 @@ protected:
         }
         ui.type(f.Text11, "30");
         ui.click(f.Text9);
-        ui.keys("0.5");
+        ui.keys(mu);
         ui.click(f.Text15);  // typed KA, although β is not 0
         ui.keys("0.4");
         ui.click(f.cmd3);
