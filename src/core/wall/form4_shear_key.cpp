@@ -134,27 +134,21 @@ void Form4::Ouryoku_D() { drawPressure(app().Form26(), app().vars(), roadFigure)
 
 bool Form4::showShearKeyDialog() {
     App& a = app();
-    const Form3& f3 = a.Form3();
-    ShearKeyDialog* dialog = nullptr;
-    if (f3.opt_T.Value()) {
-        dialog = &a.Form19();
-    } else if (f3.opt_D.Value()) {
-        dialog = &a.Form26();
-    } else {
-        return false;
-    }
-    dialog->setGuides(a.vars().B);
-    dialog->surface().Cls();
-    if (f3.opt_T.Value()) {
+    const didu::Form3& f3 = a.Form3();
+    const bool building = f3.opt_T.Value();
+    if (!building && !f3.opt_D.Value()) return false;
+    ShearKeyDialog& dialog = building ? static_cast<ShearKeyDialog&>(a.Form19()) : a.Form26();
+    dialog.setGuides(a.vars().B);
+    dialog.surface().Cls();
+    if (building) {
         Ouryoku_T();
     } else {
         Ouryoku_D();
     }
-    const bool building = f3.opt_T.Value();
-    dialog->showDialog();
+    dialog.showDialog();
     // The dialog may have gone with its modal run; ask the registry again.
-    ShearKeyDialog* after = building ? static_cast<ShearKeyDialog*>(a.findForm<Form19>())
-                                     : static_cast<ShearKeyDialog*>(a.findForm<Form26>());
+    const ShearKeyDialog* after = building ? static_cast<const ShearKeyDialog*>(a.findForm<didu::Form19>())
+                                           : a.findForm<didu::Form26>();
     if (after && after->closedByCalculation()) (void)cmd2.SetFocus();
     return true;
 }
@@ -213,10 +207,6 @@ void Form4::shearKeyBoxEdited() {
     f7.cmd7.setEnabled(false);
     f7.chk1.setEnabled(false);
 }
-
-}  // namespace didu
-
-namespace didu {
 
 // The key dialogs' boxes as the wall calculation reads them; a dialog that does not exist
 // has its boxes empty (0) and is not created for this.

@@ -44,7 +44,8 @@ public:
 
 protected:
     ShearKeyDialog(App& application, const char* name);
-    // Places the shared controls; y of the height box differs between the dialogs.
+    // Places the shared controls; the height box's top and the width box's left differ
+    // between the dialogs.
     void placeShared(int txt1Top, int txt3Left);
 
 private:
