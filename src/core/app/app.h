@@ -28,6 +28,7 @@ class Form14;
 class Form19;
 class Form21;
 class Form25;
+class Form26;
 
 // The program's own events, beyond those of the desktop. All methods have empty defaults.
 class AppObserver {
@@ -75,6 +76,7 @@ public:
     didu::Form19& Form19();
     didu::Form21& Form21();
     didu::Form25& Form25();
+    didu::Form26& Form26();
 
     // --- the program's events ---
     void addObserver(AppObserver* o) { observers_.add(o); }

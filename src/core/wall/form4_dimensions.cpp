@@ -402,25 +402,7 @@ void Form4::opt2_Click() { invalidationTrio(); }
 void Form4::opt3_Click() { invalidationTrio(); }
 void Form4::opt4_Click() { invalidationTrio(); }
 
-// The key options keep F_Katsudou: the results are hidden, the section calculation may go on.
-// Their full handling comes with the shear-key dialogs.
-void Form4::opt5_Click() {
-    desktop().unload<didu::Form19>();
-    app().vars().H0 = 0.0;
-    cmd5.setVisible(false);
-    Hihyouji_3();
-    Hihyouji_2();
-    app().Form7().Hihyouji_3();
-}
-
-void Form4::opt6_Click() {
-    cmd5.setVisible(true);
-    Hihyouji_3();
-    Hihyouji_2();
-    app().Form7().Hihyouji_3();
-}
-
-void Form4::cmd5_Click() {}
+// The key options (opt5, opt6) and "突起の計算" (cmd5): form4_shear_key.cpp.
 
 // "< 設計条件": back to the design conditions, this window's inputs as they are.
 void Form4::cmd2_Click() {
@@ -494,12 +476,7 @@ DanmemInput Form4::danmemInput() {
     return in;
 }
 
-// The shear-key dialogs carry no boxes yet: both are read in their creation state (empty
-// boxes read as 0).
-void Form4::readShearKeyDialogs(DanmemInput& in) {
-    in.Form19_txt1 = in.Form19_txt2 = in.Form19_txt3 = 0.0;
-    in.Form26_txt1 = in.Form26_txt2 = in.Form26_txt3 = 0.0;
-}
+// readShearKeyDialogs: form4_shear_key.cpp.
 
 std::optional<Fault> Form4::DANMEM_1() {
     const DanmemInput in = danmemInput();

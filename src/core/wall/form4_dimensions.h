@@ -17,7 +17,6 @@
 #include "calc/wall/danmem1_wall_calculation.h"
 #include "ui/control.h"
 #include "app/window.h"
-#include "app/window.h"
 #include "ui/form.h"
 
 namespace didu {
@@ -205,6 +204,21 @@ public:
     // Focus into the box with the caret at the start of its text, nothing selected; false
     // when the box cannot take the focus.
     bool caretAtStart(TextBox& box);
+
+    // --- the shear key (form4_shear_key.cpp)
+    // The base-pressure sketch from e and B onto Form19 (building-standard route) or Form26
+    // (road-earthwork route); the caller clears the dialog first.
+    void Ouryoku_T();
+    void Ouryoku_D();
+    // The key dialog of the route with its guide values from B, its surface cleared and the
+    // sketch drawn, shown modally; after "計算" the focus goes to "< 設計条件". False (nothing
+    // shown) with no route chosen.
+    bool showShearKeyDialog();
+    // A key box clicked or edited: Label49 hidden, the sliding rows emptied, the key row G of
+    // the section window emptied and its drawing button and single-bar box disabled.
+    void shearKeyBoxEdited();
+    // Label49 hidden and the six sliding labels (38 to 40, 46 to 48) emptied.
+    void hideSlidingRows();
 
 protected:
     void Form_Load() override;

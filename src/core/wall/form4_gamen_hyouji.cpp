@@ -13,8 +13,11 @@
 #include "model/numbers.h"
 #include "shell/mdiform1_main_window.h"
 #include "wall/form14_check_method_normal.h"
+#include "wall/form19_shear_key.h"
 #include "wall/form21_check_method_seismic.h"
+#include "wall/form26_shear_key_road.h"
 #include "wall/form4_dimensions.h"
+#include "wall/wall_fault_message.h"
 
 namespace didu {
 
@@ -120,29 +123,6 @@ namespace {
 constexpr Color kPass = kBlack;
 constexpr Color kFail = kLightMagenta;
 
-// The names the user knows the boxes of this window by, for the fault messages.
-std::string describeInputs(std::string inputs) {
-    static const std::pair<const char*, const char*> names[] = {
-        {"Form4.Text10", "たて壁天端厚"}, {"Form4.Text11", "たて壁下端厚"}, {"Form4.Text12", "かかと長さ"},
-        {"Form4.Text13", "つま先長さ"},   {"Form4.Text14", "たて壁前面勾配"}, {"Form4.Text15", "フェンスの高さ"},
-        {"Form4.Text16", "ハンチ幅"},     {"Form4.Text17", "ハンチ高"},     {"Form4.Text18", "背面上載荷重"},
-        {"Form4.Text19", "前面上載荷重"}, {"Form4.Text3", "見え高"},        {"Form4.Text4", "根入れ"},
-        {"Form4.Text5", "立ち上がり高"},  {"Form4.Text6", "底版厚"},        {"Form4.Text7", "かかと先端厚"},
-        {"Form4.Text9", "つま先先端厚"},
-    };
-    // Two-digit names first, so that "Form4.Text1" never takes the start of "Form4.Text12".
-    for (const auto& [control, name] : names) {
-        const std::string c = control;
-        for (std::size_t at = inputs.find(c); at != std::string::npos; at = inputs.find(c, at)) {
-            inputs.replace(at, c.size(), name);
-            at += std::string(name).size();
-        }
-    }
-    for (std::size_t at = inputs.find(", "); at != std::string::npos; at = inputs.find(", ", at))
-        inputs.replace(at, 2, "、");
-    return inputs;
-}
-
 // A row of three labels from its judgement: black when it passes, light magenta when it
 // fails; an empty judgement text leaves the judgement label's text as it was.
 void showRow(App& a, Label& name, Label& value, Label& judgement, const Judgement& j) {
@@ -169,9 +149,18 @@ Single storable(const std::string& text) {
 }
 
 // Whether the shear key of the chosen route has been computed: its dialog's height box is
-// filled. The key dialogs carry no boxes yet (they come with the key calculation), so no
-// key counts as computed.
-bool shearKeyComputed(App&) { return false; }
+// filled (a dialog that does not exist has it empty).
+bool shearKeyComputed(App& a, const didu::Form3& f3) {
+    if (f3.opt_T.Value()) {
+        const didu::Form19* d = a.desktop().findForm<didu::Form19>();
+        return d && !d->txt1.Text().empty();
+    }
+    if (f3.opt_D.Value()) {
+        const didu::Form26* d = a.desktop().findForm<didu::Form26>();
+        return d && !d->txt1.Text().empty();
+    }
+    return false;
+}
 
 // Whether the section window shows a stress result (the concrete stress at B, Form7.lbl2).
 bool sectionStressShown(App& a) {
@@ -245,7 +234,7 @@ GamenOutcome Form4::gamenHyouji(bool quiet) {
     if (result) {
         Hihyouji_1();
         Hihyouji_2();
-        if (!quiet) errorBox(result->message + "\n" + describeInputs(result->input) + "を見直してください。");
+        if (!quiet) errorBox(wallFaultMessage(*result));
         return GamenOutcome::Fault;
     }
 
@@ -299,13 +288,19 @@ GamenOutcome Form4::gamenHyouji(bool quiet) {
 
     // The shear key.
     if (withKey) {
-        if (!f3.opt_T.Value() || !shearKeyComputed(a)) {
-            if (!quiet) a.desktop().MsgBox("突起の計算をしてください。", MsgButtons::OK, MsgIcon::None, 2);
-            // The key dialog with its guide values follows here with the key calculation.
+        if (!shearKeyComputed(a, f3)) {
+            // The key is to be computed first: the key dialog of the route with its guide
+            // values and the sketch; the panel stays hidden.
+            if (quiet) return GamenOutcome::KeyNotComputed;
+            a.desktop().MsgBox("突起の計算をしてください。", MsgButtons::OK, MsgIcon::None, 2);
+            v.B = double(v.Tatekabe_BottomT) + v.B0 + v.B_Kakato;
+            (void)showShearKeyDialog();
             return GamenOutcome::KeyNotComputed;
         }
-        showRow(a, Label46, Label47, Label48, slidingWithoutKeyRow(fig));
-        for (Label* l : {&Label46, &Label47, &Label48, &Label49}) l->setVisible(true);
+        if (f3.opt_T.Value()) {  // the row without the key: building-standard route only
+            showRow(a, Label46, Label47, Label48, slidingWithoutKeyRow(fig));
+            for (Label* l : {&Label46, &Label47, &Label48, &Label49}) l->setVisible(true);
+        }
         if (auto j = slidingWithKeyRow(lc, sm, fig)) showRow(a, Label38, Label39, Label40, *j);
     }
 

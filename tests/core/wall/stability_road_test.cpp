@@ -4,6 +4,7 @@
 // walls give the failures, with their colours, beeps and the toolbar.
 #include "model/numbers.h"
 #include "stability_fixture.h"
+#include "wall/form19_shear_key.h"
 
 namespace didu::testing {
 namespace {
@@ -212,6 +213,11 @@ TEST_F(StabilityRoadTest, KeyChosenButNotComputed) {
     ui.click(f4().opt6);
     normalMethod({&Form14::opt1});
     script().expectMsgBox({"突起の計算をしてください。", MsgButtons::OK, MsgIcon::None, 2, "didu"}, MsgAnswer::OK);
+    // Then the key dialog with the guide values of B 2.45.
+    script().expectModal("Form19", [&](Form& d) {
+        EXPECT_EQ(static_cast<Form19&>(d).lbl1.Caption(), "2.450");
+        ui.click(static_cast<Form19&>(d).cmd2);
+    });
     ui.click(f4().cmd3);
     EXPECT_FALSE(f4().Label27.Visible() || f4().Label39.Visible() || f4().Label47.Visible());
     EXPECT_TRUE(toolbar(5) && toolbar(6));
