@@ -1,7 +1,7 @@
 #pragma once
 // The wall both benchmarks calculate: the haunched wall of the tests with surcharges behind
 // and in front, cohesion and a shear key.
-#include "../tests/support/example_walls.h"
+#include "example_walls.h"
 
 namespace didu::bench {
 

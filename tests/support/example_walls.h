@@ -1,6 +1,6 @@
 #pragma once
-// Walls of the worked examples, shared by the wall calculation tests and the benchmarks
-// (no test framework here).
+// The named example walls of the hand-calculated references, shared by the calculation
+// tests and the benchmarks (no test framework here).
 #include "model/design_variables.h"
 #include "calc/wall/danmem1_input.h"
 
@@ -57,6 +57,41 @@ inline void plainWall(DesignVariables& v, DanmemInput& in) {
     v.KA = 0.35;
     v.Delta_Antei = 20.0;
     v.Mu = 0.5;
+}
+
+// A small wall for the member calculations, with the stability results set directly:
+// toe 1 m, stem 0.5 m (vertical faces), heel 1.5 m (B = 3 m), slab 0.5 m thick throughout,
+// back fill 3 m above the slab top, maximum base pressure 100 kN/m2 at e = 0.25 m.
+inline DesignVariables smallWall() {
+    DesignVariables v;
+    v.B0 = 1.0;
+    v.Tatekabe_BottomT = 0.5;
+    v.Tatekabe_TopT = 0.5;
+    v.Tatekabe_FrontBatter = 0.0;
+    v.Tatekabe_BackBatter = 0.0;
+    v.B_Kakato = 1.5;
+    v.B = 3.0;
+    v.Teiban_T = 0.5;
+    v.Kakato_EndT = 0.5;
+    v.Tsumasaki_EndT = 0.5;
+    v.H_Haimendo = 3.0;
+    v.Tachiagari_H = 0.0;
+    v.H = 3.5;
+    v.H_Zenmendo = 0.5;
+    v.H_Norimen = 0.0;
+    v.Haimen_TopL = 1.5;
+    v.q_Haimen = 10.0;
+    v.q_Zenmen = 0.0;
+    v.Gamma_s = 18.0;
+    v.Gamma_c = 24.0;
+    v.e = 0.25;
+    v.Sigma_max = 100.0;
+    v.Ft = 180.0;
+    v.Ft_J = 180.0;
+    v.Fa = 1.6;
+    v.Sigma_ca = 7.0;
+    v.Tau_ca = 0.7;
+    return v;
 }
 
 }  // namespace didu::walltest
