@@ -1,4 +1,5 @@
-// Overturning, resultant, base pressures, sliding and the shear key.
+// Overturning, resultant, base pressures, sliding and the shear key against hand-calculated
+// references of the example walls.
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@ namespace {
 
 using namespace walltest;
 
-TEST(WallStabilityExamples, PlainWallNormalCaseWithoutAndWithKey) {
+TEST(WallStabilityHandCalculatedReference, PlainWallNormalCaseWithoutAndWithKey) {
     DesignVariables v;
     DanmemInput in;
     plainWall(v, in);
@@ -46,7 +47,7 @@ TEST(WallStabilityExamples, PlainWallNormalCaseWithoutAndWithKey) {
     EXPECT_EQ(v.F_Katsudou, withoutKey);
 }
 
-TEST(WallStabilityExamples, PlainWallComponentsNotCounted) {
+TEST(WallStabilityHandCalculatedReference, PlainWallComponentsNotCounted) {
     DesignVariables v;
     DanmemInput in;
     plainWall(v, in);
@@ -64,7 +65,7 @@ TEST(WallStabilityExamples, PlainWallComponentsNotCounted) {
     });
 }
 
-TEST(WallStabilityExamples, PlainWallSeismicInertiaMethod) {
+TEST(WallStabilityHandCalculatedReference, PlainWallSeismicInertiaMethod) {
     DesignVariables v;
     DanmemInput in;
     plainWall(v, in);
@@ -82,7 +83,7 @@ TEST(WallStabilityExamples, PlainWallSeismicInertiaMethod) {
     });
 }
 
-TEST(WallStabilityExamples, HaunchedWallWithCohesionAndKey) {
+TEST(WallStabilityHandCalculatedReference, HaunchedWallWithCohesionAndKey) {
     DesignVariables v;
     DanmemInput in;
     hauchedWall(v, in);
