@@ -59,6 +59,28 @@ inline void plainWall(DesignVariables& v, DanmemInput& in) {
     v.Mu = 0.5;
 }
 
+// The plain wall in the seismic case by the inertia method, Kh 0.2.
+inline void plainWallSeismicInertia(DesignVariables& v, DanmemInput& in) {
+    plainWall(v, in);
+    in.loadCase = LoadCase::Seismic;
+    in.seismicMethod = SeismicMethod::K2;
+    v.Kh = 0.2;
+}
+
+// The haunched wall with surcharges behind (10) and in front (5), cohesion 10 over A′,
+// φB 30° and a shear key 0.4 deep, 1.3 from the toe end.
+inline void haunchedWallWithKey(DesignVariables& v, DanmemInput& in) {
+    hauchedWall(v, in);
+    v.C = 10.0;
+    v.Phi_B = 30.0;
+    in.q_Haimen = 10.0;
+    in.q_Zenmen = 5.0;
+    in.shearKey = ShearKey::With;
+    in.Form19_txt1 = 0.4;
+    in.Form19_txt2 = 1.3;
+    in.Form14_cohesion = CohesionWidth::ADash;
+}
+
 // A small wall for the member calculations, with the stability results set directly:
 // toe 1 m, stem 0.5 m (vertical faces), heel 1.5 m (B = 3 m), slab 0.5 m thick throughout,
 // back fill 3 m above the slab top, maximum base pressure 100 kN/m2 at e = 0.25 m.

@@ -68,10 +68,7 @@ TEST(WallStabilityHandCalculatedReference, PlainWallComponentsNotCounted) {
 TEST(WallStabilityHandCalculatedReference, PlainWallSeismicInertiaMethod) {
     DesignVariables v;
     DanmemInput in;
-    plainWall(v, in);
-    in.loadCase = LoadCase::Seismic;
-    in.seismicMethod = SeismicMethod::K2;
-    v.Kh = 0.2;
+    plainWallSeismicInertia(v, in);
     ASSERT_TRUE(succeeded(danmem1::run(v, in)));
     expectShown({
         {"F_Tentou", v.F_Tentou, "2.8816"},
@@ -86,18 +83,7 @@ TEST(WallStabilityHandCalculatedReference, PlainWallSeismicInertiaMethod) {
 TEST(WallStabilityHandCalculatedReference, HaunchedWallWithCohesionAndKey) {
     DesignVariables v;
     DanmemInput in;
-    hauchedWall(v, in);
-    in.q_Haimen = 10.0;
-    in.q_Zenmen = 5.0;
-    in.Form14_cohesion = CohesionWidth::ADash;
-    in.shearKey = ShearKey::With;
-    in.Form19_txt1 = 0.4;
-    in.Form19_txt2 = 1.3;
-    v.KA = 0.4;
-    v.Delta_Antei = 15.0;
-    v.Mu = 0.5;
-    v.C = 10.0;
-    v.Phi_B = 30.0;
+    haunchedWallWithKey(v, in);
     ASSERT_TRUE(succeeded(danmem1::run(v, in)));
     expectShown({
         {"SumV", v.SumV, "226.51"},
