@@ -1,10 +1,10 @@
 // The platform services with real Qt dialogs: file dialogs with the window's title, start
 // folder and filter; the printer writing a PDF in place of a missing printer; the beep.
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QPrintDialog>
-#include <QAbstractItemView>
 #include <QTemporaryDir>
 #include <QTest>
 
