@@ -1,7 +1,7 @@
 // The seven location calculations with their stress checks after one stability result.
 #include <benchmark/benchmark.h>
 
-#include "bench_wall.h"
+#include "example_walls.h"
 #include "calc/members/form7_cmd_r_location_calculation.h"
 #include "calc/members/form7_ouryoku_stress_check.h"
 #include "model/design_variables.h"
@@ -13,7 +13,7 @@ namespace {
 // once: every member location exists (heel and toe at least 1 m, key height above 0).
 bool stabilityResult(didu::DesignVariables& v) {
     didu::DanmemInput in;
-    didu::bench::haunchedWallWithKey(v, in);
+    didu::walltest::haunchedWallWithKey(v, in);
     v.Delta_Danmen = 15.0;
     v.Phi = 30.0;
     v.Ft = v.Ft_J = 200.0;

@@ -3,14 +3,14 @@
 
 #include <optional>
 
-#include "bench_wall.h"
+#include "example_walls.h"
 #include "model/design_variables.h"
 #include "calc/wall/danmem1_wall_calculation.h"
 
 static void BM_WallCalculation(benchmark::State& state) {
     didu::DesignVariables v;
     didu::DanmemInput in;
-    didu::bench::haunchedWallWithKey(v, in);
+    didu::walltest::haunchedWallWithKey(v, in);
     v.Kh = 0.2;
     in.loadCase = didu::LoadCase::Seismic;
     in.seismicMethod = didu::SeismicMethod::K2;

@@ -4,6 +4,7 @@
 // what ran into a log, so a test sees exactly which events a real widget raised.
 #include <QApplication>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -116,20 +117,22 @@ public:
     CommandButton cmd1{*this, "cmd1", "実行"};
 };
 
-// Waits (running the event loop) until `ready` holds; false after about two seconds.
+// Waits (running the event loop) until `ready` holds. The bound, ten seconds of wall time,
+// only ends a broken test: a passing test never comes near it, however busy the machine.
 inline bool waitFor(const std::function<bool()>& ready) {
-    for (int i = 0; i < 200; ++i) {
-        if (ready()) return true;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-        QApplication::sendPostedEvents();
-    }
-    return ready();
+    return QTest::qWaitFor(
+        [&] {
+            QApplication::sendPostedEvents();
+            return ready();
+        },
+        10000);
 }
 
 // Runs `act` on the next modal widget of type W once it is shown (from inside its own
 // modal event loop, as a user facing it would). The flag it returns becomes true when `act`
-// ran. A modal window that `act` leaves open is closed after a while with a failure, so
-// that a broken test fails instead of hanging.
+// ran. A modal window that `act` leaves open is closed after twenty seconds with a failure,
+// so that a broken test fails instead of hanging (`act` may itself wait up to ten seconds
+// for what the window loads).
 template <class W>
 std::shared_ptr<bool> whenModal(std::function<void(W&)> act) {
     auto seen = std::make_shared<bool>(false);
@@ -139,7 +142,7 @@ std::shared_ptr<bool> whenModal(std::function<void(W&)> act) {
     QObject::connect(timer, &QTimer::timeout, [timer, tries, seen, act] {
         auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
         if (!w || !w->isVisible()) {
-            if (++*tries < 300) return;
+            if (++*tries < 1000) return;  // about ten seconds
             timer->stop();
             timer->deleteLater();
             return;
@@ -148,7 +151,7 @@ std::shared_ptr<bool> whenModal(std::function<void(W&)> act) {
         timer->deleteLater();
         *seen = true;
         QPointer<QWidget> shown(w);
-        QTimer::singleShot(3000, [shown] {
+        QTimer::singleShot(20000, [shown] {
             if (shown && shown->isVisible() && QApplication::activeModalWidget() == shown) {
                 ADD_FAILURE() << "a modal window was left open: " << shown->windowTitle().toStdString();
                 shown->close();

@@ -1,10 +1,12 @@
 // The platform services with real Qt dialogs: file dialogs with the window's title, start
 // folder and filter; the printer writing a PDF in place of a missing printer; the beep.
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,34 @@
 
 namespace didu::testing {
 namespace {
+
+// Chooses `name` in the dialog's list as a user does: once the dialog is active (its name
+// box has taken the focus) and has listed its folder, which it reads in the background.
+// Picking the file earlier races both: QFileDialog::selectFile leaves the name box alone
+// while it has the focus, and the list has no row to select before the folder is read.
+void chooseAsUser(QFileDialog& d, const QString& name) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QAbstractItemView* view = nullptr;
+    for (auto* v : d.findChildren<QAbstractItemView*>()) {
+        if (v->isVisible() && (v->objectName() == u"listView" || v->objectName() == u"treeView")) view = v;
+    }
+    ASSERT_NE(view, nullptr);
+    QModelIndex row;
+    const bool listed = QTest::qWaitFor([&] {
+        const QAbstractItemModel* m = view->model();
+        for (int i = 0; i < m->rowCount(view->rootIndex()); ++i) {
+            const QModelIndex at = m->index(i, 0, view->rootIndex());
+            if (at.data().toString() == name) {
+                row = at;
+                return true;
+            }
+        }
+        return false;
+    }, 10000);
+    ASSERT_TRUE(listed) << "the dialog never listed " << name.toStdString();
+    view->scrollTo(row);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(row).center());
+}
 
 TEST(QtFileDialogs, TitleFolderAndFilterAsAsked) {
     QTemporaryDir dir;
@@ -29,7 +59,8 @@ TEST(QtFileDialogs, TitleFolderAndFilterAsAsked) {
         EXPECT_EQ(QDir(d.directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
         EXPECT_EQ(d.nameFilters(), QStringList{QStringLiteral("didu(.rcy) (*.rcy)")});
         EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptOpen);
-        d.selectFile(existing);
+        chooseAsUser(d, QStringLiteral("壁1.rcy"));
+        EXPECT_EQ(d.selectedFiles(), QStringList{existing});
         static_cast<QDialog&>(d).accept();
     });
     EXPECT_EQ(files.showOpen(open), std::optional<std::string>(existing.toStdString()));

@@ -10,6 +10,7 @@
 #include "model/design_variables.h"
 #include "model/numbers.h"
 #include "example_walls.h"
+#include "shown.h"
 #include "calc/wall/danmem1_input.h"
 #include "calc/wall/danmem1_wall_calculation.h"
 
@@ -20,22 +21,9 @@ inline ::testing::AssertionResult succeeded(const std::optional<Fault>& r) {
     return ::testing::AssertionFailure() << "fault at " << r->quantity << ": " << r->message;
 }
 
-// Format with as many decimals as the expected text shows ("183.80" -> "0.00").
-inline std::string asShown(double value, const std::string& expected) {
-    const auto dot = expected.find('.');
-    if (dot == std::string::npos) return Format(Single(value), "0");
-    return Format(Single(value), "0." + std::string(expected.size() - dot - 1, '0'));
-}
-
-struct Shown {
-    const char* name;
-    Single value;
-    const char* text;
-};
-
-inline void expectShown(const std::vector<Shown>& rows) {
-    for (const Shown& r : rows) EXPECT_EQ(asShown(r.value, r.text), r.text) << r.name;
-}
+using didu::testing::asShown;
+using didu::testing::expectShown;
+using didu::testing::Shown;
 
 // Every single-precision wall variable, for the finiteness check after a fault.
 using W = WallVariables;

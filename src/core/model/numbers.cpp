@@ -214,22 +214,32 @@ std::string PlainText(Single value) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.6e", static_cast<double>(f));
     Decimal d = fromScientific(buf);
+    // The text is built by appending in place: GCC 12 at -O3 takes `"." + s.substr(1)` for
+    // an overlapping copy and warns (-Wrestrict) where there is none.
+    const std::string& digits = d.digits;
     std::string out = d.negative ? "-" : "";
     if (d.pointPos > 15 || d.pointPos < -15) {
         // Far outside the ordinary range: mantissa and exponent.
-        out += d.digits.substr(0, 1);
-        if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+        out.append(digits, 0, 1);
+        if (digits.size() > 1) {
+            out += '.';
+            out.append(digits, 1);
+        }
         char e[16];
         std::snprintf(e, sizeof e, "E%+03d", d.pointPos - 1);
         return out + e;
     }
     if (d.pointPos <= 0) {
-        out += "0." + std::string(static_cast<std::size_t>(-d.pointPos), '0') + d.digits;
-    } else if (d.pointPos >= static_cast<int>(d.digits.size())) {
-        out += d.digits + std::string(static_cast<std::size_t>(d.pointPos) - d.digits.size(), '0');
+        out += "0.";
+        out.append(static_cast<std::size_t>(-d.pointPos), '0');
+        out += digits;
+    } else if (d.pointPos >= static_cast<int>(digits.size())) {
+        out += digits;
+        out.append(static_cast<std::size_t>(d.pointPos) - digits.size(), '0');
     } else {
-        out += d.digits.substr(0, static_cast<std::size_t>(d.pointPos)) + "." +
-               d.digits.substr(static_cast<std::size_t>(d.pointPos));
+        out.append(digits, 0, static_cast<std::size_t>(d.pointPos));
+        out += '.';
+        out.append(digits, static_cast<std::size_t>(d.pointPos));
     }
     return out;
 }

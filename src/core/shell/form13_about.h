@@ -7,8 +7,11 @@
 
 namespace didu {
 
-// The program's version as the About box shows it.
-inline constexpr const char* kDiduVersion = "0.1.0";
+// The program's version as the About box shows it: the project version of CMakeLists.txt.
+#ifndef DIDU_VERSION
+#error "DIDU_VERSION comes from the project version in CMakeLists.txt"
+#endif
+inline constexpr const char* kDiduVersion = DIDU_VERSION;
 
 class Form13 : public Window {
 public:

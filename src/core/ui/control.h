@@ -4,25 +4,8 @@
 // every change. Positions and sizes are in twips (1/1440 inch) relative to the container
 // (a Frame or PictureBox, else the form's client area).
 //
-// Events run as the windows rely on them:
-// - TextBox (and the edit part of a ComboBox): onChange after every change of Text, from
-//   code or the user; onKeyPress(KeyAscii) only for user keys (characters, Backspace 8,
-//   Enter 13, Ctrl combinations 1..26) before the text changes, swallowed by setting
-//   KeyAscii to 0; onUserEdited after a user change that raised no KeyPress (Delete,
-//   context-menu paste or cut, drop, input-method commit). User text never holds CR or LF.
-// - OptionButton: choosing one (from code or by a click) un-chooses the others of its
-//   container and runs onClick, only when it was not chosen already; un-choosing runs
-//   nothing. A group may have nothing chosen.
-// - CheckBox: any change of Value, from code or by a click, runs onClick.
-// - ComboBox: onClick whenever ListIndex changes from code, and on every pick by the user
-//   (a mere click into the box runs nothing).
-// - Label: setting Caption runs nothing.
-// - GotFocus when a control receives the keyboard focus; LostFocus only when the focus
-//   moves to another control of the same window. A click moves the focus first; when that
-//   LostFocus disables or hides the clicked control, no control keeps the focus and the
-//   click is lost.
-// - SetFocus on a hidden or disabled control (or one on a hidden window) returns false;
-//   the calling handler must end there (`if (!Text1.SetFocus()) return;`).
+// The events each kind raises, and when, are the rules of src/core/ui/README.md ("Events
+// and rules"); they are written there only.
 //
 // The user* methods are the entry points of user input, shared by the test's UserActions
 // and the Qt binder; each runs as one outermost event (see Desktop::EventScope).

@@ -1,93 +1,13 @@
-// The windows of the design conditions laid out by the metric model: a line is 20 twips
-// per point high, a half-width character advances half an em and every other character one
-// em. No two visible controls overlap and every caption fits its control.
-#include <sstream>
-
+// The windows of the design conditions laid out by the metric model (layout_checks.h): no
+// two visible controls overlap and every caption fits its control.
 #include "conditions/form10_reference.h"
 #include "conditions_fixture.h"
-#include "ui/utf8.h"
+#include "golden.h"
+#include "layout_checks.h"
+#include "window_dump.h"
 
 namespace didu::testing {
 namespace {
-
-int textWidth(const std::string& text, double points) {
-    const double em = points * 20.0;
-    double w = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        std::size_t n = 0;
-        const char32_t cp = utf8::decodeFirst(std::string_view(text).substr(i), n);
-        const bool half = (cp >= 0x20 && cp <= 0x7E) || (cp >= 0xFF61 && cp <= 0xFF9F);
-        w += half ? em / 2 : em;
-        i += n == 0 ? 1 : n;
-    }
-    return static_cast<int>(w + 0.5);
-}
-
-struct Rect { int l, t, r, b; };
-
-Rect absolute(const Control& c) {
-    Rect r{c.Left(), c.Top(), c.Left() + c.Width(), c.Top() + c.Height()};
-    for (const Control* p = c.container(); p; p = p->container()) {
-        r.l += p->Left(); r.r += p->Left();
-        r.t += p->Top(); r.b += p->Top();
-    }
-    return r;
-}
-
-bool isAncestor(const Control* a, const Control* c) {
-    for (const Control* p = c->container(); p; p = p->container()) {
-        if (p == a) return true;
-    }
-    return false;
-}
-
-// Problems of the window's layout, one a line; empty when sound.
-std::string layoutProblems(const Form& f) {
-    std::ostringstream out;
-    std::vector<const Control*> shown;
-    for (const Control* c : f.controls()) {
-        if (c->isShown() && c->kind() != ControlKind::Line) shown.push_back(c);
-    }
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        const Control* c = shown[i];
-        const Rect a = absolute(*c);
-        if (c->container()) {  // inside its container
-            const Rect p = absolute(*c->container());
-            if (a.l < p.l || a.t < p.t || a.r > p.r || a.b > p.b) out << c->name() << " outside its frame\n";
-        }
-        for (std::size_t j = i + 1; j < shown.size(); ++j) {
-            const Control* d = shown[j];
-            if (isAncestor(c, d) || isAncestor(d, c)) continue;
-            const Rect b = absolute(*d);
-            if (a.l < b.r && b.l < a.r && a.t < b.b && b.t < a.b) out << c->name() << " overlaps " << d->name() << "\n";
-        }
-        // The caption against the control's room.
-        std::string caption;
-        int room = 0;
-        const double pt = c->Font().size;
-        const int lineH = static_cast<int>(pt * 20) + 60;
-        const int lines = std::max(1, c->Height() / lineH);
-        if (auto* l = dynamic_cast<const Label*>(c)) {
-            caption = l->Caption();
-            room = c->Width() * lines;
-        } else if (auto* b = dynamic_cast<const CommandButton*>(c)) {
-            caption = b->Caption();
-            room = (c->Width() - 120) * lines;
-        } else if (auto* o = dynamic_cast<const OptionButton*>(c)) {
-            caption = o->Caption();
-            room = (c->Width() - 300) * lines;
-        } else if (auto* k = dynamic_cast<const CheckBox*>(c)) {
-            caption = k->Caption();
-            room = (c->Width() - 300) * lines;
-        }
-        if (c->Height() < pt * 20) out << c->name() << " lower than its font\n";
-        if (!caption.empty() && textWidth(caption, pt) > room) {
-            out << c->name() << " caption \"" << caption << "\" " << textWidth(caption, pt) << " > " << room << "\n";
-        }
-    }
-    return out.str();
-}
 
 using LayoutTest = ConditionsTest;
 
@@ -96,6 +16,11 @@ TEST_F(LayoutTest, MetricModel) {
     EXPECT_EQ(textWidth("主働土圧係数：", 9), 1260);
     EXPECT_EQ(textWidth("ﾊﾞｰｼﾞｮﾝ", 10), 700);
     EXPECT_EQ(textWidth("§１.", 12), 600);
+}
+
+// The window after New, every control as reviewed against its construction.
+TEST_F(LayoutTest, DesignConditionsWindowAfterNewAsReviewed) {
+    EXPECT_TRUE(matchesGolden("layout/form3_design_conditions_after_new.txt", dumpWindow(f3())));
 }
 
 TEST_F(LayoutTest, DesignConditionsWindowInBothCasesAndRoutes) {

@@ -1,6 +1,7 @@
-// The control layer's event rules, driven only through the user actions: option groups,
-// check boxes and lists set from code, keys and their swallowing, edits without a key,
-// Change from code, selections, focus events and SetFocus on a hidden target.
+// The control layer's event rules (src/core/ui/README.md), driven only through the user
+// actions: option groups, check boxes and lists set from code, keys and their swallowing,
+// edits without a key, Change from code, selections, focus events and SetFocus on a hidden
+// target.
 #include <functional>
 #include <string>
 #include <vector>

@@ -8,6 +8,9 @@
 #include "calc/conditions/form3_cmd3_validation.h"
 
 using namespace didu;
+// One-character texts are assigned as std::string: GCC 12 at -O3 reports a false -Wrestrict
+// (an overlapping copy of some exabytes) when a one-character literal is assigned in place.
+using namespace std::string_literals;
 
 namespace {
 
@@ -29,12 +32,12 @@ TEST(Validation, RefusalsInOrderAsTheInputsAreFilled) {
         {[](ValidationInput& i) { i.texts.Text5 = "18"; }, 8, "鉄筋コンクリートの単位体積重量を入力してください。", "Text6", A::CaretAtStart},
         {[](ValidationInput& i) { i.texts.Text6 = "24"; }, 9, "土質を入力してください。", "cbo1", A::Focus},
         {[](ValidationInput& i) { i.texts.cbo1 = "砂質土"; }, 10, "地平面と水平面とのなす角度を入力してください。", "Text7", A::CaretAtStart},
-        {[](ValidationInput& i) { i.texts.Text7 = "0"; }, 11, "内部摩擦角を入力してください。", "Text8", A::CaretAtStart},
+        {[](ValidationInput& i) { i.texts.Text7 = "0"s; }, 11, "内部摩擦角を入力してください。", "Text8", A::CaretAtStart},
         {[](ValidationInput& i) { i.texts.Text8 = "30"; }, 12, "壁背面と土との間の壁面摩擦角を入力してください。", "Text10", A::CaretAtStart},
         {[](ValidationInput& i) { i.texts.Text10 = "20"; }, 13, "壁背面と土との間の壁面摩擦角を入力してください。", "Text12", A::CaretAtStart},
         {[](ValidationInput& i) { i.texts.Text12 = "20"; }, 14, "土質を入力してください。", "cbo2", A::Focus},
         {[](ValidationInput& i) { i.texts.cbo2 = "砂質土"; }, 15, "土の粘着力を入力してください。", "Text14", A::CaretAtStart},
-        {[](ValidationInput& i) { i.texts.Text14 = "0"; }, 16, "内部摩擦角を入力してください。", "Text11", A::CaretAtStart},
+        {[](ValidationInput& i) { i.texts.Text14 = "0"s; }, 16, "内部摩擦角を入力してください。", "Text11", A::CaretAtStart},
         {[](ValidationInput& i) { i.texts.Text11 = "30"; }, 17, "底面の摩擦係数を入力又は計算してください。", "opt5", A::Focus},
         {[](ValidationInput& i) { i.opt5 = true; }, 17, "底面の摩擦係数を入力又は計算してください。", "Text9", A::CaretAtStart},
         {[](ValidationInput& i) { i.texts.Text9 = "0.5"; }, 18, "主働土圧係数を入力又は計算してください。", "Text15", A::KaTyped},
@@ -62,7 +65,7 @@ ValidationInput complete(Route route, LoadCase lc) {
     t.loadCase = lc;
     t.Text1 = "横浜"; t.Text2 = "24"; t.Text3 = "200"; t.Text4 = "100"; t.Text5 = "18"; t.Text6 = "24";
     t.cbo1 = "砂"; t.Text7 = "0"; t.Text8 = "30"; t.Text10 = "20"; t.Text12 = "20"; t.cbo2 = "砂";
-    t.Text14 = "0"; t.Text11 = "30"; t.Text9 = "0.5"; t.Text15 = "0.3";
+    t.Text14 = "0"s; t.Text11 = "30"; t.Text9 = "0.5"; t.Text15 = "0.3";
     in.Fc = 24;
     return in;
 }
@@ -78,7 +81,7 @@ TEST(Validation, RouteAndCaseDependentChecks) {
         {"road φB", Route::Road, LoadCase::Normal, [](ValidationInput& i) { i.texts.Text11 = ""; }, 16, "せん断抵抗角を入力してください。"},
         {"normal case skips short ft and method", Route::Building, LoadCase::Normal,
          [](ValidationInput& i) { i.texts.Text13 = ""; }, 0, ""},
-        {"a blank is present", Route::Building, LoadCase::Normal, [](ValidationInput& i) { i.texts.Text3 = " "; }, 0, ""},
+        {"a blank is present", Route::Building, LoadCase::Normal, [](ValidationInput& i) { i.texts.Text3 = " "s; }, 0, ""},
         {"a number beyond single precision", Route::Building, LoadCase::Normal,
          [](ValidationInput& i) { i.rangeFault = makeFault(FaultCause::OutOfRange, "Gamma_s", {"", "土の単位体積重量の値が大きすぎます。入力し直してください。", "Text5"}); },
          21, "土の単位体積重量の値が大きすぎます。入力し直してください。"},

@@ -27,7 +27,7 @@ DesignVariables checkedA() {
     return v;
 }
 
-TEST(MembersStressCheck, WorkedExampleByRoute) {
+TEST(MembersStressCheck, HandCalculatedReferenceByRoute) {
     struct Case {
         Route route;
         const char* tau;
@@ -56,7 +56,7 @@ TEST(MembersStressCheck, WorkedExampleByRoute) {
 
 // Each stress against its allowable, at the stored single value and one float step beside it.
 TEST(MembersStressCheck, JudgementsAtTheirLimits) {
-    // The unrounded stresses of the worked example, as the check stores them before display.
+    // The unrounded stresses of the hand-calculated reference, as the check stores them before display.
     DesignVariables probe = checkedA();
     ASSERT_FALSE(Ouryoku_1(probe, plainInput()).fault);
     const double d = 40.0, s = 200.0, a = 1.267, M = 5000000.0, S = 50000.0;

@@ -34,10 +34,7 @@ TEST(WallLoads, PlainWallNormalCase) {
 TEST(WallLoads, PlainWallSeismicInertiaMethod) {
     DesignVariables v;
     DanmemInput in;
-    plainWall(v, in);
-    in.loadCase = LoadCase::Seismic;
-    in.seismicMethod = SeismicMethod::K2;
-    v.Kh = 0.2;
+    plainWallSeismicInertia(v, in);
     ASSERT_TRUE(succeeded(danmem1::run(v, in)));
     expectShown({
         {"y_1", v.y_1, "1.4014"},

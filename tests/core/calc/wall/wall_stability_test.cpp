@@ -1,4 +1,5 @@
-// Overturning, resultant, base pressures, sliding and the shear key.
+// Overturning, resultant, base pressures, sliding and the shear key against hand-calculated
+// references of the example walls.
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@ namespace {
 
 using namespace walltest;
 
-TEST(WallStabilityExamples, PlainWallNormalCaseWithoutAndWithKey) {
+TEST(WallStabilityHandCalculatedReference, PlainWallNormalCaseWithoutAndWithKey) {
     DesignVariables v;
     DanmemInput in;
     plainWall(v, in);
@@ -46,7 +47,7 @@ TEST(WallStabilityExamples, PlainWallNormalCaseWithoutAndWithKey) {
     EXPECT_EQ(v.F_Katsudou, withoutKey);
 }
 
-TEST(WallStabilityExamples, PlainWallComponentsNotCounted) {
+TEST(WallStabilityHandCalculatedReference, PlainWallComponentsNotCounted) {
     DesignVariables v;
     DanmemInput in;
     plainWall(v, in);
@@ -64,13 +65,10 @@ TEST(WallStabilityExamples, PlainWallComponentsNotCounted) {
     });
 }
 
-TEST(WallStabilityExamples, PlainWallSeismicInertiaMethod) {
+TEST(WallStabilityHandCalculatedReference, PlainWallSeismicInertiaMethod) {
     DesignVariables v;
     DanmemInput in;
-    plainWall(v, in);
-    in.loadCase = LoadCase::Seismic;
-    in.seismicMethod = SeismicMethod::K2;
-    v.Kh = 0.2;
+    plainWallSeismicInertia(v, in);
     ASSERT_TRUE(succeeded(danmem1::run(v, in)));
     expectShown({
         {"F_Tentou", v.F_Tentou, "2.8816"},
@@ -82,21 +80,10 @@ TEST(WallStabilityExamples, PlainWallSeismicInertiaMethod) {
     });
 }
 
-TEST(WallStabilityExamples, HaunchedWallWithCohesionAndKey) {
+TEST(WallStabilityHandCalculatedReference, HaunchedWallWithCohesionAndKey) {
     DesignVariables v;
     DanmemInput in;
-    hauchedWall(v, in);
-    in.q_Haimen = 10.0;
-    in.q_Zenmen = 5.0;
-    in.Form14_cohesion = CohesionWidth::ADash;
-    in.shearKey = ShearKey::With;
-    in.Form19_txt1 = 0.4;
-    in.Form19_txt2 = 1.3;
-    v.KA = 0.4;
-    v.Delta_Antei = 15.0;
-    v.Mu = 0.5;
-    v.C = 10.0;
-    v.Phi_B = 30.0;
+    haunchedWallWithKey(v, in);
     ASSERT_TRUE(succeeded(danmem1::run(v, in)));
     expectShown({
         {"SumV", v.SumV, "226.51"},

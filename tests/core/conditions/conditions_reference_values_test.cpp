@@ -1,15 +1,15 @@
-// The worked values of the design conditions as the user obtains them in the window: KA by
-// Coulomb and Mononobe-Okabe, the allowable stresses of each strength and load case, and
-// the seismic coefficients through the seismic dialog.
+// The hand-calculated reference values of the design conditions as the user obtains them in
+// the window: KA by Coulomb and Mononobe-Okabe, the allowable stresses of each strength and
+// load case, and the seismic coefficients through the seismic dialog.
 #include "conditions_fixture.h"
 #include "model/numbers.h"
 
 namespace didu::testing {
 namespace {
 
-using WorkedValuesTest = ConditionsTest;
+using HandCalculatedReferenceTest = ConditionsTest;
 
-TEST_F(WorkedValuesTest, KaAsTheBoxShowsIt) {
+TEST_F(HandCalculatedReferenceTest, KaAsTheBoxShowsIt) {
     Form3& f = f3();
     struct Row {
         bool seismic;
@@ -50,7 +50,7 @@ TEST_F(WorkedValuesTest, KaAsTheBoxShowsIt) {
 }
 
 // The allowables that "寸法の入力 >" derives, for each strength and both load cases.
-TEST_F(WorkedValuesTest, AllowableStressesByStrengthAndLoadCase) {
+TEST_F(HandCalculatedReferenceTest, AllowableStressesByStrengthAndLoadCase) {
     Form3& f = f3();
     fillNormal();
     ui.click(f.Text15);
@@ -104,7 +104,7 @@ TEST_F(WorkedValuesTest, AllowableStressesByStrengthAndLoadCase) {
 
 // On the road-earthwork route (only a project file brings it) the dialog asks for the
 // regional factor and stores Kh = Kho × Cz.
-TEST_F(WorkedValuesTest, SeismicCoefficientOfTheRoadRoute) {
+TEST_F(HandCalculatedReferenceTest, SeismicCoefficientOfTheRoadRoute) {
     Form3& f = f3();
     ui.click(f.cmd2);
     {
