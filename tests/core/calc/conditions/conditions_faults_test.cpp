@@ -10,8 +10,12 @@
 #include "calc/conditions/form3_keisan_earth_pressure.h"
 
 namespace didu {
+using namespace std::string_literals;
+
 namespace {
 
+// One-character texts are assigned as strings: GCC 12 at -O3 reports a false overlapping
+// copy (-Wrestrict) for a one-character literal assigned to a std::string.
 ConditionsInput plainSoil() {
     ConditionsInput in;
     in.route = Route::Building;
@@ -22,11 +26,11 @@ ConditionsInput plainSoil() {
     in.Text4 = "100";
     in.Text5 = "18";
     in.Text6 = "24";
-    in.Text7 = "0";
+    in.Text7 = "0"s;
     in.Text8 = "30";
-    in.Text10 = "0";
-    in.Text12 = "0";
-    in.Text14 = "0";
+    in.Text10 = "0"s;
+    in.Text12 = "0"s;
+    in.Text14 = "0"s;
     in.Text11 = "30";
     in.Text9 = "0.5";
     return in;
