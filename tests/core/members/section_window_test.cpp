@@ -404,5 +404,53 @@ TEST_F(SectionWindowTest, QuietFormsReportTheirOutcome) {
     EXPECT_EQ(f.Text7.BorderStyle(), 0);
 }
 
+// Each hand-over erases what was drawn on the window at run time; the figure of the design
+// locations is made of controls and stays.
+TEST_F(SectionWindowTest, HandOverErasesOnlyRunTimeDrawings) {
+    sectionWindow();
+    Form7& f = f7();
+    f.surface().Line(0, 0, 100, 100);
+    ASSERT_FALSE(f.surface().ops().empty());
+    ui.activate(f4());
+    ui.click(f4().cmd1);
+    EXPECT_TRUE(f.surface().ops().empty());
+    ASSERT_FALSE(f.sketch_.empty());
+    for (const auto& l : f.sketch_) EXPECT_TRUE(l->Visible());
+    for (const auto& l : f.sketchLabels_) EXPECT_TRUE(l->Visible());
+}
+
+// With the coefficient choice of the design conditions undone (as a project file may leave
+// it), the hand-over leaves the emptied box alone and withdraws the print image.
+TEST_F(SectionWindowTest, HandOverWithoutACoefficientWithdrawsThePrintImage) {
+    judgedWall();
+    {
+        Desktop::EventScope scope(app.desktop());
+        f3().opt1.setValue(false);
+        f3().opt2.setValue(false);
+        f7().Hihyouji_3();
+    }
+    ASSERT_TRUE(toolbar(5));
+    ui.click(f4().cmd1);
+    EXPECT_EQ(f7().Text7.Text(), "");
+    EXPECT_FALSE(toolbar(5));
+    EXPECT_TRUE(toolbar(6));
+}
+
+// A double click selects from the eleventh character; a click comes first and clears.
+TEST_F(SectionWindowTest, DoubleClickInASpacingBox) {
+    filledWindow();
+    Form7& f = f7();
+    f.Text4.setText("150");
+    ui.doubleClick(f.Text4);
+    EXPECT_EQ(f.Text4.SelStart(), 3);
+    EXPECT_EQ(f.Text4.SelLength(), 0);
+    EXPECT_EQ(f.lbl22.Caption(), "");
+    EXPECT_FALSE(f.cmd7.Enabled());
+    f.Text4.setText("123456789012");
+    ui.doubleClick(f.Text4);
+    EXPECT_EQ(f.Text4.SelStart(), 10);
+    EXPECT_EQ(f.Text4.SelLength(), 2);
+}
+
 }  // namespace
 }  // namespace didu::testing
