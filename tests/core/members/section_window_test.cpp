@@ -114,15 +114,16 @@ TEST_F(SectionWindowTest, ComputedCoefficientButton) {
     }
     ui.click(f.cmd1);
     const std::string ka = f.Text7.Text();
-    ui.click(f.Text1);  // the focus elsewhere: "計算する" does not move it
+    ASSERT_EQ(toolbarState(), "-56");
     ui.click(f.cmd5);
     EXPECT_EQ(f.Text7.Text(), ka);
     EXPECT_EQ(f.Text7.BorderStyle(), 0);
     EXPECT_TRUE(f.opt2.Value());
     EXPECT_EQ(rowsState(), "-------");
     EXPECT_EQ(app.vars().ResultsValid, 0);
-    EXPECT_EQ(toolbarState(), "---");  // the click in Text1 took 6 already
-    EXPECT_EQ(focused(), "Form7.cmd5");
+    EXPECT_EQ(toolbarState(), "--6");
+    EXPECT_TRUE(f.cmd7.Enabled() && f.chk1.Enabled());
+    EXPECT_EQ(focused(), "Form7.cmd5");  // the click's own; the button moves no focus
 }
 
 // A coefficient edited by hand counts as typed, also after it was computed: the opening of
