@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "conditions/form25_seismic_method.h"
 #include "conditions/form3_design_conditions.h"
+#include "members/form22_cover.h"
 #include "members/form7_section.h"
 #include "wall/form14_check_method_normal.h"
 #include "wall/form19_shear_key.h"
@@ -29,10 +30,7 @@ Form* loadedForm(App& app, FileForm f) {
         case FileForm::Form25: return d.findForm<Form25>();
         case FileForm::Form14: return d.findForm<Form14>();
         case FileForm::Form21: return d.findForm<Form21>();
-        case FileForm::Form22:
-            for (Form* form : d.forms())
-                if (form->name() == "Form22") return form;
-            return nullptr;
+        case FileForm::Form22: return d.findForm<Form22>();
         case FileForm::Form7: return d.findForm<Form7>();
     }
     return nullptr;
@@ -46,10 +44,10 @@ Form& openedForm(App& app, FileForm f) {
         case FileForm::Form25: return app.Form25();
         case FileForm::Form14: return app.Form14();
         case FileForm::Form21: return app.Form21();
-        case FileForm::Form22: break;
+        case FileForm::Form22: return app.Form22();
         case FileForm::Form7: return app.Form7();
     }
-    throw std::logic_error("no window for the block");
+    return app.Form3();
 }
 
 std::unique_ptr<Form> creationState(App& app, FileForm f) {
@@ -60,7 +58,7 @@ std::unique_ptr<Form> creationState(App& app, FileForm f) {
         case FileForm::Form25: return scratch<Form25>(app);
         case FileForm::Form14: return scratch<Form14>(app);
         case FileForm::Form21: return scratch<Form21>(app);
-        case FileForm::Form22: return nullptr;
+        case FileForm::Form22: return scratch<Form22>(app);
         case FileForm::Form7: return scratch<Form7>(app);
     }
     return nullptr;
