@@ -191,10 +191,15 @@ private:
     std::vector<std::string> notes_;
 };
 
+// The result lines: the stability results of the dimensions window and the computed
+// spacings, stresses and judgements of the section window. They are recomputed, never taken
+// from the file: a row the calculation does not fill stays empty.
+bool resultLine(int n) { return (n >= 46 && n <= 64) || (n >= 129 && n <= 135) || (n >= 150 && n <= 177); }
+
 void Opening::apply(int first, int last, bool skipRoute) {
     for (const LineSpec& spec : lineTable()) {
         if (spec.line < first || spec.line > last) continue;
-        if (skipRoute && spec.line <= 2) continue;
+        if ((skipRoute && spec.line <= 2) || resultLine(spec.line)) continue;
         const std::string* text = line(spec.line);
         if (!text) return;
         Form& form = openedForm(app_, spec.form);
