@@ -1,9 +1,12 @@
 // Save as, Overwrite save and Open through the windows: round trips, refused files, the
 // overwrite question, the code page, incomplete and long files, the flag's three states.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <filesystem>
 #include <fstream>
@@ -186,6 +189,274 @@ TEST_F(ProjectFileTest, RefusedFilesLeaveTheDesignTitleAndFileName) {
         EXPECT_TRUE(f4().Label27.Visible());
         EXPECT_EQ(app.vars().F_Katsudou, sliding);
     }
+}
+
+
+TEST_F(ProjectFileTest, SaveAsAnsweredNoKeepsThePreviousFileName) {
+    design();
+    const fs::path a = dir / "a.rcy", b = dir / "b.rcy";
+    saveAs(a);
+    writeBytes(b, "old");
+    script().expectSaveDialog(b.string()).expectMsgBox(kSameNameQuestion, MsgAnswer::No);
+    {
+        Desktop::EventScope scope(app.desktop());
+        main().Men_FSav_Click();
+    }
+    EXPECT_EQ(readBytes(b), "old");
+    EXPECT_EQ(app.vars().FileName, a.string());
+    EXPECT_EQ(f3().Caption(), a.string());
+    // はい replaces the file whole.
+    script().expectSaveDialog(b.string()).expectMsgBox(kSameNameQuestion, MsgAnswer::Yes);
+    {
+        Desktop::EventScope scope(app.desktop());
+        main().Men_FSav_Click();
+    }
+    EXPECT_EQ(readBytes(b), readBytes(a));
+    EXPECT_EQ(app.vars().FileName, b.string());
+    // A cancelled dialog leaves no current file name and writes nothing.
+    script().expectSaveDialog(std::nullopt);
+    {
+        Desktop::EventScope scope(app.desktop());
+        main().Men_FSav_Click();
+    }
+    EXPECT_EQ(app.vars().FileName, "");
+    EXPECT_EQ(f3().Caption(), b.string());
+}
+
+TEST_F(ProjectFileTest, OverwriteSaveWithoutAFileNameWritesNothing) {
+    design();
+    ASSERT_EQ(app.vars().FileName, "");
+    expectError("保存先のファイル名がありません。「名前を付けて保存」で保存してください。");
+    const auto before = fs::directory_iterator(dir) == fs::directory_iterator();
+    {
+        Desktop::EventScope scope(app.desktop());
+        main().FileUpdate();
+    }
+    EXPECT_EQ(fs::directory_iterator(dir) == fs::directory_iterator(), before);
+    EXPECT_EQ(app.vars().FileName, "");
+}
+
+TEST_F(ProjectFileTest, ASaveIntoAReadOnlyFolderLeavesTheOldFileWhole) {
+    design();
+    const fs::path a = dir / "a.rcy";
+    saveAs(a);
+    const std::string old = readBytes(a);
+    ui.activate(f3());
+    ui.type(f3().Text1, "川崎市");
+    // The folder takes no new file (for the superuser too: immutable).
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+    if (::access(dir.c_str(), W_OK) == 0) std::system(("chattr +i '" + dir.string() + "' 2>/dev/null").c_str());
+    const fs::path probe = dir / "probe";
+    const int fd = ::open(probe.c_str(), O_CREAT | O_WRONLY, 0600);
+    const int refused = errno;
+    if (fd >= 0) {
+        ::close(fd);
+        fs::remove(probe);
+        GTEST_SKIP() << "this folder cannot be made read-only here";
+    }
+    script().expectMsgBox(kOverwriteQuestion, MsgAnswer::OK);
+    script().expectMsgBox({"ファイルに保存できませんでした。\n" + a.string() + "\n" + std::strerror(refused), MsgButtons::OK,
+                           MsgIcon::None, 1, "エラーメッセージ"},
+                          MsgAnswer::OK);
+    {
+        Desktop::EventScope scope(app.desktop());
+        main().FileUpdate();
+    }
+    EXPECT_EQ(readBytes(a), old);
+    EXPECT_EQ(app.vars().FileName, a.string());
+}
+
+
+TEST_F(ProjectFileTest, CodePageForms) {
+    design();
+    const fs::path a = dir / "a.rcy", b = dir / "b.rcy";
+    ui.activate(f3());
+    ui.type(f3().Text1, "横浜市〜川崎市−1‖");
+    saveAs(a);
+    EXPECT_EQ(fileLines(a)[2], "横浜市～川崎市－1∥");
+    EXPECT_NE(readBytes(a).find("\x89\xa1\x95\x6c\x8e\x73\x81\x60"), std::string::npos);
+    // A character with no code-page form: refused before any byte is written.
+    ui.activate(f3());
+    ui.type(f3().Text1, "Café");
+    script().expectSaveDialog(b.string());
+    expectError("「築造地」の文字「é」はファイルに保存できません。\nこの文字を書き換えてから保存してください。");
+    {
+        Desktop::EventScope scope(app.desktop());
+        main().Men_FSav_Click();
+    }
+    EXPECT_FALSE(fs::exists(b));
+    EXPECT_EQ(app.vars().FileName, a.string());
+    EXPECT_EQ(f3().Caption(), a.string());
+    // Overwrite save refuses it the same way and leaves the file.
+    const std::string old = readBytes(a);
+    script().expectMsgBox(kOverwriteQuestion, MsgAnswer::OK);
+    expectError("「築造地」の文字「é」はファイルに保存できません。\nこの文字を書き換えてから保存してください。");
+    {
+        Desktop::EventScope scope(app.desktop());
+        main().FileUpdate();
+    }
+    EXPECT_EQ(readBytes(a), old);
+    EXPECT_EQ(fs::directory_iterator(dir) != fs::directory_iterator(), true);
+    for (const auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path(), a) << "a temporary file was left";
+}
+
+TEST_F(ProjectFileTest, LongFilesUseTheFirst179LinesAndLfAlone) {
+    design();
+    const fs::path a = dir / "a.rcy", c = dir / "c.rcy", d = dir / "d.rcy";
+    saveAs(a);
+    std::vector<std::string> lines = fileLines(a);
+    for (int i = 0; i < 21; ++i) lines.push_back("junk " + std::to_string(i));
+    std::string lf;
+    for (const std::string& l : lines) lf += l + "\n";
+    writeBytes(c, projectfile::encodeCp932(lf).bytes);
+    open(c);
+    saveAs(d);
+    EXPECT_EQ(readBytes(d), readBytes(a));
+}
+
+TEST_F(ProjectFileTest, AFileThatEndsEarlyAppliesItsLinesAndSaysSoOnce) {
+    design();
+    const fs::path a = dir / "a.rcy", c = dir / "c.rcy", d = dir / "d.rcy";
+    saveAs(a);
+    std::vector<std::string> lines = fileLines(a);
+    lines[86] = "0.3";  // Form25.Text1
+    lines[111] = "75";  // Form22.text1, beyond the end
+    lines.resize(100);
+    writeLines(c, lines);
+    app.vars().Delta_CalcFlag = 1;
+    open(c, [&] {
+        expectNotes("ファイルの行が足りません（100行）。ある行までを読み込み、残りは初期の状態のままです。");
+    });
+    EXPECT_EQ(app.vars().FileName, c.string());
+    EXPECT_EQ(f3().Text1.Text(), "横浜市");
+    EXPECT_EQ(app.Form25().Text1.Text(), "0.3");
+    EXPECT_FALSE(app.vars().Delta_CalcFlag.isSet());
+    saveAs(d);
+    const std::vector<std::string> saved = fileLines(d);
+    ASSERT_EQ(saved.size(), 179u);
+    EXPECT_EQ(saved[178], "");
+    EXPECT_NE(saved[111], "75");
+}
+
+// Line 179: never set, 0 or 1; anything else reads as 0.
+TEST_F(ProjectFileTest, TheFlagsThreeStates) {
+    design();
+    const fs::path a = dir / "a.rcy";
+    saveAs(a);
+    struct Case {
+        const char* line;
+        const char* written;
+        bool set;
+        int value;
+    };
+    const Case cases[] = {{"", "", false, 0}, {"   ", "", false, 0}, {" 1 ", " 1 ", true, 1},
+                          {"1", " 1 ", true, 1}, {" 0 ", " 0 ", true, 0}, {"x", " 0 ", true, 0}, {"2", " 0 ", true, 0}};
+    int n = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string("line 179 \"") + k.line + "\"");
+        std::vector<std::string> lines = fileLines(a);
+        lines[178] = k.line;
+        const fs::path c = dir / ("c" + std::to_string(n) + ".rcy"), d = dir / ("d" + std::to_string(n) + ".rcy");
+        ++n;
+        writeLines(c, lines);
+        open(c);
+        EXPECT_EQ(app.vars().Delta_CalcFlag.isSet(), k.set);
+        EXPECT_EQ(int(app.vars().Delta_CalcFlag), k.value);
+        saveAs(d);
+        EXPECT_EQ(fileLines(d)[178], k.written);
+    }
+}
+
+TEST_F(ProjectFileTest, AKeyFileWithoutItsHeightOpensWithoutADialog) {
+    design();
+    const fs::path a = dir / "a.rcy", c = dir / "c.rcy";
+    saveAs(a);
+    std::vector<std::string> lines = fileLines(a);
+    lines[68] = "False";  // no key
+    lines[69] = "True";   // key
+    lines[79] = "";       // Form19.txt1: the key not computed
+    lines[80] = "0.8";
+    lines[81] = "0.3";
+    writeLines(c, lines);
+    open(c, [&] { expectNotes("読み込んだ値では計算できない箇所があります。入力を確認してください。\n・突起の計算をしてください。"); });
+    EXPECT_TRUE(f4().opt6.Value());
+    EXPECT_TRUE(f4().cmd5.Visible());
+    EXPECT_FALSE(f4().Label27.Visible());
+    EXPECT_EQ(f4().Label27.Caption(), "");
+    EXPECT_EQ(app.vars().H0, 0.0);
+    EXPECT_EQ(app.Form19().txt2.Text(), "0.8");
+    EXPECT_EQ(app.vars().ResultsValid, 1);
+    EXPECT_FALSE(f4().Visible());
+    EXPECT_TRUE(f3().Visible());
+}
+
+TEST_F(ProjectFileTest, ARoadRouteFileOpensOnTheBuildingStandardRoute) {
+    design();
+    const fs::path a = dir / "a.rcy", c = dir / "c.rcy", d = dir / "d.rcy";
+    saveAs(a);
+    std::vector<std::string> lines = fileLines(a);
+    lines[0] = "False";
+    lines[1] = "True";
+    lines[4] = "礫質土";
+    lines[5] = "粘性土";
+    writeLines(c, lines);
+    open(c, [&] {
+        expectNotes("道路土工（擁壁工指針）の計算方法で保存されたファイルです。"
+                    "建築基準法、建築基礎構造設計指針の計算方法で計算し直しました。");
+    });
+    EXPECT_TRUE(f3().opt_T.Value());
+    EXPECT_FALSE(f3().opt_D.Value());
+    EXPECT_EQ(f3().cbo1.Text(), "礫質土");
+    EXPECT_EQ(f3().cbo2.Text(), "粘性土");
+    EXPECT_TRUE(f4().Label27.Visible());
+    EXPECT_NE(app.vars().F_Katsudou, 0.0);
+    saveAs(d);
+    std::vector<std::string> expected = fileLines(a);
+    expected[4] = "礫質土";
+    expected[5] = "粘性土";
+    EXPECT_EQ(fileLines(d), expected);
+}
+
+// After an opening, print image and print follow F_Katsudou; both saves are offered.
+TEST_F(ProjectFileTest, MenusAndToolbarAfterOpening) {
+    design();
+    const fs::path a = dir / "a.rcy", c = dir / "c.rcy";
+    saveAs(a);
+    std::vector<std::string> lines = fileLines(a);
+    lines[29] = "0";  // Form4.Text3: no wall height, the wall calculation refuses it
+    lines[30] = "0";
+    writeLines(c, lines);
+    // One box at the end, naming what to change, however often the calculation ran.
+    open(c, [&] {
+        expectNotes("読み込んだ値では計算できない箇所があります。入力を確認してください。\n"
+                    "・転倒モーメントが0です。\n設計条件の主働土圧係数 KA、Form4 の寸法を見直してください。");
+    });
+    EXPECT_EQ(app.vars().F_Katsudou, 0.0);
+    EXPECT_EQ(app.vars().ResultsValid, 1);
+    EXPECT_FALSE(f4().Label27.Visible());
+    EXPECT_EQ(f4().Label27.Caption(), "");
+    ui.openMenu(main().Men_F);
+    std::string menu;
+    for (MenuItem* m : {&main().Men_FOvw, &main().Men_FSav, &main().Men_FImg, &main().Men_FPrn})
+        menu += m->Enabled() ? '1' : '0';
+    EXPECT_EQ(menu, "1100");
+    std::string tools;
+    for (int i : {3, 5, 6}) tools += toolbar(i) ? '1' : '0';
+    EXPECT_EQ(tools, "100");
+    // The inputs that do exist can be saved again.
+    saveAs(dir / "d.rcy");
+    EXPECT_EQ(fileLines(dir / "d.rcy")[29], "0");
+
+    // A good file again: everything offered.
+    open(a);
+    menu.clear();
+    ui.openMenu(main().Men_F);
+    for (MenuItem* m : {&main().Men_FOvw, &main().Men_FSav, &main().Men_FImg, &main().Men_FPrn})
+        menu += m->Enabled() ? '1' : '0';
+    EXPECT_EQ(menu, "1111");
+    tools.clear();
+    for (int i : {3, 5, 6}) tools += toolbar(i) ? '1' : '0';
+    EXPECT_EQ(tools, "111");
 }
 
 }  // namespace
