@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <functional>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,8 @@
 
 #include "../wall/stability_fixture.h"
 #include "members/form22_cover.h"
+#include "members/form7_section.h"
+#include "model/numbers.h"
 #include "shell/project_file_codec.h"
 #include "shell/project_file_table.h"
 #include "shell/project_file_windows.h"
@@ -75,6 +78,28 @@ protected:
         normalMethod({&Form14::opt1});
         ui.click(f4().cmd3);
         ASSERT_NE(app.vars().F_Katsudou, 0.0);
+        sectionResults();
+    }
+
+    // "断面計算 >", a bar at every location the wall has, the design spacings at most the
+    // computed ones, "応力度計算".
+    void sectionResults() {
+        ui.click(f4().cmd1);
+        Form7& f = app.Form7();
+        ASSERT_TRUE(f.Visible());
+        int bar = 4;
+        for (Location loc : {Location::A, Location::B, Location::C, Location::D, Location::E, Location::F, Location::G}) {
+            const Form7::Row r = f.row(loc);
+            if (!r.bar->Visible()) continue;
+            ui.pick(*r.bar, bar);
+            bar += 2;
+            ASSERT_FALSE(r.computed->Caption().empty());
+            const int computed = static_cast<int>(Val(r.computed->Caption()));
+            ui.type(*r.design, std::to_string(std::min(computed, 200)));
+        }
+        ui.click(f.cmd1);
+        ASSERT_EQ(app.vars().ResultsValid, 1);
+        ASSERT_FALSE(f.lbl2.Caption().empty());
     }
 
     // Save as to path (no question expected unless asked for).
@@ -325,7 +350,11 @@ TEST_F(ProjectFileTest, AFileThatEndsEarlyAppliesItsLinesAndSaysSoOnce) {
     writeLines(c, lines);
     app.vars().Delta_CalcFlag = 1;
     open(c, [&] {
-        expectNotes("ファイルの行が足りません（100行）。ある行までを読み込み、残りは初期の状態のままです。");
+        // The section window stays fresh: its calculations are told once too.
+        expectNotes("ファイルの行が足りません（100行）。ある行までを読み込み、残りは初期の状態のままです。\n\n"
+                    "読み込んだ値では計算できない箇所があります。入力を確認してください。\n"
+                    "・主働土圧係数を入力してください。\n"
+                    "・鉄筋の種類が選ばれていません。\n鉄筋の種類を見直してください。");
     });
     EXPECT_EQ(app.vars().FileName, c.string());
     EXPECT_EQ(f3().Text1.Text(), "横浜市");
