@@ -9,6 +9,7 @@
 #include <cstring>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -486,6 +487,176 @@ TEST_F(ProjectFileTest, MenusAndToolbarAfterOpening) {
     tools.clear();
     for (int i : {3, 5, 6}) tools += toolbar(i) ? '1' : '0';
     EXPECT_EQ(tools, "111");
+}
+
+
+// Every line's control exists in its window with the kind the table gives it.
+TEST_F(ProjectFileTest, EveryLineHasItsControl) {
+    using projectfile::LineKind;
+    for (const projectfile::LineSpec& spec : projectfile::lineTable()) {
+        SCOPED_TRACE("line " + std::to_string(spec.line));
+        std::unique_ptr<Form> form = projectfile::creationState(app, spec.form);
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->name(), projectfile::formName(spec.form));
+        const Control* c = projectfile::lineControl(*form, spec);
+        ASSERT_NE(c, nullptr) << spec.control;
+        switch (spec.kind) {
+            case LineKind::Text: EXPECT_NE(dynamic_cast<const EditControl*>(c), nullptr); break;
+            case LineKind::Caption: EXPECT_NE(dynamic_cast<const Label*>(c), nullptr); break;
+            case LineKind::Selection: EXPECT_NE(dynamic_cast<const OptionButton*>(c), nullptr); break;
+            case LineKind::Visibility: EXPECT_NE(dynamic_cast<const LineControl*>(c), nullptr); break;
+            case LineKind::Tick: EXPECT_NE(dynamic_cast<const CheckBox*>(c), nullptr); break;
+            case LineKind::Entry: EXPECT_NE(dynamic_cast<const ComboBox*>(c), nullptr); break;
+        }
+    }
+}
+
+// A dialog that does not exist is written in its creation state and is not created.
+TEST_F(ProjectFileTest, WindowsThatDoNotExistAreWrittenInTheirCreationState) {
+    design();
+    ASSERT_FALSE(app.desktop().isLoaded<Form21>());
+    ASSERT_FALSE(app.desktop().isLoaded<Form25>());
+    ASSERT_FALSE(app.desktop().isLoaded<Form22>());
+    const fs::path a = dir / "a.rcy";
+    saveAs(a);
+    EXPECT_FALSE(app.desktop().isLoaded<Form21>());
+    EXPECT_FALSE(app.desktop().isLoaded<Form25>());
+    EXPECT_FALSE(app.desktop().isLoaded<Form22>());
+    const std::vector<std::string> lines = fileLines(a);
+    const std::vector<std::string> seismic(lines.begin() + 83, lines.begin() + 91);
+    EXPECT_EQ(seismic, (std::vector<std::string>{"False", "False", "False", "", "", "False", "False", "False"}));
+    const std::vector<std::string> form21(lines.begin() + 97, lines.begin() + 111);
+    EXPECT_EQ(form21, (std::vector<std::string>{"False", "False", "False", "False", "False", "False", "False", "False",
+                                                "False", "False", " 0 ", "", "作用位置：底盤下端より", "m"}));
+    const std::vector<std::string> covers(lines.begin() + 111, lines.begin() + 115);
+    EXPECT_EQ(covers, (std::vector<std::string>{"", "", "", ""}));
+}
+
+// Lines that do not convert, or hold a value the control refuses, are not applied.
+TEST_F(ProjectFileTest, LinesThatDoNotConvertLeaveTheControl) {
+    design();
+    const fs::path a = dir / "a.rcy";
+    saveAs(a);
+    struct Case {
+        int line;
+        const char* text;
+        std::function<std::string(App&)> state;
+        std::string expected;
+    };
+    auto tick = [](auto member) {
+        return [member](App& p) { return std::to_string((p.Form7().*member).Value()); };
+    };
+    const Case cases[] = {
+        {178, " 2 ", tick(&Form7::chk1), "2"},     // a grey check box
+        {178, "x", tick(&Form7::chk1), "0"},       // the re-created window's state
+        {178, "true", tick(&Form7::chk1), "0"},    // a word is no tick state
+        {178, "3", tick(&Form7::chk1), "0"},
+        {178, "1", tick(&Form7::chk1), "1"},
+        {122, "21", [](App& p) { return std::to_string(p.Form7().Combo1.ListIndex()); }, "-1"},
+        {123, " 20 ", [](App& p) { return std::to_string(p.Form7().Combo2.ListIndex()); }, "20"},
+        {65, "x", [](App& p) { return std::string(p.Form4().opt1.Value() ? "1" : "0"); }, "0"},
+        {65, " 2 ", [](App& p) { return std::string(p.Form4().opt1.Value() ? "1" : "0"); }, "1"},
+        {65, " tRUE ", [](App& p) { return std::string(p.Form4().opt1.Value() ? "1" : "0"); }, "1"},
+        {75, "True", [](App& p) { return std::string(p.Form4().Line36.Visible() ? "1" : "0"); }, "1"},
+        {75, "-1", [](App& p) { return std::string(p.Form4().Line36.Visible() ? "1" : "0"); }, "1"},
+        {75, "nein", [](App& p) { return std::string(p.Form4().Line36.Visible() ? "1" : "0"); }, "0"},
+    };
+    int n = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE("line " + std::to_string(k.line) + " \"" + k.text + "\"");
+        std::vector<std::string> lines = fileLines(a);
+        lines[k.line - 1] = k.text;
+        const fs::path c = dir / ("c" + std::to_string(n++) + ".rcy");
+        writeLines(c, lines);
+        script().expectOpenDialog(c.string());
+        // A bar list left without a bar is told at the end.
+        if (k.line == 122)
+            expectNotes("読み込んだ値では計算できない箇所があります。入力を確認してください。\n"
+                        "・鉄筋の種類が選ばれていません。\n鉄筋の種類を見直してください。");
+        ui.chooseMenu(main().Men_FOpn);
+        EXPECT_EQ(k.state(app), k.expected);
+    }
+}
+
+
+// The windows as an opening leaves them, over the committed fixtures.
+TEST_F(ProjectFileTest, TheWindowsAfterOpeningTheFixtures) {
+    const fs::path in = fs::path(DIDU_TEST_DATA) / "rcy" / "in";
+    struct Case {
+        const char* file;
+        std::function<void(App&)> check;
+    };
+    const Case cases[] = {
+        {"normal_typed.rcy",
+         [](App& t) {
+             Form3& f = t.Form3();
+             EXPECT_FALSE(f.Text13.Visible());
+             EXPECT_FALSE(f.Label11.Visible());
+             EXPECT_FALSE(f.cmd7.Enabled());
+             EXPECT_EQ(f.Text15.BorderStyle(), 1);  // KA typed
+             EXPECT_TRUE(t.Form7().cmd7.Enabled());
+             EXPECT_TRUE(t.Form7().chk1.Enabled());
+             EXPECT_FALSE(t.Form7().Visible());
+             EXPECT_FALSE(t.Form4().Label47.Visible());
+             EXPECT_TRUE(t.Form4().Frame2.Visible());
+             EXPECT_TRUE(t.Form4().opt3.Value());
+         }},
+        {"normal_heel_1_0.rcy",
+         [](App& t) {
+             Form7& f = t.Form7();
+             for (Label* l : {&f.lbl3, &f.lbl4, &f.lbl5, &f.lbl6}) EXPECT_FALSE(l->Caption().empty()) << l->name();
+             EXPECT_TRUE(f.lbl_t1.Caption().empty());
+         }},
+        {"normal_heel_0_8_no_toe.rcy",
+         [](App& t) {
+             Form7& f = t.Form7();
+             EXPECT_FALSE(f.lbl3.Caption().empty());
+             for (Label* l : {&f.lbl4, &f.lbl5, &f.lbl6}) EXPECT_TRUE(l->Caption().empty()) << l->name();
+             EXPECT_FALSE(t.Form4().Frame2.Visible());
+             EXPECT_FALSE(t.Form4().opt3.Value());
+             EXPECT_FALSE(t.Form4().opt4.Value());
+         }},
+        {"normal_key.rcy",
+         [](App& t) {
+             for (Label* l : {&t.Form4().Label46, &t.Form4().Label47, &t.Form4().Label48, &t.Form4().Label49})
+                 EXPECT_TRUE(l->Visible()) << l->name();
+             EXPECT_NE(t.vars().H0, 0.0);
+             EXPECT_EQ(t.Form7().lbl_t4.Caption(), "O.K");
+         }},
+        {"normal_computed.rcy",
+         [](App& t) {
+             EXPECT_EQ(t.Form7().Text7.Text(), "0.320");  // recomputed over the file's 0.111
+             EXPECT_EQ(t.Form3().Text9.Text(), "0.577");         // tan 30°
+             EXPECT_EQ(t.Form3().Text9.BorderStyle(), 0);
+         }},
+        {"seismic_method1.rcy",
+         [](App& t) {
+             Form3& f = t.Form3();
+             EXPECT_TRUE(f.Text13.Visible());
+             EXPECT_TRUE(f.cmd4.Enabled());
+             EXPECT_TRUE(f.cmd7.Enabled());
+             EXPECT_FALSE(f.cmd5.Enabled());
+             EXPECT_FALSE(f.opt1.Enabled());
+             EXPECT_EQ(int(t.vars().Delta_CalcFlag), 1);
+         }},
+        {"seismic_method2.rcy",
+         [](App& t) {
+             EXPECT_TRUE(t.Form3().cmd5.Enabled());
+             EXPECT_EQ(t.vars().y_JyousaiHaimen, 3.1);
+             EXPECT_EQ(t.vars().y3, 3.1);
+             EXPECT_FALSE(t.vars().Delta_CalcFlag.isSet());
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.file);
+        open(in / k.file);
+        EXPECT_EQ(app.vars().FileName, (in / k.file).string());
+        EXPECT_EQ(f3().Caption(), (in / k.file).string());
+        EXPECT_EQ(app.vars().ResultsValid, 1);
+        EXPECT_TRUE(f3().opt_T.Value());
+        EXPECT_FALSE(f3().opt_T.Visible());
+        k.check(app);
+    }
 }
 
 }  // namespace
