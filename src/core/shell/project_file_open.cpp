@@ -249,7 +249,8 @@ std::vector<std::string> Opening::run() {
         fault(a.Form4().DANMEM_1(), true);
         apply(92, 97);
         apply(98, 111);
-        v.y_JyousaiHaimen = Val(a.Form21().txt1.Text());
+        // A height beyond single precision is left to the wall calculation, which refuses it.
+        if (const double y = Val(a.Form21().txt1.Text()); fitsSingle(y)) v.y_JyousaiHaimen = y;
         apply(112, 115);
 
         a.Form7().QuietCalculations = true;
@@ -274,7 +275,7 @@ std::vector<std::string> Opening::run() {
         a.Form4().Hide();
 
         // Second pass, with the final design variables.
-        v.y3 = Val(a.Form7().txt_1.Text());
+        if (const double y = Val(a.Form7().txt_1.Text()); fitsSingle(y)) v.y3 = y;
         if (a.Form7().opt2.Value()) section(a.Form7().DoatuQuiet());
         section(a.Form7().TEKKINQuiet());
         memberCalculations();

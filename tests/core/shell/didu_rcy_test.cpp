@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -119,6 +120,57 @@ TEST_F(DiduRcyTest, StatusesAndExitCodes) {
     for (const char* usage : {"", "resave", "resave a", "copy a b", "resave --batch a", "resave --batch /nonexistent-dir x",
                               "resave a b c"})
         EXPECT_EQ(rcy(usage).exitCode, 2) << usage;
+}
+
+
+// Bad values in every input line: each file opens and saves, and no saved text shows a
+// number that is not finite.
+TEST_F(DiduRcyTest, BadInputsOpenAndSaveWithoutNaNOrInfinity) {
+    const std::string good = bytes(data / "in" / "normal_typed.rcy");
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < good.size();) {
+        const size_t end = good.find("\r\n", start);
+        lines.push_back(good.substr(start, end - start));
+        start = end + 2;
+    }
+    ASSERT_EQ(lines.size(), 179u);
+    // The text boxes of the dimensions, conditions, dialogs and section window (not the site,
+    // soil kinds, chapter and symbol).
+    std::vector<int> numeric;
+    for (int n = 4; n <= 19; ++n)
+        if (n != 5 && n != 6) numeric.push_back(n);
+    for (int n = 30; n <= 45; ++n) numeric.push_back(n);
+    for (int n : {80, 81, 82, 87, 88, 109, 112, 113, 114, 115, 118, 121, 136, 137, 138, 139, 140, 141, 142}) numeric.push_back(n);
+    fs::create_directories(out / "in");
+    const char* values[] = {"0", "-1", "1e30", "-1e30", "1e-30", "abc", "", "1e300", "0.0000001", "45"};
+    int k = 0;
+    for (const char* v : values) {
+        std::vector<std::string> l = lines;
+        for (int n : numeric) l[n - 1] = v;
+        std::string text;
+        for (const std::string& x : l) text += x + "\r\n";
+        std::ofstream(out / "in" / ("bad" + std::to_string(k++) + ".rcy"), std::ios::binary) << text;
+    }
+    // One value at a time in each box, the others sound.
+    for (int n : numeric) {
+        for (const char* v : {"0", "-1", "1e30"}) {
+            std::vector<std::string> l = lines;
+            l[n - 1] = v;
+            std::string text;
+            for (const std::string& x : l) text += x + "\r\n";
+            std::ofstream(out / "in" / ("one" + std::to_string(k++) + ".rcy"), std::ios::binary) << text;
+        }
+    }
+    const ToolRun r = rcy("resave --batch " + quoted(out / "in") + " " + quoted(out / "out"));
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.lines.size(), static_cast<size_t>(k));
+    for (const std::string& line : r.lines) EXPECT_NE(line.find("\"status\": \"saved\""), std::string::npos) << line;
+    for (const auto& e : fs::directory_iterator(out / "out")) {
+        std::string b = bytes(e.path());
+        for (char& c : b) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(b.find("nan"), std::string::npos) << e.path();
+        EXPECT_EQ(b.find("inf"), std::string::npos) << e.path();
+    }
 }
 
 }  // namespace
