@@ -184,6 +184,9 @@ private:
         return false;
     }
     void memberCalculations();
+    // A row whose calculation could not run empties its bar list; the bar is an input of the
+    // file and is chosen again, without its calculation, so that a save keeps it.
+    void keepBarChoices();
 
     App& app_;
     std::string path_;
@@ -213,6 +216,18 @@ constexpr Location kLocations[] = {Location::A, Location::B, Location::C, Locati
 void Opening::memberCalculations() {
     for (Location loc : kLocations)
         if (exists(loc)) section(app_.Form7().cmd_rQuiet(loc));
+}
+
+void Opening::keepBarChoices() {
+    for (const LineSpec& spec : lineTable()) {
+        if (spec.kind != LineKind::Entry) continue;
+        const std::string* text = line(spec.line);
+        if (!text) continue;
+        auto* list = dynamic_cast<ComboBox*>(lineControl(app_.Form7(), spec));
+        const auto entry = readEntry(*text);
+        if (!list || !entry || *entry >= list->ListCount() || list->ListIndex() == *entry) continue;
+        withoutAction(list->onClick, [&] { list->setListIndex(*entry); });
+    }
 }
 
 std::vector<std::string> Opening::run() {
@@ -282,6 +297,7 @@ std::vector<std::string> Opening::run() {
         for (Location loc : kLocations)
             if (exists(loc)) section(a.Form7().OuryokuQuiet(loc));
         a.Form7().QuietCalculations = false;
+        keepBarChoices();
         a.Form7().Hide();
 
         // The design-conditions window in front, with the file's name in its title.

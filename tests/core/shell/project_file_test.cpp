@@ -659,5 +659,29 @@ TEST_F(ProjectFileTest, TheWindowsAfterOpeningTheFixtures) {
     }
 }
 
+
+// The members' coefficient missing: no row can be computed, the bars of the file are kept.
+TEST_F(ProjectFileTest, BarChoicesSurviveRowsThatCannotBeComputed) {
+    design();
+    const fs::path a = dir / "a.rcy", c = dir / "c.rcy", d = dir / "d.rcy";
+    saveAs(a);
+    std::vector<std::string> lines = fileLines(a);
+    lines[120] = "";  // Form7.Text7
+    writeLines(c, lines);
+    open(c, [&] {
+        expectNotes("読み込んだ値では計算できない箇所があります。入力を確認してください。\n"
+                    "・主働土圧係数を入力してください。\n"
+                    "・鉄筋の種類が選ばれていません。\n鉄筋の種類を見直してください。");
+    });
+    for (int n = 122; n <= 128; ++n)
+        EXPECT_EQ(projectfile::wholeNumber(dynamic_cast<ComboBox&>(*app.Form7().control(projectfile::lineTable()[n - 1].control)).ListIndex()),
+                  lines[n - 1])
+            << "line " << n;
+    EXPECT_EQ(app.Form7().lbl1.Caption(), "");
+    saveAs(d);
+    const std::vector<std::string> saved = fileLines(d);
+    for (int n = 122; n <= 128; ++n) EXPECT_EQ(saved[n - 1], lines[n - 1]) << "line " << n;
+}
+
 }  // namespace
 }  // namespace didu::testing
