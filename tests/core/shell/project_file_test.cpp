@@ -154,6 +154,9 @@ TEST_F(ProjectFileTest, RoundTripThroughTheWindows) {
     open(a);
     EXPECT_EQ(app.vars().FileName, a.string());
     EXPECT_EQ(f3().Caption(), a.string());
+    // Overwrite save right after the opening leaves A as it was.
+    overwrite();
+    EXPECT_EQ(readBytes(a), bytesA);
     EXPECT_TRUE(f3().Visible());
     EXPECT_FALSE(f4().Visible());
     EXPECT_EQ(app.vars().ResultsValid, 1);

@@ -163,6 +163,43 @@ def fixtures():
     f['seismic_method2'] = L
 
     L = base()
+    # Normal case: F >= 1.5 and e <= B/6, cohesion considered with A', a fence, the 5 kN/m2
+    # deduction, the vertical components not counted, the front soil left out.
+    L[18 - 1] = '10'
+    L[26 - 1], L[27 - 1] = 'True', 'False'
+    L[41 - 1] = '1.0'
+    L[65 - 1], L[66 - 1] = 'False', 'True'
+    L[67 - 1], L[68 - 1] = 'False', 'True'
+    L[71 - 1], L[72 - 1] = ' 1 ', ' 1 '
+    for n in range(75, 80):
+        L[n - 1] = 'True'
+    L[92 - 1], L[97 - 1] = 'False', 'True'
+    L[95 - 1] = 'True'
+    for combo in (127, 128):
+        no_row(L, combo)
+    f['normal_combined_cohesion_fence'] = L
+
+    L = base()
+    # Seismic, method 2, F >= 1.2 and e <= B/3, effective width without deduction, covers
+    # changed in the cover dialog.
+    L[17 - 1] = '300'
+    L[22 - 1], L[23 - 1] = 'False', 'True'
+    L[85 - 1] = 'True'
+    L[87 - 1], L[88 - 1] = '0.25', '0.1'
+    for n in range(92, 98):
+        L[n - 1] = 'False'
+    L[107 - 1] = 'True'  # F >= 1.2 and e <= B/3
+    L[103 - 1] = 'True'  # sliding F >= 1.2
+    L[105 - 1] = 'True'  # B without deduction
+    for n, v in enumerate(['50', '70', '70', '60'], 112):
+        L[n - 1] = v
+    for n, v in enumerate(['50', '50', '70', '70', '70', '70', '60'], 143):
+        L[n - 1] = v
+    for combo in (127, 128):
+        no_row(L, combo)
+    f['seismic_combined_covers'] = L
+
+    L = base()
     # Written on the road-earthwork route.
     L[1 - 1], L[2 - 1] = 'False', 'True'
     L[5 - 1], L[6 - 1] = '礫質土', '粘性土'
