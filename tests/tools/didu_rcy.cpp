@@ -8,6 +8,9 @@
 // box is answered with its default button. One line of JSON per file:
 //   {"file": "...", "status": "saved" | "refused" | "failed", "messages": ["...", ...]}
 // Exit code 0 when every file was saved, 1 when any was refused or failed, 2 on a usage error.
+// "refused": the program would not take the file (Open refused it, a text it cannot write, or
+// the overwrite question answered with its default "いいえ" because OUT exists); "failed": the
+// file could not be written, or the run stopped on an error.
 #include <algorithm>
 #include <cstdio>
 #include <exception>
