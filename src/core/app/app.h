@@ -27,6 +27,7 @@ class Form13;
 class Form14;
 class Form19;
 class Form21;
+class Form22;
 class Form25;
 class Form26;
 
@@ -75,6 +76,7 @@ public:
     didu::Form14& Form14();
     didu::Form19& Form19();
     didu::Form21& Form21();
+    didu::Form22& Form22();
     didu::Form25& Form25();
     didu::Form26& Form26();
 

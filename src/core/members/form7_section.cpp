@@ -15,6 +15,9 @@ Form7::Form7(App& app) : Window(app, FormKind::MdiChild, "Form7") {
     chk1.setEnabled(false);
 }
 
+std::vector<std::unique_ptr<LineControl>> Form7::makeSketch() { return {}; }
+std::vector<std::unique_ptr<Label>> Form7::makeSketchLabels() { return {}; }
+
 // Creation and every activation: this window is input window 3.
 void Form7::Form_Load() { app().vars().ActiveInputWindow = 3; }
 void Form7::Form_Activate() { app().vars().ActiveInputWindow = 3; }
