@@ -5,23 +5,15 @@
 
 #include "conditions/form10_reference.h"
 #include "conditions_fixture.h"
+#include "report/output/metrics.h"
 #include "ui/utf8.h"
 
 namespace didu::testing {
 namespace {
 
+// The report font's metric model, which the windows' captions share.
 int textWidth(const std::string& text, double points) {
-    const double em = points * 20.0;
-    double w = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        std::size_t n = 0;
-        const char32_t cp = utf8::decodeFirst(std::string_view(text).substr(i), n);
-        const bool half = (cp >= 0x20 && cp <= 0x7E) || (cp >= 0xFF61 && cp <= 0xFF9F);
-        w += half ? em / 2 : em;
-        i += n == 0 ? 1 : n;
-    }
-    return static_cast<int>(w + 0.5);
+    return static_cast<int>(report::textWidth(text, points) + 0.5);
 }
 
 struct Rect { int l, t, r, b; };
