@@ -165,6 +165,7 @@ Form4::Form4(App& app) : Window(app, FormKind::MdiChild, "Form4") {
     opt4.onClick = [this] { opt4_Click(); };
     opt5.onClick = [this] { opt5_Click(); };
     opt6.onClick = [this] { opt6_Click(); };
+    cmd1.onClick = [this] { cmd1_Click(); };
     cmd2.onClick = [this] { cmd2_Click(); };
     cmd3.onClick = [this] { cmd3_Click(); };
     cmd4.onClick = [this] { cmd4_Click(); };

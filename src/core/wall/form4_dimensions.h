@@ -7,7 +7,8 @@
 // Files: form4_dimensions.cpp (controls, layout, sketch, window events, options, invalidation,
 // the reading of the controls for the wall calculation), form4_dimension_boxes.cpp (the
 // eighteen input boxes), form4_stability_check.cpp ("安定性の検討" and its checks, "安定性の
-// 検討方法"), form4_gamen_hyouji.cpp (the judgements on screen).
+// 検討方法"), form4_gamen_hyouji.cpp (the judgements on screen), form4_hand_over.cpp ("断面計算
+// >", the hand-over to the section window).
 #include <array>
 #include <memory>
 #include <string>
@@ -190,6 +191,7 @@ public:
     void opt4_Click();
     void opt5_Click();
     void opt6_Click();
+    void cmd1_Click();  // 断面計算 >: the hand-over to the section window
     void cmd2_Click();
     void cmd3_Click();  // 安定性の検討
     void cmd4_Click();  // 安定性の検討方法: Form14 (normal case) or Form21 (seismic case)

@@ -26,8 +26,12 @@ protected:
     void sectionRowGFilled() {
         Desktop::EventScope scope(app.desktop());
         Form7& s = app.Form7();
-        if (s.Combo7.ListCount() == 0) s.Combo7.AddItem("  D13");
-        s.Combo7.setListIndex(0);
+        // The state is placed, not computed: the pick's own calculation is kept out. The list
+        // holds the 21 designations from its loading; "  D13" is the third.
+        auto pick = std::move(s.Combo7.onClick);
+        s.Combo7.onClick = nullptr;
+        s.Combo7.setListIndex(2);
+        s.Combo7.onClick = std::move(pick);
         s.Label34.setCaption("250");
         s.Text_t1.setText("200");
         for (Label* l : {&s.lbl_t1, &s.lbl_t2, &s.lbl_t3, &s.lbl_t4}) l->setCaption("x");
@@ -63,7 +67,7 @@ const char* kShownPanel =
 // The sliding rows emptied and "突起の無い状態で" hidden; overturning and bearing stay.
 const char* kSlidingGone =
     "26=x 27=x 28=x 30=x 31=x 32=x 33=x 34=x 35=x 36=x 38= 39= 40= 46= 47= 48= 49=x(h) 50=x 51=x 52=x ";
-const char* kRowGFilled = "0|  D13|250|200|x|x|x|x|cmd7|chk1";
+const char* kRowGFilled = "2|  D13|250|200|x|x|x|x|cmd7|chk1";
 const char* kRowGEmpty = "-1||||||||-|-";
 
 TEST_F(KeyFlowTest, GuideValuesSketchAndAModalDialog) {

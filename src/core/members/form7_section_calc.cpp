@@ -1,0 +1,225 @@
+// The calculations of the section window: TEKKIN, Doatu, the location calculations (a bar
+// picked) and "応力度計算" with the stress checks; each in its window form (messages) and its
+// quiet form (the opening of a project file).
+#include "app/app.h"
+#include "calc/members/form7_cmd_r_location_calculation.h"
+#include "calc/members/form7_doatu_member_earth_pressure.h"
+#include "calc/members/form7_ouryoku_stress_check.h"
+#include "calc/members/form7_tekkin_ground_reactions.h"
+#include "members/form7_section.h"
+
+namespace didu {
+
+namespace {
+
+constexpr const char* kCoefficientPrompt = "主働土圧係数を入力してください。";
+constexpr const char* kInertiaHeightPrompt = "上載荷重の慣性力の作用位置を入力して下さい。";
+
+SectionOutcome failed(Fault f, std::string message) {
+    f.message = std::move(message);
+    return SectionOutcome{std::move(f), false};
+}
+
+}  // namespace
+
+std::string Form7::faultMessage(const Fault& f) const {
+    std::string what;
+    switch (f.cause) {
+        case FaultCause::CoefficientMissing: return kCoefficientPrompt;
+        case FaultCause::NoBar: what = "鉄筋の種類が選ばれていません。"; break;
+        case FaultCause::NonPositiveDepth: what = "有効高さが0以下になります。"; break;
+        case FaultCause::ZeroBarCount: what = "必要な鉄筋の本数が0になり、鉄筋の間隔を計算できません。"; break;
+        case FaultCause::ZeroDivisor: what = "0で割る計算になります。"; break;
+        case FaultCause::NegativeRoot: what = "負の数の平方根を求める計算になります。"; break;
+        case FaultCause::BadDesignSpacing: what = "設計上の鉄筋の間隔が正しくありません。"; break;
+        default: what = "計算できる範囲を超える値になります。"; break;
+    }
+    if (f.input.empty()) return what;
+    return what + "\n" + f.input + "を見直してください。";
+}
+
+// --- TEKKIN and Doatu
+
+SectionOutcome Form7::tekkin(bool quiet) {
+    const SectionInput in = sectionInput();
+    if (auto f = didu::TEKKIN(app().vars(), in)) {
+        std::string message = faultMessage(*f);
+        if (!quiet) errorBox(message);
+        return failed(std::move(*f), std::move(message));
+    }
+    return {};
+}
+
+bool Form7::TEKKIN() { return tekkin(false).ok(); }
+SectionOutcome Form7::TEKKINQuiet() { return tekkin(true); }
+
+SectionOutcome Form7::doatu(bool quiet) {
+    const SectionInput in = sectionInput();
+    DoatuResult r = didu::Doatu(app().vars(), in);
+    if (r.fault) {
+        std::string message = faultMessage(*r.fault);
+        if (!quiet) errorBox(message);
+        return failed(std::move(*r.fault), std::move(message));
+    }
+    Text7.setBorderStyle(0);
+    Text7.setText(r.Text7);
+    return {};
+}
+
+bool Form7::Doatu() { return doatu(false).ok(); }
+SectionOutcome Form7::DoatuQuiet() { return doatu(true); }
+
+// --- the location calculations
+
+void Form7::Combo_Click(Location loc) {
+    // Emptying a list from code is no pick.
+    if (row(loc).bar->ListIndex() < 0) return;
+    if (QuietCalculations)
+        (void)cmd_rQuiet(loc);
+    else
+        cmd_r(loc);
+}
+
+SectionOutcome Form7::locationCalculation(Location loc, bool quiet) {
+    const Row r = row(loc);
+    // Tyuui: without a coefficient nothing is computed and the pick is undone.
+    if (Text7.Text().empty()) {
+        if (!quiet) (void)Tyuui();
+        r.bar->setListIndex(-1);
+        return failed(makeFault(FaultCause::CoefficientMissing, "KA_Danmen", kInputCoefficient), kCoefficientPrompt);
+    }
+    const SectionInput in = sectionInput();
+    // The inertia of the surcharge at the stem, ticked without its height.
+    const bool inertiaCase = in.loadCase == LoadCase::Seismic &&
+                             (in.seismicMethod == SeismicMethod::K2 || in.seismicMethod == SeismicMethod::D1);
+    if ((loc == Location::A || loc == Location::B) && inertiaCase && chk_1.Value() == 1 && txt_1.Text().empty()) {
+        if (!quiet) {
+            errorBox(kInertiaHeightPrompt);
+            (void)txt_1.SetFocus();
+        }
+        r.bar->setListIndex(-1);
+        return failed(makeFault(FaultCause::OutOfRange, "y3", kInputInertiaHeight), kInertiaHeightPrompt);
+    }
+
+    LocationCalcResult result = calculateLocation(app().vars(), in, loc);
+    if (result.fault) {
+        std::string message = faultMessage(*result.fault);
+        if (!quiet) errorBox(message);
+        // Neither the bar nor the spacing of the row stays: the stress check cannot run on
+        // the forces and depth of an earlier calculation.
+        r.bar->setListIndex(-1);
+        r.computed->setCaption("");
+        clearResults(loc);
+        cmd7.setEnabled(false);
+        chk1.setEnabled(false);
+        setToolbarButton(3, false);
+        setToolbarButton(5, false);
+        return failed(std::move(*result.fault), std::move(message));
+    }
+    r.computed->setCaption(result.computedSpacingText);
+    clearResults(loc);
+    cmd7.setEnabled(false);
+    chk1.setEnabled(false);
+    setToolbarButton(3, false);
+    setToolbarButton(5, false);
+    return {};
+}
+
+void Form7::cmd_r(Location loc) { (void)locationCalculation(loc, false); }
+SectionOutcome Form7::cmd_rQuiet(Location loc) { return locationCalculation(loc, true); }
+
+// --- the stress check
+
+void Form7::Er_Syurui() { desktop().MsgBox("鉄筋の種類を選択してください。", MsgButtons::OK, MsgIcon::None, 1, ""); }
+void Form7::Er_Kankaku1() {
+    desktop().MsgBox("設計上の鉄筋の間隔を入力してください。", MsgButtons::OK, MsgIcon::None, 1, "");
+}
+void Form7::Er_Kankaku2() {
+    desktop().MsgBox("設計の鉄筋の間隔を計算値よりも小さくしてください。", MsgButtons::OK, MsgIcon::None, 1, "");
+}
+
+SectionOutcome Form7::stressCheck(Location loc, bool quiet) {
+    const Row r = row(loc);
+    const SectionInput in = sectionInput();
+    StressCheckResult s = didu::Ouryoku(app().vars(), in, loc);
+    if (s.fault) {
+        std::string message = faultMessage(*s.fault);
+        clearResults(loc);
+        if (!quiet) errorBox(message);
+        return failed(std::move(*s.fault), std::move(message));
+    }
+    auto colour = [](bool over) { return over ? kLightMagenta : kBlack; };
+    r.sigmaC->setForeColor(colour(s.SigmaCOver));
+    r.sigmaC->setCaption(s.SigmaCText);
+    r.sigmaS->setForeColor(colour(s.SigmaSOver));
+    r.sigmaS->setCaption(s.SigmaSText);
+    r.tauC->setForeColor(colour(s.TauCOver));
+    r.tauC->setCaption(s.TauCText);
+    r.judgement->setForeColor(colour(!s.ok()));
+    r.judgement->setCaption(s.Judgement);
+    if (!s.ok()) desktop().Beep();
+    return SectionOutcome{std::nullopt, !s.ok()};
+}
+
+void Form7::Ouryoku(Location loc) { (void)stressCheck(loc, false); }
+SectionOutcome Form7::OuryokuQuiet(Location loc) { return stressCheck(loc, true); }
+
+// "応力度計算".
+void Form7::cmd1_Click() {
+    auto& v = app().vars();
+    // Rows formed for another wall: the stability was computed again since the hand-over.
+    for (Location loc : kAllLocations) {
+        if (rowShown(loc) != rowExists(loc)) {
+            errorBox("安定性の検討をしてください。");
+            return;
+        }
+    }
+    const SectionInput in = sectionInput();
+    readDesignSpacings(v, in);
+
+    if (Text7.Text().empty()) {
+        errorBox("主働土圧係数を入力又は計算してください。");
+        (void)caretAtStart(Text7);
+        return;
+    }
+    for (Location loc : kAllLocations) {
+        ComboBox& bar = *row(loc).bar;
+        if (bar.Visible() && bar.Text().empty()) {
+            Er_Syurui();
+            (void)bar.SetFocus();
+            return;
+        }
+    }
+    for (Location loc : kAllLocations) {
+        TextBox& box = *row(loc).design;
+        if (box.Visible() && (box.Text().empty() || Val(box.Text()) <= 0)) {
+            Er_Kankaku1();
+            (void)caretAtStart(box);
+            return;
+        }
+    }
+    for (Location loc : kAllLocations) {
+        const Row r = row(loc);
+        if (!r.computed->Caption().empty() && designSpacingTooWide(v, loc)) {
+            Er_Kankaku2();
+            (void)caretAtStart(*r.design);
+            return;
+        }
+    }
+
+    for (Location loc : kAllLocations) {
+        if (!rowExists(loc)) continue;
+        if (!stressCheck(loc, false).ok()) {
+            v.ResultsValid = 0;
+            return;
+        }
+    }
+    v.ResultsValid = 1;
+    if (!v.FileName.empty()) setToolbarButton(3, true);
+    setToolbarButton(5, true);
+    setToolbarButton(6, true);
+    cmd7.setEnabled(true);
+    chk1.setEnabled(true);
+}
+
+}  // namespace didu
