@@ -7,6 +7,7 @@
 #include "calc/members/form7_ouryoku_stress_check.h"
 #include "calc/members/form7_tekkin_ground_reactions.h"
 #include "members/form7_section.h"
+#include "model/numbers.h"
 
 namespace didu {
 
@@ -200,7 +201,9 @@ void Form7::cmd1_Click() {
     }
     for (Location loc : kAllLocations) {
         const Row r = row(loc);
-        if (!r.computed->Caption().empty() && designSpacingTooWide(v, loc)) {
+        // A spacing beyond what a single holds is wider than any computed one.
+        const double typed = Val(r.design->Text());
+        if (!r.computed->Caption().empty() && (designSpacingTooWide(v, loc) || !fitsSingle(typed))) {
             Er_Kankaku2();
             (void)caretAtStart(*r.design);
             return;

@@ -61,6 +61,30 @@ protected:
         trace.clear();
     }
 
+    // Every row of the plain wall (A to E) with a D16 and its computed spacing, and the
+    // stresses checked: every result on show, ResultsValid 1, the drawing enabled.
+    void filledWindow() {
+        sectionWindow();
+        for (Location loc : {Location::A, Location::B, Location::C, Location::D, Location::E}) {
+            pickBar(loc, 4);
+            typeSpacing(loc, f7().row(loc).computed->Caption());
+        }
+        ui.click(f7().cmd1);
+        ASSERT_EQ(app.vars().ResultsValid, 1);
+    }
+
+    // The rows A to G as one letter each: "F" bar and results, "b" bar without results, "r"
+    // results without a bar, "-" neither.
+    std::string rowsState() {
+        std::string s;
+        for (Location loc : kAllLocations) {
+            const Form7::Row r = f7().row(loc);
+            const bool bar = !r.bar->Text().empty(), res = !r.judgement->Caption().empty();
+            s += bar && res ? 'F' : bar ? 'b' : res ? 'r' : '-';
+        }
+        return s;
+    }
+
     // A row as "bar|computed|design|σc|σs|τc|judgement" with the colours of the four results
     // ("k" black, "m" light magenta, "?" other) after the judgement.
     std::string rowText(Location loc) {

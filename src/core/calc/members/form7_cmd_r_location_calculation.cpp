@@ -74,12 +74,13 @@ LocationCalcResult calculateLocation(DesignVariables& v, const SectionInput& in,
         (f = store(m.*x.Honsuu_Phi, m.*x.Phi_u / m.*x.Tekkin_Perim, "Honsuu_Phi", kInputBar)))
         return fail(f);
     m.*x.Honsuu = m.*x.Honsuu_at >= m.*x.Honsuu_Phi ? m.*x.Honsuu_at : m.*x.Honsuu_Phi;
-    if (m.*x.Honsuu <= 0) {
-        // On the stem a coefficient of 0 is the likely cause; elsewhere the wall's dimensions.
-        const bool noPressure = stem && m.KA_Danmen == 0;
+    // Too few bars come from too small forces: on the stem a coefficient of 0 or less (or a
+    // vanishing one) is the likely cause; elsewhere the wall's dimensions.
+    const bool noPressure = stem && m.KA_Danmen <= 0;
+    const std::string_view forces = stem ? kInputCoefficient : kInputDimensions;
+    if (m.*x.Honsuu <= 0)
         return fail(makeFault(FaultCause::ZeroBarCount, "Honsuu", noPressure ? kInputCoefficient : kInputDimensions));
-    }
-    if ((f = store(m.*x.Kankaku_Calc, 1000.0 / m.*x.Honsuu, "Kankaku_Calc", kInputBar))) return fail(f);
+    if ((f = store(m.*x.Kankaku_Calc, 1000.0 / m.*x.Honsuu, "Kankaku_Calc", forces))) return fail(f);
 
     static_cast<MemberVariables&>(v) = m;
     v.Ft = Ft;
