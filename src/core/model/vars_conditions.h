@@ -2,11 +2,30 @@
 // Design conditions: allowable stresses, earth-pressure coefficient, friction values and
 // seismic coefficients. Stresses N/mm2, bearing capacities and cohesion kN/m2, unit
 // weights kN/m3, angles in degrees unless named _Rad.
+#include <optional>
 #include <string>
 
 #include "model/single.h"
 
 namespace didu {
+
+// A whole-number flag that may never have been set since the program started: the
+// procedures read an unset flag as 0; the project file writes it as an empty line.
+class SettableFlag {
+public:
+    SettableFlag() = default;
+    SettableFlag(int v) : value_(v) {}  // NOLINT: assigned like the plain number it stands for
+    SettableFlag& operator=(int v) {
+        value_ = v;
+        return *this;
+    }
+    operator int() const { return value_.value_or(0); }  // NOLINT: compared like that number
+    bool isSet() const { return value_.has_value(); }
+    void unset() { value_.reset(); }
+
+private:
+    std::optional<int> value_;
+};
 
 struct ConditionsVariables {
     // --- read from the design-conditions window
@@ -58,7 +77,9 @@ struct ConditionsVariables {
     Single DAngle_Rad, DAngle;    // Δ, rad / deg
     Single TanDelta;              // tan δ
     Single Delta_Antei_Rad;       // δ, rad
-    int Delta_CalcFlag = 0;       // 1 once the seismic δ has been computed, 0 when typed
+    // 1 once the seismic δ has been computed, 0 when typed; never set after start-up until
+    // the design-conditions window or a project file sets it (New does not reset it).
+    SettableFlag Delta_CalcFlag;
 
     // --- seismic coefficients
     Single Kh;                    // 設計水平震度 Kh

@@ -1,11 +1,106 @@
-// Open, Overwrite save and Save as of the main window. The project file itself (reading and
-// writing its 179 lines) is not built yet: until then these commands do nothing.
+// Open, Overwrite save and Save as of the main window. The file itself: project_file_*.
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "app/app.h"
+#include "conditions/form3_design_conditions.h"
 #include "shell/mdiform1_main_window.h"
+#include "shell/project_file_open.h"
+#include "shell/project_file_writer.h"
 
 namespace didu {
 
-void MDIForm1::FileOpen() {}
-void MDIForm1::FileUpdate() {}
-void MDIForm1::Men_FSav_Click() {}
+namespace {
+
+constexpr const char* kFilter = "didu(.rcy)|*.rcy";
+
+// The folder the file dialogs start in: ~/didu when it exists, else the home folder.
+std::string startFolder() {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return {};
+    std::error_code ec;
+    const std::filesystem::path didu = std::filesystem::path(home) / "didu";
+    if (std::filesystem::is_directory(didu, ec)) return didu.string();
+    return home;
+}
+
+void errorBox(Desktop& d, const std::string& message) {
+    d.MsgBox(message, MsgButtons::OK, MsgIcon::None, 1, "エラーメッセージ");
+}
+
+// The current design into path; the message of a refusal or failure, or nothing.
+std::optional<std::string> saveTo(App& app, const std::string& path) {
+    const projectfile::FileBytes file = projectfile::encodeLines(projectfile::currentLines(app));
+    if (file.refusal) return file.refusal;
+    return projectfile::writeReplacing(path, file.bytes);
+}
+
+}  // namespace
+
+// Open: the file is read and decoded as a whole before anything of the design on screen is
+// discarded; a file that cannot be taken leaves the design, the title and the file name.
+void MDIForm1::FileOpen() {
+    const std::string previous = CommonDialog1.FileName();
+    CommonDialog1.DialogTitle = "diduを開く";
+    CommonDialog1.InitDir = startFolder();
+    CommonDialog1.Filter = kFilter;
+    CommonDialog1.setFileName("");
+    if (!CommonDialog1.ShowOpen() || CommonDialog1.FileName().empty()) return;  // cancelled: no file name
+    const std::string path = CommonDialog1.FileName();
+
+    projectfile::ReadFile file = projectfile::readProjectFile(path);
+    if (file.refusal) {
+        CommonDialog1.setFileName(previous);
+        errorBox(desktop(), *file.refusal);
+        return;
+    }
+    const std::vector<std::string> notes = projectfile::openLines(app(), path, std::move(file.lines));
+    if (!notes.empty()) {
+        std::string text;
+        for (const std::string& n : notes) text += (text.empty() ? "" : "\n\n") + n;
+        desktop().MsgBox(text, MsgButtons::OK, MsgIcon::None, 1);
+    }
+}
+
+// Overwrite save: into the current file, after the question.
+void MDIForm1::FileUpdate() {
+    const std::string path = CommonDialog1.FileName();
+    if (path.empty()) {
+        errorBox(desktop(), "保存先のファイル名がありません。「名前を付けて保存」で保存してください。");
+        return;
+    }
+    if (desktop().MsgBox("上書き保存してもよろしいですか？", MsgButtons::OKCancel, MsgIcon::None, 2, "確認") ==
+        MsgAnswer::Cancel)
+        return;
+    if (auto failed = saveTo(app(), path)) errorBox(desktop(), *failed);
+}
+
+// Save as: the name, the program's own question for a file that exists, then the file; the
+// title and the current file name change once the file is written.
+void MDIForm1::Men_FSav_Click() {
+    const std::string previous = CommonDialog1.FileName();
+    CommonDialog1.DialogTitle = "diduの保存";
+    CommonDialog1.InitDir = startFolder();
+    CommonDialog1.Filter = kFilter;
+    CommonDialog1.setFileName("");
+    if (!CommonDialog1.ShowSave() || CommonDialog1.FileName().empty()) return;  // cancelled: no file name
+    const std::string path = CommonDialog1.FileName();
+    CommonDialog1.setFileName(previous);
+
+    // Asked whenever something stands under the name, also when it cannot be read.
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+    if (exists && desktop().MsgBox("同名ファイルがあります。上書き保存しますか？", MsgButtons::YesNo, MsgIcon::Stop, 2,
+                                   "上書き保存の確認") == MsgAnswer::No)
+        return;
+
+    if (auto failed = saveTo(app(), path)) {
+        errorBox(desktop(), *failed);
+        return;
+    }
+    if (Form3* f3 = desktop().findForm<Form3>()) f3->setCaption(path);
+    CommonDialog1.setFileName(path);
+}
 
 }  // namespace didu

@@ -1,0 +1,382 @@
+#include "shell/project_file_open.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <utility>
+
+#include "app/app.h"
+#include "conditions/form25_seismic_method.h"
+#include "conditions/form3_design_conditions.h"
+#include "members/form22_cover.h"
+#include "members/form7_section.h"
+#include "model/numbers.h"
+#include "shell/mdiform1_main_window.h"
+#include "shell/project_file_codec.h"
+#include "shell/project_file_table.h"
+#include "shell/project_file_windows.h"
+#include "ui/services.h"
+#include "wall/form14_check_method_normal.h"
+#include "wall/form19_shear_key.h"
+#include "wall/form21_check_method_seismic.h"
+#include "wall/form4_dimensions.h"
+#include "wall/wall_fault_message.h"
+
+namespace didu::projectfile {
+
+ReadFile readProjectFile(const std::string& path) {
+    ReadFile r;
+    std::ifstream in(path, std::ios::binary);
+    if (path.empty() || !in) {
+        r.refusal = "ファイルを開けませんでした。\n" + path;
+        return r;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        r.refusal = "ファイルを読み込めませんでした。\n" + path;
+        return r;
+    }
+    if (bytes.empty()) {
+        r.refusal = "ファイルが空です。\n" + path;
+        return r;
+    }
+    auto text = decodeCp932(bytes);
+    if (!text) {
+        r.refusal = "ファイルの内容を読み取れません（didu のファイルではありません）。\n" + path;
+        return r;
+    }
+    r.lines = splitLines(*text);
+    return r;
+}
+
+namespace {
+
+// While an opening runs, no message box and no modal dialog reaches the user: a box is
+// answered with its default button and its text kept for the notes at the end; a modal
+// dialog is hidden again at once.
+class QuietServices : public MessageBoxService, public ModalRunner {
+public:
+    explicit QuietServices(Desktop& d) : desktop_(d), saved_(d.services()) {
+        Services s = saved_;
+        s.messageBox = this;
+        s.modal = this;
+        desktop_.setServices(s);
+    }
+    ~QuietServices() override { desktop_.setServices(saved_); }
+    QuietServices(const QuietServices&) = delete;
+    QuietServices& operator=(const QuietServices&) = delete;
+
+    MsgAnswer show(const MessageBoxRequest& r) override {
+        prompts.push_back(r.prompt);
+        const bool second = r.defaultButton == 2;
+        switch (r.buttons) {
+            case MsgButtons::OK: return MsgAnswer::OK;
+            case MsgButtons::OKCancel: return second ? MsgAnswer::Cancel : MsgAnswer::OK;
+            case MsgButtons::YesNo: return second ? MsgAnswer::No : MsgAnswer::Yes;
+        }
+        return MsgAnswer::OK;
+    }
+    void runModal(Form& dialog) override { dialog.Hide(); }
+
+    std::vector<std::string> prompts;
+
+private:
+    Desktop& desktop_;
+    Services saved_;
+};
+
+// Runs set without the control's own action.
+template <class Handler, class Set>
+void withoutAction(Handler& handler, Set set) {
+    auto saved = std::move(handler);
+    handler = nullptr;
+    set();
+    handler = std::move(saved);
+}
+
+// Applies one line to its control; false when the line does not convert or the control
+// refuses the value (the control then keeps its state).
+bool applyLine(Control& c, const LineSpec& spec, const std::string& line) {
+    switch (spec.kind) {
+        case LineKind::Text: {
+            auto* e = dynamic_cast<EditControl*>(&c);
+            if (!e) return false;
+            if (spec.action) e->setText(line);
+            else withoutAction(e->onChange, [&] { e->setText(line); });
+            return true;
+        }
+        case LineKind::Caption: {
+            auto* l = dynamic_cast<Label*>(&c);
+            if (!l) return false;
+            l->setCaption(line);
+            return true;
+        }
+        case LineKind::Selection: {
+            auto* o = dynamic_cast<OptionButton*>(&c);
+            const auto v = readTruth(line);
+            if (!o || !v) return false;
+            if (spec.action) o->setValue(*v);
+            else withoutAction(o->onClick, [&] { o->setValue(*v); });
+            return true;
+        }
+        case LineKind::Visibility: {
+            const auto v = readTruth(line);
+            if (!v) return false;
+            c.setVisible(*v);
+            return true;
+        }
+        case LineKind::Tick: {
+            auto* b = dynamic_cast<CheckBox*>(&c);
+            const auto v = readTick(line);
+            if (!b || !v) return false;
+            if (spec.action) b->setValue(*v);
+            else withoutAction(b->onClick, [&] { b->setValue(*v); });
+            return true;
+        }
+        case LineKind::Entry: {
+            auto* l = dynamic_cast<ComboBox*>(&c);
+            const auto v = readEntry(line);
+            if (!l || !v || *v >= l->ListCount()) return false;
+            if (spec.action) l->setListIndex(*v);
+            else withoutAction(l->onClick, [&] { l->setListIndex(*v); });
+            return true;
+        }
+    }
+    return false;
+}
+
+class Opening {
+public:
+    Opening(App& app, std::string path, std::vector<std::string> lines)
+        : app_(app), path_(std::move(path)), lines_(std::move(lines)) {
+        if (lines_.size() > static_cast<size_t>(kLineCount)) lines_.resize(kLineCount);
+    }
+
+    std::vector<std::string> run();
+
+private:
+    // Lines first..last (1-based) to their controls; lines the file does not have are left.
+    void apply(int first, int last, bool skipRoute = false);
+    const std::string* line(int n) const {
+        return n >= 1 && static_cast<size_t>(n) <= lines_.size() ? &lines_[static_cast<size_t>(n) - 1] : nullptr;
+    }
+    void fault(const std::optional<Fault>& f, bool wall = false) {
+        if (f) note(wall ? wallFaultMessage(*f) : f->message);
+    }
+    void section(const SectionOutcome& o) {
+        if (o.fault) note(o.fault->message);
+    }
+    void note(const std::string& text) {
+        if (!text.empty() && std::find(notes_.begin(), notes_.end(), text) == notes_.end()) notes_.push_back(text);
+    }
+    bool exists(Location loc) {
+        const auto& v = app_.vars();
+        switch (loc) {
+            case Location::A:
+            case Location::B: return true;
+            case Location::C: return v.B_Kakato != 0;
+            case Location::D: return v.B_Kakato >= 1;
+            case Location::E: return v.B0 != 0;
+            case Location::F: return v.B0 >= 1;
+            case Location::G: return v.H0 != 0;
+        }
+        return false;
+    }
+    void memberCalculations();
+
+    App& app_;
+    std::string path_;
+    std::vector<std::string> lines_;
+    std::vector<std::string> notes_;
+};
+
+// The result lines: the stability results of the dimensions window and the computed
+// spacings, stresses and judgements of the section window. They are recomputed, never taken
+// from the file: a row the calculation does not fill stays empty.
+bool resultLine(int n) { return (n >= 46 && n <= 64) || (n >= 129 && n <= 135) || (n >= 150 && n <= 177); }
+
+void Opening::apply(int first, int last, bool skipRoute) {
+    for (const LineSpec& spec : lineTable()) {
+        if (spec.line < first || spec.line > last) continue;
+        if ((skipRoute && spec.line <= 2) || resultLine(spec.line)) continue;
+        const std::string* text = line(spec.line);
+        if (!text) return;
+        Form& form = openedForm(app_, spec.form);
+        if (Control* c = lineControl(form, spec)) (void)applyLine(*c, spec, *text);
+    }
+}
+
+constexpr Location kLocations[] = {Location::A, Location::B, Location::C, Location::D,
+                                   Location::E, Location::F, Location::G};
+
+void Opening::memberCalculations() {
+    for (Location loc : kLocations)
+        if (exists(loc)) section(app_.Form7().cmd_rQuiet(loc));
+}
+
+std::vector<std::string> Opening::run() {
+    App& a = app_;
+    Desktop& d = a.desktop();
+    auto& v = a.vars();
+    const bool complete = lines_.size() >= static_cast<size_t>(kLineCount);
+    // A file of the road-earthwork route opens on the building-standard route, which is
+    // the only one the window offers.
+    const std::string* routeLine = line(2);
+    const bool road = routeLine && readTruth(*routeLine).value_or(false);
+
+    QuietServices quiet(d);
+    {
+        // Step 4: the input windows are discarded; the dialogs keep what the file does not hold.
+        d.unload<Form3>();
+        d.unload<Form4>();
+        d.unload<Form7>();
+        v.H0 = 0.0;
+
+        // Form3, with the building-standard route chosen first: its action fills the soil
+        // lists, whose texts the file then gives.
+        Form3& f3 = a.Form3();
+        if (!f3.opt_T.Value()) f3.opt_T.setValue(true);
+        apply(1, 27, /*skipRoute=*/true);
+        if (!f3.opt_T.Value() || f3.opt_D.Value()) {
+            f3.opt_D.setValue(false);
+            f3.opt_T.setValue(true);
+        }
+        apply(28, 79);
+        apply(80, 83);
+        apply(84, 91);
+        fault(a.Form3().HENSUU());
+        fault(a.Form4().DANMEM_1(), true);
+        apply(92, 97);
+        apply(98, 111);
+        // A height beyond single precision is left to the wall calculation, which refuses it.
+        if (const double y = Val(a.Form21().txt1.Text()); fitsSingle(y)) v.y_JyousaiHaimen = y;
+        apply(112, 115);
+
+        a.Form7().QuietCalculations = true;
+        apply(116, 128);
+        section(a.Form7().TEKKINQuiet());
+        if (a.Form7().opt2.Value()) section(a.Form7().DoatuQuiet());
+        apply(129, 178);
+
+        // First pass.
+        fault(a.Form4().DANMEM_1(), true);
+        (void)a.Form4().GamenHyoujiQuiet();
+        memberCalculations();
+
+        fault(a.Form25().Jisin());
+        a.Form3().jDERUTA();
+        fault(a.Form3().KEISAN());
+        a.Form3().jDERUTA();
+        fault(a.Form3().HENSUU());
+        const GamenOutcome stability = a.Form4().GamenHyoujiQuiet();
+        if (stability == GamenOutcome::KeyNotComputed) note("突起の計算をしてください。");
+        if (stability == GamenOutcome::Fault) fault(a.Form4().DANMEM_1(), true);
+        a.Form4().Hide();
+
+        // Second pass, with the final design variables.
+        if (const double y = Val(a.Form7().txt_1.Text()); fitsSingle(y)) v.y3 = y;
+        if (a.Form7().opt2.Value()) section(a.Form7().DoatuQuiet());
+        section(a.Form7().TEKKINQuiet());
+        memberCalculations();
+        for (Location loc : kLocations)
+            if (exists(loc)) section(a.Form7().OuryokuQuiet(loc));
+        a.Form7().QuietCalculations = false;
+        a.Form7().Hide();
+
+        // The design-conditions window in front, with the file's name in its title.
+        Form3& front = a.Form3();
+        front.setCaption(path_);
+        front.Move(0, 0);
+        front.Show();
+        (void)front.Text1.SetFocus();
+        if (front.opt1.Value()) front.Text15.setBorderStyle(1);
+        if (front.opt3.Value()) {
+            front.Label11.setVisible(false);
+            front.Label12.setVisible(false);
+            front.Text13.setVisible(false);
+            front.cmd7.setEnabled(false);
+        }
+        if (front.opt4.Value()) {
+            front.cmd4.setEnabled(true);
+            front.cmd7.setEnabled(true);
+        }
+        if (Form25* f25 = d.findForm<Form25>(); f25 && (f25->opt_K1.Value() || f25->opt_D1.Value())) {
+            front.cmd5.setEnabled(false);
+            front.opt1.setEnabled(false);
+        }
+        if (v.Beta != 0) {
+            front.cmd5.setEnabled(false);
+            front.opt1.setEnabled(false);
+        }
+
+        // Line 179; an incomplete file leaves the flag never set.
+        const std::string* flag = complete ? line(kLineCount) : nullptr;
+        if (flag) {
+            if (auto n = readFlag(*flag)) v.Delta_CalcFlag = *n;
+            else v.Delta_CalcFlag.unset();
+        } else {
+            v.Delta_CalcFlag.unset();
+        }
+
+        v.ResultsValid = 1;
+        MDIForm1& main = a.MDIForm1();
+        v.FileName = path_;
+        const bool computed = v.F_Katsudou != 0;
+        const bool shown = stability == GamenOutcome::Shown;
+        main.Men_FSav.setEnabled(true);
+        main.Men_FOvw.setEnabled(true);
+        main.Men_FImg.setEnabled(computed);
+        main.Men_FPrn.setEnabled(computed);
+        main.Toolbar1.setButtonEnabled(3, true);
+        main.Toolbar1.setButtonEnabled(5, computed);
+        main.Toolbar1.setButtonEnabled(6, computed);
+
+        Form4& f4 = a.Form4();
+        if (!shown) {
+            // No judgement belongs to these inputs: the texts the file held go.
+            for (Label* l : {&f4.Label26, &f4.Label27, &f4.Label28, &f4.Label30, &f4.Label31, &f4.Label32, &f4.Label33,
+                             &f4.Label34, &f4.Label35, &f4.Label36, &f4.Label38, &f4.Label39, &f4.Label40, &f4.Label46,
+                             &f4.Label47, &f4.Label48, &f4.Label50, &f4.Label51, &f4.Label52})
+                l->setCaption("");
+        } else {
+            for (Label* l : {&f4.Label26, &f4.Label27, &f4.Label28, &f4.Label30, &f4.Label31, &f4.Label32, &f4.Label33,
+                             &f4.Label34, &f4.Label35, &f4.Label36, &f4.Label38, &f4.Label39, &f4.Label40})
+                l->setVisible(true);
+            if (f4.opt6.Value())
+                for (Label* l : {&f4.Label46, &f4.Label47, &f4.Label48, &f4.Label49}) l->setVisible(true);
+        }
+        if (v.B0 == 0) {
+            f4.Frame2.setVisible(false);
+            f4.opt3.setValue(false);
+            f4.opt4.setValue(false);
+        }
+        a.Form7().cmd7.setEnabled(true);
+        a.Form7().chk1.setEnabled(true);
+    }
+    // What the actions would have asked on the way, once.
+    for (const std::string& p : quiet.prompts) note(p);
+
+    std::vector<std::string> out;
+    if (!complete)
+        out.push_back("ファイルの行が足りません（" + std::to_string(lines_.size()) + "行）。" +
+                      "ある行までを読み込み、残りは初期の状態のままです。");
+    if (road)
+        out.push_back("道路土工（擁壁工指針）の計算方法で保存されたファイルです。"
+                      "建築基準法、建築基礎構造設計指針の計算方法で計算し直しました。");
+    if (!notes_.empty()) {
+        std::string s = "読み込んだ値では計算できない箇所があります。入力を確認してください。";
+        for (const std::string& n : notes_) s += "\n・" + n;
+        out.push_back(s);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> openLines(App& app, const std::string& path, std::vector<std::string> lines) {
+    Desktop::EventScope scope(app.desktop());
+    return Opening(app, path, std::move(lines)).run();
+}
+
+}  // namespace didu::projectfile

@@ -1,0 +1,663 @@
+// Save as, Overwrite save and Open through the windows: round trips, refused files, the
+// overwrite question, the code page, incomplete and long files, the flag's three states.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "../wall/stability_fixture.h"
+#include "members/form22_cover.h"
+#include "members/form7_section.h"
+#include "model/numbers.h"
+#include "shell/project_file_codec.h"
+#include "shell/project_file_table.h"
+#include "shell/project_file_windows.h"
+#include "wall/form19_shear_key.h"
+
+namespace didu::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+void writeBytes(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary);
+    out << bytes;
+}
+// The decoded lines of a file.
+std::vector<std::string> fileLines(const fs::path& p) {
+    return projectfile::splitLines(projectfile::decodeCp932(readBytes(p)).value_or("<not cp932>"));
+}
+void writeLines(const fs::path& p, const std::vector<std::string>& lines) {
+    std::string text = projectfile::joinLines(lines);
+    writeBytes(p, projectfile::encodeCp932(text).bytes);
+}
+
+const MessageBoxRequest kOverwriteQuestion{"上書き保存してもよろしいですか？", MsgButtons::OKCancel, MsgIcon::None, 2, "確認"};
+const MessageBoxRequest kSameNameQuestion{"同名ファイルがあります。上書き保存しますか？", MsgButtons::YesNo, MsgIcon::Stop, 2,
+                                          "上書き保存の確認"};
+
+class ProjectFileTest : public StabilityTest {
+protected:
+    fs::path dir;
+
+    void SetUp() override {
+        StabilityTest::SetUp();
+        dir = fs::temp_directory_path() / ("didu_rcy_test_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        std::system(("chattr -i '" + dir.string() + "' 2>/dev/null").c_str());
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dir);
+        StabilityTest::TearDown();
+    }
+
+    MDIForm1& main() { return app.MDIForm1(); }
+
+    // A judged wall made through the windows (normal case, KA typed, F ≥ 1.5).
+    void design() {
+        normalConditions();
+        handOver();
+        typeWall();
+        normalMethod({&Form14::opt1});
+        ui.click(f4().cmd3);
+        ASSERT_NE(app.vars().F_Katsudou, 0.0);
+        sectionResults();
+    }
+
+    // "断面計算 >", a bar at every location the wall has, the design spacings at most the
+    // computed ones, "応力度計算".
+    void sectionResults() {
+        ui.click(f4().cmd1);
+        Form7& f = app.Form7();
+        ASSERT_TRUE(f.Visible());
+        int bar = 4;
+        for (Location loc : {Location::A, Location::B, Location::C, Location::D, Location::E, Location::F, Location::G}) {
+            const Form7::Row r = f.row(loc);
+            if (!r.bar->Visible()) continue;
+            ui.pick(*r.bar, bar);
+            bar += 2;
+            ASSERT_FALSE(r.computed->Caption().empty());
+            const int computed = static_cast<int>(Val(r.computed->Caption()));
+            ui.type(*r.design, std::to_string(std::min(computed, 200)));
+        }
+        ui.click(f.cmd1);
+        ASSERT_EQ(app.vars().ResultsValid, 1);
+        ASSERT_FALSE(f.lbl2.Caption().empty());
+    }
+
+    // Save as to path (no question expected unless asked for).
+    void saveAs(const fs::path& p) {
+        script().expectSaveDialog(p.string(), [](const FileDialogRequest& r) {
+            EXPECT_EQ(r.title, "diduの保存");
+            EXPECT_EQ(r.filter, "didu(.rcy)|*.rcy");
+            EXPECT_EQ(r.fileName, "");
+            EXPECT_EQ(r.defaultExt, "");
+        });
+        Desktop::EventScope scope(app.desktop());
+        main().Men_FSav_Click();
+    }
+    // Open of path; then: the boxes the opening shows, scripted after the dialog.
+    void open(const fs::path& p, const std::function<void()>& then = {}) {
+        script().expectOpenDialog(p.string(), [](const FileDialogRequest& r) {
+            EXPECT_EQ(r.title, "diduを開く");
+            EXPECT_EQ(r.filter, "didu(.rcy)|*.rcy");
+            EXPECT_EQ(r.fileName, "");
+        });
+        if (then) then();
+        ui.chooseMenu(main().Men_FOpn);
+    }
+    void overwrite(MsgAnswer answer = MsgAnswer::OK) {
+        script().expectMsgBox(kOverwriteQuestion, answer);
+        Desktop::EventScope scope(app.desktop());
+        main().FileUpdate();
+    }
+    void expectError(const std::string& prompt) {
+        script().expectMsgBox({prompt, MsgButtons::OK, MsgIcon::None, 1, "エラーメッセージ"}, MsgAnswer::OK);
+    }
+    // The one box at the end of an opening that met something to tell.
+    void expectNotes(const std::string& prompt) {
+        script().expectMsgBox({prompt, MsgButtons::OK, MsgIcon::None, 1, "didu"}, MsgAnswer::OK);
+    }
+};
+
+TEST_F(ProjectFileTest, RoundTripThroughTheWindows) {
+    design();
+    const fs::path a = dir / "a.rcy", b = dir / "b.rcy";
+    saveAs(a);
+    EXPECT_EQ(app.vars().FileName, a.string());
+    EXPECT_EQ(f3().Caption(), a.string());
+    const std::string bytesA = readBytes(a);
+    ASSERT_EQ(fileLines(a).size(), 179u);
+    ASSERT_GE(bytesA.size(), 2u);
+    EXPECT_EQ(bytesA.substr(bytesA.size() - 2), "\r\n");
+    EXPECT_EQ(fileLines(a)[2], "横浜市");
+    EXPECT_EQ(fileLines(a)[178], " 0 ");  // δ typed
+
+    open(a);
+    EXPECT_EQ(app.vars().FileName, a.string());
+    EXPECT_EQ(f3().Caption(), a.string());
+    EXPECT_TRUE(f3().Visible());
+    EXPECT_FALSE(f4().Visible());
+    EXPECT_EQ(app.vars().ResultsValid, 1);
+    EXPECT_EQ(app.vars().ActiveInputWindow, 1);
+    EXPECT_EQ(focused(), "Form3.Text1");
+    EXPECT_EQ(f3().Text1.Text(), "横浜市");
+    EXPECT_NE(app.vars().F_Katsudou, 0.0);
+    saveAs(b);
+    EXPECT_EQ(readBytes(b), bytesA);
+
+    // Overwrite save goes to the current file, b, and leaves it as it was.
+    overwrite();
+    EXPECT_EQ(readBytes(b), bytesA);
+    // キャンセル writes nothing.
+    fs::remove(b);
+    overwrite(MsgAnswer::Cancel);
+    EXPECT_FALSE(fs::exists(b));
+}
+
+TEST_F(ProjectFileTest, ResultLinesAreRecomputedNeverCopied) {
+    design();
+    const fs::path a = dir / "a.rcy", c = dir / "c.rcy", d = dir / "d.rcy";
+    saveAs(a);
+    std::vector<std::string> lines = fileLines(a);
+    for (int n = 46; n <= 64; ++n) lines[n - 1] = "zzz" + std::to_string(n);
+    writeLines(c, lines);
+    open(c);
+    EXPECT_NE(f4().Label27.Caption(), "zzz47");
+    saveAs(d);
+    EXPECT_EQ(readBytes(d), readBytes(a));
+}
+
+TEST_F(ProjectFileTest, RefusedFilesLeaveTheDesignTitleAndFileName) {
+    design();
+    const fs::path a = dir / "a.rcy";
+    saveAs(a);
+    const std::string site = f3().Text1.Text();
+    const std::string overturning = f4().Label27.Caption();
+    const Single sliding = app.vars().F_Katsudou;
+    struct Case {
+        const char* name;
+        std::string bytes;  // nothing written for the missing file
+        const char* message;
+    };
+    const Case cases[] = {
+        {"undecodable.rcy", std::string("True\r\nFalse\r\n\x81\x20\r\n"), "ファイルの内容を読み取れません（didu のファイルではありません）。\n"},
+        {"empty.rcy", std::string(), "ファイルが空です。\n"},
+        {"missing.rcy", std::string("-"), "ファイルを開けませんでした。\n"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const fs::path p = dir / k.name;
+        if (k.bytes != "-") writeBytes(p, k.bytes);
+        open(p, [&] { expectError(k.message + p.string()); });
+        EXPECT_EQ(app.vars().FileName, a.string());
+        EXPECT_EQ(f3().Caption(), a.string());
+        EXPECT_EQ(f3().Text1.Text(), site);
+        EXPECT_EQ(f4().Label27.Caption(), overturning);
+        EXPECT_TRUE(f4().Label27.Visible());
+        EXPECT_EQ(app.vars().F_Katsudou, sliding);
+    }
+}
+
+
+TEST_F(ProjectFileTest, SaveAsAnsweredNoKeepsThePreviousFileName) {
+    design();
+    const fs::path a = dir / "a.rcy", b = dir / "b.rcy";
+    saveAs(a);
+    writeBytes(b, "old");
+    script().expectSaveDialog(b.string()).expectMsgBox(kSameNameQuestion, MsgAnswer::No);
+    {
+        Desktop::EventScope scope(app.desktop());
+        main().Men_FSav_Click();
+    }
+    EXPECT_EQ(readBytes(b), "old");
+    EXPECT_EQ(app.vars().FileName, a.string());
+    EXPECT_EQ(f3().Caption(), a.string());
+    // はい replaces the file whole.
+    script().expectSaveDialog(b.string()).expectMsgBox(kSameNameQuestion, MsgAnswer::Yes);
+    {
+        Desktop::EventScope scope(app.desktop());
+        main().Men_FSav_Click();
+    }
+    EXPECT_EQ(readBytes(b), readBytes(a));
+    EXPECT_EQ(app.vars().FileName, b.string());
+    // A cancelled dialog leaves no current file name and writes nothing.
+    script().expectSaveDialog(std::nullopt);
+    {
+        Desktop::EventScope scope(app.desktop());
+        main().Men_FSav_Click();
+    }
+    EXPECT_EQ(app.vars().FileName, "");
+    EXPECT_EQ(f3().Caption(), b.string());
+}
+
+TEST_F(ProjectFileTest, OverwriteSaveWithoutAFileNameWritesNothing) {
+    design();
+    ASSERT_EQ(app.vars().FileName, "");
+    expectError("保存先のファイル名がありません。「名前を付けて保存」で保存してください。");
+    const auto before = fs::directory_iterator(dir) == fs::directory_iterator();
+    {
+        Desktop::EventScope scope(app.desktop());
+        main().FileUpdate();
+    }
+    EXPECT_EQ(fs::directory_iterator(dir) == fs::directory_iterator(), before);
+    EXPECT_EQ(app.vars().FileName, "");
+}
+
+TEST_F(ProjectFileTest, ASaveIntoAReadOnlyFolderLeavesTheOldFileWhole) {
+    design();
+    const fs::path a = dir / "a.rcy";
+    saveAs(a);
+    const std::string old = readBytes(a);
+    ui.activate(f3());
+    ui.type(f3().Text1, "川崎市");
+    // The folder takes no new file (for the superuser too: immutable).
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+    if (::access(dir.c_str(), W_OK) == 0) std::system(("chattr +i '" + dir.string() + "' 2>/dev/null").c_str());
+    const fs::path probe = dir / "probe";
+    const int fd = ::open(probe.c_str(), O_CREAT | O_WRONLY, 0600);
+    const int refused = errno;
+    if (fd >= 0) {
+        ::close(fd);
+        fs::remove(probe);
+        GTEST_SKIP() << "this folder cannot be made read-only here";
+    }
+    script().expectMsgBox(kOverwriteQuestion, MsgAnswer::OK);
+    script().expectMsgBox({"ファイルに保存できませんでした。\n" + a.string() + "\n" + std::strerror(refused), MsgButtons::OK,
+                           MsgIcon::None, 1, "エラーメッセージ"},
+                          MsgAnswer::OK);
+    {
+        Desktop::EventScope scope(app.desktop());
+        main().FileUpdate();
+    }
+    EXPECT_EQ(readBytes(a), old);
+    EXPECT_EQ(app.vars().FileName, a.string());
+}
+
+
+TEST_F(ProjectFileTest, CodePageForms) {
+    design();
+    const fs::path a = dir / "a.rcy", b = dir / "b.rcy";
+    ui.activate(f3());
+    ui.type(f3().Text1, "横浜市〜川崎市−1‖");
+    saveAs(a);
+    EXPECT_EQ(fileLines(a)[2], "横浜市～川崎市－1∥");
+    EXPECT_NE(readBytes(a).find("\x89\xa1\x95\x6c\x8e\x73\x81\x60"), std::string::npos);
+    // A character with no code-page form: refused before any byte is written.
+    ui.activate(f3());
+    ui.type(f3().Text1, "Café");
+    script().expectSaveDialog(b.string());
+    expectError("「築造地」の文字「é」はファイルに保存できません。\nこの文字を書き換えてから保存してください。");
+    {
+        Desktop::EventScope scope(app.desktop());
+        main().Men_FSav_Click();
+    }
+    EXPECT_FALSE(fs::exists(b));
+    EXPECT_EQ(app.vars().FileName, a.string());
+    EXPECT_EQ(f3().Caption(), a.string());
+    // Overwrite save refuses it the same way and leaves the file.
+    const std::string old = readBytes(a);
+    script().expectMsgBox(kOverwriteQuestion, MsgAnswer::OK);
+    expectError("「築造地」の文字「é」はファイルに保存できません。\nこの文字を書き換えてから保存してください。");
+    {
+        Desktop::EventScope scope(app.desktop());
+        main().FileUpdate();
+    }
+    EXPECT_EQ(readBytes(a), old);
+    EXPECT_EQ(fs::directory_iterator(dir) != fs::directory_iterator(), true);
+    for (const auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path(), a) << "a temporary file was left";
+}
+
+TEST_F(ProjectFileTest, LongFilesUseTheFirst179LinesAndLfAlone) {
+    design();
+    const fs::path a = dir / "a.rcy", c = dir / "c.rcy", d = dir / "d.rcy";
+    saveAs(a);
+    std::vector<std::string> lines = fileLines(a);
+    for (int i = 0; i < 21; ++i) lines.push_back("junk " + std::to_string(i));
+    std::string lf;
+    for (const std::string& l : lines) lf += l + "\n";
+    writeBytes(c, projectfile::encodeCp932(lf).bytes);
+    open(c);
+    saveAs(d);
+    EXPECT_EQ(readBytes(d), readBytes(a));
+}
+
+TEST_F(ProjectFileTest, AFileThatEndsEarlyAppliesItsLinesAndSaysSoOnce) {
+    design();
+    const fs::path a = dir / "a.rcy", c = dir / "c.rcy", d = dir / "d.rcy";
+    saveAs(a);
+    std::vector<std::string> lines = fileLines(a);
+    lines[86] = "0.3";  // Form25.Text1
+    lines[111] = "75";  // Form22.text1, beyond the end
+    lines.resize(100);
+    writeLines(c, lines);
+    app.vars().Delta_CalcFlag = 1;
+    open(c, [&] {
+        // The section window stays fresh: its calculations are told once too.
+        expectNotes("ファイルの行が足りません（100行）。ある行までを読み込み、残りは初期の状態のままです。\n\n"
+                    "読み込んだ値では計算できない箇所があります。入力を確認してください。\n"
+                    "・主働土圧係数を入力してください。\n"
+                    "・鉄筋の種類が選ばれていません。\n鉄筋の種類を見直してください。");
+    });
+    EXPECT_EQ(app.vars().FileName, c.string());
+    EXPECT_EQ(f3().Text1.Text(), "横浜市");
+    EXPECT_EQ(app.Form25().Text1.Text(), "0.3");
+    EXPECT_FALSE(app.vars().Delta_CalcFlag.isSet());
+    saveAs(d);
+    const std::vector<std::string> saved = fileLines(d);
+    ASSERT_EQ(saved.size(), 179u);
+    EXPECT_EQ(saved[178], "");
+    EXPECT_NE(saved[111], "75");
+}
+
+// Line 179: never set, 0 or 1; anything else reads as 0.
+TEST_F(ProjectFileTest, TheFlagsThreeStates) {
+    design();
+    const fs::path a = dir / "a.rcy";
+    saveAs(a);
+    struct Case {
+        const char* line;
+        const char* written;
+        bool set;
+        int value;
+    };
+    const Case cases[] = {{"", "", false, 0}, {"   ", "", false, 0}, {" 1 ", " 1 ", true, 1},
+                          {"1", " 1 ", true, 1}, {" 0 ", " 0 ", true, 0}, {"x", " 0 ", true, 0}, {"2", " 0 ", true, 0}};
+    int n = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string("line 179 \"") + k.line + "\"");
+        std::vector<std::string> lines = fileLines(a);
+        lines[178] = k.line;
+        const fs::path c = dir / ("c" + std::to_string(n) + ".rcy"), d = dir / ("d" + std::to_string(n) + ".rcy");
+        ++n;
+        writeLines(c, lines);
+        open(c);
+        EXPECT_EQ(app.vars().Delta_CalcFlag.isSet(), k.set);
+        EXPECT_EQ(int(app.vars().Delta_CalcFlag), k.value);
+        saveAs(d);
+        EXPECT_EQ(fileLines(d)[178], k.written);
+    }
+}
+
+TEST_F(ProjectFileTest, AKeyFileWithoutItsHeightOpensWithoutADialog) {
+    design();
+    const fs::path a = dir / "a.rcy", c = dir / "c.rcy";
+    saveAs(a);
+    std::vector<std::string> lines = fileLines(a);
+    lines[68] = "False";  // no key
+    lines[69] = "True";   // key
+    lines[79] = "";       // Form19.txt1: the key not computed
+    lines[80] = "0.8";
+    lines[81] = "0.3";
+    writeLines(c, lines);
+    open(c, [&] { expectNotes("読み込んだ値では計算できない箇所があります。入力を確認してください。\n・突起の計算をしてください。"); });
+    EXPECT_TRUE(f4().opt6.Value());
+    EXPECT_TRUE(f4().cmd5.Visible());
+    EXPECT_FALSE(f4().Label27.Visible());
+    EXPECT_EQ(f4().Label27.Caption(), "");
+    EXPECT_EQ(app.vars().H0, 0.0);
+    EXPECT_EQ(app.Form19().txt2.Text(), "0.8");
+    EXPECT_EQ(app.vars().ResultsValid, 1);
+    EXPECT_FALSE(f4().Visible());
+    EXPECT_TRUE(f3().Visible());
+}
+
+TEST_F(ProjectFileTest, ARoadRouteFileOpensOnTheBuildingStandardRoute) {
+    design();
+    const fs::path a = dir / "a.rcy", c = dir / "c.rcy", d = dir / "d.rcy";
+    saveAs(a);
+    std::vector<std::string> lines = fileLines(a);
+    lines[0] = "False";
+    lines[1] = "True";
+    lines[4] = "礫質土";
+    lines[5] = "粘性土";
+    writeLines(c, lines);
+    open(c, [&] {
+        expectNotes("道路土工（擁壁工指針）の計算方法で保存されたファイルです。"
+                    "建築基準法、建築基礎構造設計指針の計算方法で計算し直しました。");
+    });
+    EXPECT_TRUE(f3().opt_T.Value());
+    EXPECT_FALSE(f3().opt_D.Value());
+    EXPECT_EQ(f3().cbo1.Text(), "礫質土");
+    EXPECT_EQ(f3().cbo2.Text(), "粘性土");
+    EXPECT_TRUE(f4().Label27.Visible());
+    EXPECT_NE(app.vars().F_Katsudou, 0.0);
+    saveAs(d);
+    std::vector<std::string> expected = fileLines(a);
+    expected[4] = "礫質土";
+    expected[5] = "粘性土";
+    EXPECT_EQ(fileLines(d), expected);
+}
+
+// After an opening, print image and print follow F_Katsudou; both saves are offered.
+TEST_F(ProjectFileTest, MenusAndToolbarAfterOpening) {
+    design();
+    const fs::path a = dir / "a.rcy", c = dir / "c.rcy";
+    saveAs(a);
+    std::vector<std::string> lines = fileLines(a);
+    lines[29] = "0";  // Form4.Text3: no wall height, the wall calculation refuses it
+    lines[30] = "0";
+    writeLines(c, lines);
+    // One box at the end, naming what to change, however often the calculation ran.
+    open(c, [&] {
+        expectNotes("読み込んだ値では計算できない箇所があります。入力を確認してください。\n"
+                    "・転倒モーメントが0です。\n設計条件の主働土圧係数 KA、Form4 の寸法を見直してください。");
+    });
+    EXPECT_EQ(app.vars().F_Katsudou, 0.0);
+    EXPECT_EQ(app.vars().ResultsValid, 1);
+    EXPECT_FALSE(f4().Label27.Visible());
+    EXPECT_EQ(f4().Label27.Caption(), "");
+    ui.openMenu(main().Men_F);
+    std::string menu;
+    for (MenuItem* m : {&main().Men_FOvw, &main().Men_FSav, &main().Men_FImg, &main().Men_FPrn})
+        menu += m->Enabled() ? '1' : '0';
+    EXPECT_EQ(menu, "1100");
+    std::string tools;
+    for (int i : {3, 5, 6}) tools += toolbar(i) ? '1' : '0';
+    EXPECT_EQ(tools, "100");
+    // The inputs that do exist can be saved again.
+    saveAs(dir / "d.rcy");
+    EXPECT_EQ(fileLines(dir / "d.rcy")[29], "0");
+
+    // A good file again: everything offered.
+    open(a);
+    menu.clear();
+    ui.openMenu(main().Men_F);
+    for (MenuItem* m : {&main().Men_FOvw, &main().Men_FSav, &main().Men_FImg, &main().Men_FPrn})
+        menu += m->Enabled() ? '1' : '0';
+    EXPECT_EQ(menu, "1111");
+    tools.clear();
+    for (int i : {3, 5, 6}) tools += toolbar(i) ? '1' : '0';
+    EXPECT_EQ(tools, "111");
+}
+
+
+// Every line's control exists in its window with the kind the table gives it.
+TEST_F(ProjectFileTest, EveryLineHasItsControl) {
+    using projectfile::LineKind;
+    for (const projectfile::LineSpec& spec : projectfile::lineTable()) {
+        SCOPED_TRACE("line " + std::to_string(spec.line));
+        std::unique_ptr<Form> form = projectfile::creationState(app, spec.form);
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->name(), projectfile::formName(spec.form));
+        const Control* c = projectfile::lineControl(*form, spec);
+        ASSERT_NE(c, nullptr) << spec.control;
+        switch (spec.kind) {
+            case LineKind::Text: EXPECT_NE(dynamic_cast<const EditControl*>(c), nullptr); break;
+            case LineKind::Caption: EXPECT_NE(dynamic_cast<const Label*>(c), nullptr); break;
+            case LineKind::Selection: EXPECT_NE(dynamic_cast<const OptionButton*>(c), nullptr); break;
+            case LineKind::Visibility: EXPECT_NE(dynamic_cast<const LineControl*>(c), nullptr); break;
+            case LineKind::Tick: EXPECT_NE(dynamic_cast<const CheckBox*>(c), nullptr); break;
+            case LineKind::Entry: EXPECT_NE(dynamic_cast<const ComboBox*>(c), nullptr); break;
+        }
+    }
+}
+
+// A dialog that does not exist is written in its creation state and is not created.
+TEST_F(ProjectFileTest, WindowsThatDoNotExistAreWrittenInTheirCreationState) {
+    design();
+    ASSERT_FALSE(app.desktop().isLoaded<Form21>());
+    ASSERT_FALSE(app.desktop().isLoaded<Form25>());
+    ASSERT_FALSE(app.desktop().isLoaded<Form22>());
+    const fs::path a = dir / "a.rcy";
+    saveAs(a);
+    EXPECT_FALSE(app.desktop().isLoaded<Form21>());
+    EXPECT_FALSE(app.desktop().isLoaded<Form25>());
+    EXPECT_FALSE(app.desktop().isLoaded<Form22>());
+    const std::vector<std::string> lines = fileLines(a);
+    const std::vector<std::string> seismic(lines.begin() + 83, lines.begin() + 91);
+    EXPECT_EQ(seismic, (std::vector<std::string>{"False", "False", "False", "", "", "False", "False", "False"}));
+    const std::vector<std::string> form21(lines.begin() + 97, lines.begin() + 111);
+    EXPECT_EQ(form21, (std::vector<std::string>{"False", "False", "False", "False", "False", "False", "False", "False",
+                                                "False", "False", " 0 ", "", "作用位置：底盤下端より", "m"}));
+    const std::vector<std::string> covers(lines.begin() + 111, lines.begin() + 115);
+    EXPECT_EQ(covers, (std::vector<std::string>{"", "", "", ""}));
+}
+
+// Lines that do not convert, or hold a value the control refuses, are not applied.
+TEST_F(ProjectFileTest, LinesThatDoNotConvertLeaveTheControl) {
+    design();
+    const fs::path a = dir / "a.rcy";
+    saveAs(a);
+    struct Case {
+        int line;
+        const char* text;
+        std::function<std::string(App&)> state;
+        std::string expected;
+    };
+    auto tick = [](auto member) {
+        return [member](App& p) { return std::to_string((p.Form7().*member).Value()); };
+    };
+    const Case cases[] = {
+        {178, " 2 ", tick(&Form7::chk1), "2"},     // a grey check box
+        {178, "x", tick(&Form7::chk1), "0"},       // the re-created window's state
+        {178, "true", tick(&Form7::chk1), "0"},    // a word is no tick state
+        {178, "3", tick(&Form7::chk1), "0"},
+        {178, "1", tick(&Form7::chk1), "1"},
+        {122, "21", [](App& p) { return std::to_string(p.Form7().Combo1.ListIndex()); }, "-1"},
+        {123, " 20 ", [](App& p) { return std::to_string(p.Form7().Combo2.ListIndex()); }, "20"},
+        {65, "x", [](App& p) { return std::string(p.Form4().opt1.Value() ? "1" : "0"); }, "0"},
+        {65, " 2 ", [](App& p) { return std::string(p.Form4().opt1.Value() ? "1" : "0"); }, "1"},
+        {65, " tRUE ", [](App& p) { return std::string(p.Form4().opt1.Value() ? "1" : "0"); }, "1"},
+        {75, "True", [](App& p) { return std::string(p.Form4().Line36.Visible() ? "1" : "0"); }, "1"},
+        {75, "-1", [](App& p) { return std::string(p.Form4().Line36.Visible() ? "1" : "0"); }, "1"},
+        {75, "nein", [](App& p) { return std::string(p.Form4().Line36.Visible() ? "1" : "0"); }, "0"},
+    };
+    int n = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE("line " + std::to_string(k.line) + " \"" + k.text + "\"");
+        std::vector<std::string> lines = fileLines(a);
+        lines[k.line - 1] = k.text;
+        const fs::path c = dir / ("c" + std::to_string(n++) + ".rcy");
+        writeLines(c, lines);
+        script().expectOpenDialog(c.string());
+        // A bar list left without a bar is told at the end.
+        if (k.line == 122)
+            expectNotes("読み込んだ値では計算できない箇所があります。入力を確認してください。\n"
+                        "・鉄筋の種類が選ばれていません。\n鉄筋の種類を見直してください。");
+        ui.chooseMenu(main().Men_FOpn);
+        EXPECT_EQ(k.state(app), k.expected);
+    }
+}
+
+
+// The windows as an opening leaves them, over the committed fixtures.
+TEST_F(ProjectFileTest, TheWindowsAfterOpeningTheFixtures) {
+    const fs::path in = fs::path(DIDU_TEST_DATA) / "rcy" / "in";
+    struct Case {
+        const char* file;
+        std::function<void(App&)> check;
+    };
+    const Case cases[] = {
+        {"normal_typed.rcy",
+         [](App& t) {
+             Form3& f = t.Form3();
+             EXPECT_FALSE(f.Text13.Visible());
+             EXPECT_FALSE(f.Label11.Visible());
+             EXPECT_FALSE(f.cmd7.Enabled());
+             EXPECT_EQ(f.Text15.BorderStyle(), 1);  // KA typed
+             EXPECT_TRUE(t.Form7().cmd7.Enabled());
+             EXPECT_TRUE(t.Form7().chk1.Enabled());
+             EXPECT_FALSE(t.Form7().Visible());
+             EXPECT_FALSE(t.Form4().Label47.Visible());
+             EXPECT_TRUE(t.Form4().Frame2.Visible());
+             EXPECT_TRUE(t.Form4().opt3.Value());
+         }},
+        {"normal_heel_1_0.rcy",
+         [](App& t) {
+             Form7& f = t.Form7();
+             for (Label* l : {&f.lbl3, &f.lbl4, &f.lbl5, &f.lbl6}) EXPECT_FALSE(l->Caption().empty()) << l->name();
+             EXPECT_TRUE(f.lbl_t1.Caption().empty());
+         }},
+        {"normal_heel_0_8_no_toe.rcy",
+         [](App& t) {
+             Form7& f = t.Form7();
+             EXPECT_FALSE(f.lbl3.Caption().empty());
+             for (Label* l : {&f.lbl4, &f.lbl5, &f.lbl6}) EXPECT_TRUE(l->Caption().empty()) << l->name();
+             EXPECT_FALSE(t.Form4().Frame2.Visible());
+             EXPECT_FALSE(t.Form4().opt3.Value());
+             EXPECT_FALSE(t.Form4().opt4.Value());
+         }},
+        {"normal_key.rcy",
+         [](App& t) {
+             for (Label* l : {&t.Form4().Label46, &t.Form4().Label47, &t.Form4().Label48, &t.Form4().Label49})
+                 EXPECT_TRUE(l->Visible()) << l->name();
+             EXPECT_NE(t.vars().H0, 0.0);
+             EXPECT_EQ(t.Form7().lbl_t4.Caption(), "O.K");
+         }},
+        {"normal_computed.rcy",
+         [](App& t) {
+             EXPECT_EQ(t.Form7().Text7.Text(), "0.320");  // recomputed over the file's 0.111
+             EXPECT_EQ(t.Form3().Text9.Text(), "0.577");         // tan 30°
+             EXPECT_EQ(t.Form3().Text9.BorderStyle(), 0);
+         }},
+        {"seismic_method1.rcy",
+         [](App& t) {
+             Form3& f = t.Form3();
+             EXPECT_TRUE(f.Text13.Visible());
+             EXPECT_TRUE(f.cmd4.Enabled());
+             EXPECT_TRUE(f.cmd7.Enabled());
+             EXPECT_FALSE(f.cmd5.Enabled());
+             EXPECT_FALSE(f.opt1.Enabled());
+             EXPECT_EQ(int(t.vars().Delta_CalcFlag), 1);
+         }},
+        {"seismic_method2.rcy",
+         [](App& t) {
+             EXPECT_TRUE(t.Form3().cmd5.Enabled());
+             EXPECT_EQ(t.vars().y_JyousaiHaimen, 3.1);
+             EXPECT_EQ(t.vars().y3, 3.1);
+             EXPECT_FALSE(t.vars().Delta_CalcFlag.isSet());
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.file);
+        open(in / k.file);
+        EXPECT_EQ(app.vars().FileName, (in / k.file).string());
+        EXPECT_EQ(f3().Caption(), (in / k.file).string());
+        EXPECT_EQ(app.vars().ResultsValid, 1);
+        EXPECT_TRUE(f3().opt_T.Value());
+        EXPECT_FALSE(f3().opt_T.Visible());
+        k.check(app);
+    }
+}
+
+}  // namespace
+}  // namespace didu::testing

@@ -1,0 +1,183 @@
+#!/usr/bin/env python3
+"""Writes the hand-made project files of in/ from the line table, one design per file.
+
+Each file is 179 lines in code page 932 with CR LF. The result lines (46-64, 129-135,
+150-177) hold texts that no calculation gives, so that a resave shows they are recomputed.
+The expected files in expected/ are what Open and Save as make of them (didu_rcy resave).
+"""
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def base():
+    L = [''] * 179
+
+    def put(n, v):
+        L[n - 1] = v
+    # Form3, lines 1-27: building-standard route, normal case, KA typed, mu typed, no cohesion.
+    for n, v in enumerate(['True', 'False', '横浜市〜港北区', '24', '砂質土', '砂質土', '200', '100', '18', '24',
+                           '0', '30', '0.5', '20', '30', '20', '', '0', '0.35',
+                           'True', 'False', 'True', 'False', 'True', 'False', 'False', 'True'], 1):
+        put(n, v)
+    # Form4, lines 28-45: heel 1.6, toe 0.5, stem 0.2/0.35, slab 0.35, fill 2.5, embedment 0.6, q 10.
+    for n, v in enumerate(['1', 'W1', '2.5', '0.6', '0', '0.35', '0.35', '0.35', '0.2', '0.35', '1.6', '0.5',
+                           '0', '', '0', '0', '10', '0'], 28):
+        put(n, v)
+    for n in range(46, 65):
+        put(n, 'stale')
+    for n, v in enumerate(['True', 'False', 'True', 'False', 'True', 'False', ' 0 ', ' 0 ', ' m', '1kN/m',
+                           'False', 'False', 'False', 'False', 'False'], 65):
+        put(n, v)
+    # Form19, 80-83: no key computed.
+    for n, v in enumerate(['', '', '', ' 0 '], 80):
+        put(n, v)
+    # Form25, 84-91: no seismic method (normal case).
+    for n, v in enumerate(['False', 'False', 'False', '', '', 'False', 'False', 'False'], 84):
+        put(n, v)
+    # Form14, 92-97: F >= 1.5.
+    for n, v in enumerate(['True', 'False', 'False', 'False', 'False', 'False'], 92):
+        put(n, v)
+    # Form21, 98-111: creation state.
+    for n in range(98, 108):
+        put(n, 'False')
+    for n, v in enumerate([' 0 ', '', '作用位置：底盤下端より', 'm'], 108):
+        put(n, v)
+    # Form22, 112-115: the cover dialog never used.
+    # Form7, 116-178: KA typed, a bar at every location, design spacing 150, covers 60.
+    for n, v in enumerate([' 0 ', ' 0 ', '', 'True', 'False', '0.35'], 116):
+        put(n, v)
+    for i in range(7):
+        put(122 + i, ' %d ' % (4 + 2 * i))
+        put(129 + i, '999')
+        put(136 + i, '150')
+        put(143 + i, '60')
+    for n in range(150, 178):
+        put(n, 'stale')
+    put(178, ' 0 ')
+    put(179, ' 0 ')
+    return L
+
+
+def no_row(L, first_combo_line):
+    """A location the wall does not have: no bar, no spacing."""
+    i = first_combo_line - 122
+    L[122 + i - 1] = '-1 '
+    L[136 + i - 1] = ''
+
+
+def fixtures():
+    f = {}
+
+    L = base()
+    no_row(L, 125)  # D: heel 1.6 has it; keep
+    L = base()
+    for combo in (127, 128):  # F (toe 0.5) and G (no key)
+        no_row(L, combo)
+    f['normal_typed'] = L
+
+    L = base()
+    L[38 - 1] = '1.0'  # heel of exactly 1 m: C and D
+    L[39 - 1] = '1.0'  # toe of exactly 1 m: E and F
+    no_row(L, 128)
+    f['normal_heel_1_0'] = L
+
+    L = base()
+    L[38 - 1] = '0.8'  # heel 0.8: C only
+    L[39 - 1] = '0'    # no toe
+    L[67 - 1] = 'False'
+    for combo in (125, 126, 127, 128):
+        no_row(L, combo)
+    f['normal_heel_0_8_no_toe'] = L
+
+    L = base()
+    L[38 - 1] = '0'    # no heel
+    L[39 - 1] = '1.2'
+    L[37 - 1] = '0.4'
+    for combo in (124, 125, 128):
+        no_row(L, combo)
+    f['normal_no_heel'] = L
+
+    L = base()
+    L[69 - 1] = 'False'
+    L[70 - 1] = 'True'  # a shear key, computed
+    L[80 - 1], L[81 - 1], L[82 - 1] = '0.4', '1.1', '0.4'
+    no_row(L, 127)
+    f['normal_key'] = L
+
+    L = base()
+    L[69 - 1] = 'False'
+    L[70 - 1] = 'True'  # a key chosen without its height
+    L[80 - 1] = ''
+    no_row(L, 127)
+    no_row(L, 128)
+    f['normal_key_without_height'] = L
+
+    L = base()
+    # KA and the members' coefficient computed; mu = tan phiB.
+    L[19 - 1] = '0.297'
+    L[20 - 1], L[21 - 1] = 'False', 'True'
+    L[13 - 1] = '0.9'
+    L[24 - 1], L[25 - 1] = 'False', 'True'
+    L[119 - 1], L[120 - 1] = 'False', 'True'
+    L[121 - 1] = '0.111'
+    for combo in (127, 128):
+        no_row(L, combo)
+    f['normal_computed'] = L
+
+    L = base()
+    # Seismic, method 1 (seismic earth pressure), KA computed, delta computed.
+    L[17 - 1] = '300'
+    L[14 - 1] = '15.00'
+    L[19 - 1] = '0.45'
+    L[20 - 1], L[21 - 1] = 'False', 'True'
+    L[22 - 1], L[23 - 1] = 'False', 'True'
+    L[84 - 1] = 'True'
+    L[87 - 1], L[88 - 1] = '0.2', '0'
+    for n in range(92, 98):
+        L[n - 1] = 'False'
+    L[98 - 1] = 'True'   # F >= 1.0
+    L[102 - 1] = 'True'  # sliding F >= 1.0
+    L[121 - 1] = '0.45'
+    for combo in (127, 128):
+        no_row(L, combo)
+    L[179 - 1] = ' 1 '
+    f['seismic_method1'] = L
+
+    L = base()
+    # Seismic, method 2 (inertia + normal earth pressure), KA typed, surcharge inertia.
+    L[17 - 1] = '300'
+    L[22 - 1], L[23 - 1] = 'False', 'True'
+    L[85 - 1] = 'True'
+    L[87 - 1], L[88 - 1] = '0.2', '0'
+    for n in range(92, 98):
+        L[n - 1] = 'False'
+    L[99 - 1] = 'True'   # F >= 1.2
+    L[103 - 1] = 'True'  # sliding F >= 1.2
+    L[108 - 1], L[109 - 1] = ' 1 ', '3.1'
+    L[116 - 1], L[118 - 1] = ' 1 ', '3.1'
+    L[117 - 1] = ' 1 '
+    for combo in (127, 128):
+        no_row(L, combo)
+    L[179 - 1] = ''
+    f['seismic_method2'] = L
+
+    L = base()
+    # Written on the road-earthwork route.
+    L[1 - 1], L[2 - 1] = 'False', 'True'
+    L[5 - 1], L[6 - 1] = '礫質土', '粘性土'
+    for combo in (127, 128):
+        no_row(L, combo)
+    f['road_route'] = L
+    return f
+
+
+def main():
+    for name, lines in fixtures().items():
+        assert len(lines) == 179
+        with open(os.path.join(HERE, 'in', name + '.rcy'), 'wb') as out:
+            out.write(''.join(l + '\r\n' for l in lines).encode('cp932'))
+
+
+if __name__ == '__main__':
+    main()
