@@ -10,6 +10,7 @@
 #include "report/output/metrics.h"
 #include "report/output/print_cursor.h"
 #include "report/output/recording_surface.h"
+#include "report/output/target_surfaces.h"
 
 namespace didu::testing {
 namespace {
@@ -157,6 +158,36 @@ TEST(OutputSurface, RestoreSetsBackOnlyWhatChanged) {
     c.restore(before);
     EXPECT_EQ(rec.lines(), (std::vector<std::string>{"FontSize 11.25", "ForeColor black"}));
     EXPECT_EQ(c.FontSize(), 11.25);
+}
+
+}  // namespace
+}  // namespace didu::testing
+
+namespace didu::testing {
+namespace {
+
+// The page picture stretches positions by sheet / printable; the items of one statement stay
+// together (text is not stretched) and a line's ends are both stretched.
+TEST(OutputSurface, PagePictureStretchesPositionsNotText) {
+    DrawingSurface picture;
+    PictureSurface s(picture);
+    s.setScale(12000, 16000, 10000, 16000);
+    PrintCursor c(s, 11.0);
+    c.setCurrentX(1000);
+    c.setCurrentY(800);
+    c.Print({"AB", "C"});
+    c.Line(100, 200, 1000, 400);
+    const auto& ops = picture.ops();
+    ASSERT_EQ(ops.size(), 3u);
+    EXPECT_EQ(ops[0].text, "AB");
+    EXPECT_EQ(ops[0].x1, 1200);
+    EXPECT_EQ(ops[0].y1, 800);
+    EXPECT_EQ(ops[1].text, "C");
+    EXPECT_EQ(ops[1].x1, 1200 + 220);  // two half-width characters at 11 pt
+    EXPECT_EQ(ops[0].font.size, 11.0);
+    EXPECT_EQ(ops[2].x1, 120);
+    EXPECT_EQ(ops[2].x2, 1200);
+    EXPECT_EQ(ops[2].y2, 400);
 }
 
 }  // namespace

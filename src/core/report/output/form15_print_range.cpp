@@ -3,7 +3,6 @@
 #include "app/app.h"
 #include "model/numbers.h"
 #include "report/output/report_commands.h"
-#include "report/output/report_window_state.h"
 
 namespace didu {
 
@@ -93,12 +92,9 @@ void Form15::cmd1_Click() {
         return;
     }
     // Section pages and the drawing print only what a stress check has judged.
-    if (opt3.Value() || opt4.Value() || opt5.Value() || opt6.Value() || drawingTicked()) {
-        const ReportWindowState w = readWindowState(app());
-        if (!w.form7Exists || w.form7Text2.empty() || !w.stressJudged) {
-            errorBox("断面の計算をしてください。");
-            return;
-        }
+    if (const std::string refusal = printRefusal(app()); !refusal.empty()) {
+        errorBox(refusal.c_str());
+        return;
     }
     app().vars().FirstPageNumber = Val(txt_P.Text());
     Hide();

@@ -124,6 +124,16 @@ void FileImage(App& app) {
 
 void openPrintRange(App& app) { app.form<Form15>().ShowModal(); }
 
+std::string printRefusal(App& app) {
+    const Form15* f = app.desktop().findForm<Form15>();
+    if (!f) return {};
+    if (f->opt3.Value() || f->opt4.Value() || f->opt5.Value() || f->opt6.Value() || f->drawingTicked()) {
+        const ReportWindowState w = readWindowState(app);
+        if (!w.form7Exists || w.form7Text2.empty() || !w.stressJudged) return "断面の計算をしてください。";
+    }
+    return {};
+}
+
 namespace {
 
 // The page-number footer: "－ ", the number, " －".
@@ -208,6 +218,7 @@ void FilePrint(App& app) {
 
 void showDrawing(App& app) {
     const ReportWindowState w = readWindowState(app);
+    // As printing the drawing: only what a stress check judged.
     if (!w.form7Exists || w.form7Text2.empty() || !w.stressJudged) {
         app.desktop().MsgBox("断面の計算をしてください。", MsgButtons::OK, MsgIcon::None, 1, "エラーメッセージ");
         return;

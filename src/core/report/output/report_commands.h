@@ -9,6 +9,7 @@
 //   stepPage      a page step of the chain (前/次)
 //   unloadPrintImages  the print-image windows go (New, Open, Close)
 #include <optional>
+#include <string>
 
 #include "calc/fault.h"
 #include "report/output/page_table.h"
@@ -22,6 +23,10 @@ class PrintCursor;
 void FileImage(App& app);
 void openPrintRange(App& app);
 void FilePrint(App& app);
+// Why the print range chosen in Form15 cannot print now ("断面の計算をしてください。"): the
+// section pages and the drawing print only what a stress check judged for every row of the
+// wall. Empty when it can.
+std::string printRefusal(App& app);
 // The groups Pri_Ippan, Pri_Keisan, Pri_Haikin, Pri_Haikinzu as Form15 chooses them, then
 // the end of the document. Stops at the first fault and returns it (no end of document).
 std::optional<Fault> printPages(App& app, PrintCursor& out);

@@ -12,9 +12,14 @@ void PictureSurface::setScale(double outerWidth, double outerHeight, double inne
 int PictureSurface::toX(float x) const { return static_cast<int>(std::lround(static_cast<double>(x) * sx_)); }
 int PictureSurface::toY(float y) const { return static_cast<int>(std::lround(static_cast<double>(y) * sy_)); }
 
+// The statement starts at its stretched position; each next item follows where the text
+// before it ended on the picture (text is not stretched), so the items of a line stay
+// together as on paper.
 void PictureSurface::print(float, float y, const std::vector<PlacedText>& items) {
+    if (items.empty()) return;
+    const double start = static_cast<double>(items.front().x) * sx_;
     for (const PlacedText& t : items) {
-        picture_.CurrentX = toX(t.x);
+        picture_.CurrentX = static_cast<int>(std::lround(start + (static_cast<double>(t.x) - items.front().x)));
         picture_.CurrentY = toY(y);
         picture_.Print(t.text);
     }
