@@ -207,6 +207,7 @@ void FilePrint(App& app) {
         return;
     }
     PrintCursor& out = app.reportOutput().printerCursor(printer);
+    out.setBeeper([&app] { app.desktop().Beep(); });
     out.setFontSize(11);
     const PrintCursor::Style style = out.style();
     if (auto f = printPages(app, out)) {
