@@ -93,3 +93,54 @@ TEST(ReportOutputGui, AnAbandonedPdfIsRemoved) {
 
 }  // namespace
 }  // namespace didu::testing
+
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScrollBar>
+
+namespace didu::testing {
+namespace {
+
+// The print image through real widgets: the child window with its own menu bar in the main
+// window's place, its page picture inside the viewport, moved by the scroll bar.
+TEST(ReportOutputGui, PrintImageWindowThroughRealWidgets) {
+    App app;
+    gui::FrontEnd fe(app.desktop());
+    app.start();
+    {
+        Desktop::EventScope scope(app.desktop());
+        app.MDIForm1().FileNew();
+        app.vars().ActiveInputWindow = 1;
+        app.MDIForm1().FileImage();
+    }
+    PrintImageWindow* w = findPageWindow(app, ReportPage::Ippan);
+    ASSERT_TRUE(w);
+    auto* sub = qobject_cast<QMdiSubWindow*>(fe.windowFor(*w));
+    ASSERT_TRUE(sub);
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_EQ(sub->windowTitle(), "Form1");
+    QStringList menus;
+    for (QAction* a : fe.menuBar()->actions())
+        if (a->isVisible()) menus << a->text();
+    EXPECT_EQ(menus, (QStringList{"次のﾍﾟｰｼﾞ(&N)", "印刷(&P)", "閉じる(&C)"}));
+    QWidget* viewport = fe.widgetFor(w->Picture1);
+    QWidget* picture = fe.widgetFor(w->Picture2);
+    ASSERT_TRUE(viewport && picture);
+    EXPECT_EQ(picture->parentWidget(), viewport);
+    EXPECT_EQ(viewport->size(), QSize(10665 / 15, 7095 / 15));
+    auto* bar = qobject_cast<QScrollBar*>(fe.widgetFor(w->VScroll1));
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->maximum(), w->VScroll1.Max());
+    bar->setValue(3000);
+    EXPECT_EQ(w->VScroll1.Value(), 3000);
+    EXPECT_EQ(picture->y(), -3000 / 15);
+    // 閉じる through the menu bar: the window goes and the toolbar comes back.
+    QAction* close = fe.actionFor(*w->Men_Cls);
+    ASSERT_TRUE(close);
+    close->trigger();
+    EXPECT_FALSE(findPageWindow(app, ReportPage::Ippan));
+    EXPECT_TRUE(app.MDIForm1().Toolbar1.Visible());
+}
+
+}  // namespace
+}  // namespace didu::testing
