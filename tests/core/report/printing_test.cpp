@@ -1,7 +1,6 @@
 // The print-range dialog and the print run: the dialog's couplings and messages in order,
 // the page groups with their new pages and numbered footers, the drawing's number kept
 // between runs, and a run that is refused, cancelled or meets a fault.
-#include <regex>
 
 #include "report_fixture.h"
 
@@ -43,15 +42,19 @@ protected:
     std::string pages() {
         std::string out;
         bool begun = false;
-        static const std::regex footer(R"(^text 5830 (15600|15700) (\d+)$)");
+        // The footer's number is the item after "－ " (one em and half an em from 5500).
+        const std::string footer = "text 5830 ";
         for (const std::string& l : script().printed()) {
-            std::smatch m;
             std::string token;
             if (l.rfind("begin", 0) == 0) {
                 out.clear();
                 begun = true;
-            } else if (std::regex_match(l, m, footer)) {
-                token = m[2].str() + (m[1] == "15700" ? "@15700" : "");
+            } else if (l.rfind(footer, 0) == 0 && l.size() > footer.size() + 6) {
+                const std::string y = l.substr(footer.size(), 5);
+                const std::string n = l.substr(footer.size() + 6);
+                if ((y == "15600" || y == "15700") && !n.empty() &&
+                    n.find_first_not_of("0123456789") == std::string::npos)
+                    token = n + (y == "15700" ? "@15700" : "");
             } else if (l == "new page") {
                 token = "/";
             } else if (l == "end" || l == "abort") {
