@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -295,6 +296,36 @@ BoundCheck::BoundCheck(Binding b, QWidget* parent) : QCheckBox(parent), binding(
 void BoundCheck::focusInEvent(QFocusEvent* e) {
     QCheckBox::focusInEvent(e);
     binding.userFocused(e->reason());
+}
+
+void BoundCheck::setCaption(const QString& caption) {
+    caption_ = caption;
+    wrapCaption();
+}
+
+void BoundCheck::resizeEvent(QResizeEvent* e) {
+    QCheckBox::resizeEvent(e);
+    wrapCaption();
+}
+
+void BoundCheck::wrapCaption() {
+    const QFontMetrics fm = fontMetrics();
+    const int available = width() - style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) -
+                          style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, this) - 2;
+    if (fm.horizontalAdvance(caption_) <= available || height() < 2 * fm.lineSpacing()) {
+        setText(caption_);
+        return;
+    }
+    // Broken between characters (the captions are Japanese, without blanks to break at).
+    QString wrapped, line;
+    for (const QChar ch : caption_) {
+        if (!line.isEmpty() && fm.horizontalAdvance(line + ch) > available) {
+            wrapped += line + '\n';
+            line.clear();
+        }
+        line += ch;
+    }
+    setText(wrapped + line);
 }
 
 // ------------------------------------------------------------------------------ combo box

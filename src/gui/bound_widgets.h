@@ -105,10 +105,18 @@ class BoundCheck : public QCheckBox {
 public:
     BoundCheck(Binding b, QWidget* parent);
     Binding binding;
+    // The caption; a box tall enough for two lines wraps a caption wider than itself, as the
+    // legacy platform's check boxes do.
+    void setCaption(const QString& caption);
 
 protected:
     void nextCheckState() override {}
     void focusInEvent(QFocusEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void wrapCaption();
+    QString caption_;
 };
 
 class BoundCombo : public QComboBox {

@@ -377,7 +377,7 @@ void FormView::apply(Control& c, Prop p) {
                     static_cast<QRadioButton*>(w)->setText(qs(static_cast<OptionButton&>(c).Caption()));
                     break;
                 case ControlKind::CheckBox:
-                    static_cast<QCheckBox*>(w)->setText(qs(static_cast<CheckBox&>(c).Caption()));
+                    static_cast<BoundCheck*>(w)->setCaption(qs(static_cast<CheckBox&>(c).Caption()));
                     break;
                 case ControlKind::Frame: {
                     auto& fr = static_cast<Frame&>(c);

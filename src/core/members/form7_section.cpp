@@ -177,9 +177,10 @@ void Form7::layout() {
     Label12.setBounds(6240, 1290, 480, 240);
     Label23.setBounds(6600, 1290, 450, 240);
     for (Label* l : {&Label35, &Label36, &Label44}) l->setAlignment(TextAlign::Center);
-    Label35.setBounds(7000, 960, 840, 390);
-    Label36.setBounds(7900, 960, 840, 390);
-    Label44.setBounds(8800, 960, 840, 390);
+    // Two lines each: the word, then "応力度".
+    Label35.setBounds(7110, 930, 600, 420);
+    Label36.setBounds(8010, 930, 600, 420);
+    Label44.setBounds(8910, 930, 600, 420);
     const FontInfo small{"ＭＳ ゴシック", 8.25};
     for (Label* l : {&Label24, &Label25, &Label27}) {
         l->setFont(small);

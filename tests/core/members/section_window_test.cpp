@@ -114,15 +114,16 @@ TEST_F(SectionWindowTest, ComputedCoefficientButton) {
     }
     ui.click(f.cmd1);
     const std::string ka = f.Text7.Text();
-    ui.click(f.Text1);  // the focus elsewhere: "計算する" does not move it
+    ASSERT_EQ(toolbarState(), "-56");
     ui.click(f.cmd5);
     EXPECT_EQ(f.Text7.Text(), ka);
     EXPECT_EQ(f.Text7.BorderStyle(), 0);
     EXPECT_TRUE(f.opt2.Value());
     EXPECT_EQ(rowsState(), "-------");
     EXPECT_EQ(app.vars().ResultsValid, 0);
-    EXPECT_EQ(toolbarState(), "---");  // the click in Text1 took 6 already
-    EXPECT_EQ(focused(), "Form7.cmd5");
+    EXPECT_EQ(toolbarState(), "--6");
+    EXPECT_TRUE(f.cmd7.Enabled() && f.chk1.Enabled());
+    EXPECT_EQ(focused(), "Form7.cmd5");  // the click's own; the button moves no focus
 }
 
 // A coefficient edited by hand counts as typed, also after it was computed: the opening of
@@ -402,6 +403,54 @@ TEST_F(SectionWindowTest, QuietFormsReportTheirOutcome) {
     EXPECT_TRUE(doatu.ok());
     EXPECT_EQ(f.Text7.Text(), Format(app.vars().KA_Danmen, "0.000"));
     EXPECT_EQ(f.Text7.BorderStyle(), 0);
+}
+
+// Each hand-over erases what was drawn on the window at run time; the figure of the design
+// locations is made of controls and stays.
+TEST_F(SectionWindowTest, HandOverErasesOnlyRunTimeDrawings) {
+    sectionWindow();
+    Form7& f = f7();
+    f.surface().Line(0, 0, 100, 100);
+    ASSERT_FALSE(f.surface().ops().empty());
+    ui.activate(f4());
+    ui.click(f4().cmd1);
+    EXPECT_TRUE(f.surface().ops().empty());
+    ASSERT_FALSE(f.sketch_.empty());
+    for (const auto& l : f.sketch_) EXPECT_TRUE(l->Visible());
+    for (const auto& l : f.sketchLabels_) EXPECT_TRUE(l->Visible());
+}
+
+// With the coefficient choice of the design conditions undone (as a project file may leave
+// it), the hand-over leaves the emptied box alone and withdraws the print image.
+TEST_F(SectionWindowTest, HandOverWithoutACoefficientWithdrawsThePrintImage) {
+    judgedWall();
+    {
+        Desktop::EventScope scope(app.desktop());
+        f3().opt1.setValue(false);
+        f3().opt2.setValue(false);
+        f7().Hihyouji_3();
+    }
+    ASSERT_TRUE(toolbar(5));
+    ui.click(f4().cmd1);
+    EXPECT_EQ(f7().Text7.Text(), "");
+    EXPECT_FALSE(toolbar(5));
+    EXPECT_TRUE(toolbar(6));
+}
+
+// A double click selects from the eleventh character; a click comes first and clears.
+TEST_F(SectionWindowTest, DoubleClickInASpacingBox) {
+    filledWindow();
+    Form7& f = f7();
+    f.Text4.setText("150");
+    ui.doubleClick(f.Text4);
+    EXPECT_EQ(f.Text4.SelStart(), 3);
+    EXPECT_EQ(f.Text4.SelLength(), 0);
+    EXPECT_EQ(f.lbl22.Caption(), "");
+    EXPECT_FALSE(f.cmd7.Enabled());
+    f.Text4.setText("123456789012");
+    ui.doubleClick(f.Text4);
+    EXPECT_EQ(f.Text4.SelStart(), 10);
+    EXPECT_EQ(f.Text4.SelLength(), 2);
 }
 
 }  // namespace
