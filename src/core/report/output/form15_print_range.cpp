@@ -21,7 +21,7 @@ Form15::Form15(App& app) : Window(app, FormKind::Dialog, "Form15") {
     chk3.setBounds(3120, 1800, 1155, 255);
     opt6.setBounds(240, 2160, 1935, 255);
     chk_P.setBounds(1080, 2880, 2415, 255);
-    lbl1.setBounds(1320, 3240, 1500, 255);
+    lbl1.setBounds(1320, 3240, 1500, 240);
     txt_P.setBounds(2880, 3360, 555, 270);
     lbl2.setBounds(1320, 3480, 1500, 255);
     cmd1.setBounds(1020, 3840, 1095, 375);
