@@ -143,6 +143,10 @@ void MDIForm1::Men_FOpn_Click() { FileOpen(); }
 void MDIForm1::Men_FOvw_Click() { FileUpdate(); }
 void MDIForm1::Men_FImg_Click() { FileImage(); }
 
+// Print image and Print: the report layer's entry points.
+void MDIForm1::FileImage() { didu::FileImage(app()); }
+void MDIForm1::Men_FPrn_Click() { openPrintRange(app()); }
+
 // Close: asks first; Cancel changes nothing. Windows that do not exist are not created just
 // to be discarded again.
 void MDIForm1::Men_FCls_Click() {
