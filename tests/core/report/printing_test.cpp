@@ -277,3 +277,40 @@ TEST_F(PrintingTest, APrinterFailureIsTold) {
 
 }  // namespace
 }  // namespace didu::testing
+
+#include "report/output/metrics.h"
+
+namespace didu::testing {
+namespace {
+
+// The dialog's captions fit their controls in its 9 pt font, and no two controls of the same
+// container overlap.
+TEST_F(PrintingTest, DialogLayout) {
+    Desktop::EventScope scope(app.desktop());
+    Form15& f = app.form<Form15>();
+    std::vector<const Control*> cs;
+    for (const Control* c : f.controls()) cs.push_back(c);
+    for (const Control* c : cs) {
+        std::string caption;
+        int room = c->Width();
+        if (auto* o = dynamic_cast<const OptionButton*>(c)) caption = o->Caption(), room -= 300;
+        if (auto* k = dynamic_cast<const CheckBox*>(c)) caption = k->Caption(), room -= 300;
+        if (auto* l = dynamic_cast<const Label*>(c)) caption = l->Caption();
+        if (auto* b = dynamic_cast<const CommandButton*>(c)) caption = b->Caption(), room -= 120;
+        EXPECT_LE(report::textWidth(caption, c->Font().size), room) << c->name();
+        for (const Control* d : cs) {
+            if (d == c || d->container() != c->container() || d == c->container() || c == d->container()) continue;
+            const bool apart = c->Left() + c->Width() <= d->Left() || d->Left() + d->Width() <= c->Left() ||
+                               c->Top() + c->Height() <= d->Top() || d->Top() + d->Height() <= c->Top();
+            EXPECT_TRUE(apart) << c->name() << " overlaps " << d->name();
+        }
+    }
+    EXPECT_EQ(f.Frame1.Left(), 180);
+    EXPECT_EQ(f.Frame1.Top(), 120);
+    EXPECT_EQ(f.opt5.Left(), 240);
+    EXPECT_EQ(f.chk3.Left(), 3120);
+    EXPECT_EQ(f.txt_P.Width(), 555);
+}
+
+}  // namespace
+}  // namespace didu::testing
