@@ -1,5 +1,7 @@
 // The drawing's print-image window Form24 opened by "略配筋図", and the print-image windows
 // going with New and Close.
+#include "conditions/form25_seismic_method.h"
+#include "report/output/report_window_state.h"
 #include "report_fixture.h"
 
 namespace didu::testing {
@@ -122,6 +124,50 @@ TEST_F(DrawingWindowTest, NewAndCloseUnloadThePrintImages) {
     script().expectMsgBox({"閉じてもよろしいですか？", MsgButtons::OKCancel, MsgIcon::Question, 2, "確認"}, MsgAnswer::OK);
     ui.chooseMenu(app.MDIForm1().Men_FCls);
     EXPECT_FALSE(printImageOpen(app));
+}
+
+}  // namespace
+}  // namespace didu::testing
+
+namespace didu::testing {
+namespace {
+
+// The record of the window state the pages read creates no window: a window that does not
+// exist reads as created (the design conditions choose the building-standard route when
+// they are shown), and the state of the windows that exist is read as it is.
+TEST_F(DrawingWindowTest, TheWindowStateRecordCreatesNoWindow) {
+    {
+        Desktop::EventScope scope(app.desktop());
+        app.desktop().unload<Form3>();
+        app.desktop().unload<Form7>();
+        app.desktop().unload<Form25>();
+    }
+    const ReportWindowState absent = readWindowState(app);
+    EXPECT_FALSE(app.desktop().isLoaded<Form3>());
+    EXPECT_FALSE(app.desktop().isLoaded<Form7>());
+    EXPECT_FALSE(app.desktop().isLoaded<Form25>());
+    EXPECT_EQ(absent.route, Route::Building);
+    EXPECT_EQ(absent.loadCase, LoadCase::None);
+    EXPECT_EQ(absent.ka, KaMode::None);
+    EXPECT_EQ(absent.mu, MuMode::None);
+    EXPECT_EQ(absent.method, SeismicMethod::None);
+    EXPECT_FALSE(absent.form7Exists);
+    EXPECT_EQ(absent.form7chk1, 0);
+
+    wall();
+    section("250");
+    {
+        Desktop::EventScope scope(app.desktop());
+        app.Form7().chk1.setValue(2);
+    }
+    const ReportWindowState w = readWindowState(app);
+    EXPECT_EQ(w.loadCase, LoadCase::Normal);
+    EXPECT_EQ(w.ka, KaMode::Typed);
+    EXPECT_EQ(w.mu, MuMode::Typed);
+    EXPECT_TRUE(w.form7Exists);
+    EXPECT_EQ(w.form7Text2, "250");
+    EXPECT_EQ(w.form7chk1, 2);
+    EXPECT_TRUE(w.stressJudged);
 }
 
 }  // namespace
