@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPrintDialog>
+#include <QFile>
 #include <QPrinter>
 #include <QStringList>
 
@@ -111,74 +112,79 @@ std::optional<std::string> QtFileDialogService::showSave(const FileDialogRequest
 }
 
 // ------------------------------------------------------------------------------ printer
-QtPrinter::QtPrinter() : printer_(makePrinter()) {}
+QtPrinter::QtPrinter() = default;
 QtPrinter::~QtPrinter() {
     if (painter_) painter_->end();
 }
 
-int QtPrinter::pageWidth() const {
-    return static_cast<int>(std::lround(printer_->pageLayout().paintRect(QPageLayout::Inch).width() * 1440.0));
+QPrinter& QtPrinter::printer() const {
+    if (!printer_) printer_ = makePrinter();
+    return *printer_;
 }
 
-int QtPrinter::pageHeight() const {
-    return static_cast<int>(std::lround(printer_->pageLayout().paintRect(QPageLayout::Inch).height() * 1440.0));
-}
+QPrinter& QtPrinter::qprinter() { return printer(); }
 
-void QtPrinter::beginDoc(const PrintSettings& s) {
+namespace {
+int inTwips(double inches) { return static_cast<int>(std::lround(inches * 1440.0)); }
+}  // namespace
+
+int QtPrinter::pageWidth() const { return inTwips(printer().pageLayout().paintRect(QPageLayout::Inch).width()); }
+int QtPrinter::pageHeight() const { return inTwips(printer().pageLayout().paintRect(QPageLayout::Inch).height()); }
+int QtPrinter::paperWidth() const { return inTwips(printer().pageLayout().fullRect(QPageLayout::Inch).width()); }
+int QtPrinter::paperHeight() const { return inTwips(printer().pageLayout().fullRect(QPageLayout::Inch).height()); }
+
+bool QtPrinter::beginDoc(const PrintSettings& s) {
     if (painter_) endDoc();
+    QPrinter& p = printer();
     if (!s.pdfFile.empty()) {
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(qs(s.pdfFile));
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(qs(s.pdfFile));
     } else if (!s.printerName.empty()) {
-        printer_->setPrinterName(qs(s.printerName));
+        p.setPrinterName(qs(s.printerName));
     }
-    printer_->setCopyCount(std::max(1, s.copies));
-    printer_->setCollateCopies(s.collate);
-    printer_->setFullPage(false);
+    p.setCopyCount(std::max(1, s.copies));
+    p.setCollateCopies(s.collate);
+    p.setFullPage(false);
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(printer_.get())) {
+    if (!painter_->begin(&p)) {
         painter_.reset();
-        return;
+        return false;
     }
     // One unit is one twip from the top-left corner of the printable area.
-    const double scale = printer_->resolution() / 1440.0;
+    const double scale = p.resolution() / 1440.0;
     painter_->scale(scale, scale);
+    twips_ = std::make_unique<TwipPainter>(*painter_);
     pendingPage_ = false;
-    color_ = Qt::black;
-    style_ = Qt::SolidLine;
+    color_ = kBlack;
+    style_ = LineStyle::Solid;
+    return true;
 }
 
 void QtPrinter::setFont(const FontInfo& f) {
-    if (!painter_) return;
-    QFont font(substituteFamily(qs(f.name)));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size * 20.0))));
-    font.setBold(f.bold);
-    painter_->setFont(font);
+    if (twips_) twips_->setFont(f);
 }
 
-void QtPrinter::setColor(Color c) { color_ = c == kDefaultColor ? QColor(Qt::black) : toQColor(c); }
-void QtPrinter::setLineStyle(LineStyle s) { style_ = toPenStyle(s); }
+void QtPrinter::setColor(Color c) { color_ = c; }
+void QtPrinter::setLineStyle(LineStyle s) { style_ = s; }
 
 void QtPrinter::ensurePage() {
-    if (pendingPage_ && painter_) printer_->newPage();
+    if (pendingPage_ && painter_) printer().newPage();
     pendingPage_ = false;
 }
 
 void QtPrinter::drawText(int x, int y, const std::string& text) {
-    if (!painter_) return;
+    if (!twips_) return;
     ensurePage();
-    painter_->setPen(color_);
-    const QFontMetricsF fm(painter_->font());
-    painter_->drawText(QPointF(x, y + fm.ascent()), qs(text));
+    twips_->setColor(color_);
+    twips_->drawText(x, y, qs(text));
 }
 
 void QtPrinter::drawLine(int x1, int y1, int x2, int y2) {
-    if (!painter_) return;
+    if (!twips_) return;
     ensurePage();
-    QPen pen(color_, 0, style_);
-    pen.setCosmetic(true);
-    painter_->setPen(pen);
-    painter_->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    twips_->setColor(color_);
+    twips_->setLineStyle(style_);
+    twips_->drawLine(x1, y1, x2, y2);
 }
 
 // The new sheet starts only when something is drawn on it: a new page directly followed
@@ -186,9 +192,21 @@ void QtPrinter::drawLine(int x1, int y1, int x2, int y2) {
 void QtPrinter::newPage() { pendingPage_ = true; }
 
 void QtPrinter::endDoc() {
+    twips_.reset();
     if (painter_) painter_->end();
     painter_.reset();
     pendingPage_ = false;
+}
+
+// Nothing of the document is printed; a PDF begun is removed.
+void QtPrinter::abortDoc() {
+    twips_.reset();
+    if (printer_ && painter_) printer_->abort();
+    if (painter_ && painter_->isActive()) painter_->end();
+    painter_.reset();
+    pendingPage_ = false;
+    if (printer_ && printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty())
+        QFile::remove(printer_->outputFileName());
 }
 
 std::optional<PrintSettings> QtPrintDialogService::show(const PrintDialogRequest& request) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "gui/surface_painter.h"
 #include "ui/services.h"
 
 class QPrinter;
@@ -45,15 +46,22 @@ private:
     std::function<QWidget*()> parent_;
 };
 
-// The printer: pages in twips from the top-left corner of the printable area.
+// The printer: pages in twips from the top-left corner of the printable area. The system
+// printer is created when it is first needed (the print dialog, a document, the page size of
+// a page picture), not with the front end: creating it is slow and costs memory.
 class QtPrinter : public Printer {
 public:
     QtPrinter();
     ~QtPrinter() override;
-    QPrinter& qprinter() { return *printer_; }
+    QPrinter& qprinter();
+    // Whether the system printer has been created yet.
+    bool created() const { return printer_ != nullptr; }
     int pageWidth() const override;
     int pageHeight() const override;
-    void beginDoc(const PrintSettings& settings) override;
+    int paperWidth() const override;
+    int paperHeight() const override;
+    bool beginDoc(const PrintSettings& settings) override;
+    void abortDoc() override;
     void setFont(const FontInfo& font) override;
     void setColor(Color color) override;
     void setLineStyle(LineStyle style) override;
@@ -64,11 +72,13 @@ public:
 
 private:
     void ensurePage();
-    std::unique_ptr<QPrinter> printer_;
+    QPrinter& printer() const;
+    mutable std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<TwipPainter> twips_;
     bool pendingPage_ = false;
-    QColor color_{Qt::black};
-    Qt::PenStyle style_ = Qt::SolidLine;
+    Color color_ = kBlack;
+    LineStyle style_ = LineStyle::Solid;
 };
 
 class QtPrintDialogService : public PrintDialogService {

@@ -49,23 +49,39 @@ QPixmap toPixmap(const Pictogram& p) {
     return QPixmap::fromImage(img);
 }
 
+void TwipPainter::setFont(const FontInfo& f) {
+    QFont font(substituteFamily(qs(f.name)));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size * 20.0))));
+    font.setBold(f.bold);
+    p_.setFont(font);
+}
+
+void TwipPainter::setColor(Color c) { color_ = c == kDefaultColor ? QColor(Qt::black) : toQColor(c); }
+
+void TwipPainter::drawText(double x, double y, const QString& text) {
+    p_.setPen(color_);
+    const QFontMetricsF fm(p_.font());
+    p_.drawText(QPointF(x, y + fm.ascent()), text);
+}
+
+void TwipPainter::drawLine(double x1, double y1, double x2, double y2) {
+    QPen pen(color_, width_ > 1 ? width_ * kTwipsPerPixel : 0, style_);
+    pen.setCosmetic(width_ <= 1);
+    p_.setPen(pen);
+    p_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
 void paintOps(QPainter& painter, const std::vector<DrawOp>& ops) {
+    TwipPainter tp(painter);
     for (const DrawOp& op : ops) {
-        const QColor color = op.color == kDefaultColor ? QColor(Qt::black) : toQColor(op.color);
+        tp.setColor(op.color);
         if (op.kind == DrawOp::Kind::Line) {
-            // A width of n pixels is n * 15 twips; width 1 stays a hairline.
-            QPen pen(color, op.width > 1 ? op.width * kTwipsPerPixel : 0, toPenStyle(op.style));
-            pen.setCosmetic(op.width <= 1);
-            painter.setPen(pen);
-            painter.drawLine(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2));
+            tp.setLineStyle(op.style);
+            tp.setLineWidth(op.width);
+            tp.drawLine(op.x1, op.y1, op.x2, op.y2);
         } else {
-            QFont font(substituteFamily(qs(op.font.name)));
-            font.setPixelSize(std::max(1, static_cast<int>(std::lround(op.font.size * 20.0))));
-            font.setBold(op.font.bold);
-            painter.setFont(font);
-            painter.setPen(color);
-            const QFontMetricsF fm(font);
-            painter.drawText(QPointF(op.x1, op.y1 + fm.ascent()), qs(op.text));
+            tp.setFont(op.font);
+            tp.drawText(op.x1, op.y1, qs(op.text));
         }
     }
 }

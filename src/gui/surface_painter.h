@@ -36,6 +36,28 @@ QFont toQFont(const FontInfo& f);
 // A pictogram as a pixmap (transparent pixels stay transparent).
 QPixmap toPixmap(const Pictogram& p);
 
+// The one painter of the program's drawings: the window sketches, the print-image page
+// pictures, the printer and PDF. The QPainter is already scaled so that one unit is one twip.
+// A font of p points is p * 20 twips high (its pixel size), with the IPA family in place of
+// the legacy one; a text is placed by its top-left corner (its baseline one ascent lower);
+// a line of width 1 is one device pixel (cosmetic), a wider one n * 15 twips.
+class TwipPainter {
+public:
+    explicit TwipPainter(QPainter& painter) : p_(painter) {}
+    void setFont(const FontInfo& font);
+    void setColor(Color color);
+    void setLineStyle(LineStyle style) { style_ = toPenStyle(style); }
+    void setLineWidth(int pixels) { width_ = pixels; }
+    void drawText(double x, double y, const QString& text);
+    void drawLine(double x1, double y1, double x2, double y2);
+
+private:
+    QPainter& p_;
+    QColor color_{Qt::black};
+    Qt::PenStyle style_ = Qt::SolidLine;
+    int width_ = 1;
+};
+
 // Paints the operations with the painter already scaled so that one unit is one twip.
 // Texts are placed by their top-left corner; a font of p points is p * 20 twips high.
 void paintOps(QPainter& painter, const std::vector<DrawOp>& ops);

@@ -1,6 +1,5 @@
 #pragma once
-// Layout checks of a window by the metric model: a line is 20 twips per point high, a
-// half-width character advances half an em and every other character one em.
+// Layout checks of a window by the metric model of report/output/metrics.h.
 #include <algorithm>
 #include <sstream>
 #include <string>
@@ -9,23 +8,14 @@
 
 #include "ui/control.h"
 #include "ui/form.h"
-#include "ui/utf8.h"
+#include "report/output/metrics.h"
 
 namespace didu::testing {
 
-// The width in twips of `text` in a font of `points`.
+// The width in twips of `text` in a font of `points`, by the report font's metric model,
+// which the windows' captions share.
 inline int textWidth(const std::string& text, double points) {
-    const double em = points * 20.0;
-    double w = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        std::size_t n = 0;
-        const char32_t cp = utf8::decodeFirst(std::string_view(text).substr(i), n);
-        const bool half = (cp >= 0x20 && cp <= 0x7E) || (cp >= 0xFF61 && cp <= 0xFF9F);
-        w += half ? em / 2 : em;
-        i += n == 0 ? 1 : n;
-    }
-    return static_cast<int>(w + 0.5);
+    return static_cast<int>(report::textWidth(text, points) + 0.5);
 }
 
 // A rectangle in twips from the window's corner.

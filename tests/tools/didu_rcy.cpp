@@ -2,6 +2,8 @@
 //
 //   didu_rcy resave IN.rcy OUT.rcy
 //   didu_rcy resave --batch IN_DIR OUT_DIR
+//   didu_rcy record IN.rcy [RANGE]            (rcy_report.h)
+//   didu_rcy_gui pdf IN.rcy OUT.pdf [RANGE]   (the same program linked with the front end)
 //
 // Each file is opened on a fresh program with the real Open (its recalculation included)
 // and saved with the real Save as; the file dialogs return the names given, every message
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "rcy_report.h"
 #include "shell/mdiform1_main_window.h"
 #include "ui/form.h"
 #include "ui/services.h"
@@ -117,15 +120,33 @@ bool resave(const std::string& in, const std::string& out) {
 
 int usage() {
     std::cerr << "usage: didu_rcy resave IN.rcy OUT.rcy\n"
-                 "       didu_rcy resave --batch IN_DIR OUT_DIR\n";
+                 "       didu_rcy resave --batch IN_DIR OUT_DIR\n"
+                 "       didu_rcy record IN.rcy [RANGE]\n"
+                 "       didu_rcy_gui pdf IN.rcy OUT.pdf [RANGE]\n";
     return 2;
 }
 
 }  // namespace
 
+#ifdef DIDU_RCY_PDF
+namespace didu::rcy {
+int pdf(const std::string& in, const std::string& out, const std::string& range);
+}
+#endif
+
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "record" && (args.size() == 2 || args.size() == 3))
+        return didu::rcy::record(args[1], args.size() == 3 ? args[2] : "");
+    if (!args.empty() && args[0] == "pdf" && (args.size() == 3 || args.size() == 4)) {
+#ifdef DIDU_RCY_PDF
+        return didu::rcy::pdf(args[1], args[2], args.size() == 4 ? args[3] : "");
+#else
+        std::cerr << "didu_rcy: pdf is a command of didu_rcy_gui\n";
+        return 2;
+#endif
+    }
     if (args.size() == 3 && args[0] == "resave" && args[1] != "--batch") return resave(args[1], args[2]) ? 0 : 1;
     if (args.size() != 4 || args[0] != "resave" || args[1] != "--batch") return usage();
     std::error_code ec;

@@ -30,6 +30,7 @@ class Form21;
 class Form22;
 class Form25;
 class Form26;
+class ReportOutput;
 
 // The program's own events, beyond those of the desktop. All methods have empty defaults.
 class AppObserver {
@@ -39,6 +40,9 @@ public:
     // "Hihyouji_2", "Hihyouji_3" (the results of the dimensions and the section windows
     // are dropped), "Form4.Hide", "Form7.Hide" (those windows are hidden).
     virtual void invalidationStep(const char* step) {}
+    // A step of a print image or a print run runs: a recalculation ("Form3.HENSUU",
+    // "Form4.DANMEM_1") or a report procedure ("Form3.Ippan", "Form7.HAIKIN_A", ...).
+    virtual void reportStep(const char* step) {}
 };
 
 class App {
@@ -85,11 +89,17 @@ public:
     void removeObserver(AppObserver* o) { observers_.remove(o); }
     // Tells the observers that an invalidation step runs (see AppObserver).
     void invalidationStep(const char* step) { observers_.notify(&AppObserver::invalidationStep, step); }
+    void reportStep(const char* step) { observers_.notify(&AppObserver::reportStep, step); }
+
+    // The report output: the current OutputSurface and what a print run keeps between runs
+    // (report/output/report_output.h).
+    ReportOutput& reportOutput();
 
 private:
     // Declared before the desktop: the windows it frees may still reach them.
     DesignVariables vars_;
     ObserverList<AppObserver> observers_;
+    std::unique_ptr<ReportOutput> reportOutput_;
     Desktop desktop_;
 };
 

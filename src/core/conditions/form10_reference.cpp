@@ -1,6 +1,7 @@
 #include "conditions/form10_reference.h"
 
 #include "app/app.h"
+#include "report/output/print_image_windows.h"
 #include "shell/mdiform1_main_window.h"
 
 namespace didu {
@@ -15,7 +16,8 @@ void giveBackMenus(App& app) {
     if (auto* main = app.desktop().findForm<MDIForm1>()) {
         main->Men_F.setEnabled(true);
         main->Men_S.setEnabled(true);
-        main->Toolbar1.setVisible(true);
+        // The toolbar stays hidden while a print image is open.
+        if (!printImageOpen(app)) main->Toolbar1.setVisible(true);
     }
 }
 

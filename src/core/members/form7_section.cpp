@@ -256,6 +256,8 @@ void Form7::wireControls() {
     cmd4.onClick = [this] { cmd4_Click(); };
     cmd5.onClick = [this] { cmd5_Click(); };
     cmd6.onClick = [this] { cmd6_Click(); };
+    // The drawing (report/output); "シングル配筋" only chooses its variant.
+    cmd7.onClick = [this] { cmd7_Click(); };
     for (Location loc : kAllLocations) row(loc).bar->onClick = [this, loc] { Combo_Click(loc); };
 }
 

@@ -1,5 +1,7 @@
 #include "shell/mdiform1_main_window.h"
 
+#include "report/output/report_commands.h"
+
 #include "app/app.h"
 #include "conditions/form10_reference.h"
 #include "conditions/form25_seismic_method.h"
@@ -94,6 +96,8 @@ void MDIForm1::Men_F_Click() {
 
 void MDIForm1::FileNew() {
     App& a = app();
+    // The pages of the design being discarded go first.
+    unloadPrintImages(a);
     auto& v = a.vars();
     v.F_Katsudou = 0.0;
     v.ResultsValid = 0;
@@ -139,6 +143,10 @@ void MDIForm1::Men_FOpn_Click() { FileOpen(); }
 void MDIForm1::Men_FOvw_Click() { FileUpdate(); }
 void MDIForm1::Men_FImg_Click() { FileImage(); }
 
+// Print image and Print: the report layer's entry points.
+void MDIForm1::FileImage() { didu::FileImage(app()); }
+void MDIForm1::Men_FPrn_Click() { openPrintRange(app()); }
+
 // Close: asks first; Cancel changes nothing. Windows that do not exist are not created just
 // to be discarded again.
 void MDIForm1::Men_FCls_Click() {
@@ -146,6 +154,7 @@ void MDIForm1::Men_FCls_Click() {
     if (desktop().MsgBox("閉じてもよろしいですか？", MsgButtons::OKCancel, MsgIcon::Question, 2, "確認") ==
         MsgAnswer::Cancel)
         return;
+    unloadPrintImages(a);
     auto& v = a.vars();
     v.ActiveInputWindow = 0;
     v.F_Katsudou = 0.0;

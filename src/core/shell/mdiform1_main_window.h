@@ -46,8 +46,8 @@ public:
     void FileOpen();
     // Overwrite save into the current file (built with the project file).
     void FileUpdate();
-    // Print image: the first print-image page of the last active input window (built with
-    // the print-image windows).
+    // Print image: the first print-image page of the last active input window
+    // (report/output: FileImage).
     void FileImage();
 
     // Enables or disables toolbar buttons 3, 5 and 6 (overwrite save, print image, print).
@@ -61,7 +61,7 @@ public:
     void Men_FOvw_Click();
     void Men_FSav_Click();  // Save as (built with the project file)
     void Men_FImg_Click();
-    void Men_FPrn_Click();  // the print-range dialog (built with printing)
+    void Men_FPrn_Click();  // the print-range dialog (report/output: openPrintRange)
     void Men_FEnd_Click();  // Exit
     void Men_S_Click();     // the reference window
     void Men_FVer_Click();  // the About box

@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "conditions/form3_design_conditions.h"
+#include "report/output/report_commands.h"
 #include "shell/mdiform1_main_window.h"
 #include "shell/project_file_open.h"
 #include "shell/project_file_writer.h"
@@ -55,6 +56,8 @@ void MDIForm1::FileOpen() {
         errorBox(desktop(), *file.refusal);
         return;
     }
+    // The pages of the design being replaced go first.
+    unloadPrintImages(app());
     const std::vector<std::string> notes = projectfile::openLines(app(), path, std::move(file.lines));
     if (!notes.empty()) {
         std::string text;

@@ -151,9 +151,15 @@ std::string HeadlessServices::verify() const {
 }
 
 // ------------------------------------------------------------------------------ printer
-void HeadlessServices::beginDoc(const PrintSettings& settings) {
+bool HeadlessServices::beginDoc(const PrintSettings& settings) {
+    if (printerFails_) {
+        printed_.push_back("begin failed");
+        return false;
+    }
     printed_.push_back("begin copies " + std::to_string(settings.copies));
+    return true;
 }
+void HeadlessServices::abortDoc() { printed_.push_back("abort"); }
 void HeadlessServices::setFont(const FontInfo& font) {
     printed_.push_back("font " + font.name + " " + std::to_string(font.size));
 }

@@ -72,7 +72,10 @@ public:
     // Printer: an A4 portrait page; every operation is recorded as one line of text.
     int pageWidth() const override { return 11906; }
     int pageHeight() const override { return 16838; }
-    void beginDoc(const PrintSettings& settings) override;
+    bool beginDoc(const PrintSettings& settings) override;
+    void abortDoc() override;
+    // The next documents fail to start (a printer that is not ready).
+    void setPrinterFails(bool fails) { printerFails_ = fails; }
     void setFont(const FontInfo& font) override;
     void setColor(Color color) override;
     void setLineStyle(LineStyle style) override;
@@ -118,6 +121,7 @@ private:
     std::vector<MessageBoxRequest> shown_;
     std::vector<std::string> printed_;
     int beeps_ = 0;
+    bool printerFails_ = false;
 };
 
 }  // namespace didu

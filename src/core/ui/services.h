@@ -72,14 +72,20 @@ public:
     virtual std::optional<PrintSettings> show(const PrintDialogRequest& request) = 0;
 };
 
-// The printer page: twips from the top-left corner of the printable area.
+// The printer page: twips from the top-left corner of the printable area. A front end creates
+// its system printer only when one of these is first called.
 class Printer {
 public:
     virtual ~Printer() = default;
+    // The printable area.
     virtual int pageWidth() const = 0;
     virtual int pageHeight() const = 0;
-    // Starts a document with the settings of the print dialog.
-    virtual void beginDoc(const PrintSettings& settings) = 0;
+    // The whole sheet.
+    virtual int paperWidth() const { return pageWidth(); }
+    virtual int paperHeight() const { return pageHeight(); }
+    // Starts a document with the settings of the print dialog; false when the printer
+    // cannot start one.
+    virtual bool beginDoc(const PrintSettings& settings) = 0;
     virtual void setFont(const FontInfo& font) = 0;
     virtual void setColor(Color color) = 0;
     virtual void setLineStyle(LineStyle style) = 0;
@@ -88,6 +94,8 @@ public:
     // A new page directly followed by endDoc adds no blank sheet.
     virtual void newPage() = 0;
     virtual void endDoc() = 0;
+    // Abandons the document: nothing of it is printed and no partial file is left.
+    virtual void abortDoc() { endDoc(); }
 };
 
 class Beeper {

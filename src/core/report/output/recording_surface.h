@@ -1,0 +1,49 @@
+#pragma once
+// A surface that records every operation as one readable line of text, for golden files and
+// the test tool: positions as the single-precision numbers they are (fractions included),
+// colours by name, the items of a print statement quoted one after another. A beep that a
+// page sounds is recorded where it happens.
+//
+//   CurrentX 5500
+//   CurrentY 15700
+//   Print (5500, 15700) "－ " "1" " －"
+//   Line (100, 200)-(300, 400)
+//   FontSize 9
+//   ForeColor magenta
+//   Beep
+#include <string>
+#include <vector>
+
+#include "ui/output_surface.h"
+
+namespace didu {
+
+class RecordingSurface : public OutputSurface {
+public:
+    void currentX(float x) override;
+    void currentY(float y) override;
+    void print(float x, float y, const std::vector<PlacedText>& items) override;
+    void line(float x1, float y1, float x2, float y2) override;
+    void fontSize(float points) override;
+    void foreColor(Color color) override;
+    void drawStyle(LineStyle style) override;
+    void clear() override;
+    void newPage() override;
+    void endDoc() override;
+    void beep();
+
+    const std::vector<std::string>& lines() const { return lines_; }
+    // The lines joined, each ended by "\n".
+    std::string text() const;
+    void reset() { lines_.clear(); }
+
+private:
+    std::vector<std::string> lines_;
+};
+
+// The shortest text that reads back as the same single-precision number ("11.25", "1650").
+std::string singleText(float v);
+// "black", "magenta" (255, 0, 255), else "#RRGGBB".
+std::string colorName(Color c);
+
+}  // namespace didu
