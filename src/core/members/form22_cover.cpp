@@ -74,10 +74,8 @@ void Form22::showDialog() {
 }
 
 void Form22::refuse(TextBox& box, const char* message) {
-    desktop().MsgBox(message, MsgButtons::OK, MsgIcon::None, 2, "エラーメッセージ");
-    if (!box.SetFocus()) return;
-    box.setSelStart(0);
-    box.setSelLength(0);
+    errorBox(message);
+    (void)caretAtStart(box);
 }
 
 void Form22::cmd1_Click() {

@@ -382,17 +382,6 @@ void Form7::cmd6_Click() { app().Form22().showDialog(); }
 
 // --- messages
 
-void Form7::errorBox(const std::string& message) {
-    desktop().MsgBox(message, MsgButtons::OK, MsgIcon::None, 2, "エラーメッセージ");
-}
-
-bool Form7::caretAtStart(TextBox& box) {
-    if (!box.SetFocus()) return false;
-    box.setSelStart(0);
-    box.setSelLength(0);
-    return true;
-}
-
 bool Form7::Tyuui() {
     if (!Text7.Text().empty()) return true;
     errorBox("主働土圧係数を入力してください。");

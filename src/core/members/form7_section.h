@@ -303,10 +303,6 @@ private:
     void layout();
     void wireControls();
     void wireBoxes();
-    // An input-error message: OK only, title "エラーメッセージ".
-    void errorBox(const std::string& message);
-    // Focus into the box with the caret at the start; false when it cannot take the focus.
-    bool caretAtStart(TextBox& box);
     // The message of a member fault, naming the input to change.
     std::string faultMessage(const Fault& f) const;
     // The location calculation; quiet: no message box.

@@ -417,19 +417,6 @@ void Form4::cmd2_Click() {
 // "背面上載荷重の土圧について": the note on the surcharge earth pressure.
 void Form4::cmd6_Click() { app().form<didu::Form23>().ShowModal(); }
 
-// --- messages
-
-void Form4::errorBox(const std::string& message) {
-    desktop().MsgBox(message, MsgButtons::OK, MsgIcon::None, 2, "エラーメッセージ");
-}
-
-bool Form4::caretAtStart(TextBox& box) {
-    if (!box.SetFocus()) return false;
-    box.setSelStart(0);
-    box.setSelLength(0);
-    return true;
-}
-
 // --- the controls as the wall calculation reads them
 
 DanmemInput Form4::danmemInput() {
