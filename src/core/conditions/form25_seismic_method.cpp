@@ -119,17 +119,15 @@ void Form25::cmd1_Click() {
         (void)opt_K1.SetFocus();
         return;
     }
-    auto caretAtStart = [](TextBox& box) {
-        if (!box.SetFocus()) return;
-        box.setSelStart(0);
-    };
     if (Text1.Text().empty()) {
         errorBox("水平震度を入力して下さい。");
-        return caretAtStart(Text1);
+        (void)caretAtStart(Text1);
+        return;
     }
     if (Text2.Text().empty()) {
         errorBox("鉛直震度を入力して下さい。");
-        return caretAtStart(Text2);
+        (void)caretAtStart(Text2);
+        return;
     }
     App& a = app();
     if (a.Form3().opt_D.Value() && !opt_A.Value() && !opt_B.Value() && !opt_C.Value()) {
@@ -140,7 +138,8 @@ void Form25::cmd1_Click() {
     const Single kh = a.vars().Kh, kv = a.vars().Kv;
     if (auto fault = Jisin()) {
         errorBox(fault->message);
-        return caretAtStart(fault->control == "Text1" ? Text1 : Text2);
+        (void)caretAtStart(fault->control == "Text1" ? Text1 : Text2);
+        return;
     }
     Hide();
     didu::Form3& f3 = a.Form3();

@@ -59,6 +59,7 @@ private:
         bool k1 = false, k2 = false, d1 = false, a = false, b = false, c = false;
         std::string text1, text2;
     } saved_;
+    // An input-error message with the first button named the default (the base names the second).
     void errorBox(const std::string& message);
 };
 
