@@ -80,11 +80,7 @@ protected:
 
     // A judged wall made through the windows (normal case, KA typed, F ≥ 1.5).
     void design() {
-        normalConditions();
-        handOver();
-        typeWall();
-        normalMethod({&Form14::opt1});
-        ui.click(f4().cmd3);
+        judgedNormalWall();
         ASSERT_NE(app.vars().F_Katsudou, 0.0);
         sectionResults();
     }
