@@ -18,11 +18,7 @@ constexpr int kEnter = 13;
 }  // namespace
 
 Form25::Form25(App& app) : Window(app, FormKind::Dialog, "Form25") {
-    setCaption("didu");
     setBounds(0, 0, 6300, 5580);
-    FixedBorder = true;
-    MinButton = false;
-    MaxButton = false;
     CenterScreen = true;
     Label1.setBounds(180, 120, 3600, 240);
     Label1.setForeColor(kDarkGreen);

@@ -15,11 +15,7 @@ constexpr int kEnter = 13;
 didu::Form22& App::Form22() { return form<didu::Form22>(); }
 
 Form22::Form22(App& app) : Window(app, FormKind::Dialog, "Form22") {
-    setCaption("didu");
     setBounds(0, 0, 4200, 3915);  // client area 4110 x 3525
-    FixedBorder = true;
-    MinButton = false;
-    MaxButton = false;
     CenterScreen = true;
 
     Label1.setBounds(120, 120, 2400, 240);
