@@ -274,8 +274,7 @@ Form7::Row Form7::row(Location loc) {
     return {&Label8, &Combo7, &lbl_r7, &Label34, &Text_t1, &lbl_t1, &lbl_t2, &lbl_t3, &lbl_t4};
 }
 
-bool Form7::rowExists(Location loc) const {
-    const auto& v = app().vars();
+bool Form7::rowExists(const DesignVariables& v, Location loc) {
     switch (loc) {
         case Location::A:
         case Location::B: return true;

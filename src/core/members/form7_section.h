@@ -197,7 +197,8 @@ public:
     // Whether the location exists for the wall of the last calculation (B_Kakato, B0, H0 as
     // stored): A and B always, C when the heel is not 0, D when it is at least 1 m, E and F the
     // same with the toe, G when the key height is not 0.
-    bool rowExists(Location loc) const;
+    bool rowExists(Location loc) const { return rowExists(app().vars(), loc); }
+    static bool rowExists(const DesignVariables& v, Location loc);
     // Whether the row's controls are on show (its caption is visible).
     bool rowShown(Location loc);
 
