@@ -69,13 +69,7 @@ public:
 
     MsgAnswer show(const MessageBoxRequest& r) override {
         prompts.push_back(r.prompt);
-        const bool second = r.defaultButton == 2;
-        switch (r.buttons) {
-            case MsgButtons::OK: return MsgAnswer::OK;
-            case MsgButtons::OKCancel: return second ? MsgAnswer::Cancel : MsgAnswer::OK;
-            case MsgButtons::YesNo: return second ? MsgAnswer::No : MsgAnswer::Yes;
-        }
-        return MsgAnswer::OK;
+        return defaultAnswer(r);
     }
     void runModal(Form& dialog) override { dialog.Hide(); }
 
