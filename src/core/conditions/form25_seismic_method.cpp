@@ -88,6 +88,11 @@ void Form25::Form_Load() {
     opt_D1.setVisible(false);
 }
 
+SeismicMethod Form25::method() const {
+    return chosenOption(SeismicMethod::None,
+                        {{opt_K1, SeismicMethod::K1}, {opt_K2, SeismicMethod::K2}, {opt_D1, SeismicMethod::D1}});
+}
+
 std::optional<Fault> Form25::Jisin() {
     SeismicInput in;
     didu::Form3& f3 = app().Form3();

@@ -45,6 +45,9 @@ public:
     // cannot be stored is reported and nothing is stored.
     std::optional<Fault> Jisin();
 
+    // The chosen method: ① K1, ② K2, the road-earthwork D1, or None while none is chosen.
+    SeismicMethod method() const;
+
     // Shows the dialog modally, remembering its controls for キャンセル.
     void showDialog();
 

@@ -252,11 +252,7 @@ LoadCase Form3::loadCase() const {
 
 namespace {
 
-SeismicMethod methodOf(App& app) {
-    didu::Form25& f = app.Form25();
-    return chosenOption(SeismicMethod::None,
-                        {{f.opt_K1, SeismicMethod::K1}, {f.opt_K2, SeismicMethod::K2}, {f.opt_D1, SeismicMethod::D1}});
-}
+SeismicMethod methodOf(App& app) { return app.Form25().method(); }
 
 }  // namespace
 

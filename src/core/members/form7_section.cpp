@@ -422,10 +422,7 @@ SectionInput Form7::sectionInput() {
         in.loadCase = f3->loadCase();
     }
     if (didu::Form25* f25 = a.desktop().findForm<didu::Form25>()) {
-        in.seismicMethod = f25->opt_K1.Value()   ? SeismicMethod::K1
-                           : f25->opt_K2.Value() ? SeismicMethod::K2
-                           : f25->opt_D1.Value() ? SeismicMethod::D1
-                                                 : SeismicMethod::None;
+        in.seismicMethod = f25->method();
     }
     if (didu::Form4* f4 = a.desktop().findForm<didu::Form4>()) {
         in.Form4_chk1 = static_cast<Check>(f4->chk1.Value());

@@ -456,10 +456,7 @@ DanmemInput Form4::danmemInput() {
         in.loadCase = f3->loadCase();
     }
     if (didu::Form25* f25 = a.desktop().findForm<didu::Form25>()) {
-        in.seismicMethod = f25->opt_K1.Value()   ? SeismicMethod::K1
-                           : f25->opt_K2.Value() ? SeismicMethod::K2
-                           : f25->opt_D1.Value() ? SeismicMethod::D1
-                                                 : SeismicMethod::None;
+        in.seismicMethod = f25->method();
     }
     return in;
 }
