@@ -10,27 +10,20 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app.h"
 #include "conditions/form25_seismic_method.h"
 #include "conditions/form3_design_conditions.h"
 #include "gui/bound_widgets.h"
 #include "gui/front_end.h"
-#include "shell/mdiform1_main_window.h"
-#include "ui/user_actions.h"
 #include "gui_gallery.h"
+#include "program_gui_fixture.h"
 
 namespace {
 
 // The program with its widgets, after New.
-class ConditionsWindowGui : public ::testing::Test {
+class ConditionsWindowGui : public didu::testing::ProgramGui {
 protected:
-    didu::App app;
-    didu::gui::FrontEnd fe{app.desktop()};
-    didu::UserActions ui{app.desktop()};
-
     void SetUp() override {
-        app.start();
-        ui.chooseMenu(app.MDIForm1().Men_FNew);
+        startNew();
     }
 };
 

@@ -8,38 +8,18 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app.h"
-#include "conditions/form3_design_conditions.h"
 #include "gui/front_end.h"
-#include "shell/mdiform1_main_window.h"
-#include "ui/user_actions.h"
 #include "wall/form4_dimensions.h"
+#include "program_gui_fixture.h"
 
 namespace {
 
 // The program with its widgets, after New, sound design conditions and "寸法の入力 >".
-class DimensionsWindowGui : public ::testing::Test {
+class DimensionsWindowGui : public didu::testing::ProgramGui {
 protected:
-    didu::App app;
-    didu::gui::FrontEnd fe{app.desktop()};
-    didu::UserActions ui{app.desktop()};
-
     void SetUp() override {
-        app.start();
-        ui.chooseMenu(app.MDIForm1().Men_FNew);
-        didu::Form3& f = app.Form3();
-        ui.type(f.Text1, "a");
-        ui.type(f.Text2, "24\r200\r100\r18\r24\r");
-        ui.pick(f.cbo1, 2);
-        ui.type(f.Text7, "0\r30\r20\r20\r");
-        ui.pick(f.cbo2, 2);
-        ui.type(f.Text11, "30");
-        ui.click(f.Text9);
-        ui.keys("0.5");
-        ui.click(f.cmd5);
-        ui.click(f.Text15);
-        ui.keys("0.35");
-        ui.click(f.cmd3);
+        startNew();
+        soundConditionsToDimensions();
         QApplication::processEvents();
     }
 };

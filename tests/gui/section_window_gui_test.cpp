@@ -9,46 +9,24 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app.h"
-#include "conditions/form3_design_conditions.h"
 #include "gui/front_end.h"
 #include "members/form22_cover.h"
 #include "members/form7_section.h"
-#include "shell/mdiform1_main_window.h"
-#include "ui/user_actions.h"
 #include "wall/form14_check_method_normal.h"
 #include "wall/form4_dimensions.h"
+#include "program_gui_fixture.h"
 
 namespace {
 
-class SectionWindowGui : public ::testing::Test {
+class SectionWindowGui : public didu::testing::ProgramGui {
 protected:
-    didu::App app;
-    didu::gui::FrontEnd fe{app.desktop()};
-    didu::UserActions ui{app.desktop()};
-
     // New, sound conditions, a wall, its stability and "断面計算 >"; a bar and a spacing per
     // row and "応力度計算".
     void SetUp() override {
-        app.start();
-        ui.chooseMenu(app.MDIForm1().Men_FNew);
-        didu::Form3& f = app.Form3();
-        ui.type(f.Text1, "a");
-        ui.type(f.Text2, "24\r200\r100\r18\r24\r");
-        ui.pick(f.cbo1, 2);
-        ui.type(f.Text7, "0\r30\r20\r20\r");
-        ui.pick(f.cbo2, 2);
-        ui.type(f.Text11, "30");
-        ui.click(f.Text9);
-        ui.keys("0.5");
-        ui.click(f.cmd5);
-        ui.click(f.Text15);
-        ui.keys("0.35");
-        ui.click(f.cmd3);
+        startNew();
+        soundConditionsToDimensions();
+        typeWall("1\r2\r4.0\r0.6\r0\r0.2\r0\r0.4\r3.0\r0.2\r0.2\r1.0\r0.2\r0\r0\r10\r0\r");
         didu::Form4& d = app.Form4();
-        ui.type(d.Text1, "1\r2\r4.0\r0.6\r0\r0.2\r0\r0.4\r3.0\r0.2\r0.2\r1.0\r0.2\r0\r0\r10\r0\r");
-        ui.click(d.opt3);
-        ui.click(d.opt1);
         QTimer::singleShot(0, [this] {
             ui.click(app.Form14().opt1);
             ui.click(app.Form14().cmd1);

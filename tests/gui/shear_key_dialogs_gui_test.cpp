@@ -9,46 +9,24 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app.h"
 #include "conditions/form3_design_conditions.h"
 #include "gui/front_end.h"
-#include "shell/mdiform1_main_window.h"
-#include "ui/user_actions.h"
 #include "wall/form19_shear_key.h"
 #include "wall/form26_shear_key_road.h"
 #include "wall/form4_dimensions.h"
+#include "program_gui_fixture.h"
 
 namespace {
 
 // The program with its widgets, after New, sound design conditions, "寸法の入力 >", a wall
 // and a key chosen.
-class ShearKeyDialogsGui : public ::testing::Test {
+class ShearKeyDialogsGui : public didu::testing::ProgramGui {
 protected:
-    didu::App app;
-    didu::gui::FrontEnd fe{app.desktop()};
-    didu::UserActions ui{app.desktop()};
-
     void SetUp() override {
-        app.start();
-        ui.chooseMenu(app.MDIForm1().Men_FNew);
-        didu::Form3& f = app.Form3();
-        ui.type(f.Text1, "a");
-        ui.type(f.Text2, "24\r200\r100\r18\r24\r");
-        ui.pick(f.cbo1, 2);
-        ui.type(f.Text7, "0\r30\r20\r20\r");
-        ui.pick(f.cbo2, 2);
-        ui.type(f.Text11, "30");
-        ui.click(f.Text9);
-        ui.keys("0.5");
-        ui.click(f.cmd5);
-        ui.click(f.Text15);
-        ui.keys("0.35");
-        ui.click(f.cmd3);
-        didu::Form4& d = app.Form4();
-        ui.type(d.Text1, "1\r2\r2.5\r0.6\r0\r0.2\r0\r0.35\r1.6\r0.35\r0.35\r0.5\r0.35\r0\r0\r10\r0\r");
-        ui.click(d.opt3);
-        ui.click(d.opt1);
-        ui.click(d.opt6);
+        startNew();
+        soundConditionsToDimensions();
+        typeWall("1\r2\r2.5\r0.6\r0\r0.2\r0\r0.35\r1.6\r0.35\r0.35\r0.5\r0.35\r0\r0\r10\r0\r");
+        ui.click(app.Form4().opt6);
         QApplication::processEvents();
     }
 

@@ -30,6 +30,14 @@ inline SectionInput plainInput() {
     return in;
 }
 
+// The same in the seismic case with the method given.
+inline SectionInput seismicInput(SeismicMethod method) {
+    SectionInput in = plainInput();
+    in.loadCase = LoadCase::Seismic;
+    in.seismicMethod = method;
+    return in;
+}
+
 inline std::string f2(Single v) { return Format(v, "0.00"); }
 inline std::string f3(Single v) { return Format(v, "0.000"); }
 inline std::string f0(Single v) { return Format(v, "0"); }

@@ -37,13 +37,7 @@ class Scripted : public MessageBoxService, public ModalRunner, public FileDialog
 public:
     MsgAnswer show(const MessageBoxRequest& r) override {
         messages.push_back(r.prompt);
-        const bool second = r.defaultButton == 2;
-        switch (r.buttons) {
-            case MsgButtons::OK: return MsgAnswer::OK;
-            case MsgButtons::OKCancel: return second ? MsgAnswer::Cancel : MsgAnswer::OK;
-            case MsgButtons::YesNo: return second ? MsgAnswer::No : MsgAnswer::Yes;
-        }
-        return MsgAnswer::OK;
+        return defaultAnswer(r);
     }
     // A modal dialog is closed at once, as by its close box.
     void runModal(Form& dialog) override { dialog.userClose(); }

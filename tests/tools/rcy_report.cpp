@@ -23,13 +23,7 @@ class Scripted : public MessageBoxService, public ModalRunner, public FileDialog
 public:
     MsgAnswer show(const MessageBoxRequest& r) override {
         std::cerr << "message: " << r.prompt << "\n";
-        const bool second = r.defaultButton == 2;
-        switch (r.buttons) {
-            case MsgButtons::OK: return MsgAnswer::OK;
-            case MsgButtons::OKCancel: return second ? MsgAnswer::Cancel : MsgAnswer::OK;
-            case MsgButtons::YesNo: return second ? MsgAnswer::No : MsgAnswer::Yes;
-        }
-        return MsgAnswer::OK;
+        return defaultAnswer(r);
     }
     void runModal(Form& dialog) override { dialog.userClose(); }
     std::optional<std::string> showOpen(const FileDialogRequest&) override { return path; }

@@ -21,6 +21,14 @@ public:
 
     App& app() const { return app_; }
 
+protected:
+    // An input-error message: OK only with the second button named the default (style 256),
+    // title "エラーメッセージ". A window whose boxes name the first button keeps its own.
+    void errorBox(const std::string& message);
+    // Focus into the box with the caret at the start of its text, nothing selected; false
+    // when the box cannot take the focus.
+    bool caretAtStart(TextBox& box);
+
 private:
     App& app_;
 };

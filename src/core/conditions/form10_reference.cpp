@@ -162,11 +162,7 @@ void Form9::cmd1_Click() { Unload(); }
 void Form9::Form_Unload(int&) { giveBackMenus(app()); }
 
 Form23::Form23(App& app) : Window(app, FormKind::Dialog, "Form23") {
-    setCaption("didu");
     setBounds(0, 0, 5760, 3060);
-    FixedBorder = true;
-    MinButton = false;
-    MaxButton = false;
     RefCaptions& k = captions;
     k.add("背面上載荷重の土圧について", 240, 120, 5160, 240);
     k.box(240, 480, 5220, 1500);

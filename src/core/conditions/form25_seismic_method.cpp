@@ -18,11 +18,7 @@ constexpr int kEnter = 13;
 }  // namespace
 
 Form25::Form25(App& app) : Window(app, FormKind::Dialog, "Form25") {
-    setCaption("didu");
     setBounds(0, 0, 6300, 5580);
-    FixedBorder = true;
-    MinButton = false;
-    MaxButton = false;
     CenterScreen = true;
     Label1.setBounds(180, 120, 3600, 240);
     Label1.setForeColor(kDarkGreen);
@@ -92,6 +88,11 @@ void Form25::Form_Load() {
     opt_D1.setVisible(false);
 }
 
+SeismicMethod Form25::method() const {
+    return chosenOption(SeismicMethod::None,
+                        {{opt_K1, SeismicMethod::K1}, {opt_K2, SeismicMethod::K2}, {opt_D1, SeismicMethod::D1}});
+}
+
 std::optional<Fault> Form25::Jisin() {
     SeismicInput in;
     didu::Form3& f3 = app().Form3();
@@ -119,17 +120,15 @@ void Form25::cmd1_Click() {
         (void)opt_K1.SetFocus();
         return;
     }
-    auto caretAtStart = [](TextBox& box) {
-        if (!box.SetFocus()) return;
-        box.setSelStart(0);
-    };
     if (Text1.Text().empty()) {
         errorBox("水平震度を入力して下さい。");
-        return caretAtStart(Text1);
+        (void)caretAtStart(Text1);
+        return;
     }
     if (Text2.Text().empty()) {
         errorBox("鉛直震度を入力して下さい。");
-        return caretAtStart(Text2);
+        (void)caretAtStart(Text2);
+        return;
     }
     App& a = app();
     if (a.Form3().opt_D.Value() && !opt_A.Value() && !opt_B.Value() && !opt_C.Value()) {
@@ -140,7 +139,8 @@ void Form25::cmd1_Click() {
     const Single kh = a.vars().Kh, kv = a.vars().Kv;
     if (auto fault = Jisin()) {
         errorBox(fault->message);
-        return caretAtStart(fault->control == "Text1" ? Text1 : Text2);
+        (void)caretAtStart(fault->control == "Text1" ? Text1 : Text2);
+        return;
     }
     Hide();
     didu::Form3& f3 = a.Form3();

@@ -45,6 +45,9 @@ public:
     // cannot be stored is reported and nothing is stored.
     std::optional<Fault> Jisin();
 
+    // The chosen method: ① K1, ② K2, the road-earthwork D1, or None while none is chosen.
+    SeismicMethod method() const;
+
     // Shows the dialog modally, remembering its controls for キャンセル.
     void showDialog();
 
@@ -59,6 +62,7 @@ private:
         bool k1 = false, k2 = false, d1 = false, a = false, b = false, c = false;
         std::string text1, text2;
     } saved_;
+    // An input-error message with the first button named the default (the base names the second).
     void errorBox(const std::string& message);
 };
 

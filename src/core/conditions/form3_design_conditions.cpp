@@ -252,11 +252,7 @@ LoadCase Form3::loadCase() const {
 
 namespace {
 
-SeismicMethod methodOf(App& app) {
-    didu::Form25& f = app.Form25();
-    return chosenOption(SeismicMethod::None,
-                        {{f.opt_K1, SeismicMethod::K1}, {f.opt_K2, SeismicMethod::K2}, {f.opt_D1, SeismicMethod::D1}});
-}
+SeismicMethod methodOf(App& app) { return app.Form25().method(); }
 
 }  // namespace
 
@@ -339,11 +335,6 @@ void Form3::deltaReset() {
 
 void Form3::errorBox(const std::string& message) {
     desktop().MsgBox(message, MsgButtons::OK, MsgIcon::None, 1, "エラーメッセージ");
-}
-
-void Form3::caretAtStart(TextBox& box) {
-    if (!box.SetFocus()) return;
-    box.setSelStart(0);
 }
 
 void Form3::selectAllIn(TextBox& box) {
@@ -466,15 +457,18 @@ void Form3::cmd5_Click() {
 void Form3::cmd6_Click() {
     if (Text7.Text().empty()) {
         errorBox("地平面と水平面とのなす角度を入力してください。");
-        return caretAtStart(Text7);
+        (void)caretAtStart(Text7);
+        return;
     }
     if (Text8.Text().empty()) {
         errorBox(opt_D.Value() && !opt_T.Value() ? "せん断抵抗角を入力してください。" : "内部摩擦角を入力してください。");
-        return caretAtStart(Text8);
+        (void)caretAtStart(Text8);
+        return;
     }
     if (Text10.Text().empty()) {
         errorBox("壁背面と土との間の壁面摩擦角を入力してください。");
-        return caretAtStart(Text10);
+        (void)caretAtStart(Text10);
+        return;
     }
     if (opt4.Value() && methodOf(app()) == SeismicMethod::None) {
         errorBox(kMethodMissing);
@@ -554,7 +548,8 @@ void Form3::opt6_Click() {
     if (Text11.Text().empty()) {
         errorBox(phiMessage);
         withdrawTanPhi();
-        return caretAtStart(Text11);
+        (void)caretAtStart(Text11);
+        return;
     }
     // Computed before the box changes: a φB whose tangent has no value changes nothing.
     DesignVariables& v = app().vars();
@@ -564,7 +559,8 @@ void Form3::opt6_Click() {
         v.Mu = mu;
         errorBox(fault->message);
         withdrawTanPhi();
-        return caretAtStart(Text11);
+        (void)caretAtStart(Text11);
+        return;
     }
     Text9.setBorderStyle(0);
     Text9.setText("");
@@ -781,7 +777,7 @@ void Form3::cmd3_Click() {
         errorBox(r->message);
         switch (r->action) {
             case RefusalAction::CaretAtStart:
-                if (auto* box = dynamic_cast<TextBox*>(control(r->control))) caretAtStart(*box);
+                if (auto* box = dynamic_cast<TextBox*>(control(r->control))) (void)caretAtStart(*box);
                 return;
             case RefusalAction::Focus:
                 if (Control* c = control(r->control)) (void)c->SetFocus();
@@ -800,7 +796,7 @@ void Form3::cmd3_Click() {
 
     if (auto limit = limitRefusal()) {
         errorBox(limit->second);
-        caretAtStart(*limit->first);
+        (void)caretAtStart(*limit->first);
         return;
     }
 

@@ -170,11 +170,10 @@ private:
     void kaReset();
     void muReset();
     void withdrawTanPhi();
+    // An input-error message with the first button named the default (the base names the second).
     void errorBox(const std::string& message);
     // The first design condition without a physical meaning: its box and message.
     std::optional<std::pair<TextBox*, std::string>> limitRefusal();
-    // Focus into the box with the caret at the start of its text.
-    void caretAtStart(TextBox& box);
     // Focus into the box with its whole text selected.
     void selectAllIn(TextBox& box);
     void boxClick(TextBox& box);

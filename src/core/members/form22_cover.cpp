@@ -15,11 +15,7 @@ constexpr int kEnter = 13;
 didu::Form22& App::Form22() { return form<didu::Form22>(); }
 
 Form22::Form22(App& app) : Window(app, FormKind::Dialog, "Form22") {
-    setCaption("didu");
     setBounds(0, 0, 4200, 3915);  // client area 4110 x 3525
-    FixedBorder = true;
-    MinButton = false;
-    MaxButton = false;
     CenterScreen = true;
 
     Label1.setBounds(120, 120, 2400, 240);
@@ -74,10 +70,8 @@ void Form22::showDialog() {
 }
 
 void Form22::refuse(TextBox& box, const char* message) {
-    desktop().MsgBox(message, MsgButtons::OK, MsgIcon::None, 2, "エラーメッセージ");
-    if (!box.SetFocus()) return;
-    box.setSelStart(0);
-    box.setSelLength(0);
+    errorBox(message);
+    (void)caretAtStart(box);
 }
 
 void Form22::cmd1_Click() {

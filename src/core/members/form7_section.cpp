@@ -274,8 +274,7 @@ Form7::Row Form7::row(Location loc) {
     return {&Label8, &Combo7, &lbl_r7, &Label34, &Text_t1, &lbl_t1, &lbl_t2, &lbl_t3, &lbl_t4};
 }
 
-bool Form7::rowExists(Location loc) const {
-    const auto& v = app().vars();
+bool Form7::rowExists(const DesignVariables& v, Location loc) {
     switch (loc) {
         case Location::A:
         case Location::B: return true;
@@ -382,17 +381,6 @@ void Form7::cmd6_Click() { app().Form22().showDialog(); }
 
 // --- messages
 
-void Form7::errorBox(const std::string& message) {
-    desktop().MsgBox(message, MsgButtons::OK, MsgIcon::None, 2, "エラーメッセージ");
-}
-
-bool Form7::caretAtStart(TextBox& box) {
-    if (!box.SetFocus()) return false;
-    box.setSelStart(0);
-    box.setSelLength(0);
-    return true;
-}
-
 bool Form7::Tyuui() {
     if (!Text7.Text().empty()) return true;
     errorBox("主働土圧係数を入力してください。");
@@ -434,10 +422,7 @@ SectionInput Form7::sectionInput() {
         in.loadCase = f3->loadCase();
     }
     if (didu::Form25* f25 = a.desktop().findForm<didu::Form25>()) {
-        in.seismicMethod = f25->opt_K1.Value()   ? SeismicMethod::K1
-                           : f25->opt_K2.Value() ? SeismicMethod::K2
-                           : f25->opt_D1.Value() ? SeismicMethod::D1
-                                                 : SeismicMethod::None;
+        in.seismicMethod = f25->method();
     }
     if (didu::Form4* f4 = a.desktop().findForm<didu::Form4>()) {
         in.Form4_chk1 = static_cast<Check>(f4->chk1.Value());

@@ -197,7 +197,8 @@ public:
     // Whether the location exists for the wall of the last calculation (B_Kakato, B0, H0 as
     // stored): A and B always, C when the heel is not 0, D when it is at least 1 m, E and F the
     // same with the toe, G when the key height is not 0.
-    bool rowExists(Location loc) const;
+    bool rowExists(Location loc) const { return rowExists(app().vars(), loc); }
+    static bool rowExists(const DesignVariables& v, Location loc);
     // Whether the row's controls are on show (its caption is visible).
     bool rowShown(Location loc);
 
@@ -303,10 +304,6 @@ private:
     void layout();
     void wireControls();
     void wireBoxes();
-    // An input-error message: OK only, title "エラーメッセージ".
-    void errorBox(const std::string& message);
-    // Focus into the box with the caret at the start; false when it cannot take the focus.
-    bool caretAtStart(TextBox& box);
     // The message of a member fault, naming the input to change.
     std::string faultMessage(const Fault& f) const;
     // The location calculation; quiet: no message box.

@@ -26,7 +26,7 @@ std::string startFolder() {
     return home;
 }
 
-void errorBox(Desktop& d, const std::string& message) {
+void fileErrorBox(Desktop& d, const std::string& message) {
     d.MsgBox(message, MsgButtons::OK, MsgIcon::None, 1, "エラーメッセージ");
 }
 
@@ -53,7 +53,7 @@ void MDIForm1::FileOpen() {
     projectfile::ReadFile file = projectfile::readProjectFile(path);
     if (file.refusal) {
         CommonDialog1.setFileName(previous);
-        errorBox(desktop(), *file.refusal);
+        fileErrorBox(desktop(), *file.refusal);
         return;
     }
     // The pages of the design being replaced go first.
@@ -70,13 +70,13 @@ void MDIForm1::FileOpen() {
 void MDIForm1::FileUpdate() {
     const std::string path = CommonDialog1.FileName();
     if (path.empty()) {
-        errorBox(desktop(), "保存先のファイル名がありません。「名前を付けて保存」で保存してください。");
+        fileErrorBox(desktop(), "保存先のファイル名がありません。「名前を付けて保存」で保存してください。");
         return;
     }
     if (desktop().MsgBox("上書き保存してもよろしいですか？", MsgButtons::OKCancel, MsgIcon::None, 2, "確認") ==
         MsgAnswer::Cancel)
         return;
-    if (auto failed = saveTo(app(), path)) errorBox(desktop(), *failed);
+    if (auto failed = saveTo(app(), path)) fileErrorBox(desktop(), *failed);
 }
 
 // Save as: the name, the program's own question for a file that exists, then the file; the
@@ -99,7 +99,7 @@ void MDIForm1::Men_FSav_Click() {
         return;
 
     if (auto failed = saveTo(app(), path)) {
-        errorBox(desktop(), *failed);
+        fileErrorBox(desktop(), *failed);
         return;
     }
     if (Form3* f3 = desktop().findForm<Form3>()) f3->setCaption(path);

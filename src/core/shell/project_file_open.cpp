@@ -69,13 +69,7 @@ public:
 
     MsgAnswer show(const MessageBoxRequest& r) override {
         prompts.push_back(r.prompt);
-        const bool second = r.defaultButton == 2;
-        switch (r.buttons) {
-            case MsgButtons::OK: return MsgAnswer::OK;
-            case MsgButtons::OKCancel: return second ? MsgAnswer::Cancel : MsgAnswer::OK;
-            case MsgButtons::YesNo: return second ? MsgAnswer::No : MsgAnswer::Yes;
-        }
-        return MsgAnswer::OK;
+        return defaultAnswer(r);
     }
     void runModal(Form& dialog) override { dialog.Hide(); }
 
@@ -170,19 +164,7 @@ private:
     void note(const std::string& text) {
         if (!text.empty() && std::find(notes_.begin(), notes_.end(), text) == notes_.end()) notes_.push_back(text);
     }
-    bool exists(Location loc) {
-        const auto& v = app_.vars();
-        switch (loc) {
-            case Location::A:
-            case Location::B: return true;
-            case Location::C: return v.B_Kakato != 0;
-            case Location::D: return v.B_Kakato >= 1;
-            case Location::E: return v.B0 != 0;
-            case Location::F: return v.B0 >= 1;
-            case Location::G: return v.H0 != 0;
-        }
-        return false;
-    }
+    bool exists(Location loc) { return Form7::rowExists(app_.vars(), loc); }
     void memberCalculations();
     // A row whose calculation could not run empties its bar list; the bar is an input of the
     // file and is chosen again, without its calculation, so that a save keeps it.

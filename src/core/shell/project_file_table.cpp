@@ -233,7 +233,10 @@ std::optional<double> readNumber(std::string_view line) {
 
 const std::array<LineSpec, kControlLines>& lineTable() { return kTable; }
 
-std::string wholeNumber(int n) { return (n >= 0 ? " " : "") + std::to_string(n) + " "; }
+std::string wholeNumber(int n) {
+    std::string s = n >= 0 ? " " : "";  // appended to, not " " + std::string: GCC 12 at -O3 warns falsely (-Wrestrict)
+    return s + std::to_string(n) + " ";
+}
 
 std::string truthWord(bool b) { return b ? "True" : "False"; }
 

@@ -108,7 +108,10 @@ std::optional<std::string> writeReplacing(const std::string& path, const std::st
     if (path.empty()) return failed;
     const fs::path target(path);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string name = ".";  // appended to, not "." + std::string: GCC 12 at -O3 warns falsely (-Wrestrict)
+    name += target.filename().string();
+    name += ".XXXXXX";
+    std::string temp = (folder / name).string();
     const int fd = mkstemp(temp.data());
     if (fd < 0) return failed + "\n" + std::strerror(errno);
 

@@ -14,6 +14,16 @@ std::string describe(const MessageBoxRequest& r) {
     return os.str();
 }
 
+MsgAnswer defaultAnswer(const MessageBoxRequest& r) {
+    const bool second = r.defaultButton == 2;
+    switch (r.buttons) {
+        case MsgButtons::OK: return MsgAnswer::OK;
+        case MsgButtons::OKCancel: return second ? MsgAnswer::Cancel : MsgAnswer::OK;
+        case MsgButtons::YesNo: return second ? MsgAnswer::No : MsgAnswer::Yes;
+    }
+    return MsgAnswer::OK;
+}
+
 Services HeadlessServices::services() {
     Services s;
     s.messageBox = this;

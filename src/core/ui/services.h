@@ -22,6 +22,8 @@ struct MessageBoxRequest {
     bool operator==(const MessageBoxRequest&) const = default;
 };
 std::string describe(const MessageBoxRequest& r);
+// The answer of the box's default button (the second of two when defaultButton is 2).
+MsgAnswer defaultAnswer(const MessageBoxRequest& r);
 
 class MessageBoxService {
 public:

@@ -13,11 +13,7 @@ constexpr Color kDarkGreen = rgb(0, 128, 0);
 didu::Form14& App::Form14() { return form<didu::Form14>(); }
 
 Form14::Form14(App& app) : Window(app, FormKind::Dialog, "Form14") {
-    setCaption("didu");
     setBounds(0, 0, 6720, 6540);
-    FixedBorder = true;
-    MinButton = false;
-    MaxButton = false;
     CenterScreen = true;
     Label1.setBounds(240, 120, 4200, 240);
     Label1.setForeColor(kDarkGreen);

@@ -16,11 +16,7 @@ constexpr int kEnter = 13;
 didu::Form21& App::Form21() { return form<didu::Form21>(); }
 
 Form21::Form21(App& app) : Window(app, FormKind::Dialog, "Form21") {
-    setCaption("didu");
     setBounds(0, 0, 6720, 7740);
-    FixedBorder = true;
-    MinButton = false;
-    MaxButton = false;
     CenterScreen = true;
     Label1.setBounds(240, 120, 4200, 240);
     Label1.setForeColor(kDarkGreen);

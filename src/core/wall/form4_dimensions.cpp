@@ -417,19 +417,6 @@ void Form4::cmd2_Click() {
 // "背面上載荷重の土圧について": the note on the surcharge earth pressure.
 void Form4::cmd6_Click() { app().form<didu::Form23>().ShowModal(); }
 
-// --- messages
-
-void Form4::errorBox(const std::string& message) {
-    desktop().MsgBox(message, MsgButtons::OK, MsgIcon::None, 2, "エラーメッセージ");
-}
-
-bool Form4::caretAtStart(TextBox& box) {
-    if (!box.SetFocus()) return false;
-    box.setSelStart(0);
-    box.setSelLength(0);
-    return true;
-}
-
 // --- the controls as the wall calculation reads them
 
 DanmemInput Form4::danmemInput() {
@@ -469,10 +456,7 @@ DanmemInput Form4::danmemInput() {
         in.loadCase = f3->loadCase();
     }
     if (didu::Form25* f25 = a.desktop().findForm<didu::Form25>()) {
-        in.seismicMethod = f25->opt_K1.Value()   ? SeismicMethod::K1
-                           : f25->opt_K2.Value() ? SeismicMethod::K2
-                           : f25->opt_D1.Value() ? SeismicMethod::D1
-                                                 : SeismicMethod::None;
+        in.seismicMethod = f25->method();
     }
     return in;
 }

@@ -201,12 +201,6 @@ public:
     // The back-fill band for the current Beta (also after an erase of the window's drawing).
     void drawBand();
 
-    // An input-error message: OK only (style 256), title "エラーメッセージ".
-    void errorBox(const std::string& message);
-    // Focus into the box with the caret at the start of its text, nothing selected; false
-    // when the box cannot take the focus.
-    bool caretAtStart(TextBox& box);
-
     // --- the shear key (form4_shear_key.cpp)
     // The base-pressure sketch from e and B onto Form19 (building-standard route) or Form26
     // (road-earthwork route); the caller clears the dialog first.

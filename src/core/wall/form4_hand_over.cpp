@@ -30,10 +30,7 @@ void Form4::cmd1_Click() {
     const LoadCase loadCase = f3 ? f3->loadCase() : LoadCase::None;
     SeismicMethod method = SeismicMethod::None;
     if (didu::Form25* f25 = a.desktop().findForm<didu::Form25>()) {
-        method = f25->opt_K1.Value()   ? SeismicMethod::K1
-                 : f25->opt_K2.Value() ? SeismicMethod::K2
-                 : f25->opt_D1.Value() ? SeismicMethod::D1
-                                       : SeismicMethod::None;
+        method = f25->method();
     }
     auto inertiaControls = [&f7](bool shown) {
         for (Control* c : std::initializer_list<Control*>{&f7.chk_1, &f7.txt_1, &f7.lbl_1, &f7.lbl_2}) c->setVisible(shown);

@@ -11,10 +11,6 @@ constexpr int kEnter = 13;
 }  // namespace
 
 ShearKeyDialog::ShearKeyDialog(App& application, const char* name) : Window(application, FormKind::Dialog, name) {
-    setCaption("didu");
-    FixedBorder = true;
-    MinButton = false;
-    MaxButton = false;
     Font = FontInfo{"ＭＳ ゴシック", 9.0, false};
 
     for (TextBox* box : {&txt1, &txt2, &txt3}) {

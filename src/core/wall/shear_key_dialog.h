@@ -52,6 +52,7 @@ protected:
 private:
     bool calculated_ = false;
     void boxClick();
+    // An input-error message with the first button named the default (the base names the second).
     void errorBox(const std::string& message);
 };
 

@@ -53,6 +53,19 @@ protected:
         return in;
     }
 
+    // "断面計算 >" on the worked wall judged with KA computed ("計算する").
+    void sectionWindowKaComputed() {
+        Form3& d = f3();
+        fillNormal();
+        ui.type(d.Text4, "100");
+        ui.click(d.cmd6);
+        handOver();
+        typeWall();
+        normalMethod({&Form14::opt1});
+        ui.click(f4().cmd3);
+        ui.click(f4().cmd1);
+    }
+
     // "断面計算 >" on a judged wall.
     void sectionWindow(const WallBoxes& w = {}, const std::string& ka = "0.35") {
         judgedWall(w, ka);

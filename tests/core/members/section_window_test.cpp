@@ -98,15 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 // "計算する" computes the coefficient again and empties every row, like "直接入力", sparing
 // button 6 and the drawing.
 TEST_F(SectionWindowTest, ComputedCoefficientButton) {
-    Form3& d = f3();
-    fillNormal();
-    ui.type(d.Text4, "100");
-    ui.click(d.cmd6);
-    handOver();
-    typeWall();
-    normalMethod({&Form14::opt1});
-    ui.click(f4().cmd3);
-    ui.click(f4().cmd1);
+    sectionWindowKaComputed();
     Form7& f = f7();
     for (Location loc : {kA, kB, kC, kD, kE}) {
         pickBar(loc, 4);
@@ -129,15 +121,7 @@ TEST_F(SectionWindowTest, ComputedCoefficientButton) {
 // A coefficient edited by hand counts as typed, also after it was computed: the opening of
 // the saved project must not compute it again. A copy is no edit.
 TEST_F(SectionWindowTest, EditedCoefficientStaysTyped) {
-    Form3& d = f3();
-    fillNormal();
-    ui.type(d.Text4, "100");
-    ui.click(d.cmd6);
-    handOver();
-    typeWall();
-    normalMethod({&Form14::opt1});
-    ui.click(f4().cmd3);
-    ui.click(f4().cmd1);
+    sectionWindowKaComputed();
     Form7& f = f7();
     ASSERT_TRUE(f.opt2.Value());
     ui.keys("\x03");  // Ctrl+C

@@ -42,6 +42,13 @@ void writeBytes(const fs::path& p, const std::string& bytes) {
 std::vector<std::string> fileLines(const fs::path& p) {
     return projectfile::splitLines(projectfile::decodeCp932(readBytes(p)).value_or("<not cp932>"));
 }
+// dir/<prefix><n>.rcy, appended to: "c" + std::string warns falsely (-Wrestrict) under GCC 12 at -O3.
+fs::path numberedFile(const fs::path& dir, const char* prefix, int n) {
+    std::string name = prefix;
+    name += std::to_string(n);
+    name += ".rcy";
+    return dir / name;
+}
 void writeLines(const fs::path& p, const std::vector<std::string>& lines) {
     std::string text = projectfile::joinLines(lines);
     writeBytes(p, projectfile::encodeCp932(text).bytes);
@@ -73,11 +80,7 @@ protected:
 
     // A judged wall made through the windows (normal case, KA typed, F ≥ 1.5).
     void design() {
-        normalConditions();
-        handOver();
-        typeWall();
-        normalMethod({&Form14::opt1});
-        ui.click(f4().cmd3);
+        judgedNormalWall();
         ASSERT_NE(app.vars().F_Katsudou, 0.0);
         sectionResults();
     }
@@ -389,7 +392,7 @@ TEST_F(ProjectFileTest, TheFlagsThreeStates) {
         SCOPED_TRACE(std::string("line 179 \"") + k.line + "\"");
         std::vector<std::string> lines = fileLines(a);
         lines[178] = k.line;
-        const fs::path c = dir / ("c" + std::to_string(n) + ".rcy"), d = dir / ("d" + std::to_string(n) + ".rcy");
+        const fs::path c = numberedFile(dir, "c", n), d = numberedFile(dir, "d", n);
         ++n;
         writeLines(c, lines);
         open(c);
@@ -569,7 +572,7 @@ TEST_F(ProjectFileTest, LinesThatDoNotConvertLeaveTheControl) {
         SCOPED_TRACE("line " + std::to_string(k.line) + " \"" + k.text + "\"");
         std::vector<std::string> lines = fileLines(a);
         lines[k.line - 1] = k.text;
-        const fs::path c = dir / ("c" + std::to_string(n++) + ".rcy");
+        const fs::path c = numberedFile(dir, "c", n++);
         writeLines(c, lines);
         script().expectOpenDialog(c.string());
         // A bar list left without a bar is told at the end.

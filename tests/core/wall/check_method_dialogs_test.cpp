@@ -92,11 +92,7 @@ TEST_F(CheckMethodDialogTest, NormalDialogByCohesion) {
 
 // キャンセル keeps the new choice in force; the choice itself has withdrawn the results.
 TEST_F(CheckMethodDialogTest, CancelKeepsTheChoice) {
-    normalConditions();
-    handOver();
-    typeWall();
-    normalMethod({&Form14::opt1});
-    ui.click(f4().cmd3);
+    judgedNormalWall();
     ASSERT_TRUE(f4().Label27.Visible());
     trace.clear();
     script().expectModal("Form14", [this](Form&) {

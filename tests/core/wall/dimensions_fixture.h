@@ -3,6 +3,7 @@
 // 0.35, δ 20°, μ 0.5, γ 18, γc 24, β 0), "寸法の入力 >". The invalidation steps are traced in
 // order: "H1" Form4.Hihyouji_1, "H2" Form4.Hihyouji_2, "K3" Form4.Hihyouji_3, "H3"
 // Form7.Hihyouji_3, "F4"/"F7" hiding Form4/Form7.
+#include <array>
 #include <string>
 
 #include "../conditions/conditions_fixture.h"
@@ -14,17 +15,12 @@ inline constexpr const char* kTrio = "H1 H2 H3";
 
 class DimensionsTest : public ConditionsTest {
 protected:
-    void SetUp() override {
-        ConditionsTest::SetUp();
-    }
-
     Form4& f4() { return app.Form4(); }
 
-    // The design conditions of the worked wall, then "寸法の入力 >".
-    void handOver(double beta = 0.0) {
+    // On the design-conditions window: δ 20, KA typed 0.35 and "寸法の入力 >"; the trace
+    // cleared once the dimensions window shows.
+    void kaTypedHandOver() {
         Form3& f = f3();
-        fillNormal();
-        ui.type(f.Text7, beta == 0.0 ? "0" : std::to_string(static_cast<int>(beta)));
         ui.type(f.Text10, "20");
         ui.click(f.cmd5);  // KA typed
         ui.click(f.Text15);
@@ -32,6 +28,14 @@ protected:
         ui.click(f.cmd3);
         ASSERT_TRUE(f4().Visible());
         trace.clear();
+    }
+
+    // The design conditions of the worked wall, then "寸法の入力 >".
+    void handOver(double beta = 0.0) {
+        Form3& f = f3();
+        fillNormal();
+        ui.type(f.Text7, beta == 0.0 ? "0" : std::to_string(static_cast<int>(beta)));
+        kaTypedHandOver();
     }
 
     // The seismic case chosen on the design-conditions window (method ②, Kh 0.2), then
@@ -43,13 +47,7 @@ protected:
         ui.type(f.Text13, "300");
         seismicDialog(&Form25::opt_K2, "0.2", "0");
         ui.click(f.cmd4);
-        ui.type(f.Text10, "20");
-        ui.click(f.cmd5);
-        ui.click(f.Text15);
-        ui.keys("0.35");
-        ui.click(f.cmd3);
-        ASSERT_TRUE(f4().Visible());
-        trace.clear();
+        kaTypedHandOver();
     }
 
     // Back to the normal case on the design-conditions window, then "寸法の入力 >".
@@ -57,13 +55,7 @@ protected:
         Form3& f = f3();
         ui.activate(f);
         ui.click(f.cmd1);
-        ui.type(f.Text10, "20");
-        ui.click(f.cmd5);
-        ui.click(f.Text15);
-        ui.keys("0.35");
-        ui.click(f.cmd3);
-        ASSERT_TRUE(f4().Visible());
-        trace.clear();
+        kaTypedHandOver();
     }
 
     // The plain wall of the worked examples typed into the boxes: heel 1.6, toe 0.5, stem
@@ -96,10 +88,7 @@ protected:
     // A judged wall as far as this window is concerned: results on the panel, F_Katsudou
     // set, the toolbar's save and print buttons enabled.
     void resultsShown() {
-        Form4& d = f4();
-        for (Label* l : {&d.Label26, &d.Label27, &d.Label28, &d.Label30, &d.Label31, &d.Label32, &d.Label33,
-                         &d.Label34, &d.Label35, &d.Label36, &d.Label38, &d.Label39, &d.Label40, &d.Label46,
-                         &d.Label47, &d.Label48, &d.Label49, &d.Label50, &d.Label51, &d.Label52}) {
+        for (Label* l : resultLabels()) {
             l->setCaption("x");
             l->setVisible(true);
         }
@@ -109,12 +98,17 @@ protected:
     }
 
     bool anyResultShown() {
-        Form4& d = f4();
-        for (Label* l : {&d.Label26, &d.Label27, &d.Label28, &d.Label30, &d.Label31, &d.Label32, &d.Label33,
-                         &d.Label34, &d.Label35, &d.Label36, &d.Label38, &d.Label39, &d.Label40, &d.Label46,
-                         &d.Label47, &d.Label48, &d.Label49, &d.Label50, &d.Label51, &d.Label52})
+        for (Label* l : resultLabels())
             if (l->Visible()) return true;
         return false;
+    }
+
+    // The labels of the results panel.
+    std::array<Label*, 20> resultLabels() {
+        Form4& d = f4();
+        return {&d.Label26, &d.Label27, &d.Label28, &d.Label30, &d.Label31, &d.Label32, &d.Label33,
+                &d.Label34, &d.Label35, &d.Label36, &d.Label38, &d.Label39, &d.Label40, &d.Label46,
+                &d.Label47, &d.Label48, &d.Label49, &d.Label50, &d.Label51, &d.Label52};
     }
 
     // Toolbar buttons 3, 5 and 6 as "356" with a '-' for a disabled one.

@@ -148,11 +148,7 @@ TEST_F(CheckSequence, NormalCaseInOrder) {
 
 // Check 29 chooses "算入する" with the invalidation of a click on it.
 TEST_F(CheckSequence, VerticalComponentsChosenWithTheirInvalidation) {
-    normalConditions();
-    handOver();
-    typeWall();
-    normalMethod({&Form14::opt1});
-    ui.click(f4().cmd3);
+    judgedNormalWall();
     ASSERT_TRUE(f4().Label27.Visible());
     f4().opt1.setValue(false);  // neither chosen, as after a project file without the choice
     trace.clear();
@@ -360,11 +356,7 @@ TEST_F(StabilityCheckTest, BadInputInEveryBox) {
 // A wall the calculation cannot take reaches the user as a message naming the inputs; the
 // panel stays hidden, the output buttons off, the focus where it was.
 TEST_F(StabilityCheckTest, CalculationFaultsNameTheInputs) {
-    normalConditions();
-    handOver();
-    typeWall();
-    normalMethod({&Form14::opt1});
-    ui.click(f4().cmd3);
+    judgedNormalWall();
     ASSERT_TRUE(f4().Label27.Visible());
     struct Case {
         std::function<void()> fill;

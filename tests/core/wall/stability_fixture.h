@@ -97,6 +97,16 @@ protected:
         EXPECT_EQ(focused(), "Form4.cmd3");
     }
 
+    // The worked wall judged in the normal case: its design conditions (fe long-term as
+    // given), "寸法の入力 >", the wall, the vertical components counted, "安定性の検討".
+    void judgedNormalWall(const std::string& fe = "100") {
+        normalConditions(fe);
+        handOver();
+        typeWall();
+        normalMethod({&Form14::opt1});
+        ui.click(f4().cmd3);
+    }
+
     // The next box is an error message of the stability check (OK only, style 256).
     void expectCheckError(const std::string& message) {
         script().expectMsgBox({message, MsgButtons::OK, MsgIcon::None, 2, "エラーメッセージ"}, MsgAnswer::OK);

@@ -161,11 +161,7 @@ TEST_F(StabilityRoadTest, SeismicSlidingBeeps) {
 }
 
 TEST_F(StabilityRoadTest, BearingAtItsLimitPassesAndAboveItFailsSilently) {
-    normalConditions("66.00704");  // σmax of the worked wall, to the last digit of its single
-    handOver();
-    typeWall();
-    normalMethod({&Form14::opt1});
-    ui.click(f4().cmd3);
+    judgedNormalWall("66.00704");  // σmax of the worked wall, to the last digit of its single
     ASSERT_EQ(PlainText(app.vars().Sigma_max), "66.00704");
     EXPECT_EQ(bearing(), "σmax= 66.007 kN/m2 < 66.0 kN/m2 ∴O.K k");
     ui.activate(f3());

@@ -7,7 +7,6 @@
 namespace didu {
 
 Form15::Form15(App& app) : Window(app, FormKind::Dialog, "Form15") {
-    setCaption("didu");
     setBounds(0, 0, 4800, 4800);
     Frame1.setBounds(180, 120, 4335, 2595);
     // Positions inside the frame.

@@ -21,7 +21,11 @@ std::string colorName(Color c) {
 }
 
 namespace {
-std::string point(float x, float y) { return "(" + singleText(x) + ", " + singleText(y) + ")"; }
+std::string point(float x, float y) {
+    std::string s = "(";  // appended to, not "(" + std::string: GCC 12 at -O3 warns falsely (-Wrestrict)
+    s += singleText(x);
+    return s + ", " + singleText(y) + ")";
+}
 
 const char* styleName(LineStyle s) {
     switch (s) {

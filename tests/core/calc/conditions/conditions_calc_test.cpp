@@ -9,31 +9,14 @@
 #include "calc/conditions/form25_jisin_seismic.h"
 #include "calc/conditions/form3_hensuu_design_variables.h"
 #include "calc/conditions/form3_keisan_earth_pressure.h"
+#include "example_conditions.h"
 #include "model/numbers.h"
 
 using namespace didu;
 
 namespace {
 
-ConditionsInput buildingNormal() {
-    ConditionsInput in;
-    in.route = Route::Building;
-    in.loadCase = LoadCase::Normal;
-    in.Text1 = "東京";
-    in.Text2 = "24";
-    in.Text3 = "200";
-    in.Text4 = "100";
-    in.Text5 = "18";
-    in.Text6 = "24";
-    in.Text7 = "0";
-    in.Text8 = "30";
-    in.Text10 = "20";
-    in.Text12 = "20";
-    in.Text14 = "0";
-    in.Text11 = "30";
-    in.Text9 = "0.5";
-    return in;
-}
+ConditionsInput buildingNormal() { return conditionstest::plainSoil(LoadCase::Normal); }
 
 TEST(Hensuu, BuildingRouteAllowablesByFc) {
     struct Row { const char* fc; const char* sigma; const char* fc30; const char* fc100; const char* tau;

@@ -8,31 +8,18 @@
 #include "calc/conditions/form25_jisin_seismic.h"
 #include "calc/conditions/form3_hensuu_design_variables.h"
 #include "calc/conditions/form3_keisan_earth_pressure.h"
+#include "example_conditions.h"
 
 namespace didu {
 using namespace std::string_literals;
 
 namespace {
 
-// One-character texts are assigned as strings: GCC 12 at -O3 reports a false overlapping
-// copy (-Wrestrict) for a one-character literal assigned to a std::string.
+// The plain soil of the seismic case with δ 0 in both calculations.
 ConditionsInput plainSoil() {
-    ConditionsInput in;
-    in.route = Route::Building;
-    in.loadCase = LoadCase::Seismic;
-    in.Text1 = "東京";
-    in.Text2 = "24";
-    in.Text3 = "200";
-    in.Text4 = "100";
-    in.Text5 = "18";
-    in.Text6 = "24";
-    in.Text7 = "0"s;
-    in.Text8 = "30";
-    in.Text10 = "0"s;
+    ConditionsInput in = conditionstest::plainSoil(LoadCase::Seismic);
+    in.Text10 = "0"s;  // a std::string: a one-character literal trips GCC 12's false -Wrestrict at -O3
     in.Text12 = "0"s;
-    in.Text14 = "0"s;
-    in.Text11 = "30";
-    in.Text9 = "0.5";
     return in;
 }
 

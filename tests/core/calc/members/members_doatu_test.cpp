@@ -13,6 +13,7 @@ namespace {
 
 using testing::f3;
 using testing::plainInput;
+using testing::seismicInput;
 using testing::smallWall;
 
 DesignVariables soil(double phi, double delta, double beta, double backBatter) {
@@ -138,9 +139,7 @@ TEST(MembersDoatu, VerticalBackFaceIsTheStabilityCoefficient) {
 TEST(MembersDoatu, SeismicCompositeAngleAndTerms) {
     DesignVariables v = soil(30, 15, 0, 0.0);
     v.Kh = 0.2;
-    SectionInput in = plainInput();
-    in.loadCase = LoadCase::Seismic;
-    in.seismicMethod = SeismicMethod::K1;
+    SectionInput in = seismicInput(SeismicMethod::K1);
     ASSERT_FALSE(compute(v, in).fault);
     EXPECT_EQ(Format(v.Theta_k, "0.00"), "11.31");
     // Degrees from the stored radians, product first.
@@ -193,9 +192,7 @@ TEST(MembersDoatu, FaultsWriteNothing) {
         v.KA_Danmen = 0.5;
         v.KA_Danmen_Num = 0.25;
         v.Theta_k = 3.0;
-        SectionInput in = plainInput();
-        in.loadCase = LoadCase::Seismic;
-        in.seismicMethod = c.method;
+        SectionInput in = seismicInput(c.method);
         in.Text7 = "0.500";
         const DoatuResult r = compute(v, in);
         ASSERT_TRUE(r.fault);

@@ -11,6 +11,7 @@ namespace {
 
 using testing::f0;
 using testing::plainInput;
+using testing::seismicInput;
 using testing::smallWall;
 
 // Back fill 3 m, KA 0.3, γs 18, θ = δ = 0, q = 10; seismic: Kh 0.2, back soil over the heel
@@ -95,9 +96,7 @@ TEST(MembersStemForces, SeismicWeightsAndArms) {
         v.A_5 = 4.5;
         v.y_5 = 2.0;
         MemberVariables m = v;
-        SectionInput in = plainInput();
-        in.loadCase = LoadCase::Seismic;
-        in.seismicMethod = SeismicMethod::K1;
+        SectionInput in = seismicInput(SeismicMethod::K1);
         ASSERT_FALSE(memberForces(v, m, in, Location::A));
         ASSERT_FALSE(memberForces(v, m, in, Location::B));
         EXPECT_EQ(Format(m.W_A, "0.000"), "18.000");
@@ -119,9 +118,7 @@ TEST(MembersStemForces, SeismicWeightsAndArms) {
         v.Hanchi_W = 0.3;
         v.Hanchi_H = 0.3;
         MemberVariables m = v;
-        SectionInput in = plainInput();
-        in.loadCase = LoadCase::Seismic;
-        in.seismicMethod = SeismicMethod::K1;
+        SectionInput in = seismicInput(SeismicMethod::K1);
         ASSERT_FALSE(memberForces(v, m, in, Location::A));
         ASSERT_FALSE(memberForces(v, m, in, Location::B));
         EXPECT_EQ(Format(m.W_A, "0.000"), "15.300");
@@ -208,9 +205,7 @@ TEST(MembersStemForces, NoBackSoilKeepsTheArms) {
     v.y_5_A = 0.4;
     v.y2_A = 9.0;
     v.y2_B = 0.6;
-    SectionInput in = plainInput();
-    in.loadCase = LoadCase::Seismic;
-    in.seismicMethod = SeismicMethod::K2;
+    SectionInput in = seismicInput(SeismicMethod::K2);
     in.chk_1 = Check::Ticked;
     in.txt_1 = "2.5";
     for (Location loc : {Location::A, Location::B}) {
@@ -249,9 +244,7 @@ TEST(MembersStemForces, FillSurfaceExactlyAtTheStemCentre) {
     v.A_6 = 0.5;
     v.Kh = 0.2;
     v.y_5_A = 7.0;  // an earlier value that must not survive
-    SectionInput in = plainInput();
-    in.loadCase = LoadCase::Seismic;
-    in.seismicMethod = SeismicMethod::K2;
+    SectionInput in = seismicInput(SeismicMethod::K2);
     in.chk_1 = Check::Ticked;
     in.txt_1 = "1.0";
     ASSERT_FALSE(calculateLocation(v, in, Location::A).fault);
