@@ -91,12 +91,12 @@ void withoutAction(Handler& handler, Set set) {
 
 // Applies one line to its control; false when the line does not convert or the control
 // refuses the value (the control then keeps its state).
-bool applyLine(Control& c, const LineSpec& spec, const std::string& line) {
-    switch (spec.kind) {
+bool applyLine(Control& c, const LineEntry& entry, const std::string& line) {
+    switch (entry.kind) {
         case LineKind::Text: {
             auto* e = dynamic_cast<EditControl*>(&c);
             if (!e) return false;
-            if (spec.action) e->setText(line);
+            if (entry.action) e->setText(line);
             else withoutAction(e->onChange, [&] { e->setText(line); });
             return true;
         }
@@ -110,7 +110,7 @@ bool applyLine(Control& c, const LineSpec& spec, const std::string& line) {
             auto* o = dynamic_cast<OptionButton*>(&c);
             const auto v = readTruth(line);
             if (!o || !v) return false;
-            if (spec.action) o->setValue(*v);
+            if (entry.action) o->setValue(*v);
             else withoutAction(o->onClick, [&] { o->setValue(*v); });
             return true;
         }
@@ -124,7 +124,7 @@ bool applyLine(Control& c, const LineSpec& spec, const std::string& line) {
             auto* b = dynamic_cast<CheckBox*>(&c);
             const auto v = readTick(line);
             if (!b || !v) return false;
-            if (spec.action) b->setValue(*v);
+            if (entry.action) b->setValue(*v);
             else withoutAction(b->onClick, [&] { b->setValue(*v); });
             return true;
         }
@@ -132,7 +132,7 @@ bool applyLine(Control& c, const LineSpec& spec, const std::string& line) {
             auto* l = dynamic_cast<ComboBox*>(&c);
             const auto v = readEntry(line);
             if (!l || !v || *v >= l->ListCount()) return false;
-            if (spec.action) l->setListIndex(*v);
+            if (entry.action) l->setListIndex(*v);
             else withoutAction(l->onClick, [&] { l->setListIndex(*v); });
             return true;
         }
@@ -182,13 +182,13 @@ private:
 bool resultLine(int n) { return (n >= 46 && n <= 64) || (n >= 129 && n <= 135) || (n >= 150 && n <= 177); }
 
 void Opening::apply(int first, int last, bool skipRoute) {
-    for (const LineSpec& spec : lineTable()) {
-        if (spec.line < first || spec.line > last) continue;
-        if ((skipRoute && spec.line <= 2) || resultLine(spec.line)) continue;
-        const std::string* text = line(spec.line);
+    for (const LineEntry& entry : lineTable()) {
+        if (entry.line < first || entry.line > last) continue;
+        if ((skipRoute && entry.line <= 2) || resultLine(entry.line)) continue;
+        const std::string* text = line(entry.line);
         if (!text) return;
-        Form& form = openedForm(app_, spec.form);
-        if (Control* c = lineControl(form, spec)) (void)applyLine(*c, spec, *text);
+        Form& form = openedForm(app_, entry.form);
+        if (Control* c = lineControl(form, entry)) (void)applyLine(*c, entry, *text);
     }
 }
 
@@ -201,14 +201,14 @@ void Opening::memberCalculations() {
 }
 
 void Opening::keepBarChoices() {
-    for (const LineSpec& spec : lineTable()) {
-        if (spec.kind != LineKind::Entry) continue;
-        const std::string* text = line(spec.line);
+    for (const LineEntry& entry : lineTable()) {
+        if (entry.kind != LineKind::Entry) continue;
+        const std::string* text = line(entry.line);
         if (!text) continue;
-        auto* list = dynamic_cast<ComboBox*>(lineControl(app_.Form7(), spec));
-        const auto entry = readEntry(*text);
-        if (!list || !entry || *entry >= list->ListCount() || list->ListIndex() == *entry) continue;
-        withoutAction(list->onClick, [&] { list->setListIndex(*entry); });
+        auto* list = dynamic_cast<ComboBox*>(lineControl(app_.Form7(), entry));
+        const auto index = readEntry(*text);
+        if (!list || !index || *index >= list->ListCount() || list->ListIndex() == *index) continue;
+        withoutAction(list->onClick, [&] { list->setListIndex(*index); });
     }
 }
 

@@ -22,7 +22,7 @@ const char* formName(FileForm f) {
 
 namespace {
 
-constexpr std::array<LineSpec, kControlLines> kTable{{
+constexpr std::array<LineEntry, kControlLines> kTable{{
     {1, FileForm::Form3, "opt_T", LineKind::Selection, true},
     {2, FileForm::Form3, "opt_D", LineKind::Selection, true},
     {3, FileForm::Form3, "Text1", LineKind::Text, false},
@@ -231,7 +231,7 @@ std::optional<double> readNumber(std::string_view line) {
 
 }  // namespace
 
-const std::array<LineSpec, kControlLines>& lineTable() { return kTable; }
+const std::array<LineEntry, kControlLines>& lineTable() { return kTable; }
 
 std::string wholeNumber(int n) {
     std::string s = n >= 0 ? " " : "";  // appended to, not " " + std::string: GCC 12 at -O3 warns falsely (-Wrestrict)

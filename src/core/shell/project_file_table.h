@@ -26,7 +26,7 @@ enum class LineKind {
     Entry,       // a bar list: the position of its chosen entry, -1 for none
 };
 
-struct LineSpec {
+struct LineEntry {
     int line;             // 1 to 178
     FileForm form;
     const char* control;  // the control's name in its window
@@ -35,7 +35,7 @@ struct LineSpec {
 };
 
 // Lines 1 to 178 in file order.
-const std::array<LineSpec, kControlLines>& lineTable();
+const std::array<LineEntry, kControlLines>& lineTable();
 
 // --- written forms
 // A whole number: one blank before it when it is not negative and one blank after it

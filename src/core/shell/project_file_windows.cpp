@@ -64,6 +64,6 @@ std::unique_ptr<Form> creationState(App& app, FileForm f) {
     return nullptr;
 }
 
-Control* lineControl(const Form& form, const LineSpec& spec) { return form.control(spec.control); }
+Control* lineControl(const Form& form, const LineEntry& entry) { return form.control(entry.control); }
 
 }  // namespace didu::projectfile

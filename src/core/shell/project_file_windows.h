@@ -21,6 +21,6 @@ Form& openedForm(App& app, FileForm f);
 std::unique_ptr<Form> creationState(App& app, FileForm f);
 
 // The control of a line in the given window; nothing when the window has no such control.
-Control* lineControl(const Form& form, const LineSpec& spec);
+Control* lineControl(const Form& form, const LineEntry& entry);
 
 }  // namespace didu::projectfile

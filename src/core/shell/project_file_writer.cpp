@@ -43,7 +43,7 @@ std::string written(const Control& c, LineKind kind) {
 }
 
 // The name of a box in a message about its text.
-std::string boxName(const LineSpec& spec) {
+std::string boxName(const LineEntry& entry) {
     struct Named {
         int line;
         const char* name;
@@ -60,8 +60,8 @@ std::string boxName(const LineSpec& spec) {
         {118, "上載荷重の慣性力の作用位置（断面計算）"}, {121, "主働土圧係数（断面計算）"},
     };
     for (const Named& n : kNames)
-        if (n.line == spec.line) return n.name;
-    return std::string(formName(spec.form)) + "." + spec.control;
+        if (n.line == entry.line) return n.name;
+    return std::string(formName(entry.form)) + "." + entry.control;
 }
 
 }  // namespace
@@ -70,15 +70,15 @@ std::vector<std::string> currentLines(App& app) {
     std::vector<std::string> lines;
     lines.reserve(kLineCount);
     std::unique_ptr<Form> scratchForms[8];
-    for (const LineSpec& spec : lineTable()) {
-        Form* form = loadedForm(app, spec.form);
+    for (const LineEntry& entry : lineTable()) {
+        Form* form = loadedForm(app, entry.form);
         if (!form) {
-            auto& s = scratchForms[static_cast<int>(spec.form)];
-            if (!s) s = creationState(app, spec.form);
+            auto& s = scratchForms[static_cast<int>(entry.form)];
+            if (!s) s = creationState(app, entry.form);
             form = s.get();
         }
-        const Control* c = form ? lineControl(*form, spec) : nullptr;
-        lines.push_back(c ? written(*c, spec.kind) : std::string());
+        const Control* c = form ? lineControl(*form, entry) : nullptr;
+        lines.push_back(c ? written(*c, entry.kind) : std::string());
     }
     const SettableFlag& flag = app.vars().Delta_CalcFlag;
     lines.push_back(flagLine(flag.isSet() ? std::optional<int>(int(flag)) : std::nullopt));

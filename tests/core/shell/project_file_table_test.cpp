@@ -97,7 +97,7 @@ TEST(ProjectFileTable, OneRowPerControlLineInFileOrder) {
     EXPECT_STREQ(t[178 - 1].control, "chk1");
     // The lines whose value runs the control's action.
     std::string actions;
-    for (const LineSpec& s : t)
+    for (const LineEntry& s : t)
         if (s.action) actions += std::to_string(s.line) + " ";
     EXPECT_EQ(actions,
               "1 2 20 24 25 26 27 65 66 67 68 69 70 71 72 92 93 94 95 96 97 98 99 100 101 102 103 104 105 106 107 "

@@ -499,14 +499,14 @@ TEST_F(ProjectFileTest, MenusAndToolbarAfterOpening) {
 // Every line's control exists in its window with the kind the table gives it.
 TEST_F(ProjectFileTest, EveryLineHasItsControl) {
     using projectfile::LineKind;
-    for (const projectfile::LineSpec& spec : projectfile::lineTable()) {
-        SCOPED_TRACE("line " + std::to_string(spec.line));
-        std::unique_ptr<Form> form = projectfile::creationState(app, spec.form);
+    for (const projectfile::LineEntry& entry : projectfile::lineTable()) {
+        SCOPED_TRACE("line " + std::to_string(entry.line));
+        std::unique_ptr<Form> form = projectfile::creationState(app, entry.form);
         ASSERT_TRUE(form);
-        EXPECT_EQ(form->name(), projectfile::formName(spec.form));
-        const Control* c = projectfile::lineControl(*form, spec);
-        ASSERT_NE(c, nullptr) << spec.control;
-        switch (spec.kind) {
+        EXPECT_EQ(form->name(), projectfile::formName(entry.form));
+        const Control* c = projectfile::lineControl(*form, entry);
+        ASSERT_NE(c, nullptr) << entry.control;
+        switch (entry.kind) {
             case LineKind::Text: EXPECT_NE(dynamic_cast<const EditControl*>(c), nullptr); break;
             case LineKind::Caption: EXPECT_NE(dynamic_cast<const Label*>(c), nullptr); break;
             case LineKind::Selection: EXPECT_NE(dynamic_cast<const OptionButton*>(c), nullptr); break;
