@@ -67,6 +67,13 @@ public:
     void style(LineStyle s) {
         if (ok()) out_.setDrawStyle(s);
     }
+    // A dimension in millimetres: v·1000 held as a single, "##,###" (0 prints as empty text).
+    std::string mm(double metres) {
+        const double v = metres * 1000.0;
+        if (fitsSingle(v)) return Format(Single(v), "##,###");
+        check(outOfRange("Zu_Scale"));
+        return "";
+    }
 
 private:
     bool fits(double x, double y) {
@@ -78,8 +85,6 @@ private:
     std::optional<Fault> fault_;
 };
 
-// A dimension in millimetres: v·1000 held as a single, "##,###" (0 prints as empty text).
-std::string mm(double metres) { return Format(Single(metres * 1000.0), "##,###"); }
 
 // A surcharge block's drawn height: 10 twips per kN/m2, at most 500 twips either way.
 double blockHeight(double q) { return std::clamp(10.0 * q, -kBlockMax, kBlockMax); }
@@ -289,30 +294,30 @@ std::optional<Fault> KEIJYOU(PrintCursor& out, const PageInput& in) {
     out.setFontSize(9);
 
     // The dimensions in millimetres.
-    if (fenceUnticked) s.text(f.X(B0 + fb + t1 / 2.0, -100), f.Y(F, -700), mm(t1));
-    if (fenceTicked) s.text(f.X(B0 + fb + t1 / 2.0, -100), f.Y(F, -1200), mm(t1));
-    if (v.Tatekabe_FrontBatter != 0.0) s.text(f.X(B0, -300), f.Y(F, -700), mm(fb));
-    s.text(1650, f.Y(F + T + Hm / 2.0, -50), mm(Hm));
-    s.text(1650, f.Y(F + T + H - Hn / 2.0, -75), mm(Hn));
-    if (v.Tachiagari_H != 0.0) s.text(1150, f.Y(F + T / 2.0, -50), mm(T));
-    s.text(1150, f.Y(F + T + H / 2.0, -50), mm(H));
+    if (fenceUnticked) s.text(f.X(B0 + fb + t1 / 2.0, -100), f.Y(F, -700), s.mm(t1));
+    if (fenceTicked) s.text(f.X(B0 + fb + t1 / 2.0, -100), f.Y(F, -1200), s.mm(t1));
+    if (v.Tatekabe_FrontBatter != 0.0) s.text(f.X(B0, -300), f.Y(F, -700), s.mm(fb));
+    s.text(1650, f.Y(F + T + Hm / 2.0, -50), s.mm(Hm));
+    s.text(1650, f.Y(F + T + H - Hn / 2.0, -75), s.mm(Hn));
+    if (v.Tachiagari_H != 0.0) s.text(1150, f.Y(F + T / 2.0, -50), s.mm(T));
+    s.text(1150, f.Y(F + T + H / 2.0, -50), s.mm(H));
     if (v.H_Norimen != 0.0) {
-        s.text(f.X(B, 1200), f.Y(F + (T + H - Hs) / 2.0, -50), mm(Hs + H));
-        s.text(f.X(B, 700), f.Y(F + (T - Hs) / 2.0, -50), mm(Hs));
+        s.text(f.X(B, 1200), f.Y(F + (T + H - Hs) / 2.0, -50), s.mm(Hs + H));
+        s.text(f.X(B, 700), f.Y(F + (T - Hs) / 2.0, -50), s.mm(Hs));
     }
-    s.text(f.X(B, 700), f.Y(F + (T + Hm + Hz) / 2.0, -50), mm(H - Dk));
-    if (v.Teiban_T != v.Kakato_EndT) s.text(f.X(B0 + t2, 350), f.Y(F + T + (Hb + H) / 2.0, -75), mm(D));
-    s.text(f.X(B, 700), f.Y(F + T + H - Dk / 2.0, -75), mm(Dk));
-    if (v.B0 != 0.0) s.text(2400, f.Y(F + T + H - Dt / 2.0, -75), mm(Dt));
-    s.text(f.X(B0 + t2 / 2.0, -150), f.Y(F + T + H, 700), mm(t2));
-    s.text(f.X((B0 + t2 + B) / 2.0, -200), f.Y(F + T + H, 700), mm(Bk));
-    if (v.B0 != 0.0) s.text(f.X(B0 / 2.0, -200), f.Y(F + T + H, 700), mm(B0));
-    s.text(f.X(B / 2.0, -200), f.Y(F + T + H, 1000), mm(B));
+    s.text(f.X(B, 700), f.Y(F + (T + Hm + Hz) / 2.0, -50), s.mm(H - Dk));
+    if (v.Teiban_T != v.Kakato_EndT) s.text(f.X(B0 + t2, 350), f.Y(F + T + (Hb + H) / 2.0, -75), s.mm(D));
+    s.text(f.X(B, 700), f.Y(F + T + H - Dk / 2.0, -75), s.mm(Dk));
+    if (v.B0 != 0.0) s.text(2400, f.Y(F + T + H - Dt / 2.0, -75), s.mm(Dt));
+    s.text(f.X(B0 + t2 / 2.0, -150), f.Y(F + T + H, 700), s.mm(t2));
+    s.text(f.X((B0 + t2 + B) / 2.0, -200), f.Y(F + T + H, 700), s.mm(Bk));
+    if (v.B0 != 0.0) s.text(f.X(B0 / 2.0, -200), f.Y(F + T + H, 700), s.mm(B0));
+    s.text(f.X(B / 2.0, -200), f.Y(F + T + H, 1000), s.mm(B));
     if (haunch) {
-        s.text(f.X(B0 + t2, 350), f.Y(F + T - hh + (Hb + H) / 2.0, -150), mm(hh));
-        s.text(f.X(B0 + t2 + hw / 2.0, -150), f.Y(F + T + H, 400), mm(hw));
+        s.text(f.X(B0 + t2, 350), f.Y(F + T - hh + (Hb + H) / 2.0, -150), s.mm(hh));
+        s.text(f.X(B0 + t2 + hw / 2.0, -150), f.Y(F + T + H, 400), s.mm(hw));
     }
-    if (fenceTicked) s.text(1150, f.Y(F / 2.0, -50), mm(F));
+    if (fenceTicked) s.text(1150, f.Y(F / 2.0, -50), s.mm(F));
 
     // U: the stem back face at the fill surface, for the back-surcharge label and the β mark.
     double xU = 0.0;
