@@ -513,6 +513,24 @@ TEST(LoadPagesRulings, TheLongSlopeLineIsCutAtTheHeading) {
     EXPECT_TRUE(lineAt(ops, x1, y1, xCut, 1800.0));
 }
 
+// β has no range: a right angle and beyond draw a figure that ends (the page completes, with
+// nothing that is not a number; the floating-point traps of the test program catch an overflow).
+TEST(LoadPagesRulings, AnySlopeAngleCompletesThePage) {
+    for (double beta : {90.0, -90.0, 270.0, 1000.0}) {
+        SCOPED_TRACE(beta);
+        Wall w = calculated([&](DesignVariables& v, DanmemInput& in, PageOptions&) {
+            walltest::plainWall(v, in);
+            v.Beta = beta;
+        });
+        std::optional<Fault> fault;
+        const std::string page = joined(recordPage(shapePage, w.page(), &fault));
+        EXPECT_FALSE(fault.has_value());
+        EXPECT_NE(page.find("２）上載荷重"), std::string::npos);
+        EXPECT_EQ(page.find("inf"), std::string::npos);
+        EXPECT_EQ(page.find("nan"), std::string::npos);
+    }
+}
+
 // A surcharge of 200 kN/m2: the block is drawn 500 twips high and the label stands on it.
 TEST(LoadPagesRulings, ALargeSurchargeBlockIsCapped) {
     Wall w = calculated([](DesignVariables& v, DanmemInput& in, PageOptions&) {
