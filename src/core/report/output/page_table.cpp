@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "conditions/form3_design_conditions.h"
 #include "pages/form3_ippan_general_conditions.h"
+#include "pages/form4_kentou_stability.h"
 #include "report/output/page_input.h"
 #include "wall/form4_dimensions.h"
 
@@ -22,7 +23,7 @@ const std::vector<PageEntry>& table() {
         {ReportPage::Ippan, "Form1", {Recalc::HENSUU}, {{"Form3.Ippan", nullptr, pages::Ippan}}},
         {ReportPage::Keijyou, "Form2", {Recalc::DANMEM_1}, {{"Form4.KEIJYOU"}, {"Form4.JIJYUU"}}},
         {ReportPage::Doatu, "Form5", {Recalc::DANMEM_1}, {{"Form4.Doatu"}}},
-        {ReportPage::Kentou, "Form18", {Recalc::DANMEM_1}, {{"Form4.KENTOU"}}},
+        {ReportPage::Kentou, "Form18", {Recalc::DANMEM_1}, {{"Form4.KENTOU", nullptr, pages::KENTOU}}},
         {ReportPage::Haikin, "Form6", {}, {{"Form7.HAIKIN"}}},
         {ReportPage::HaikinAB, "Form8", {}, {{"Form7.HAIKIN_A"}, {"Form7.HAIKIN_B"}}},
         {ReportPage::HaikinCD, "Form16", {}, {{"Form7.HAIKIN_C"}, {"Form7.HAIKIN_D", heelLong}}},
