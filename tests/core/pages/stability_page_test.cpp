@@ -338,6 +338,15 @@ TEST(StabilityPage, BearingJudgements) {
         EXPECT_EQ(p.magenta, !k.pass);
         EXPECT_EQ(p.beep, !k.pass);
     }
+    // |e| = B/6 in single precision: still the trapezoid's lines.
+    {
+        Wall w = plain();
+        w.v.B = 3.0;
+        w.v.e = 0.5;
+        const std::vector<Printed> lines = printed(record(w));
+        EXPECT_TRUE(contains(lines, "                最 大 接 地 圧 σmax=(ΣV/B)･{1＋(6e/B)}"));
+        EXPECT_TRUE(contains(lines, "                最 小 接 地 圧 σmin=(ΣV/B)･{1－(6e/B)}"));
+    }
     // Beyond the middle third: the triangle's lines with the literal zero.
     Wall w = plain();
     w.v.e = 0.5;
