@@ -8,6 +8,7 @@
 #include "pages/form4_doatu_load_summary.h"
 #include "pages/form4_jijyuu_self_weight.h"
 #include "pages/form4_keijyou_wall_shape.h"
+#include "pages/form4_kentou_stability.h"
 #include "report/output/page_input.h"
 #include "wall/form4_dimensions.h"
 
@@ -26,7 +27,7 @@ const std::vector<PageEntry>& table() {
         {ReportPage::Keijyou, "Form2", {Recalc::DANMEM_1},
          {{"Form4.KEIJYOU", nullptr, pages::KEIJYOU}, {"Form4.JIJYUU", nullptr, pages::JIJYUU}}},
         {ReportPage::Doatu, "Form5", {Recalc::DANMEM_1}, {{"Form4.Doatu", nullptr, pages::Doatu}}},
-        {ReportPage::Kentou, "Form18", {Recalc::DANMEM_1}, {{"Form4.KENTOU"}}},
+        {ReportPage::Kentou, "Form18", {Recalc::DANMEM_1}, {{"Form4.KENTOU", nullptr, pages::KENTOU}}},
         {ReportPage::Haikin, "Form6", {}, {{"Form7.HAIKIN"}}},
         {ReportPage::HaikinAB, "Form8", {}, {{"Form7.HAIKIN_A"}, {"Form7.HAIKIN_B"}}},
         {ReportPage::HaikinCD, "Form16", {}, {{"Form7.HAIKIN_C"}, {"Form7.HAIKIN_D", heelLong}}},

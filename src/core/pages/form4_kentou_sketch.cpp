@@ -1,0 +1,196 @@
+#include "pages/form4_kentou_sketch.h"
+
+#include <cmath>
+#include <algorithm>
+#include <initializer_list>
+
+#include "calc/wall/danmem1_wall_calculation.h"
+#include "pages/kit.h"
+#include "pages/metrics.h"
+
+namespace didu::pages {
+
+namespace {
+
+struct Label {
+    const char* text;
+    double x, y;
+};
+
+// One step of the sketch: its segments in their order, then its labels; drawn on both routes
+// (Route::None) or on the one named only.
+struct Step {
+    Route route;
+    std::vector<Segment> segments;
+    std::vector<Label> labels = {};
+};
+
+constexpr Route kBoth = Route::None;
+constexpr Route kT = Route::Building;
+constexpr Route kD = Route::Road;
+
+using Sketch = std::vector<Step>;
+
+// --- without a key: the base and its width, then the pressure of the layout
+
+const Sketch kBase{
+    {kBoth,
+     {{9500, 3800, 11000, 3800}, {9500, 3800, 9500, 3550}, {11000, 3800, 11000, 3550}, {9500, 5200, 11000, 5200},
+      {9500, 5200, 9500, 4800}, {11000, 5200, 11000, 4800}},
+     {{"Ｂ", 10150, 5000}}},
+};
+
+const Sketch kTrapezoidToe{
+    {kBoth,
+     {{9500, 4100, 11000, 4100}, {9500, 4100, 9500, 4600}, {11000, 4100, 11000, 4350}, {9500, 4600, 11000, 4350}},
+     {{"σmax", 9000, 4250}, {"σmin", 10650, 4450}}},
+};
+const Sketch kTrapezoidHeel{
+    {kBoth,
+     {{9500, 4100, 11000, 4100}, {9500, 4100, 9500, 4350}, {11000, 4100, 11000, 4600}, {9500, 4350, 11000, 4600}},
+     {{"σmax", 10650, 4650}, {"σmin", 9000, 4150}}},
+};
+const Sketch kTriangleToe{
+    {kBoth, {{9500, 4100, 10750, 4100}, {9500, 4600, 10750, 4100}, {9500, 4100, 9500, 4600}}, {{"σmax", 9000, 4350}}},
+};
+const Sketch kTriangleHeel{
+    {kBoth, {{9500, 4100, 11000, 4100}, {11000, 4600, 11000, 4100}, {9750, 4100, 11000, 4600}}, {{"σmax", 10650, 4650}}},
+};
+
+// --- with a key: the base with the key, the wedge (building-standard route), H0 and B
+
+const Sketch kKeyBase{
+    {kBoth,
+     {{9500, 3800, 10250, 3800}, {10450, 3800, 11000, 3800}, {9500, 3800, 9500, 3550}, {11000, 3800, 11000, 3550},
+      {10250, 3800, 10250, 4050}, {10450, 3800, 10450, 4050}, {10250, 4050, 10450, 4050}}},
+    {kT, {{10250, 4050, 9900, 3800}, {10130, 3950, 10250, 3900}, {10180, 3910, 10050, 3650}}, {{"45ﾟ＋φB/2", 10000, 3500}}},
+    {kBoth, {{10800, 3800, 10800, 4050}, {10800, 4050, 10550, 4050}}, {{"H0", 10600, 3850}}},
+    {kBoth, {{9500, 5400, 11000, 5400}, {9500, 5400, 9500, 4850}, {11000, 5400, 11000, 4850}}, {{"Ｂ", 10150, 5230}}},
+};
+
+// The zones along the base and the pressure with its ordinates at the key zone.
+const Sketch kKeyTrapezoidToe{
+    {kBoth, {{9500, 5150, 11000, 5150}}},
+    {kT, {{9900, 5150, 9900, 4850}}},
+    {kBoth, {{10250, 5150, 10250, 4850}}},
+    {kT, {}, {{"L1", 9600, 4980}, {"L", 10050, 4980}, {"L2", 10550, 4980}}},
+    {kD, {}, {{"L1", 9800, 4980}, {"L2", 10550, 4980}}},
+    {kBoth,
+     {{9500, 4200, 11000, 4200}, {9500, 4200, 9500, 4700}, {11000, 4200, 11000, 4450}, {9500, 4700, 11000, 4450}}},
+    {kT, {{9900, 4200, 9900, 4640}}},
+    {kBoth, {{10250, 4200, 10250, 4590}}},
+    {kT, {}, {{"σmax", 9000, 4350}, {"σmin", 10650, 4550}, {"σ1", 9600, 4350}, {"σ2", 10300, 4280}}},
+    {kD, {}, {{"ｑ1", 9200, 4350}, {"ｑ2", 10750, 4550}, {"ｑ3", 10300, 4280}}},
+};
+const Sketch kKeyTrapezoidHeel{
+    {kBoth, {{9500, 5150, 11000, 5150}}},
+    {kT, {{9900, 5150, 9900, 4850}}},
+    {kBoth, {{10250, 5150, 10250, 4850}}},
+    {kT, {}, {{"L1", 9600, 4980}, {"L", 10050, 4980}}},
+    {kD, {}, {{"L1", 9800, 4980}}},
+    {kBoth, {}, {{"L2", 10550, 4980}}},
+    {kBoth,
+     {{9500, 4200, 11000, 4200}, {9500, 4200, 9500, 4450}, {11000, 4200, 11000, 4700}, {9500, 4450, 11000, 4700}}},
+    {kT, {{9900, 4200, 9900, 4520}}},
+    {kBoth, {{10250, 4200, 10250, 4590}}},
+    {kT, {}, {{"σmax", 10550, 4350}, {"σmin", 9000, 4250}, {"σ1", 9600, 4280}, {"σ2", 10300, 4330}}},
+    {kD, {}, {{"ｑ1", 10750, 4350}, {"ｑ2", 9200, 4250}, {"ｑ3", 10300, 4330}}},
+};
+const Sketch kKeyTriangleToe{
+    {kBoth, {{9500, 5150, 10750, 5150}}},
+    {kT, {{9900, 5150, 9900, 4850}}},
+    {kBoth, {{10750, 5150, 10750, 4850}, {10250, 5150, 10250, 4850}}},
+    {kT, {}, {{"L1", 9600, 4980}, {"L", 10050, 4980}}},
+    {kD, {}, {{"L1", 9800, 4980}}},
+    {kBoth, {}, {{"L2", 10450, 4980}}},
+    {kBoth, {{9500, 4300, 11000, 4300}, {9500, 4300, 9500, 4700}, {9500, 4700, 10750, 4300}}},
+    {kT, {{9900, 4300, 9900, 4590}}},
+    {kBoth, {{10250, 4300, 10250, 4490}}},
+    {kT, {}, {{"σmax", 9000, 4450}, {"σ1", 9600, 4380}, {"σ2", 10300, 4440}}},
+    {kD, {}, {{"ｑ1", 9200, 4450}, {"ｑ3", 10300, 4440}}},
+};
+const Sketch kKeyTriangleHeel{
+    {kBoth, {{9750, 5150, 11000, 5150}, {9750, 5150, 9750, 4850}}},
+    {kT, {{9900, 5150, 9900, 4850}}},
+    {kBoth, {{10250, 5150, 10250, 4850}}},
+    {kT, {}, {{"L1", 9550, 4980}, {"L", 10050, 4980}}},
+    {kD, {}, {{"L1", 9750, 4980}}},
+    {kBoth, {}, {{"L2", 10450, 4980}}},
+    {kBoth, {{9500, 4300, 11000, 4300}, {11000, 4300, 11000, 4700}, {9750, 4300, 11000, 4700}}},
+    {kT, {{9900, 4300, 9900, 4370}}},
+    {kBoth, {{10250, 4300, 10250, 4490}}},
+    {kT, {}, {{"σmax", 10550, 4450}, {"σ1", 9600, 4380}, {"σ2", 10300, 4320}}},
+    {kD, {}, {{"ｑ1", 10750, 4450}, {"ｑ3", 10300, 4320}}},
+};
+
+const Sketch& pressureOf(ShearKey key, danmem1::PressureLayout layout) {
+    using PL = danmem1::PressureLayout;
+    const bool k = key == ShearKey::With;
+    switch (layout) {
+        case PL::TrapezoidToe: return k ? kKeyTrapezoidToe : kTrapezoidToe;
+        case PL::TrapezoidHeel: return k ? kKeyTrapezoidHeel : kTrapezoidHeel;
+        case PL::TriangleToe: return k ? kKeyTriangleToe : kTriangleToe;
+        case PL::TriangleHeel: break;
+    }
+    return k ? kKeyTriangleHeel : kTriangleHeel;
+}
+
+// The steps drawn on the route, in their order.
+std::vector<const Step*> stepsOf(ShearKey key, danmem1::PressureLayout layout, Route route) {
+    std::vector<const Step*> out;
+    for (const Sketch* part : {key == ShearKey::With ? &kKeyBase : &kBase, &pressureOf(key, layout)})
+        for (const Step& s : *part)
+            if (s.route == kBoth || s.route == route) out.push_back(&s);
+    return out;
+}
+
+}  // namespace
+
+int sketchOffsetY(const std::vector<TextSpan>& text, double top, double bottom, double left, double lastBottom) {
+    for (const TextSpan& s : text) {
+        if (s.top < bottom && s.bottom > top && s.right > left) return static_cast<int>(std::lround(lastBottom + 300 - top));
+    }
+    return 0;
+}
+
+std::optional<Fault> drawKentouSketch(PrintCursor& out, const PageInput& in, const std::vector<TextSpan>& text) {
+    const DesignVariables& v = in.v;
+    const ShearKey key = in.danmem.shearKey;
+    int Zu_OffsetY = 0;
+    if (key == ShearKey::Without || key == ShearKey::With) {
+        if (auto f = checkDivisor(v.B, FaultCause::BaseWidthZero, "B", {"Form4.Text11, Form4.Text12, Form4.Text13", "底版幅が0です。"}))
+            return f;
+        const std::vector<const Step*> steps = stepsOf(key, danmem1::pressureLayout(v.e, v.B), in.options.route);
+        // The place the sketch takes, its labels at 9 pt included.
+        double top = 1e9, bottom = -1e9, left = 1e9;
+        for (const Step* s : steps) {
+            for (const Segment& g : s->segments) {
+                top = std::min({top, g.y1, g.y2});
+                bottom = std::max({bottom, g.y1, g.y2});
+                left = std::min({left, g.x1, g.x2});
+            }
+            for (const Label& l : s->labels) {
+                top = std::min(top, l.y);
+                bottom = std::max(bottom, l.y + lineHeight(9));
+                left = std::min(left, l.x);
+            }
+        }
+        // A text line that ends right of x 9400 counts as reaching the sketch even where the
+        // sketch itself starts further right.
+        Zu_OffsetY = sketchOffsetY(text, top, bottom, std::min(left, 9400.0), out.CurrentY());
+        out.setFontSize(9);
+        for (const Step* s : steps) {
+            std::vector<Segment> moved = s->segments;
+            for (Segment& g : moved) {
+                g.y1 += Zu_OffsetY;
+                g.y2 += Zu_OffsetY;
+            }
+            drawSegments(out, moved);
+            for (const Label& l : s->labels) at(out, l.x, l.y + Zu_OffsetY, l.text);
+        }
+    }
+    out.setFontSize(11);
+    return std::nullopt;
+}
+
+}  // namespace didu::pages
