@@ -247,12 +247,5 @@ void Form7::Haikinzu() {}
 void Form7::Haikinzu_D() {}
 void Form7::Haikinzu_S() {}
 void Form7::HAIKIN() {}
-void Form7::HAIKIN_A() {}
-void Form7::HAIKIN_B() {}
-void Form7::HAIKIN_C() {}
-void Form7::HAIKIN_D() {}
-void Form7::HAIKIN_E() {}
-void Form7::HAIKIN_F() {}
-void Form7::HAIKIN_G() {}
 
 }  // namespace didu
