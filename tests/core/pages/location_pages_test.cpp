@@ -268,6 +268,51 @@ TEST_F(LocationPagesTest, EZeroPrintsTheWholeBaseLines) {
     EXPECT_TRUE(anyContains(toe, "                 M2=(V4＋2･V1)･B0^2/6=("));
 }
 
+// The ground-reaction lines at their boundaries (a wall with heel and toe of 1 m, B 2.35):
+// the zero point exactly at the heel end, at D, at E, at F.
+TEST_F(LocationPagesTest, ReactionLinesAtTheBoundaries) {
+    openFixture("normal_toe_side_beyond");
+    pages::PageInput in = input();
+    DesignVariables& v = in.v;
+    ASSERT_EQ(v.B, Single(2.35));
+    ASSERT_EQ(v.B0, 1.0);
+    ASSERT_EQ(v.B_Kakato, 1.0);
+    struct Case {
+        const char* name;
+        double Xn, e;
+        pages::Page page;
+        const char* line;  // the start of the line that must be printed
+    };
+    const double B = v.B, atD = Single(v.B - 0.5);
+    const Case cases[] = {
+        {"C, zero point at the heel end: the triangle over the heel", B, 0.1, pages::HAIKIN_C,
+         "                 M2=V2･B^2/6=" },
+        {"C, the heel side loaded: the whole heel", B, -0.1, pages::HAIKIN_C, "                 M2=(V2＋2･V3)･B^2/6=("},
+        {"D, zero point at the heel end: over h", B, 0.1, pages::HAIKIN_D, "                 M2=V5･(B/2)^2/6="},
+        {"D, zero point at D: no reaction", atD, 0.1, pages::HAIKIN_D, "                 M2=0.000kNm/m"},
+        {"E, zero point at the heel end, toe side loaded: the trapezoid", B, 0.1, pages::HAIKIN_E,
+         "                 M2=(V4＋2･V1)･B0^2/6=("},
+        {"E, zero point at the toe end, heel side loaded: from E", B, -0.1, pages::HAIKIN_E,
+         "                 M2=V4･B^2/6="},
+        {"E, zero point at E: over the toe", 1.0, 0.1, pages::HAIKIN_E, "                 M2=V1･B^2/6="},
+        {"F, toe side loaded: the trapezoid whatever Xn", 0.5, 0.1, pages::HAIKIN_F,
+         "                 M2=(V6＋2･V1)･(B0/2)^2/6=("},
+        {"F, zero point at F, heel side loaded: no reaction", atD, -0.1, pages::HAIKIN_F,
+         "                 M2=0.000kNm/m"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        v.Xn = c.Xn;
+        v.e = c.e;
+        EXPECT_TRUE(anyContains(printedLines(recordPage(c.page, in)), c.line));
+    }
+    // At the heel end C prints the heel length as L, D prints h.
+    v.Xn = B;
+    v.e = 0.1;
+    EXPECT_TRUE(anyContains(printedLines(recordPage(pages::HAIKIN_C, in)), "×1.000^2/6="));
+    EXPECT_TRUE(anyContains(printedLines(recordPage(pages::HAIKIN_D, in)), "×0.500^2/6="));
+}
+
 // The loaded length at E and F is the calculation's: a zero point short of E prints 0.
 TEST_F(LocationPagesTest, LoadedLengthAtTheToeIsTheCalculations) {
     openFixture("normal_heel_side_beyond");
