@@ -208,6 +208,59 @@ TEST_F(LocationPagesTest, SteelStressRulePerLocation) {
     EXPECT_EQ(in.v.Ft, 195.0);
 }
 
+// The shear group by route: S/(b･j1･d) on the building-standard route, S/(b･d) on the
+// road-earthwork route, none with neither (the block ends with the blank line before it).
+TEST_F(LocationPagesTest, ShearFormByRoute) {
+    openFixture("normal_key");
+    pages::PageInput in = input();
+    in.options.route = Route::Road;
+    std::vector<std::string> lines = printedLines(recordPage(pages::HAIKIN_G, in));
+    EXPECT_TRUE(anyContains(lines, "                   τc=S/(b･d)=" + Format(in.v.S_G, "0") + "/(1000×"));
+    in.options.route = Route::None;
+    lines = printedLines(recordPage(pages::HAIKIN_G, in));
+    EXPECT_FALSE(anyContains(lines, "τc="));
+    EXPECT_FALSE(anyContains(lines, "せん断応力度"));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.back(), "");
+    EXPECT_NE(lines[lines.size() - 2].find("σsa="), std::string::npos);
+}
+
+// The stem lines by the options: the surcharge line by the deduction box and the members' KA,
+// the moment lines by the load case, the fence box and the seismic method.
+TEST_F(LocationPagesTest, StemLinesByTheOptions) {
+    openFixture("normal_heel_1_0");
+    pages::PageInput in = input();
+    auto lines = [&] { return printedLines(recordPage(pages::HAIKIN_A, in)); };
+    const std::string surcharge = "                △PAX=KA･q･H･cos(";
+    in.section.Form4_chk1 = Check::Ticked;
+    in.options.membersKa = pages::KaMode::Computed;
+    EXPECT_FALSE(anyContains(lines(), surcharge));
+    EXPECT_TRUE(anyContains(lines(), "                  S=PAX＋△PAX=("));
+    in.options.membersKa = pages::KaMode::Typed;
+    EXPECT_TRUE(anyContains(lines(), "-5.0)×"));
+    in.section.Form4_chk1 = Check::Grey;
+    EXPECT_FALSE(anyContains(lines(), surcharge));
+    in.section.Form4_chk1 = Check::Unticked;
+    in.section.Form4_chk_F = Check::Grey;
+    EXPECT_FALSE(anyContains(lines(), "                  M=PAX･n"));
+    in.section.Form4_chk_F = Check::Unticked;
+    in.options.loadCase = LoadCase::None;
+    EXPECT_FALSE(anyContains(lines(), "                  M=PAX･n"));
+    in.options.loadCase = LoadCase::Seismic;
+    in.options.method = SeismicMethod::None;
+    EXPECT_FALSE(anyContains(lines(), "                  M=PAX･n"));
+    in.options.method = SeismicMethod::D1;
+    in.section.chk_1 = Check::Unticked;
+    EXPECT_TRUE(has(lines(), "                  M=PAX･n＋△PAX･n＋W･Kh･y"));
+    // chk_1 ticked in the normal case: no blank line after the heading; the plain lines.
+    in.options.loadCase = LoadCase::Normal;
+    in.section.chk_1 = Check::Ticked;
+    const std::vector<std::string> ticked = lines();
+    EXPECT_EQ(ticked[5], "              １）たて壁（中央部）");
+    EXPECT_EQ(ticked[6].rfind("                  PAX=", 0), 0u);
+    EXPECT_TRUE(anyContains(ticked, "                  M=PAX･n＋△PAX･n={"));
+}
+
 // The heel cap: the M line shows the moment before the cap, the note the cap the calculation
 // applied, the block the stored M_C; they agree. Equal moments print no note; the cap off
 // prints a fifth blank line and no note.
