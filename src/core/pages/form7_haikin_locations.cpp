@@ -29,7 +29,6 @@ std::string f3(Single value) { return Format(value, "0.000"); }
 
 // What the two stem locations print in the same lines.
 struct StemSide {
-    Location loc;
     bool atA;
     std::string_view fenceHeading;
     double H;       // soil height above the section
@@ -43,8 +42,7 @@ struct StemSide {
 
 StemSide stemSide(const DesignVariables& v, Location loc) {
     if (loc == Location::A)
-        return {loc,
-                true,
+        return {true,
                 "                 フェンス荷重 H=1kN/m",
                 v.H_Haimendo / 2.0,
                 v.PAX_A,
@@ -56,8 +54,7 @@ StemSide stemSide(const DesignVariables& v, Location loc) {
                 v.y_A,
                 (v.A_6 + v.A_5_A) * v.Gamma_s,
                 v.y2_A};
-    return {loc,
-            false,
+    return {false,
             "                 フェンス荷重H=1kN/m",
             v.H_Haimendo,
             v.PAX_B,
