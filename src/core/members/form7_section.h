@@ -258,13 +258,6 @@ public:
     void Haikinzu_D();
     void Haikinzu_S();
     void HAIKIN();
-    void HAIKIN_A();
-    void HAIKIN_B();
-    void HAIKIN_C();
-    void HAIKIN_D();
-    void HAIKIN_E();
-    void HAIKIN_F();
-    void HAIKIN_G();
 
     // --- handlers
     void chk_1_Click();

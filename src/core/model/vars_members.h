@@ -19,6 +19,14 @@
 
 namespace didu {
 
+// The verdicts of a location's stress check, as the check judged them on the unrounded
+// stresses: true where the stress exceeds its allowable (NG). The section pages print these.
+struct StressVerdicts {
+    bool SigmaCOver = false;  // σc > σca
+    bool SigmaSOver = false;  // σs > σsa (Ft of the location)
+    bool TauCOver = false;    // τc > τca
+};
+
 struct MemberVariables {
     // --- members' earth-pressure coefficient (断面用主働土圧係数) and its terms
     Single KA_Danmen;                 // 主働土圧係数 KA: members' coefficient, as read from its box
@@ -105,6 +113,8 @@ struct MemberVariables {
         Sigma_s_E, Sigma_s_F, Sigma_s_G;                   // σs: steel tension, N/mm2
     Single Tau_c_A, Tau_c_B, Tau_c_C, Tau_c_D,
         Tau_c_E, Tau_c_F, Tau_c_G;                         // τc: concrete shear, N/mm2
+    StressVerdicts Verdicts_A, Verdicts_B, Verdicts_C, Verdicts_D,
+        Verdicts_E, Verdicts_F, Verdicts_G;                // 判定: the verdicts of the stress check
 };
 
 }  // namespace didu

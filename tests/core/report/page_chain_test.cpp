@@ -156,11 +156,18 @@ TEST_F(PageChainTest, TheSectionPagesNeedASpacingAtB) {
 }
 
 // From the section window the print image opens on the section head page after the wall
-// calculation, without the spacing check; with no input window nothing opens and the
-// toolbar comes back.
+// calculation, with the section results standing (else it is refused, no page is shown and
+// the toolbar comes back); with no input window nothing opens and the toolbar comes back.
 TEST_F(PageChainTest, FirstPageByTheLastActiveWindow) {
     wall();
+    section("250", false);
+    script().expectMsgBox({"断面の計算をしてください。", MsgButtons::OK, MsgIcon::None, 1, "エラーメッセージ"}, MsgAnswer::OK);
     calls.clear();
+    fileImage(3);
+    EXPECT_EQ(shownPages(), "");
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(toolbarVisible());
+    section("250");
     fileImage(3);
     EXPECT_EQ(shownPages(), "Form6");
     EXPECT_EQ(calls, (std::vector<std::string>{"Form4.DANMEM_1", "Form7.HAIKIN"}));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../wall/dimensions_fixture.h"
+#include "calc/members/form7_ouryoku_stress_check.h"
 #include "members/form7_section.h"
 #include "report/output/form15_print_range.h"
 #include "report/output/print_image_windows.h"
@@ -55,12 +56,13 @@ protected:
         app.vars().F_Katsudou = 2.0;
     }
 
-    // The section window with a design spacing at B (or none) and every row that exists
-    // judged (or not).
-    void section(const char* spacingB, bool judged = true) {
+    // The section window with a design spacing in every row (or none), stored as a stress
+    // check stores them, and every row that exists judged (or not).
+    void section(const char* spacing, bool judged = true) {
         Desktop::EventScope scope(app.desktop());
         Form7& f = app.Form7();
-        f.Text2.setText(spacingB);
+        for (Location loc : kAllLocations) f.row(loc).design->setText(spacing);
+        readDesignSpacings(app.vars(), f.sectionInput());
         for (Label* l : {&f.lbl19, &f.lbl20, &f.lbl21, &f.lbl22, &f.lbl23, &f.lbl24, &f.lbl_t4})
             l->setCaption(judged ? "O.K" : "");
     }

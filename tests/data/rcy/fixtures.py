@@ -206,6 +206,56 @@ def fixtures():
     for combo in (127, 128):
         no_row(L, combo)
     f['road_route'] = L
+
+    # The section pages: the stem under seismic method 2 with the surcharge inertia and a stem
+    # projecting 0.3 m above the fill.
+    L = list(f['seismic_method2'])
+    L[32 - 1] = '0.3'
+    f['seismic_method2_projection'] = L
+
+    # The allowable steel stress: at B "  D25" (below 5.745 cm2: the long-term 200) at a
+    # spacing far wider than the computed one, NG in steel tension; at C "D25,D29" (5.745 cm2:
+    # 195).
+    L = base()
+    L[123 - 1] = ' 10 '
+    L[137 - 1] = '1000'
+    L[124 - 1] = ' 11 '
+    for combo in (127, 128):
+        no_row(L, combo)
+    f['normal_steel_rule'] = L
+
+    # The heel cap ticked where the heel fixed-end moment exceeds the stem's.
+    L = list(f['seismic_combined_covers'])
+    L[117 - 1] = ' 1 '
+    f['seismic_heel_cap'] = L
+
+    # The resultant exactly at the middle of the base (e = 0): a front surcharge found for it.
+    L = list(f['normal_computed'])
+    L[45 - 1] = '3.44390869'
+    f['normal_e_zero'] = L
+
+    # Beyond the middle third on the toe side (e/B 0.19): a high wall on a short base, KA 0.5;
+    # the stem fixed end NG in compression and tension.
+    L = base()
+    L[30 - 1] = '4.0'
+    L[38 - 1], L[39 - 1] = '1.0', '1.0'
+    L[19 - 1] = L[121 - 1] = '0.5'
+    no_row(L, 128)
+    f['normal_toe_side_beyond'] = L
+
+    # Beyond the middle third on the heel side (e/B -0.19): a low fill under a slope of 30
+    # degrees, a heel thickening to 1.5 m at its end, a long thin toe without soil, KA 0.05.
+    L = base()
+    L[11 - 1] = '30'
+    L[30 - 1] = '0.5'
+    L[34 - 1], L[35 - 1] = '1.5', '0.2'
+    L[36 - 1], L[37 - 1] = '0.2', '0.2'
+    L[38 - 1], L[39 - 1] = '3.0', '2.0'
+    L[19 - 1] = L[121 - 1] = '0.05'
+    L[44 - 1] = '0'
+    L[67 - 1], L[68 - 1] = 'False', 'True'
+    no_row(L, 128)
+    f['normal_heel_side_beyond'] = L
     return f
 
 

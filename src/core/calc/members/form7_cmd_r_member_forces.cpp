@@ -103,9 +103,10 @@ std::optional<Fault> stemA(const DesignVariables& v, MemberVariables& m, const S
             const double Wa = m.W_A, ya = m.y_A;
             if (in.chk_1 == Check::Unticked) return store(Me + Kh * Wa * ya, Kh * Wa + Se);
             if (in.chk_1 == Check::Ticked) {
-                if (auto f = checkDivisor(Hh, FaultCause::ZeroDivisor, "M_A", kDims)) return f;
+                double arm;
+                if (auto f = surchargeInertiaArmA(v, m, arm)) return f;
                 const double soil = v.A_6 + m.A_5_A;
-                return store(Me + Kh * Wa * ya + soil * gs * Kh * m.y2_A + (Hh / 2.0 - Ht) * (Kh * q) * (m.y3 / Hh),
+                return store(Me + Kh * Wa * ya + soil * gs * Kh * m.y2_A + arm * (Kh * q),
                              Kh * Wa + Se + soil * gs * Kh + Kh * q);
             }
         }
@@ -324,6 +325,13 @@ std::optional<Fault> applyHeelCap(const DesignVariables& v, const SectionInput& 
         (f = thetaDanmen(v, scratch.Theta_Danmen_Rad, scratch.Theta_Danmen)) || (f = stemB(v, scratch, in)))
         return f;
     if (M_C > scratch.M_B) M_C = scratch.M_B;
+    return std::nullopt;
+}
+
+std::optional<Fault> surchargeInertiaArmA(const DesignVariables& v, const MemberVariables& m, double& arm) {
+    const double Hh = v.H_Haimendo;
+    if (auto f = checkDivisor(Hh, FaultCause::ZeroDivisor, "M_A", kDims)) return f;
+    arm = (m.y3 / Hh) * (Hh / 2.0 - v.Tachiagari_H);
     return std::nullopt;
 }
 

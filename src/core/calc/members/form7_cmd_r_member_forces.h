@@ -19,6 +19,11 @@ std::optional<Fault> memberForces(const DesignVariables& v, MemberVariables& m, 
 // written. The heel section page calls this again before it prints M_C.
 std::optional<Fault> applyHeelCap(const DesignVariables& v, const SectionInput& in, Single& M_C);
 
+// The arm at A of the surcharge inertia (the stem moment with Form7.chk_1 ticked in the seismic
+// case under method ② or D1): (y3 ÷ H_Haimendo) × (H_Haimendo ÷ 2 − Tachiagari_H), m, with y3
+// from m. A back fill of height 0 is a fault (the dimensions).
+std::optional<Fault> surchargeInertiaArmA(const DesignVariables& v, const MemberVariables& m, double& arm);
+
 // The ground reaction acts over the whole slab: the pressure line reaches no zero within the
 // base (uniform pressure included): |Xn| > B, or |Xn| >= B with orEqual (the row D rule).
 bool wholeBase(const DesignVariables& v, bool orEqual);

@@ -80,6 +80,7 @@ StressCheckResult Ouryoku(DesignVariables& v, const SectionInput& in, Location l
     v.*x.Sigma_c = scShown;
     v.*x.Sigma_s = ssShown;
     v.*x.Tau_c = tcShown;
+    v.*x.Verdicts = StressVerdicts{result.SigmaCOver, result.SigmaSOver, result.TauCOver};
     v.Ft = Ft;
     return result;
 }

@@ -22,9 +22,9 @@ struct StressCheckResult {
 };
 
 // Reads the row's design spacing text into Kankaku_Design, writes p, k, j1 and the stresses
-// (σc, σs, τc as Val of their "0.000" text, after the judgement) and Ft by the
-// allowable-steel-stress rule. On the road-earthwork route τc = S / (b·d); with no route
-// chosen τc keeps its value.
+// (σc, σs, τc as Val of their "0.000" text, after the judgement), the three verdicts as judged
+// (Verdicts_A .., which the section pages print) and Ft by the allowable-steel-stress rule.
+// On the road-earthwork route τc = S / (b·d); with no route chosen τc keeps its value.
 StressCheckResult Ouryoku(DesignVariables& v, const SectionInput& in, Location loc);
 
 // Form7.cmd1_Click, before its checks: the design spacing boxes of all seven rows, shown or

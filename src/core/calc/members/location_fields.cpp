@@ -17,7 +17,7 @@ namespace {
             &MemberVariables::Honsuu_##X, &MemberVariables::Kankaku_Calc_##X,                     \
             &MemberVariables::Kankaku_Design_##X, &MemberVariables::p_##X, &MemberVariables::k_##X, \
             &MemberVariables::j1_##X, &MemberVariables::Sigma_c_##X, &MemberVariables::Sigma_s_##X, \
-            &MemberVariables::Tau_c_##X                                                           \
+            &MemberVariables::Tau_c_##X, &MemberVariables::Verdicts_##X                           \
     }
 
 const std::array<LocationFields, 7> kFields{

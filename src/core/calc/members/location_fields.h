@@ -14,6 +14,7 @@ struct LocationFields {
     SF Tekkin_Area, Tekkin_Perim, Kaburi, Kaburi_Center;
     SF M, S, D, d, j, at, Phi_u, Honsuu_at, Honsuu_Phi, Honsuu, Kankaku_Calc, Kankaku_Design;
     SF p, k, j1, Sigma_c, Sigma_s, Tau_c;
+    StressVerdicts MemberVariables::*Verdicts;
 };
 
 const LocationFields& fieldsOf(Location loc);

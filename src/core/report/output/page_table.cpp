@@ -9,6 +9,7 @@
 #include "pages/form4_jijyuu_self_weight.h"
 #include "pages/form4_keijyou_wall_shape.h"
 #include "pages/form4_kentou_stability.h"
+#include "pages/form7_haikin_locations.h"
 #include "report/output/page_input.h"
 #include "wall/form4_dimensions.h"
 
@@ -29,10 +30,13 @@ const std::vector<PageEntry>& table() {
         {ReportPage::Doatu, "Form5", {Recalc::DANMEM_1}, {{"Form4.Doatu", nullptr, pages::Doatu}}},
         {ReportPage::Kentou, "Form18", {Recalc::DANMEM_1}, {{"Form4.KENTOU", nullptr, pages::KENTOU}}},
         {ReportPage::Haikin, "Form6", {}, {{"Form7.HAIKIN"}}},
-        {ReportPage::HaikinAB, "Form8", {}, {{"Form7.HAIKIN_A"}, {"Form7.HAIKIN_B"}}},
-        {ReportPage::HaikinCD, "Form16", {}, {{"Form7.HAIKIN_C"}, {"Form7.HAIKIN_D", heelLong}}},
-        {ReportPage::HaikinEF, "Form17", {}, {{"Form7.HAIKIN_E"}, {"Form7.HAIKIN_F", toeLong}}},
-        {ReportPage::HaikinG, "Form20", {}, {{"Form7.HAIKIN_G"}}},
+        {ReportPage::HaikinAB, "Form8", {},
+         {{"Form7.HAIKIN_A", nullptr, pages::HAIKIN_A}, {"Form7.HAIKIN_B", nullptr, pages::HAIKIN_B}}},
+        {ReportPage::HaikinCD, "Form16", {},
+         {{"Form7.HAIKIN_C", nullptr, pages::HAIKIN_C}, {"Form7.HAIKIN_D", heelLong, pages::HAIKIN_D}}},
+        {ReportPage::HaikinEF, "Form17", {},
+         {{"Form7.HAIKIN_E", nullptr, pages::HAIKIN_E}, {"Form7.HAIKIN_F", toeLong, pages::HAIKIN_F}}},
+        {ReportPage::HaikinG, "Form20", {}, {{"Form7.HAIKIN_G", nullptr, pages::HAIKIN_G}}},
         {ReportPage::Haikinzu, "Form24", {}, {{"Form7.Haikinzu"}, {"Form7.Haikinzu_S", single}, {"Form7.Haikinzu_D", dbl}}},
     };
     return t;

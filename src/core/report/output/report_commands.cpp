@@ -21,6 +21,12 @@ constexpr std::array<ReportPage, 9> kChain{ReportPage::Ippan,    ReportPage::Kei
                                            ReportPage::Kentou,   ReportPage::Haikin,   ReportPage::HaikinAB,
                                            ReportPage::HaikinCD, ReportPage::HaikinEF, ReportPage::HaikinG};
 
+constexpr const char* kSectionResultsMissing = "断面の計算をしてください。";
+
+void refuseSectionPages(App& app) {
+    app.desktop().MsgBox(kSectionResultsMissing, MsgButtons::OK, MsgIcon::None, 1, "エラーメッセージ");
+}
+
 void hideToolbar(App& app) {
     if (auto* m = app.desktop().findForm<MDIForm1>()) m->Toolbar1.setVisible(false);
 }
@@ -60,6 +66,11 @@ void openPage(App& app, ReportPage page, PrintImageWindow* leaving, bool hideExt
 
 }  // namespace
 
+bool sectionResultsStand(App& app) {
+    const pages::PageOptions w = readPageOptions(app);
+    return w.form7Exists && !w.form7Text2.empty() && w.stressJudged;
+}
+
 void tellPageFault(App& app, const Fault& fault) {
     std::string message = fault.message;
     if (message.empty()) message = wallFaultMessage(fault);
@@ -95,13 +106,10 @@ std::optional<ReportPage> neighbourPage(App& app, ReportPage page, bool next) {
 void stepPage(App& app, ReportPage from, bool next) {
     const std::optional<ReportPage> to = neighbourPage(app, from, next);
     if (!to) return;
-    // Into the section pages only with a design spacing at B.
-    if (from == ReportPage::Kentou && *to == ReportPage::Haikin) {
-        const Form7* f7 = app.desktop().findForm<Form7>();
-        if (!f7 || f7->Text2.Text().empty()) {
-            app.desktop().MsgBox("断面の計算をしてください。", MsgButtons::OK, MsgIcon::None, 1, "エラーメッセージ");
-            return;
-        }
+    // Into the section pages only with the section results standing.
+    if (from == ReportPage::Kentou && *to == ReportPage::Haikin && !sectionResultsStand(app)) {
+        refuseSectionPages(app);
+        return;
     }
     std::vector<Recalc> before;
     // Into the shape page from the first page and into the earth-pressure page from the
@@ -118,7 +126,16 @@ void FileImage(App& app) {
     switch (app.vars().ActiveInputWindow) {
         case 1: openPage(app, ReportPage::Ippan, nullptr, false, {}); break;
         case 2: openPage(app, ReportPage::Keijyou, nullptr, false, {}); break;
-        case 3: openPage(app, ReportPage::Haikin, nullptr, false, {Recalc::DANMEM_1}); break;
+        case 3:
+            // The section pages only with the section results standing: refused, no page is
+            // shown and the toolbar comes back.
+            if (!sectionResultsStand(app)) {
+                refuseSectionPages(app);
+                toolbarBackWhenDone(app);
+                break;
+            }
+            openPage(app, ReportPage::Haikin, nullptr, false, {Recalc::DANMEM_1});
+            break;
         default: toolbarBackWhenDone(app); break;
     }
 }
@@ -129,8 +146,7 @@ std::string printRefusal(App& app) {
     const Form15* f = app.desktop().findForm<Form15>();
     if (!f) return {};
     if (f->opt3.Value() || f->opt4.Value() || f->opt5.Value() || f->opt6.Value() || f->drawingTicked()) {
-        const pages::PageOptions w = readPageOptions(app);
-        if (!w.form7Exists || w.form7Text2.empty() || !w.stressJudged) return "断面の計算をしてください。";
+        if (!sectionResultsStand(app)) return kSectionResultsMissing;
     }
     return {};
 }
@@ -219,10 +235,9 @@ void FilePrint(App& app) {
 }
 
 void showDrawing(App& app) {
-    const pages::PageOptions w = readPageOptions(app);
     // As printing the drawing: only what a stress check judged.
-    if (!w.form7Exists || w.form7Text2.empty() || !w.stressJudged) {
-        app.desktop().MsgBox("断面の計算をしてください。", MsgButtons::OK, MsgIcon::None, 1, "エラーメッセージ");
+    if (!sectionResultsStand(app)) {
+        refuseSectionPages(app);
         return;
     }
     hideToolbar(app);
@@ -247,12 +262,5 @@ void Form7::Haikinzu() {}
 void Form7::Haikinzu_D() {}
 void Form7::Haikinzu_S() {}
 void Form7::HAIKIN() {}
-void Form7::HAIKIN_A() {}
-void Form7::HAIKIN_B() {}
-void Form7::HAIKIN_C() {}
-void Form7::HAIKIN_D() {}
-void Form7::HAIKIN_E() {}
-void Form7::HAIKIN_F() {}
-void Form7::HAIKIN_G() {}
 
 }  // namespace didu

@@ -27,6 +27,12 @@ void FilePrint(App& app);
 // section pages and the drawing print only what a stress check judged for every row of the
 // wall. Empty when it can.
 std::string printRefusal(App& app);
+// Whether the section results on show may be printed: the section window exists, shows a
+// design spacing at B, and every row that exists shows the judgement of its stress check
+// (a row cleared by an edit, an option or an opening that met a fault shows none). The one
+// test of the print range, the drawing, the step from the stability page into the section
+// pages and the print image from the section window.
+bool sectionResultsStand(App& app);
 // The groups Pri_Ippan, Pri_Keisan, Pri_Haikin, Pri_Haikinzu as Form15 chooses them, then
 // the end of the document. Stops at the first fault and returns it (no end of document).
 std::optional<Fault> printPages(App& app, PrintCursor& out);
