@@ -122,22 +122,23 @@ struct GoldenCase {
     double startSize = 11.0;
 };
 
-// Every case of the page, recorded as printed (11 pt), the inertia and seismic-earth-pressure
-// cases with δ found also as the print image shows them (11.25 pt).
+// Every case of the page, recorded as printed (11 pt); two of them also as the print image
+// shows them (11.25 pt), where the lines that flow after a formula block keep that size (after
+// Coulomb's formula) or take 11 (after KAE).
 TEST(EarthPressurePage, Goldens) {
     using LC = LoadCase;
     using M = SeismicMethod;
     const GoldenCase cases[] = {
         {"normal_typed_print", {LC::Normal, KaMode::Typed}},
         {"normal_computed_print", {LC::Normal, KaMode::Computed}},
+        {"normal_computed_image", {LC::Normal, KaMode::Computed}, 11.25},
         {"inertia_typed_print", {LC::Seismic, KaMode::Typed, M::K2}},
         {"inertia_typed_delta_print", {LC::Seismic, KaMode::Typed, M::K2, true}},
         {"inertia_computed_print", {LC::Seismic, KaMode::Computed, M::K2}},
         {"inertia_computed_delta_print", {LC::Seismic, KaMode::Computed, M::K2, true}},
-        {"inertia_computed_delta_image", {LC::Seismic, KaMode::Computed, M::K2, true}, 11.25},
         {"seismic_pressure_print", {LC::Seismic, KaMode::Computed, M::K1}},
         {"seismic_pressure_delta_print", {LC::Seismic, KaMode::Computed, M::K1, true}},
-        {"seismic_pressure_delta_image", {LC::Seismic, KaMode::Computed, M::K1, true}, 11.25},
+        {"seismic_pressure_image", {LC::Seismic, KaMode::Computed, M::K1}, 11.25},
         {"seismic_pressure_typed_print", {LC::Seismic, KaMode::Typed, M::K1, true}},
         {"road_route_print", {LC::Seismic, KaMode::Computed, M::D1, true, Route::Road}},
         // β 20 with θk 11.31: β + θk reaches φ, δ = φ, and KAE without the root.
@@ -146,9 +147,12 @@ TEST(EarthPressurePage, Goldens) {
     for (const GoldenCase& k : cases) {
         SCOPED_TRACE(k.name);
         Design d = design(k.c);
+        const int o1 = d.v.PrintOffsetY1, o2 = d.v.PrintOffsetY2;
         std::optional<Fault> fault;
         const std::vector<std::string> rec = recordPage(earthPressureDerivation, d.input(), &fault, k.startSize);
         EXPECT_FALSE(fault.has_value());
+        EXPECT_EQ(d.v.PrintOffsetY1, o1);
+        EXPECT_EQ(d.v.PrintOffsetY2, o2);
         expectClean(rec);
         EXPECT_TRUE(matchesGolden(std::string("report/earth_pressure_") + k.name + ".txt", text(rec)));
     }
@@ -420,12 +424,14 @@ TEST(FrictionAngleBlock, Cases) {
         const char* name;
         double beta, thetaK, phi;
         const char* sum;
+        const char* golden = nullptr;
     };
     const Row rows[] = {
         {"s > φ", 20.0, 11.31, 30.0, "β＋θk=20.00ﾟ＋11.31=31.31ﾟ ≧ φ=30.00ﾟ"},
         {"s = φ", 10.0, 20.0, 30.0, "β＋θk=10.00ﾟ＋20.00=30.00ﾟ ≧ φ=30.00ﾟ"},
         // 0.1 + 29.9 is 29.9999996 in double, 30 in single precision.
-        {"s = φ only in single precision", 0.1, 29.9, 30.0, "β＋θk=0.10ﾟ＋29.90=30.00ﾟ ≧ φ=30.00ﾟ"},
+        {"s = φ only in single precision", 0.1, 29.9, 30.0, "β＋θk=0.10ﾟ＋29.90=30.00ﾟ ≧ φ=30.00ﾟ",
+         "friction_angle_rounding_image"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -433,6 +439,9 @@ TEST(FrictionAngleBlock, Cases) {
         d.v.Theta_k = r.thetaK;
         d.v.Phi = r.phi;
         const std::vector<std::string> rec = recordPage(jDERUTA, d.input(), nullptr, 11.25);
+        if (r.golden) {
+            EXPECT_TRUE(matchesGolden(std::string("report/earth_pressure_") + r.golden + ".txt", text(rec)));
+        }
         // The first case prints two lines in the current font and leaves it.
         const std::vector<std::string> lines = printedLines(rec);
         EXPECT_EQ(lines, (std::vector<std::string>{"土(仮想背面)と土との摩擦角", r.sum, "∴δ=30.00ﾟ"}));
