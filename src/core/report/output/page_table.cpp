@@ -5,6 +5,9 @@
 #include "app/app.h"
 #include "conditions/form3_design_conditions.h"
 #include "pages/form3_ippan_general_conditions.h"
+#include "pages/form4_doatu_load_summary.h"
+#include "pages/form4_jijyuu_self_weight.h"
+#include "pages/form4_keijyou_wall_shape.h"
 #include "report/output/page_input.h"
 #include "wall/form4_dimensions.h"
 
@@ -20,8 +23,9 @@ bool dbl(const pages::PageInput& in) { return in.options.form7chk1 == 0; }
 const std::vector<PageEntry>& table() {
     static const std::vector<PageEntry> t = {
         {ReportPage::Ippan, "Form1", {Recalc::HENSUU}, {{"Form3.Ippan", nullptr, pages::Ippan}}},
-        {ReportPage::Keijyou, "Form2", {Recalc::DANMEM_1}, {{"Form4.KEIJYOU"}, {"Form4.JIJYUU"}}},
-        {ReportPage::Doatu, "Form5", {Recalc::DANMEM_1}, {{"Form4.Doatu"}}},
+        {ReportPage::Keijyou, "Form2", {Recalc::DANMEM_1},
+         {{"Form4.KEIJYOU", nullptr, pages::KEIJYOU}, {"Form4.JIJYUU", nullptr, pages::JIJYUU}}},
+        {ReportPage::Doatu, "Form5", {Recalc::DANMEM_1}, {{"Form4.Doatu", nullptr, pages::Doatu}}},
         {ReportPage::Kentou, "Form18", {Recalc::DANMEM_1}, {{"Form4.KENTOU"}}},
         {ReportPage::Haikin, "Form6", {}, {{"Form7.HAIKIN"}}},
         {ReportPage::HaikinAB, "Form8", {}, {{"Form7.HAIKIN_A"}, {"Form7.HAIKIN_B"}}},

@@ -1,0 +1,392 @@
+#include "pages/form4_keijyou_wall_shape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "model/numbers.h"
+#include "pages/form4_load_page_rules.h"
+#include "pages/kit.h"
+
+namespace didu::pages {
+
+namespace {
+
+// The load heading ends above this y: no line of the back-fill slope, of the back
+// surcharge or of the β mark rises above it, and the back surcharge label stands below it.
+constexpr double kFigureTop = 1800.0;
+// The highest surcharge block drawn, in twips (10 twips per kN/m2).
+constexpr double kBlockMax = 500.0;
+
+// The figure's transform, in double: X(x) = x·1000/Zu_Scale + 2850, Y(y) = y·1000/Zu_Scale +
+// 2600, a shift of n twips added after the transform; the cursor takes the result to single
+// once. k(v) is the length v in twips.
+struct Frame {
+    double scale;
+    double X(double x, double n = 0.0) const { return x * 1000.0 / scale + 2850.0 + n; }
+    double Y(double y, double n = 0.0) const { return y * 1000.0 / scale + 2600.0 + n; }
+    double k(double v) const { return v * 1000.0 / scale; }
+};
+
+// The drawing of the figure: once a value could not be formed (a divisor of 0, a position
+// beyond single precision) the first fault is kept and nothing more is drawn.
+class Sketch {
+public:
+    explicit Sketch(PrintCursor& out) : out_(out) {}
+    bool ok() const { return !fault_.has_value(); }
+    const std::optional<Fault>& fault() const { return fault_; }
+    // Keeps f as the page's fault; true while the page goes on.
+    bool check(std::optional<Fault> f) {
+        if (ok() && f) fault_ = std::move(f);
+        return ok();
+    }
+
+    void line(double x1, double y1, double x2, double y2) {
+        if (!ok()) return;
+        if (!fits(x1, y1) || !fits(x2, y2)) return;
+        out_.Line(x1, y1, x2, y2);
+    }
+    // A line that may rise above the figure's top: the part above it is cut off along the
+    // line itself, and a line wholly above it is not drawn.
+    void lineBelowTop(double x1, double y1, double x2, double y2) {
+        if (!ok() || (y1 < kFigureTop && y2 < kFigureTop)) return;
+        if (y1 < kFigureTop) {
+            x1 = x2 + (x1 - x2) * (kFigureTop - y2) / (y1 - y2);
+            y1 = kFigureTop;
+        } else if (y2 < kFigureTop) {
+            x2 = x1 + (x2 - x1) * (kFigureTop - y1) / (y2 - y1);
+            y2 = kFigureTop;
+        }
+        line(x1, y1, x2, y2);
+    }
+    template <class... Items>
+    void text(double x, double y, const Items&... items) {
+        if (!ok() || !fits(x, y)) return;
+        at(out_, x, y, items...);
+    }
+    void style(LineStyle s) {
+        if (ok()) out_.setDrawStyle(s);
+    }
+    // A dimension in millimetres: v·1000 held as a single, "##,###" (0 prints as empty text).
+    std::string mm(double metres) {
+        const double v = metres * 1000.0;
+        if (fitsSingle(v)) return Format(Single(v), "##,###");
+        check(outOfRange("Zu_Scale"));
+        return "";
+    }
+
+private:
+    bool fits(double x, double y) {
+        if (fitsSingle(x) && fitsSingle(y)) return true;
+        check(outOfRange("Zu_Scale"));
+        return false;
+    }
+    PrintCursor& out_;
+    std::optional<Fault> fault_;
+};
+
+
+// A surcharge block's drawn height: 10 twips per kN/m2, at most 500 twips either way.
+double blockHeight(double q) { return std::clamp(10.0 * q, -kBlockMax, kBlockMax); }
+
+}  // namespace
+
+std::optional<Fault> KEIJYOU(PrintCursor& out, const PageInput& in) {
+    DesignVariables& v = in.v;
+    const bool fenceTicked = in.danmem.chk_F == Check::Ticked;
+    const bool fenceUnticked = in.danmem.chk_F == Check::Unticked;
+    const double normalSize = out.FontSize();
+
+    // The short names of the figure.
+    const double F = v.Fence_H, T = v.Tachiagari_H, H = v.H, Hm = v.H_Mie, Hn = v.H_Neire;
+    const double Hb = v.H_Haimendo, Hz = v.H_Zenmendo, Hs = v.H_Norimen;
+    const double B = v.B, B0 = v.B0, Bk = v.B_Kakato;
+    const double t1 = v.Tatekabe_TopT, t2 = v.Tatekabe_BottomT, fb = v.Tatekabe_FrontBatter;
+    const double bb = v.Tatekabe_BackBatter;
+    const double D = v.Teiban_T, Dk = v.Kakato_EndT, Dt = v.Tsumasaki_EndT;
+    const double hw = v.Hanchi_W, hh = v.Hanchi_H;
+    const double qb = v.q_Haimen, qf = v.q_Zenmen;
+    const bool haunch = !(v.Hanchi_W == 0.0 && v.Hanchi_H == 0.0);
+
+    // 1. The scale: the drawn height S = Tachiagari_H + H + Fence_H takes 10000/3 twips when
+    // S (as a single) is above 1 m; the base fits the page width (X(B) + 1800 within 11200).
+    const double S = T + H + F;
+    if (!fitsSingle(S)) return outOfRange("Zu_Scale");
+    Single scale = 3.0 / 10.0;
+    if (Single(S) > 1.0) scale = S * 3.0 / 10.0;
+    const Single widest = B / 6.5;
+    if (scale < widest) scale = widest;
+    v.Zu_Scale = scale;
+    const Frame f{static_cast<double>(v.Zu_Scale)};
+
+    // 2. to 4. The blank lines, the chapter heading and the load heading.
+    blank(out, 5);
+    v.BlankLineCounter = 6;
+    out.Print({"          § ", v.SectionNo, "．ＲＣ擁壁（", v.Youheki_Kigou, "）の設計"});
+    out.Print();
+    if (in.options.loadCase == LoadCase::Normal) {
+        out.Print({"            ", v.SectionNo, "－１ 荷重の計算（常時）"});
+    } else if (in.options.loadCase == LoadCase::Seismic) {
+        out.Print({"            ", v.SectionNo, "－１ 荷重の計算（地震時）"});
+    }
+
+    // Levels (down from the fence top) and abscissae (from the toe end), in metres.
+    const double yT = F, yS = F + T, yN = F + T - Hs, yG = F + T + Hm, yP = F + T + H - D;
+    const double yh = yP - hh, yK = F + T + H - Dk, yE = F + T + H - Dt, yB = F + T + H;
+    const double xF = B0 + fb, xC = B0 + fb + t1 / 2.0, xT = B0 + fb + t1, xP = B0 + t2, xH = B0 + t2 + hw;
+    // The dimension lines at the stem take its back face at the base as B - B_Kakato.
+    const double xPd = B - Bk;
+
+    Sketch s(out);
+
+    // Group A: the wall outline.
+    s.line(f.X(xF), f.Y(yT), f.X(xT), f.Y(yT));
+    s.line(f.X(xF), f.Y(yT), f.X(B0), f.Y(yP));
+    s.line(f.X(xT), f.Y(yT), f.X(xP), f.Y(yh));
+    s.line(f.X(xH), f.Y(yP), f.X(B), f.Y(yK));
+    s.line(f.X(B), f.Y(yK), f.X(B), f.Y(yB));
+    s.line(f.X(B0), f.Y(yB), f.X(B), f.Y(yB));
+    if (v.B0 != 0.0) {
+        s.line(f.X(B0), f.Y(yP), 2850, f.Y(yE));
+        s.line(f.X(B0), f.Y(yB), 2850, f.Y(yB));
+        s.line(2850, f.Y(yE), 2850, f.Y(yB));
+    } else {
+        s.line(f.X(B0), f.Y(yP), f.X(B0), f.Y(yB));
+    }
+    if (haunch) s.line(f.X(xP), f.Y(yh), f.X(xH), f.Y(yP));
+
+    // Group B: the fence, its load arrow and label.
+    if (fenceTicked) {
+        s.line(f.X(xC), 2600, f.X(xC), f.Y(yT));
+        s.line(f.X(xC), 2600, f.X(xC, 750), 2600);
+        s.line(f.X(xC), 2600, f.X(xC, 200), 2550);
+        s.text(f.X(xC, 200), 2350, "フェンス荷重 1kN/m");
+    }
+
+    // Group C: the back-fill slope, from the stem back face at the fill surface.
+    const double stem = Hb + T;
+    const double stemWithFence = Hb + T + F;
+    if (!s.check(checkStemHeight(stem, "xW"))) return s.fault();
+    const double xW = xT + bb * T / stem;
+    const double tanBeta = std::tan(v.Beta * PI / 180.0);
+    if (!fitsSingle(f.X(B, 500)) || !fitsSingle(f.X(xW, 1200))) return outOfRange("Zu_Scale");
+    const Single a = f.X(B, 500), b = f.X(xW, 1200);
+    if (a != b) {
+        if (!s.check(checkStemWithFence(stemWithFence, "xV"))) return s.fault();
+    }
+    // Formed only once its divisor is known not to be 0 (groups C and E check it first).
+    const double xV = stemWithFence != 0.0 ? xT + bb * (F + T) / stemWithFence : xT;
+    if (a > b) {
+        s.lineBelowTop(f.X(xW), f.Y(yS), f.X(B, 900),
+                       f.Y(yS) - (v.Haimen_TopL + bb * (F + T) / stemWithFence) * tanBeta * 1000.0 / f.scale -
+                           800.0 * tanBeta - (F + T));
+    } else if (a < b) {
+        // The short line's angle is divided by 120; from 60° on that reaches a right angle and
+        // the line would turn over, so it takes the angle itself.
+        const double divisor = std::fabs(v.Beta) < 60.0 ? 120.0 : 180.0;
+        s.lineBelowTop(f.X(xW), f.Y(yS), f.X(xV, 2000), f.Y(yS) - 1200.0 * std::tan(v.Beta * PI / divisor));
+    }
+
+    // Group D: the front ground.
+    if (v.Teiban_T <= v.H_Neire) {
+        s.line(1600, f.Y(yG), f.X(B0), f.Y(yG));
+    } else {
+        s.line(1600, f.Y(yG), 2850, f.Y(yG));
+    }
+
+    // Group E: the surcharge block on the back fill.
+    if (v.q_Haimen != 0.0) {
+        if (!s.check(checkStemWithFence(stemWithFence, "xV"))) return s.fault();
+        const double h = blockHeight(qb);
+        s.lineBelowTop(f.X(xW), f.Y(yS) - h, f.X(xV, 1200), f.Y(yS) - (h + 1200.0 * tanBeta));
+        s.lineBelowTop(f.X(xW), f.Y(yS), f.X(xV), f.Y(yS) - h);
+        for (int k = 1; k <= 12; ++k) {
+            const double d = 100.0 * k;
+            s.lineBelowTop(f.X(xW, d), f.Y(yS) - d * tanBeta, f.X(xW, d), f.Y(yS) - (h + d * tanBeta));
+        }
+    }
+
+    // Group F: the surcharge block on the toe, 700 twips wide under a toe shorter than 1 m
+    // with a heel longer than 0.5 m, else 1200.
+    if (v.B0 != 0.0) {
+        const double yQ = v.Teiban_T <= v.H_Neire ? yG : yP;
+        const double g = blockHeight(qf);
+        s.line(f.X(B0, -700), f.Y(yQ) - g, f.X(B0), f.Y(yQ) - g);
+        for (int j = 7; j >= 1; --j) s.line(f.X(B0, -100.0 * j), f.Y(yQ), f.X(B0, -100.0 * j), f.Y(yQ) - g);
+        if (!(v.B0 < 1.0 && v.B_Kakato > 0.5)) {
+            s.line(f.X(B0, -700), f.Y(yQ) - g, f.X(B0, -1200), f.Y(yQ) - g);
+            for (int j = 8; j <= 12; ++j) s.line(f.X(B0, -100.0 * j), f.Y(yQ), f.X(B0, -100.0 * j), f.Y(yQ) - g);
+        }
+    }
+
+    // Group G: the stem-top width (raised with the fence) and the front batter.
+    if (fenceUnticked || fenceTicked) {
+        const double up = fenceTicked ? 1000.0 : 500.0;
+        const double ext = fenceTicked ? 400.0 : 100.0;
+        s.line(f.X(xF), f.Y(yT, -up), f.X(xT), f.Y(yT, -up));
+        s.line(f.X(xF), f.Y(yT, -up), f.X(xF), f.Y(yT, -ext));
+        s.line(f.X(xT), f.Y(yT, -up), f.X(xT), f.Y(yT, -ext));
+    }
+    if (v.Tatekabe_FrontBatter != 0.0) {
+        s.line(f.X(B0), f.Y(yT, -500), f.X(xF), f.Y(yT, -500));
+        s.line(f.X(B0), f.Y(yT, -500), f.X(B0), f.Y(yT, -100));
+    }
+
+    // Group H: the heights on the left, the main vertical on the right.
+    s.line(1350, f.Y(yT), 1350, f.Y(yB));
+    s.line(1850, f.Y(yS), 1850, f.Y(yB));
+    s.line(1350, f.Y(yT), 2750, f.Y(yT));
+    s.line(1350, f.Y(yB), 2750, f.Y(yB));
+    s.line(f.X(B, 900), f.Y(yN), f.X(B, 900), f.Y(yB));
+    if (v.Tachiagari_H != 0.0) s.line(1350, f.Y(yS), 2750, f.Y(yS));
+
+    // Group I: the right side and the slab thicknesses.
+    if (v.Beta != 0.0) {
+        if (Single(bb + Bk) != 0.0) {
+            s.line(f.X(B, 1400), f.Y(yN), f.X(B, 1400), f.Y(yB));
+            s.line(f.X(B, 100), f.Y(yS), f.X(B, 900), f.Y(yS));
+            s.line(f.X(B, 100), f.Y(yN), f.X(B, 1400), f.Y(yN));
+            s.line(f.X(B, 900), f.Y(yB), f.X(B, 1400), f.Y(yB));
+        } else {
+            s.line(f.X(B, 100), f.Y(yS), f.X(B, 900), f.Y(yS));
+        }
+    }
+    s.line(f.X(B, 900), f.Y(yK), f.X(B, 900), f.Y(yB));
+    s.line(f.X(B, 100), f.Y(yK), f.X(B, 900), f.Y(yK));
+    s.line(f.X(B, 100), f.Y(yB), f.X(B, 900), f.Y(yB));
+    if (v.Teiban_T != v.Kakato_EndT) {
+        s.line(f.X(xPd, 500), f.Y(yP), f.X(xPd, 500), f.Y(yB));
+        s.line(f.X(xPd, 100), f.Y(yP), f.X(xPd, 500), f.Y(yP));
+    }
+    if (v.B0 != 0.0) {
+        s.line(2350, f.Y(yE), 2350, f.Y(yB));
+        s.line(2350, f.Y(yE), 2750, f.Y(yE));
+    }
+
+    // Group J: the base widths below the base.
+    s.line(2850, f.Y(yB, 900), f.X(B), f.Y(yB, 900));
+    s.line(2850, f.Y(yB, 1200), f.X(B), f.Y(yB, 1200));
+    if (v.B0 != 0.0) {
+        s.line(2850, f.Y(yB, 1200), 2850, f.Y(yB, 200));
+        s.line(f.X(B0), f.Y(yB, 900), f.X(B0), f.Y(yB, 200));
+    } else {
+        s.line(f.X(B0), f.Y(yB, 1200), f.X(B0), f.Y(yB, 200));
+    }
+    s.line(f.X(xPd), f.Y(yB, 900), f.X(xPd), f.Y(yB, 200));
+    s.line(f.X(B), f.Y(yB, 1200), f.X(B), f.Y(yB, 200));
+
+    // Group K: the haunch.
+    if (haunch) {
+        s.line(f.X(xPd, 500), f.Y(yh), f.X(xPd, 500), f.Y(yP));
+        s.line(f.X(xPd, 100), f.Y(yh), f.X(xPd, 500), f.Y(yh));
+        s.line(f.X(xPd), f.Y(yB, 600), f.X(xH), f.Y(yB, 600));
+        s.line(f.X(xH), f.Y(yB, 600), f.X(xH), f.Y(yB, 200));
+    }
+
+    // Group L: the fence height.
+    if (fenceTicked) {
+        s.line(1350, f.Y(yT), 1350, 2600);
+        s.line(1350, 2600, 2750, 2600);
+    }
+    if (!s.ok()) return s.fault();
+
+    // The labels of the figure, at 9 pt.
+    out.setFontSize(9);
+
+    // The dimensions in millimetres.
+    if (fenceUnticked) s.text(f.X(B0 + fb + t1 / 2.0, -100), f.Y(F, -700), s.mm(t1));
+    if (fenceTicked) s.text(f.X(B0 + fb + t1 / 2.0, -100), f.Y(F, -1200), s.mm(t1));
+    if (v.Tatekabe_FrontBatter != 0.0) s.text(f.X(B0, -300), f.Y(F, -700), s.mm(fb));
+    s.text(1650, f.Y(F + T + Hm / 2.0, -50), s.mm(Hm));
+    s.text(1650, f.Y(F + T + H - Hn / 2.0, -75), s.mm(Hn));
+    if (v.Tachiagari_H != 0.0) s.text(1150, f.Y(F + T / 2.0, -50), s.mm(T));
+    s.text(1150, f.Y(F + T + H / 2.0, -50), s.mm(H));
+    if (v.H_Norimen != 0.0) {
+        s.text(f.X(B, 1200), f.Y(F + (T + H - Hs) / 2.0, -50), s.mm(Hs + H));
+        s.text(f.X(B, 700), f.Y(F + (T - Hs) / 2.0, -50), s.mm(Hs));
+    }
+    s.text(f.X(B, 700), f.Y(F + (T + Hm + Hz) / 2.0, -50), s.mm(H - Dk));
+    if (v.Teiban_T != v.Kakato_EndT) s.text(f.X(B0 + t2, 350), f.Y(F + T + (Hb + H) / 2.0, -75), s.mm(D));
+    s.text(f.X(B, 700), f.Y(F + T + H - Dk / 2.0, -75), s.mm(Dk));
+    if (v.B0 != 0.0) s.text(2400, f.Y(F + T + H - Dt / 2.0, -75), s.mm(Dt));
+    s.text(f.X(B0 + t2 / 2.0, -150), f.Y(F + T + H, 700), s.mm(t2));
+    s.text(f.X((B0 + t2 + B) / 2.0, -200), f.Y(F + T + H, 700), s.mm(Bk));
+    if (v.B0 != 0.0) s.text(f.X(B0 / 2.0, -200), f.Y(F + T + H, 700), s.mm(B0));
+    s.text(f.X(B / 2.0, -200), f.Y(F + T + H, 1000), s.mm(B));
+    if (haunch) {
+        s.text(f.X(B0 + t2, 350), f.Y(F + T - hh + (Hb + H) / 2.0, -150), s.mm(hh));
+        s.text(f.X(B0 + t2 + hw / 2.0, -150), f.Y(F + T + H, 400), s.mm(hw));
+    }
+    if (fenceTicked) s.text(1150, f.Y(F / 2.0, -50), s.mm(F));
+
+    // U: the stem back face at the fill surface, for the back-surcharge label and the β mark.
+    double xU = 0.0;
+    const double yU = f.Y(F + T);
+    if (v.q_Haimen != 0.0 || v.Beta != 0.0) {
+        if (!s.check(checkWallHeight(T + H, "xU"))) return s.fault();
+        xU = f.X(B0 + fb + t1) + f.k(bb * T / (T + H));
+    }
+
+    // The back-surcharge label, on the drawn block and below the figure's top.
+    if (v.q_Haimen != 0.0) {
+        const double y = std::max(yU - (blockHeight(qb) + 1200.0 * tanBeta) - 200.0, kFigureTop);
+        s.text(xU + 100.0, y, "上載荷重 ", Format(v.q_Haimen, "0.0#"), "kN/m2");
+    }
+    // The front-surcharge labels: the word beside the value with a heel up to 0.5 m on the
+    // front ground, above it otherwise; the surcharge enters the heights as qf twips.
+    if (v.B0 != 0.0 && v.q_Zenmen != 0.0) {
+        const bool onGround = v.Teiban_T <= v.H_Neire;
+        const double L = onGround ? f.Y(F + T + Hm) : f.Y(F + T + Hb);
+        if (v.B_Kakato > 0.5) {
+            s.text(f.X(B0, -950), L - qf - 450.0, "上載荷重 ");
+        } else {
+            s.text(f.X(B0, -1700), L - qf - (onGround ? 300.0 : 450.0), "上載荷重 ");
+        }
+        s.text(f.X(B0, -900), L - qf - 300.0, Format(v.q_Zenmen, "0.0#"), "kN/m2");
+    }
+
+    // The β mark.
+    if (v.Beta != 0.0) {
+        s.style(LineStyle::DashDotDot);
+        s.line(xU, yU, f.X(B), yU);
+        s.style(LineStyle::Solid);
+        s.lineBelowTop(xU + 500.0, yU, xU + 1500.0 / 3.5, yU - 328.125 * tanBeta - 30.0);
+        s.text(xU + 500.0, v.Beta > 20.0 ? yU - 200.0 : yU + 50.0, "β");
+    }
+
+    // The area numbers, with the reset of A_5 before ⑤.
+    if (v.A_1 != 0.0) s.text(f.X(B0 + fb, 50), f.Y(F + T + Hm / 2.0, -50), "①");
+    if (v.A_2 != 0.0) s.text(f.X(B0 + t2 + Bk / 2.0, -100), f.Y(F + T + H - D / 2.0, -50), "②");
+    if (v.A_3 != 0.0) s.text(f.X(B0 / 2.0, -100), f.Y(F + T + H - D / 2.0, -50), "③");
+    if (haunch) s.text(f.X(B0 + t2, 50), f.Y(F + T + Hb, -200), "④");
+    if (!s.ok()) return s.fault();
+    resetBackSoilArea(v);
+    if (v.A_5 != 0.0) s.text(f.X(B0 + t2 + Bk / 2.0, -100), f.Y(F + T + Hm / 2.0, -50), "⑤");
+    if (v.A_6 != 0.0) s.text(f.X(B, -300), f.Y((F + T - Hs) / 2.0), "⑥");
+    if (v.A_7 > 0.0) s.text(f.X(B0 / 2.0, -100), f.Y(F + T + Hm + Hz / 2.0, -50), "⑦");
+
+    // The dotted lines between the areas.
+    s.style(LineStyle::Dot);
+    s.line(f.X(B), f.Y(F + T + H - Dk), f.X(B), f.Y(F + T - Hs));
+    if (v.A_7 > 0.0) s.line(f.X(0), f.Y(F + T + H), f.X(0), f.Y(F + T + Hm));
+    if (v.B0 != 0.0) s.line(f.X(B0), f.Y(F + T + H), f.X(B0), f.Y(F + T + Hb));
+    if (v.B_Kakato != 0.0) s.line(f.X(B0 + t2), f.Y(F + T + H), f.X(B0 + t2), f.Y(F + T + Hb));
+    if (haunch) {
+        s.line(f.X(B0 + t2), f.Y(F + T + Hb), f.X(B0 + t2), f.Y(F + T + Hb - hh));
+        s.line(f.X(B0 + t2), f.Y(F + T + Hb), f.X(B0 + t2 + hw), f.Y(F + T + Hb));
+    }
+    if (!s.ok()) return s.fault();
+
+    // The closing lines, at the page's normal size.
+    out.setDrawStyle(LineStyle::Solid);
+    out.setFontSize(normalSize);
+    out.setCurrentX(0);
+    out.setCurrentY(7350);
+    out.Print({"                   地表面と水平面とのなす角度 β=", Format(v.Beta, "0.00#"), "ﾟ"});
+    out.Print({"                   壁背面と鉛直面とのなす角度 θ=", Format(v.Theta, "0.00#"), "ﾟ（仮想背面）"});
+    out.Print({"                               擁 壁 全 高 さ Ｈ=", Format(v.H, "0.00#"), "m"});
+    out.Print();
+    return std::nullopt;
+}
+
+}  // namespace didu::pages

@@ -1,0 +1,556 @@
+// The load pages: the shape and self-weight page (KEIJYOU, JIJYUU) and the load summary of the
+// earth-pressure page (LoadSummary at the offsets of loadPageOffsets), recorded for the example
+// walls as the print image (11.25 pt) and the printer (11 pt) draw them and compared with their
+// goldens; then their values to the digits of the worked walls, and the rulings on divisors,
+// ΣW = 0, steep slopes, large surcharges and wide bases.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "calc/wall/danmem1_wall_calculation.h"
+#include "example_walls.h"
+#include "golden.h"
+#include "pages/form4_doatu_load_summary.h"
+#include "pages/form4_jijyuu_self_weight.h"
+#include "pages/form4_keijyou_wall_shape.h"
+#include "pages/kit.h"
+#include "record_page.h"
+
+namespace didu::testing {
+namespace {
+
+using namespace didu::pages;
+
+// --- the recordings
+
+std::optional<Fault> shapePage(PrintCursor& out, const PageInput& in) {
+    if (auto f = KEIJYOU(out, in)) return f;
+    return JIJYUU(out, in);
+}
+
+// The summary as the earth-pressure page draws it: at the offsets of the page.
+std::optional<Fault> summaryPage(PrintCursor& out, const PageInput& in) {
+    const PageOffsets p = loadPageOffsets(in.options, in.v.Delta_CalcFlag);
+    in.v.PrintOffsetY1 = p.y1;
+    in.v.PrintOffsetY2 = p.y2;
+    return LoadSummary(out, in);
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) s += l + "\n";
+    return s;
+}
+
+// A wall of the examples, calculated, with the options of its windows.
+struct Wall {
+    DesignVariables v;
+    DanmemInput in;
+    PageOptions o;
+    PageInput page() { return PageInput{v, o, in, {}}; }
+};
+
+using Build = std::function<void(DesignVariables&, DanmemInput&, PageOptions&)>;
+
+Wall calculated(const Build& build) {
+    Wall w;
+    w.o.route = Route::Building;
+    w.o.ka = KaMode::Typed;
+    w.in.SectionNo = "2";
+    w.in.Youheki_Kigou = "L-1";
+    build(w.v, w.in, w.o);
+    w.o.loadCase = w.in.loadCase;
+    w.o.method = w.in.seismicMethod;
+    w.o.route = w.in.route;
+    const auto f = danmem1::run(w.v, w.in);
+    EXPECT_FALSE(f.has_value()) << (f ? f->message : "");
+    return w;
+}
+
+struct GoldenCase {
+    const char* name;
+    Build build;
+};
+
+const std::vector<GoldenCase>& goldenCases() {
+    static const std::vector<GoldenCase> cases = {
+        {"haunched", [](DesignVariables& v, DanmemInput& in, PageOptions&) { walltest::hauchedWall(v, in); }},
+        {"plain", [](DesignVariables& v, DanmemInput& in, PageOptions&) { walltest::plainWall(v, in); }},
+        {"plain_seismic_inertia",
+         [](DesignVariables& v, DanmemInput& in, PageOptions&) { walltest::plainWallSeismicInertia(v, in); }},
+        // Seismic earth pressure (①) with KA and δ computed: the friction-angle block lowers the
+        // summary by 2000.
+        {"seismic_method1_computed",
+         [](DesignVariables& v, DanmemInput& in, PageOptions& o) {
+             walltest::hauchedWall(v, in);
+             in.loadCase = LoadCase::Seismic;
+             in.seismicMethod = SeismicMethod::K1;
+             v.Kh = 0.2;
+             v.KA = 0.512;
+             v.Delta_CalcFlag = 1;
+             o.ka = KaMode::Computed;
+         }},
+        // No heel and a vertical back face: A_5 reset, the back surcharge row keeps its label.
+        {"no_heel_vertical_back",
+         [](DesignVariables& v, DanmemInput& in, PageOptions&) {
+             walltest::plainWall(v, in);
+             in.B_Kakato = 0.0;
+             in.Tatekabe_TopT = 0.35;
+         }},
+        // A sloped fill (β 20°) over a long heel (3 m): the long slope line, ⑥ and the slope
+        // dimensions.
+        {"sloped_long_heel",
+         [](DesignVariables& v, DanmemInput& in, PageOptions&) {
+             walltest::plainWall(v, in);
+             in.B_Kakato = 3.0;
+             v.Beta = 20.0;
+         }},
+        {"keyed", [](DesignVariables& v, DanmemInput& in, PageOptions&) { walltest::haunchedWallWithKey(v, in); }},
+        {"fence_normal",
+         [](DesignVariables& v, DanmemInput& in, PageOptions&) {
+             walltest::plainWall(v, in);
+             in.chk_F = Check::Ticked;
+             in.Fence_H = 1.2;
+         }},
+        // The fence still ticked in the seismic case, its height emptied by the window.
+        {"fence_seismic",
+         [](DesignVariables& v, DanmemInput& in, PageOptions&) {
+             walltest::plainWall(v, in);
+             in.loadCase = LoadCase::Seismic;
+             in.seismicMethod = SeismicMethod::K1;
+             v.Kh = 0.2;
+             in.chk_F = Check::Ticked;
+             in.Fence_H = 0.0;
+         }},
+        // The road route under its inertia method with seismic earth pressure (D1), KA
+        // computed, the surcharge inertia included.
+        {"road_route",
+         [](DesignVariables& v, DanmemInput& in, PageOptions& o) {
+             walltest::plainWall(v, in);
+             in.route = Route::Road;
+             in.loadCase = LoadCase::Seismic;
+             in.seismicMethod = SeismicMethod::D1;
+             in.Form21_chk1 = Check::Ticked;
+             v.Kh = 0.2;
+             v.y_JyousaiHaimen = 3.1;
+             o.ka = KaMode::Computed;
+         }},
+        // KA typed with the 5 kN/m2 deduction.
+        {"typed_deduction",
+         [](DesignVariables& v, DanmemInput& in, PageOptions&) {
+             walltest::plainWall(v, in);
+             in.chk1 = Check::Ticked;
+         }},
+    };
+    return cases;
+}
+
+TEST(LoadPagesGolden, ShapeAndSummaryOfTheExampleWalls) {
+    for (const GoldenCase& c : goldenCases()) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [suffix, size] : {std::pair{"image", 11.25}, std::pair{"print", 11.0}}) {
+            Wall w = calculated(c.build);
+            std::optional<Fault> fault;
+            const std::string shape = joined(recordPage(shapePage, w.page(), &fault, size));
+            EXPECT_FALSE(fault.has_value());
+            EXPECT_TRUE(matchesGolden(std::string("report/shape_") + c.name + "_" + suffix + ".txt", shape));
+            const std::string summary = joined(recordPage(summaryPage, w.page(), &fault, size));
+            EXPECT_FALSE(fault.has_value());
+            EXPECT_TRUE(matchesGolden(std::string("report/load_summary_") + c.name + "_" + suffix + ".txt", summary));
+            EXPECT_EQ(shape.find("inf"), std::string::npos);
+            EXPECT_EQ(shape.find("nan"), std::string::npos);
+            EXPECT_EQ(summary.find("inf"), std::string::npos);
+            EXPECT_EQ(summary.find("nan"), std::string::npos);
+        }
+    }
+}
+
+
+// --- the recording read back: operations with their positions and items
+
+struct Op {
+    std::string kind;  // Print, Line, FontSize, DrawStyle, CurrentX, CurrentY, ...
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::vector<std::string> items;
+    std::string text() const {
+        std::string s;
+        for (const std::string& i : items) s += i;
+        return s;
+    }
+};
+
+std::vector<Op> parse(const std::vector<std::string>& recording) {
+    std::vector<Op> ops;
+    for (const std::string& l : recording) {
+        Op op;
+        op.kind = l.substr(0, l.find(' '));
+        if (op.kind == "Print") {
+            std::sscanf(l.c_str(), "Print (%lf, %lf)", &op.x1, &op.y1);
+            for (std::size_t q = l.find(" \""); q != std::string::npos;) {
+                const std::size_t e = l.find("\"", q + 2);
+                op.items.push_back(l.substr(q + 2, e - q - 2));
+                q = l.find(" \"", e + 1);
+            }
+        } else if (op.kind == "Line") {
+            std::sscanf(l.c_str(), "Line (%lf, %lf)-(%lf, %lf)", &op.x1, &op.y1, &op.x2, &op.y2);
+        } else if (op.kind == "FontSize" || op.kind == "CurrentX" || op.kind == "CurrentY") {
+            op.x1 = std::stod(l.substr(l.find(' ') + 1));
+        } else if (l.find(' ') != std::string::npos) {
+            op.items.push_back(l.substr(l.find(' ') + 1));
+        }
+        ops.push_back(op);
+    }
+    return ops;
+}
+
+std::vector<Op> record(std::optional<Fault> (*page)(PrintCursor&, const PageInput&), Wall& w,
+                       std::optional<Fault>* fault = nullptr) {
+    return parse(recordPage(page, w.page(), fault));
+}
+
+// The text printed at (x, y), "(nothing)" when no print stands there.
+std::string textAt(const std::vector<Op>& ops, double x, double y) {
+    for (const Op& op : ops)
+        if (op.kind == "Print" && std::fabs(op.x1 - x) < 0.01 && std::fabs(op.y1 - y) < 0.01) return op.text();
+    return "(nothing)";
+}
+
+bool lineAt(const std::vector<Op>& ops, double x1, double y1, double x2, double y2) {
+    return std::any_of(ops.begin(), ops.end(), [&](const Op& op) {
+        return op.kind == "Line" && std::fabs(op.x1 - x1) < 0.01 && std::fabs(op.y1 - y1) < 0.01 &&
+               std::fabs(op.x2 - x2) < 0.01 && std::fabs(op.y2 - y2) < 0.01;
+    });
+}
+
+// The figure's transform, as the shape page forms it.
+struct Frame {
+    double scale;
+    double X(double x, double n = 0.0) const { return x * 1000.0 / scale + 2850.0 + n; }
+    double Y(double y, double n = 0.0) const { return y * 1000.0 / scale + 2600.0 + n; }
+};
+
+// A value printed at (x, y) that agrees with a worked value to the digits the worked value
+// shows (within half a unit of its last digit).
+::testing::AssertionResult agrees(const std::vector<Op>& ops, double x, double y, const std::string& worked) {
+    const std::string t = textAt(ops, x, y);
+    const std::size_t point = worked.find('.');
+    const int digits = point == std::string::npos ? 0 : static_cast<int>(worked.size() - point - 1);
+    const double tolerance = 0.5 * std::pow(10.0, -digits) + 1e-9;
+    if (t != "(nothing)" && std::fabs(std::stod(t) - std::stod(worked)) <= tolerance) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "at (" << x << ", " << y << "): \"" << t << "\", worked " << worked;
+}
+
+// --- exact values
+
+TEST(LoadPagesValues, RowOneOfAStemOfUniformThickness) {
+    Wall w = calculated([](DesignVariables& v, DanmemInput& in, PageOptions&) {
+        walltest::plainWall(v, in);
+        in.Tatekabe_TopT = 0.3;
+        in.Tatekabe_BottomT = 0.3;
+        in.Tachiagari_H = 0.2;
+        in.H_Mie = 2.4;
+        in.H_Neire = 0.6;
+    });
+    const auto ops = record(shapePage, w);
+    EXPECT_EQ(textAt(ops, 2100, 9650), "0.300×3.200");
+    EXPECT_EQ(textAt(ops, 4700, 9650), "＝");
+    EXPECT_EQ(textAt(ops, 5050, 9650), "0.9600");
+    // Equal thicknesses and no batter: the rectangle alone.
+    EXPECT_EQ(textAt(ops, 2100, 9550), "(nothing)");
+}
+
+TEST(LoadPagesValues, LabelsAndDimensions) {
+    Wall w = calculated([](DesignVariables& v, DanmemInput& in, PageOptions&) {
+        walltest::plainWall(v, in);
+        in.B_Kakato = 1.5;
+    });
+    const auto ops = record(shapePage, w);
+    const auto has = [&](const std::string& t) {
+        return std::any_of(ops.begin(), ops.end(), [&](const Op& op) { return op.kind == "Print" && op.text() == t; });
+    };
+    EXPECT_TRUE(has("上載荷重 10.0kN/m2"));
+    EXPECT_TRUE(has("1,500"));   // the heel
+    EXPECT_TRUE(has("2,350"));   // the base: 0.5 + 0.35 + 1.5
+    EXPECT_TRUE(has("                背面上載荷重･･･W=10.00×1.650=16.500kN/m"));
+}
+
+// The scale: S = Tachiagari_H + H + Fence_H above 1 m is drawn 10000/3 twips high, below at
+// Zu_Scale 0.3.
+TEST(LoadPagesValues, TheFigureScale) {
+    struct Case {
+        double H;
+        double scale;
+        double drawn;  // the left dimension line from the stem top to the base bottom
+    };
+    for (const Case& c : {Case{0.9, 0.3, 3000}, Case{1.0, 0.3, 10000.0 / 3.0}, Case{2.0, 0.6, 10000.0 / 3.0}}) {
+        SCOPED_TRACE(c.H);
+        Wall w = calculated([&](DesignVariables& v, DanmemInput& in, PageOptions&) {
+            walltest::plainWall(v, in);
+            in.H_Mie = c.H - 0.6;
+            in.H_Neire = 0.6;
+            in.B_Kakato = 0.5;
+            in.B0 = 0.3;
+            in.Tatekabe_BottomT = 0.2;
+            in.Teiban_T = in.Kakato_EndT = in.Tsumasaki_EndT = 0.2;
+        });
+        const auto ops = record(shapePage, w);
+        EXPECT_FLOAT_EQ(w.v.Zu_Scale, static_cast<float>(c.scale));
+        EXPECT_TRUE(lineAt(ops, 1350, 2600, 1350, static_cast<float>(2600 + c.drawn)));
+    }
+}
+
+// Parts 2.101 and 2.102: the self-weight table and the summary to the worked digits.
+TEST(LoadPagesValues, TheWorkedWalls) {
+    {
+        Wall w = calculated([](DesignVariables& v, DanmemInput& in, PageOptions&) { walltest::hauchedWall(v, in); });
+        const auto ops = record(shapePage, w);
+        EXPECT_TRUE(agrees(ops, 5050, 9650, "1.4450"));
+        EXPECT_TRUE(agrees(ops, 5050, 10150, "0.7200"));
+        EXPECT_TRUE(agrees(ops, 5050, 10650, "0.2400"));
+        EXPECT_TRUE(agrees(ops, 5050, 11150, "0.0200"));
+        EXPECT_TRUE(agrees(ops, 5050, 11650, "6.3371"));
+        EXPECT_TRUE(agrees(ops, 5050, 12150, "0.3323"));
+        EXPECT_TRUE(agrees(ops, 5050, 12650, "0.2409"));
+        EXPECT_TRUE(agrees(ops, 7700, 9650, "0.806"));
+        EXPECT_TRUE(agrees(ops, 7700, 10650, "0.313"));
+        EXPECT_TRUE(agrees(ops, 6700, 13150, "183.80"));
+        EXPECT_TRUE(agrees(ops, 9200, 13150, "298.53"));
+        EXPECT_EQ(textAt(ops, 0, 7350), "                   地表面と水平面とのなす角度 β=10.00ﾟ");
+    }
+    {
+        // Normal case, KA typed: the summary 3500 higher.
+        Wall w = calculated([](DesignVariables& v, DanmemInput& in, PageOptions&) { walltest::plainWall(v, in); });
+        const auto ops = record(summaryPage, w);
+        const double o = -3500;
+        EXPECT_EQ(textAt(ops, 0, 9000 + o), "            ４）荷重の集計");
+        EXPECT_TRUE(agrees(ops, 3300, 10400 + o, "123.89"));
+        EXPECT_TRUE(agrees(ops, 3400, 10800 + o, "10.353"));
+        EXPECT_TRUE(agrees(ops, 4700, 10800 + o, "28.446"));
+        EXPECT_EQ(textAt(ops, 6200, 10800 + o), "2.450");
+        EXPECT_TRUE(agrees(ops, 3500, 11200 + o, "3.7109"));
+        EXPECT_TRUE(agrees(ops, 4700, 11200 + o, "10.196"));
+        EXPECT_EQ(textAt(ops, 3400, 11600 + o), "17.5000");
+        EXPECT_EQ(textAt(ops, 6200, 11600 + o), "1.575");
+        EXPECT_TRUE(agrees(ops, 3300, 12800 + o, "155.46"));
+        EXPECT_TRUE(agrees(ops, 4700, 12800 + o, "38.642"));
+        EXPECT_TRUE(agrees(ops, 9900, 12800 + o, "45.197"));
+        // The inertia cells of the normal case are dashes, 500 twips long.
+        EXPECT_TRUE(lineAt(ops, 4800, 10500 + o, 5300, 10500 + o));
+        EXPECT_EQ(w.v.PrintOffsetY1, 0);
+        EXPECT_EQ(w.v.PrintOffsetY2, 0);
+    }
+    {
+        // Seismic ② with Kh 0.2, KA typed: 3100 higher.
+        Wall w = calculated(
+            [](DesignVariables& v, DanmemInput& in, PageOptions&) { walltest::plainWallSeismicInertia(v, in); });
+        const auto shape = record(shapePage, w);
+        EXPECT_TRUE(agrees(shape, 8400, 9650, "1.401"));
+        EXPECT_EQ(textAt(shape, 8400, 10150), "0.175");
+        EXPECT_EQ(textAt(shape, 8400, 12650), "0.475");
+        EXPECT_TRUE(agrees(shape, 10300, 13150, "178.44"));
+        const auto ops = record(summaryPage, w);
+        const double o = -3100;
+        EXPECT_EQ(textAt(ops, 0, 9200 + o), "            ４）荷重の集計（水平力＝慣性力＋常時土圧）");
+        EXPECT_TRUE(agrees(ops, 9900, 10400 + o, "35.687"));
+        EXPECT_TRUE(agrees(ops, 4700, 12800 + o, "63.42"));
+        EXPECT_TRUE(agrees(ops, 9900, 12800 + o, "80.885"));
+        // The Kh product of the self-weight: floor(W·10000·Kh + 0.5)/10000.
+        const double kh = std::floor(static_cast<double>(w.v.SumW) * 10000.0 * 0.2f + 0.5) / 10000.0;
+        EXPECT_EQ(textAt(ops, 4700, 10400 + o), Format(kh, "0.0000"));
+    }
+}
+
+// The offsets of the earth-pressure page, case by case.
+TEST(LoadPagesValues, TheOffsetsOfTheEarthPressurePage) {
+    struct Case {
+        const char* name;
+        LoadCase lc;
+        KaMode ka;
+        SeismicMethod m;
+        int flag;
+        int y1, y2;
+    };
+    const Case cases[] = {
+        {"normal, typed", LoadCase::Normal, KaMode::Typed, SeismicMethod::None, 0, 0, -3500},
+        {"normal, computed", LoadCase::Normal, KaMode::Computed, SeismicMethod::None, 0, 0, 0},
+        {"②, typed, δ typed", LoadCase::Seismic, KaMode::Typed, SeismicMethod::K2, 0, 0, -3100},
+        {"②, typed, δ computed", LoadCase::Seismic, KaMode::Typed, SeismicMethod::K2, 1, 2600, -3100},
+        {"②, computed, δ typed", LoadCase::Seismic, KaMode::Computed, SeismicMethod::K2, 0, 0, -600},
+        {"②, computed, δ computed", LoadCase::Seismic, KaMode::Computed, SeismicMethod::K2, 1, 2600, -600},
+        {"①, computed, δ typed", LoadCase::Seismic, KaMode::Computed, SeismicMethod::K1, 0, 0, 0},
+        {"①, computed, δ computed", LoadCase::Seismic, KaMode::Computed, SeismicMethod::K1, 1, 2000, 0},
+        {"D1, computed, δ computed", LoadCase::Seismic, KaMode::Computed, SeismicMethod::D1, 1, 2000, 0},
+        {"①, typed", LoadCase::Seismic, KaMode::Typed, SeismicMethod::K1, 1, 2000, -3500},
+        {"②, neither KA option, δ computed", LoadCase::Seismic, KaMode::None, SeismicMethod::K2, 1, 2000, 0},
+        {"normal, neither KA option", LoadCase::Normal, KaMode::None, SeismicMethod::None, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        PageOptions o;
+        o.loadCase = c.lc;
+        o.ka = c.ka;
+        o.method = c.m;
+        const PageOffsets p = loadPageOffsets(o, c.flag);
+        EXPECT_EQ(p.y1, c.y1) << c.name;
+        EXPECT_EQ(p.y2, c.y2) << c.name;
+    }
+}
+
+// --- the rulings
+
+// A fence height that cancels the stem height (the wall calculation lets it pass): the slope
+// line needs xV, whose divisor is 0. The page ends there with the wall's wording; what was
+// drawn stays, the slope is not drawn.
+TEST(LoadPagesRulings, AStemCancelledByTheFenceEndsTheShapePage) {
+    Wall w = calculated([](DesignVariables& v, DanmemInput& in, PageOptions&) {
+        walltest::plainWall(v, in);
+        in.chk_F = Check::Ticked;
+        in.Fence_H = -2.75;  // H_Haimendo 2.75, no projection
+    });
+    std::optional<Fault> fault;
+    const auto ops = record(shapePage, w, &fault);
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(fault->quantity, "xV");
+    EXPECT_NE(fault->message.find("フェンスの高さ"), std::string::npos);
+    ASSERT_FALSE(ops.empty());
+    // The outline and the fence were drawn, at 11 pt; nothing after group B.
+    EXPECT_EQ(ops.back().text(), "フェンス荷重 1kN/m");
+    EXPECT_TRUE(std::none_of(ops.begin(), ops.end(), [](const Op& op) { return op.kind == "FontSize"; }));
+}
+
+// T + H = 0 (xU of the labels): the page ends in the labels, at 9 pt; the caller puts the
+// size back (the page chain's own test).
+TEST(LoadPagesRulings, AZeroHeightToTheStemTopEndsTheLabels) {
+    Wall w = calculated([](DesignVariables& v, DanmemInput& in, PageOptions&) {
+        walltest::plainWall(v, in);
+        in.Tachiagari_H = -3.1;  // H 3.1
+    });
+    std::optional<Fault> fault;
+    const auto ops = record(shapePage, w, &fault);
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(fault->quantity, "xU");
+    EXPECT_TRUE(std::any_of(ops.begin(), ops.end(), [](const Op& op) { return op.kind == "FontSize" && op.x1 == 9; }));
+    EXPECT_TRUE(std::none_of(ops.begin(), ops.end(), [](const Op& op) { return op.text() == "上載荷重 10.0kN/m2"; }));
+}
+
+// ΣW = 0: the centroid lines print their operands and "－"; the summary's arms of the
+// self-weight are dashes, V and V·x the rounded totals, and both pages complete.
+TEST(LoadPagesRulings, ZeroSelfWeight) {
+    Wall w = calculated(
+        [](DesignVariables& v, DanmemInput& in, PageOptions&) { walltest::plainWallSeismicInertia(v, in); });
+    w.v.SumW = 0.0;
+    std::optional<Fault> fault;
+    const auto shape = record(shapePage, w, &fault);
+    EXPECT_FALSE(fault.has_value());
+    EXPECT_EQ(textAt(shape, 1850, 13900), "重心 ｘ=ΣW･x/ΣW=" + Format(round3(w.v.SumWx), "0.000") + "/0.000=－m");
+    const bool yLine = std::any_of(shape.begin(), shape.end(), [&](const Op& op) {
+        return op.text() == "　　 ｙ=ΣW･y/ΣW=" + Format(round3(w.v.SumWy), "0.000") + "/0.000=－m";
+    });
+    EXPECT_TRUE(yLine);
+    const auto ops = record(summaryPage, w, &fault);
+    EXPECT_FALSE(fault.has_value());
+    const double o = -3100;
+    EXPECT_EQ(textAt(ops, 3500, 10400 + o), "0.0000");
+    EXPECT_TRUE(lineAt(ops, 6100, 10500 + o, 6600, 10500 + o));
+    EXPECT_TRUE(lineAt(ops, 7400, 10500 + o, 7900, 10500 + o));
+    const double vx = round4(w.v.SumWx);
+    EXPECT_EQ(textAt(ops, columnX(8700, vx, 3), 10400 + o), Format(vx, "0.0000"));
+    EXPECT_FALSE(textAt(ops, 1900, 12800 + o).empty());
+}
+
+// Steep slopes: nothing of the figure rises above y 1800, the load heading's line, on a wall
+// whose slope stays within the frame (a short heel under a projection); the short slope line
+// turns with the angle up to 60° and takes the angle itself from there, and both it and the
+// surcharge block are cut back at 1800.
+TEST(LoadPagesRulings, SteepSlopesStayBelowTheHeading) {
+    for (double beta : {59.0, 61.0, -70.0}) {
+        SCOPED_TRACE("β " + std::to_string(beta));
+        Wall w = calculated([&](DesignVariables& v, DanmemInput& in, PageOptions&) {
+            walltest::plainWall(v, in);
+            in.B_Kakato = 0.3;
+            in.Tachiagari_H = 0.5;
+            v.Beta = beta;
+        });
+        std::optional<Fault> fault;
+        const auto ops = record(shapePage, w, &fault);
+        EXPECT_FALSE(fault.has_value());
+        int prints = 0;
+        bool atTop = false;
+        for (const Op& op : ops) {
+            if (op.kind == "Line") {
+                EXPECT_GE(op.y1, 1800.0);
+                EXPECT_GE(op.y2, 1800.0);
+                atTop = atTop || op.y1 == 1800.0 || op.y2 == 1800.0;
+            }
+            // The five blank lines and the three headings stand above the figure.
+            if (op.kind == "Print" && ++prints > 8) {
+                EXPECT_GE(op.y1, 1800.0) << op.text();
+            }
+        }
+        // Upwards, the slope and the block reach the top and are cut there.
+        EXPECT_EQ(atTop, beta > 0);
+    }
+}
+
+// The long slope line over a long heel is cut at 1800 along itself.
+TEST(LoadPagesRulings, TheLongSlopeLineIsCutAtTheHeading) {
+    Wall w = calculated([](DesignVariables& v, DanmemInput& in, PageOptions&) {
+        walltest::plainWall(v, in);
+        in.B_Kakato = 3.0;
+        v.Beta = 61.0;
+    });
+    const auto ops = record(shapePage, w);
+    const Frame f{w.v.Zu_Scale};
+    const double x1 = f.X(0.7), y1 = 2600;  // the back face at the fill surface (no projection)
+    const double x2 = f.X(w.v.B, 900);
+    const double t = std::tan(61.0 * 3.14159 / 180.0);
+    const double y2 = y1 - w.v.Haimen_TopL * t * 1000.0 / w.v.Zu_Scale - 800.0 * t;
+    const double xCut = x1 + (x2 - x1) * (1800.0 - y1) / (y2 - y1);
+    EXPECT_TRUE(lineAt(ops, x1, y1, xCut, 1800.0));
+}
+
+// A surcharge of 200 kN/m2: the block is drawn 500 twips high and the label stands on it.
+TEST(LoadPagesRulings, ALargeSurchargeBlockIsCapped) {
+    Wall w = calculated([](DesignVariables& v, DanmemInput& in, PageOptions&) {
+        walltest::plainWall(v, in);
+        in.q_Haimen = 200.0;
+        in.q_Zenmen = 200.0;
+    });
+    const auto ops = record(shapePage, w);
+    const Frame f{w.v.Zu_Scale};
+    // plainWall: no fence, no projection, β 0; the back face at the fill surface is xT.
+    const double xW = f.X(0.5 + 0.2), yS = 2600;
+    EXPECT_TRUE(lineAt(ops, xW, yS - 500, f.X(0.7, 1200), yS - 500));
+    EXPECT_TRUE(lineAt(ops, xW, yS, xW, yS - 500));
+    EXPECT_EQ(textAt(ops, xW + 100, yS - 500 - 200), "上載荷重 200.0kN/m2");
+    // The toe block too.
+    const double yG = f.Y(2.5);
+    EXPECT_TRUE(lineAt(ops, f.X(0.5, -700), yG - 500, f.X(0.5), yG - 500));
+}
+
+// A 10 m base fits the page: the right-hand dimensions end by x 11200.
+TEST(LoadPagesRulings, AWideBaseFitsThePage) {
+    Wall w = calculated([](DesignVariables& v, DanmemInput& in, PageOptions&) {
+        walltest::plainWall(v, in);
+        in.B_Kakato = 9.15;  // B = 10
+        v.Beta = 10.0;
+    });
+    const auto ops = record(shapePage, w);
+    EXPECT_FLOAT_EQ(w.v.Zu_Scale, 10.0f / 6.5f);
+    for (const Op& op : ops) {
+        if (op.kind == "Line") {
+            EXPECT_LE(op.x1, 11200.0);
+            EXPECT_LE(op.x2, 11200.0);
+        }
+        if (op.kind == "Print") {
+            EXPECT_LE(op.x1, 11200.0) << op.text();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace didu::testing
