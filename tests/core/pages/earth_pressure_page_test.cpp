@@ -18,6 +18,7 @@
 #include "golden.h"
 #include "model/numbers.h"
 #include "pages/form4_doatu_earth_pressure.h"
+#include "pages/form4_doatu_load_summary.h"
 #include "pages/form4_jderuta_friction_angle.h"
 #include "record_page.h"
 
@@ -36,15 +37,9 @@ struct Design {
 
 // The offsets of the page for the design's options, as the page sets them before this block.
 void setOffsets(Design& d) {
-    const PageOptions& w = d.options;
-    const bool k2 = w.method == SeismicMethod::K2;
-    int o1 = 0;
-    if (d.v.Delta_CalcFlag == 1) o1 = k2 && w.ka != KaMode::None ? 2600 : 2000;
-    int o2 = 0;
-    if (w.ka == KaMode::Typed) o2 = k2 ? -3100 : -3500;
-    if (w.ka == KaMode::Computed && w.loadCase == LoadCase::Seismic && k2) o2 = -600;
-    d.v.PrintOffsetY1 = o1;
-    d.v.PrintOffsetY2 = o2;
+    const PageOffsets p = loadPageOffsets(d.options, d.v.Delta_CalcFlag);
+    d.v.PrintOffsetY1 = p.y1;
+    d.v.PrintOffsetY2 = p.y2;
 }
 
 struct Case {
@@ -486,6 +481,65 @@ TEST(EarthPressurePage, KaeNumericForms) {
             EXPECT_EQ(ka[2], "Print (3180, 6900)");
             EXPECT_EQ(ka[3], "Print (0, 7080)");
         }
+    }
+}
+
+
+// The whole earth-pressure page, the derivation and then the load summary, for the worked
+// walls: the values to the digits the calculation's examples give, the summary at the offsets
+// of the case and below the last line of the derivation.
+TEST(EarthPressurePage, WholePageWithTheSummary) {
+    struct Row {
+        const char* name;
+        void (*wall)(DesignVariables&, DanmemInput&);
+        std::vector<std::string> values;  // printed lines that must be there (items joined)
+        std::string heading;              // the summary's heading as recorded
+    };
+    const Row rows[] = {
+        {"haunched", walltest::hauchedWall,
+         {"                主働土圧係数 KA=0.40",
+          "                PA=1/2･KA･γ･H^2=1/2×0.40×18.0×4.142^2=61.7726kN/m",
+          "                  PAX：y=H/3=4.142/3=1.381m      PAY：x=2.850m"},
+         "Print (0, 5500) \"            ４）荷重の集計\""},
+        {"plain", walltest::plainWall,
+         {"                PA=1/2･KA･γ･H^2=1/2×0.35×18.0×3.100^2=30.2715kN/m",
+          "                PAX=PA･cosδ=PA･cos20.00ﾟ=30.2715×0.9397=28.4459kN/m",
+          "                PAY=PA･sinδ=PA･sin20.00ﾟ=30.2715×0.3420=10.3535kN/m",
+          "                △PA=KA･q･H=0.35×10.0×3.100=10.8500kN/m",
+          "                △PAX=△PA･cosδ=△PA･cos20.00ﾟ=10.8500×0.9397=10.1957kN/m",
+          "                △PAY=△PA･sinδ=△PA･sin20.00ﾟ=10.8500×0.3420=3.7109kN/m"},
+         "Print (0, 5500) \"            ４）荷重の集計\""},
+        {"plain_seismic_inertia", walltest::plainWallSeismicInertia,
+         {"                主働土圧係数 KA=0.35",
+          "                PAX=PA･cosδ=PA･cos20.00ﾟ=30.2715×0.9397=28.4459kN/m"},
+         "Print (0, 6100) \"            ４）荷重の集計（水平力＝慣性力＋常時土圧）\""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Design d;
+        r.wall(d.v, d.danmem);
+        ASSERT_FALSE(danmem1::run(d.v, d.danmem));
+        d.options.route = Route::Building;
+        d.options.loadCase = d.danmem.loadCase;
+        d.options.ka = KaMode::Typed;
+        d.options.method = d.danmem.seismicMethod;
+        d.v.PrintOffsetY1 = 123;  // whatever the last page left: the page sets its own
+        std::optional<Fault> fault;
+        const std::vector<std::string> rec = recordPage(Doatu, d.input(), &fault);
+        EXPECT_FALSE(fault.has_value());
+        expectClean(rec);
+        EXPECT_TRUE(matchesGolden(std::string("report/earth_pressure_page_") + r.name + "_print.txt", text(rec)));
+        const std::vector<std::string> lines = printedLines(rec);
+        for (const std::string& v : r.values) EXPECT_TRUE(contains(lines, v)) << v;
+        const auto heading = std::find(rec.begin(), rec.end(), r.heading);
+        ASSERT_NE(heading, rec.end());
+        // The last line of the derivation ends above the heading.
+        const auto last = std::find_if(std::make_reverse_iterator(heading), rec.rend(),
+                                       [](const std::string& l) { return l.rfind("Print (0, ", 0) == 0; });
+        ASSERT_NE(last, rec.rend());
+        EXPECT_LE(std::stod(last->substr(10)) + 220, std::stod(r.heading.substr(10))) << *last;
+        EXPECT_EQ(d.v.PrintOffsetY1, 0);
+        EXPECT_EQ(d.v.PrintOffsetY2, 0);
     }
 }
 
