@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/numbers.h"
@@ -31,6 +32,15 @@ struct Offset {
 
 std::string deg(Single angle) { return Format(angle, "0.00"); }
 
+// A fraction bar set as text: the run of n "─" after its lead-in ("KA=", "=") and before its
+// tail (" ").
+std::string bar(std::string_view lead, int n, std::string_view tail = {}) {
+    std::string s(lead);  // appended to: a literal + std::string trips GCC 12's false -Wrestrict at -O3
+    s += bars(n);
+    s += tail;
+    return s;
+}
+
 // "                主働土圧係数 KA=" with the typed coefficient, then a blank line.
 void typedCoefficient(PrintCursor& out, const DesignVariables& v) {
     out.Print({"                主働土圧係数 KA=", Format(v.KA, "0.00#")});
@@ -58,19 +68,19 @@ std::optional<Fault> coulomb(PrintCursor& out, const DesignVariables& v) {
 
     o.at(1300, 1500, "主働土圧係数");
     o.at(3800, 1700, "cos^2(φ－θ）");
-    o.at(1300, 1900, "KA=" + bars(26));
+    o.at(1300, 1900, bar("KA=", 26));
     o.at(4550, 2150, "sin(φ＋δ)sin(φ－β)");
     o.at(7300, 2150, "2");
     o.at(1700, 2350, "cos^2θcos(θ＋δ)");
     o.at(3875, 2350, "1＋");
-    o.at(4450, 2350, bars(12) + " ");
+    o.at(4450, 2350, bar("", 12, " "));
     o.at(4550, 2550, "cos(θ＋δ)cos(θ－β)");
     o.chain({{4175, 2625}, {4200, 2550}, {4250, 2750}, {4400, 2100}, {7050, 2100}});
     o.chain({{3875, 2100}, {3775, 2200}, {3775, 2700}, {3875, 2800}});
     o.chain({{7100, 2100}, {7200, 2200}, {7200, 2700}, {7100, 2800}});
 
     o.at(5100, 2850, "cos^2(", phi, "ﾟ－", theta, "ﾟ)");
-    o.at(1500, 3050, "=" + bars(43));
+    o.at(1500, 3050, bar("=", 43));
     o.at(6400, 3300, "sin(", phi, "ﾟ＋", delta, "ﾟ)×sin(", phi, "ﾟ－", beta, "ﾟ)");
     o.at(11150, 3300, "2");
     o.at(1700, 3500, "cos^2(", theta, "ﾟ)×cos(", theta, "ﾟ＋", delta, "ﾟ)×");
@@ -92,7 +102,7 @@ std::optional<Fault> coulomb(PrintCursor& out, const DesignVariables& v) {
         const std::string cosThetaBeta = Format(t.cosDeg(std::fabs(v.Theta - v.Beta), "cos|θ-β|"), "0.0000");
         if (t.fault()) return t.fault();
         o.at(3500, 4000, num);
-        o.at(1500, 4200, "=" + bars(21));
+        o.at(1500, 4200, bar("=", 21));
         o.at(4350, 4450, sinPhiDelta, "×", sinPhiBeta);
         o.at(6250, 4450, "2");
         o.at(1700, 4650, cos2Theta, "×", cosThetaDelta, "×");
@@ -107,7 +117,7 @@ std::optional<Fault> coulomb(PrintCursor& out, const DesignVariables& v) {
         // φ < β: the root is left out.
         if (t.fault()) return t.fault();
         o.at(2150, 4000, num);
-        o.at(1500, 4200, "=" + bars(8));
+        o.at(1500, 4200, bar("=", 8));
         o.at(1700, 4400, cos2Theta, "×", cosThetaDelta);
         o.at(1500, 4700, "=", ka);
     }
