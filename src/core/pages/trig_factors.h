@@ -4,7 +4,7 @@
 // conversion), the report rounding and plain quotients, all in double. Each factor is checked:
 // the first one that has no finite value (an angle or an operand that is not a finite
 // number) is kept as the block's fault, and the block ends before it prints the line that
-// needs it, so that no "inf" or "nan" reaches the page.
+// needs it, so that no "inf" or "nan" reaches the page. The fault says so in its message.
 #include <cmath>
 #include <optional>
 #include <string>
@@ -43,8 +43,9 @@ private:
         return 0.0;
     }
     void record(std::string_view name) {
-        if (!fault_) fault_ = makeFault(FaultCause::OutOfRange, name);
+        if (!fault_) fault_ = makeFault(FaultCause::OutOfRange, name, FaultText{"", kMessage});
     }
+    static constexpr std::string_view kMessage = "計算できない値があるため、このページを最後まで表示できません。";
     std::optional<Fault> fault_;
 };
 

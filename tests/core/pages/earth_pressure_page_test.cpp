@@ -250,6 +250,7 @@ TEST(EarthPressurePage, AFactorWithoutValueEndsTheBlock) {
         const std::vector<std::string> rec = recordPage(earthPressureDerivation, d.input(), &fault);
         ASSERT_TRUE(fault.has_value());
         EXPECT_EQ(fault->cause, FaultCause::OutOfRange);
+        EXPECT_EQ(fault->message, "計算できない値があるため、このページを最後まで表示できません。");
         ASSERT_FALSE(rec.empty());
         EXPECT_NE(rec.back().find(r.lastPrinted), std::string::npos) << rec.back();
         for (const std::string& l : rec) {
