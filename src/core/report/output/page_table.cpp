@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "conditions/form3_design_conditions.h"
 #include "pages/form3_ippan_general_conditions.h"
+#include "pages/form7_haikinzu.h"
 #include "report/output/page_input.h"
 #include "wall/form4_dimensions.h"
 
@@ -28,7 +29,10 @@ const std::vector<PageEntry>& table() {
         {ReportPage::HaikinCD, "Form16", {}, {{"Form7.HAIKIN_C"}, {"Form7.HAIKIN_D", heelLong}}},
         {ReportPage::HaikinEF, "Form17", {}, {{"Form7.HAIKIN_E"}, {"Form7.HAIKIN_F", toeLong}}},
         {ReportPage::HaikinG, "Form20", {}, {{"Form7.HAIKIN_G"}}},
-        {ReportPage::Haikinzu, "Form24", {}, {{"Form7.Haikinzu"}, {"Form7.Haikinzu_S", single}, {"Form7.Haikinzu_D", dbl}}},
+        {ReportPage::Haikinzu, "Form24", {},
+         {{"Form7.Haikinzu", nullptr, pages::Haikinzu},
+          {"Form7.Haikinzu_S", single, pages::Haikinzu_S},
+          {"Form7.Haikinzu_D", dbl, pages::Haikinzu_D}}},
     };
     return t;
 }
