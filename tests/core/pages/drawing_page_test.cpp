@@ -293,6 +293,15 @@ TEST(DrawingFaults, HaunchBarDivisors) {
         {"double: Hanchi_H + Teiban_T = 0", 0, [](DesignVariables& v) { v.Hanchi_H = -0.35; }},
         {"double: H + Tachiagari_H = 0", 0, [](DesignVariables& v) { v.Tachiagari_H = -3.1; }},
         {"single: H + Tachiagari_H = 0", 1, [](DesignVariables& v) { v.Tachiagari_H = -3.1; }},
+        {"double without a heel: the stem's back bar has no height", 0,
+         [](DesignVariables& v) {
+             v.B_Kakato = 0.0;
+             v.Hanchi_W = 0.0;
+             v.Hanchi_H = 0.0;
+             v.H = 1.0;
+             v.Tachiagari_H = -1.0;
+             v.Kaburi_E = -40.0;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -305,10 +314,29 @@ TEST(DrawingFaults, HaunchBarDivisors) {
         EXPECT_FALSE(fault->message.empty());
         const std::string text = joined(rec);
         EXPECT_NE(text.find("略配筋図"), std::string::npos);
-        EXPECT_TRUE(printed(rec, "D16-250@(60)"));
+        // The bars before the fault are drawn (the haunch comes after the labels; the
+        // slab-top bar after the stem's two bars).
+        if (c.chk1 == 1 || v.B_Kakato != 0.0)
+            EXPECT_TRUE(printed(rec, "D16-250@(60)"));
+        else
+            EXPECT_EQ(rec.back().rfind("Line (", 0), 0u) << rec.back();
         EXPECT_EQ(text.find("inf"), std::string::npos);
         EXPECT_EQ(text.find("nan"), std::string::npos);
     }
+}
+
+// Sizes far beyond any wall are refused before the frame draws: no page point or value in
+// millimetres leaves single precision.
+TEST(DrawingFaults, SizesBeyondTheDrawing) {
+    DesignVariables v = plainWall();
+    v.B1 = 1e36;
+    v.H0 = 0.4;
+    v.D_Tokki = 0.4;
+    std::optional<Fault> fault;
+    const std::vector<std::string> rec = drawn(v, plainSection(), 0, &fault);
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(fault->cause, FaultCause::OutOfRange);
+    EXPECT_TRUE(printedLines(rec).empty());
 }
 
 // Through "略配筋図": the window keeps what was drawn and the user is told once.
