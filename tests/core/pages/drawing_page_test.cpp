@@ -260,7 +260,9 @@ std::optional<Fault> frameAndLayout(PrintCursor& out, const PageInput& in) {
 std::vector<std::string> drawn(DesignVariables& v, const SectionInput& s, int chk1, std::optional<Fault>* fault = nullptr) {
     PageOptions o;
     o.form7chk1 = chk1;
-    return recordPage(frameAndLayout, PageInput{v, o, {}, s}, fault);
+    const DanmemInput danmem;
+    const PageInput in{v, o, danmem, s};
+    return recordPage(frameAndLayout, in, fault);
 }
 
 bool printed(const std::vector<std::string>& rec, const std::string& text) {
