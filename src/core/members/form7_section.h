@@ -9,8 +9,8 @@
 // Tyuui, Hihyouji_3), form7_section_boxes.cpp (the nine text boxes), form7_section_calc.cpp
 // (TEKKIN, Doatu, the location calculations cmd_r1 .. cmd_r7, "応力度計算" and the stress
 // checks Ouryoku_1 .. Ouryoku_7, window and quiet forms), form22_cover.{h,cpp} (the cover
-// dialog). The drawing ("略配筋図", Haikinzu*) and the section report pages (HAIKIN*) are
-// defined with the report windows.
+// dialog). The drawing button ("略配筋図") and the section report pages (HAIKIN*) are
+// defined with the report windows; the drawing is pages/form7_haikinzu*.
 #include <array>
 #include <memory>
 #include <optional>
@@ -253,10 +253,7 @@ public:
     SectionOutcome cmd_rQuiet(Location loc);
     SectionOutcome OuryokuQuiet(Location loc);
 
-    // --- the drawing and the section report pages (defined with the report windows)
-    void Haikinzu();
-    void Haikinzu_D();
-    void Haikinzu_S();
+    // --- the section report pages (defined with the report windows)
     void HAIKIN();
 
     // --- handlers

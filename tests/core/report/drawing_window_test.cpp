@@ -1,8 +1,13 @@
 // The drawing's print-image window Form24 opened by "略配筋図", and the print-image windows
 // going with New and Close.
+#include <algorithm>
+
 #include "conditions/form25_seismic_method.h"
+#include "golden.h"
+#include "model/numbers.h"
 #include "report/output/page_input.h"
 #include "report_fixture.h"
+#include "shell/mdiform1_main_window.h"
 
 namespace didu::testing {
 namespace {
@@ -63,6 +68,43 @@ TEST_F(DrawingWindowTest, RefusedWithoutJudgedRows) {
     EXPECT_TRUE(calls.empty());
     EXPECT_FALSE(printImageOpen(app));
     EXPECT_TRUE(toolbarVisible());
+}
+
+// A row emptied after the stress check (here C, by the heel-moment cap) refuses the drawing
+// before anything is hidden or shown; with C judged again the drawing opens.
+TEST_F(DrawingWindowTest, RefusedWhenARowLosesItsJudgement) {
+    script().expectOpenDialog(std::string(kTestData) + "/rcy/in/normal_typed.rcy");
+    ui.chooseMenu(app.MDIForm1().Men_FOpn);
+    ASSERT_EQ(app.vars().ResultsValid, 1);
+    // On to the section window as the user goes: the dimensions, "断面計算 >".
+    {
+        Desktop::EventScope scope(app.desktop());
+        f4().Show();
+    }
+    ui.activate(f4());
+    ui.click(f4().cmd1);
+    Form7& f = app.Form7();
+    ASSERT_TRUE(f.Visible());
+    ASSERT_FALSE(f.lbl21.Caption().empty());
+    ui.click(f.chk_2);
+    ASSERT_EQ(f.chk_2.Value(), 1);
+    ASSERT_TRUE(f.lbl21.Caption().empty());
+    script().expectMsgBox({"断面の計算をしてください。", MsgButtons::OK, MsgIcon::None, 1, "エラーメッセージ"}, MsgAnswer::OK);
+    calls.clear();
+    drawingButton();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(printImageOpen(app));
+    EXPECT_TRUE(toolbarVisible());
+
+    ui.pick(f.Combo3, 8);
+    ASSERT_FALSE(f.Label30.Caption().empty());
+    ui.type(f.Text3, std::to_string(std::min(static_cast<int>(Val(f.Label30.Caption())), 150)));
+    ui.click(f.cmd1);
+    ASSERT_FALSE(f.lbl21.Caption().empty());
+    calls.clear();
+    drawingButton();
+    EXPECT_EQ(calls, (std::vector<std::string>{"Form7.Haikinzu", "Form7.Haikinzu_D"}));
+    EXPECT_EQ(shownPages(), "Form24");
 }
 
 // With a chain page open, the drawing's close box takes the chain with it; closing the chain

@@ -256,6 +256,76 @@ def fixtures():
     L[67 - 1], L[68 - 1] = 'False', 'True'
     no_row(L, 128)
     f['normal_heel_side_beyond'] = L
+
+    # The reinforcement drawing.
+    L = base()
+    # A haunch, a front batter and an upstand; a key behind the toe root; A and B differ,
+    # C and D differ.
+    L[32 - 1] = '0.3'
+    L[40 - 1] = '0.1'
+    L[42 - 1], L[43 - 1] = '0.3', '0.3'
+    L[69 - 1], L[70 - 1] = 'False', 'True'
+    L[80 - 1], L[81 - 1], L[82 - 1] = '0.4', '1.1', '0.4'
+    no_row(L, 127)
+    f['normal_haunch_key'] = L
+
+    L = base()
+    # No heel, a haunch and a battered back face.
+    L[38 - 1] = '0'
+    L[34 - 1] = '0'
+    L[39 - 1] = '1.2'
+    L[37 - 1] = '0.45'
+    L[42 - 1], L[43 - 1] = '0.2', '0.2'
+    for combo in (124, 125):
+        no_row(L, combo)
+    f['normal_no_heel_haunch'] = L
+
+    L = base()
+    # A key under the toe.
+    L[39 - 1] = '1.2'
+    L[69 - 1], L[70 - 1] = 'False', 'True'
+    L[80 - 1], L[81 - 1], L[82 - 1] = '0.4', '0.3', '0.4'
+    f['normal_key_under_toe'] = L
+
+    L = base()
+    # A key at the toe root (B1 = B0) whose back face lies at the heel's middle, a heel of
+    # 0.8 with a bar chosen at D but no spacing, a toe of 0.5 with a bar chosen at F but no
+    # spacing.
+    L[38 - 1] = '0.8'
+    L[69 - 1], L[70 - 1] = 'False', 'True'
+    L[80 - 1], L[81 - 1], L[82 - 1] = '0.4', '0.5', '0.75'
+    L[139 - 1] = ''
+    L[141 - 1] = ''
+    f['normal_key_at_toe_root'] = L
+
+    L = base()
+    # No haunch, vertical faces, no upstand; A = B; the toe's bars on top under a heavy
+    # front surcharge.
+    L[36 - 1] = '0.3'
+    L[37 - 1] = '0.3'
+    L[39 - 1] = '1.2'
+    L[45 - 1] = '300'
+    L[123 - 1] = L[122 - 1]
+    no_row(L, 128)
+    f['normal_plain_toe_top'] = L
+
+    L = base()
+    # A 3 m wall on a 1.6 m base, drawn at a larger scale to fit the page.
+    L[30 - 1], L[31 - 1] = '2.4', '0.6'
+    L[36 - 1], L[37 - 1] = '0.3', '0.3'
+    L[38 - 1], L[39 - 1] = '1.0', '0.3'
+    for combo in (127, 128):
+        no_row(L, combo)
+    f['normal_tall_wall'] = L
+
+    L = base()
+    # A wall of 2.68 m on a 1.6 m base: it just fits at the scale of its base.
+    L[30 - 1], L[31 - 1] = '2.08', '0.6'
+    L[36 - 1], L[37 - 1] = '0.3', '0.3'
+    L[38 - 1], L[39 - 1] = '1.0', '0.3'
+    for combo in (127, 128):
+        no_row(L, combo)
+    f['normal_just_fits'] = L
     return f
 
 

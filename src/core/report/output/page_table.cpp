@@ -10,6 +10,7 @@
 #include "pages/form4_keijyou_wall_shape.h"
 #include "pages/form4_kentou_stability.h"
 #include "pages/form7_haikin_locations.h"
+#include "pages/form7_haikinzu.h"
 #include "report/output/page_input.h"
 #include "wall/form4_dimensions.h"
 
@@ -37,7 +38,10 @@ const std::vector<PageEntry>& table() {
         {ReportPage::HaikinEF, "Form17", {},
          {{"Form7.HAIKIN_E", nullptr, pages::HAIKIN_E}, {"Form7.HAIKIN_F", toeLong, pages::HAIKIN_F}}},
         {ReportPage::HaikinG, "Form20", {}, {{"Form7.HAIKIN_G", nullptr, pages::HAIKIN_G}}},
-        {ReportPage::Haikinzu, "Form24", {}, {{"Form7.Haikinzu"}, {"Form7.Haikinzu_S", single}, {"Form7.Haikinzu_D", dbl}}},
+        {ReportPage::Haikinzu, "Form24", {},
+         {{"Form7.Haikinzu", nullptr, pages::Haikinzu},
+          {"Form7.Haikinzu_S", single, pages::Haikinzu_S},
+          {"Form7.Haikinzu_D", dbl, pages::Haikinzu_D}}},
     };
     return t;
 }

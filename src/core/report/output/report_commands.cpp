@@ -255,12 +255,9 @@ void showDrawing(App& app) {
 }
 
 // --- Form7: the drawing button and the report procedures of the section window, which
-// draw onto the current OutputSurface. The section pages and the drawing are built with
-// their own reports; until then they draw nothing.
+// draw onto the current OutputSurface. The section pages are built with their own reports;
+// until then they draw nothing.
 void Form7::cmd7_Click() { showDrawing(app()); }
-void Form7::Haikinzu() {}
-void Form7::Haikinzu_D() {}
-void Form7::Haikinzu_S() {}
 void Form7::HAIKIN() {}
 
 }  // namespace didu

@@ -1,0 +1,168 @@
+// Form7.Haikinzu_D: the double layout of the reinforcement drawing, bars on both faces of every
+// member, with their main-bar and distribution-bar labels.
+#include "pages/form7_haikinzu.h"
+#include "pages/form7_haikinzu_labels.h"
+
+namespace didu::pages {
+
+using namespace haikinzu;
+
+namespace {
+
+// The list position of the bar list of a location.
+int listIndex(const PageInput& in, Location loc) { return in.section.row(loc).ListIndex; }
+
+// What a distribution label follows: the list position of the governing bar list and the
+// cover it shows.
+struct Governing {
+    int listIndex;
+    Single cover;
+};
+
+}  // namespace
+
+std::optional<Fault> Haikinzu_D(PrintCursor& out, const PageInput& in) {
+    const DesignVariables& v = in.v;
+    const Drawing d(v);
+    const bool heel = v.B_Kakato != 0.0;
+    const bool toe = v.B0 != 0.0;
+    const bool key = v.H0 != 0.0;
+    const double frontTopX = double(v.B0) + v.Tatekabe_FrontBatter + 0.04;   // the front bar's top
+    const double frontFootX = double(v.B0) + 0.04;                          // and its foot
+    const double backTopX = double(v.B0) + v.Tatekabe_FrontBatter + v.Tatekabe_TopT - d.cA;
+    const double backFootX = double(v.B0) + v.Tatekabe_BottomT - d.cA;
+
+    // 1. Stem and base.
+    if (heel) {
+        d.bar(out, frontTopX, 0.04, frontFootX, d.yU - d.cC);                                   // stem front face
+        d.bar(out, backTopX, 0.04, backFootX, d.yU - d.cC);                                     // stem back face
+        d.bar(out, frontFootX, d.yH + d.cC, double(v.B0) + v.Tatekabe_BottomT + v.B_Kakato - 0.06,
+              d.yU - v.Kakato_EndT + d.cC);                                                     // heel top face
+        d.bar(out, v.B - 0.06, d.yU - v.Kakato_EndT + d.cC, v.B - 0.06, d.yU - d.cC);          // heel end
+        d.bar(out, frontFootX, d.yU - d.cC, v.B - 0.06, d.yU - d.cC);                          // base bottom face
+    } else {
+        const double backFootY = d.yU - d.cE;
+        d.bar(out, frontTopX, 0.04, frontFootX, backFootY);  // stem front face
+        d.bar(out, backTopX, 0.04, backFootX, backFootY);    // stem back face
+        // The slab's top bar ends where it meets the stem's back bar.
+        const double level = d.yF + d.cE;
+        const double height = backFootY - 0.04;
+        if (height == 0.0)
+            return drawingFault(FaultCause::ZeroDivisor, "Haikinzu_D",
+                                "たて壁の高さがないため、略配筋図の鉄筋を描けません。");
+        const double meet = backTopX + (backFootX - backTopX) * (level - 0.04) / height;
+        d.bar(out, frontFootX, level, meet, level);  // slab top face at the stem
+    }
+
+    // 2. The toe.
+    if (toe) {
+        d.bar(out, frontFootX, d.yF + d.cE, 0.06, d.yU - v.Tsumasaki_EndT + d.cE);            // toe top face
+        d.bar(out, 0.06, d.yU - v.Tsumasaki_EndT + d.cE, 0.06, d.yU - d.cE);                 // toe end
+        d.bar(out, heel ? frontFootX : backFootX, d.yU - d.cE, 0.06, d.yU - d.cE);           // toe bottom face
+    }
+
+    // 3. The key: a U at the key's cover on its three faces.
+    if (key) {
+        const double front = double(v.B1) + d.cG;
+        const double back = double(v.B1) + v.D_Tokki - d.cG;
+        const double top = d.yU - d.cG;
+        const double bottom = d.yU + v.H0 - d.cG;
+        d.bar(out, front, top, front, bottom);
+        d.bar(out, back, top, back, bottom);
+        d.bar(out, front, bottom, back, bottom);
+    }
+
+    // 4. The stem's front face: its distribution label, "(40)".
+    {
+        const int list = listIndex(in, v.Tekkin_Name_A.empty() ? Location::B : Location::A);
+        const Point q = d.P((frontTopX + frontFootX) / 2, (d.yF + 0.04) / 2);
+        const std::string literal = distributionLiteral(list);
+        draw(out, label(q, {{-2000, 0}}, {-1950, -200},
+                        literal.empty() ? std::vector<std::string>{} : std::vector<std::string>{literal, "(40)"}));
+    }
+
+    // 5. The stem's back face: one label, or A above a zone mark at a third and B below it.
+    {
+        const double lean = double(v.Tatekabe_BottomT) - (double(v.Tatekabe_TopT) + v.Tatekabe_FrontBatter);
+        auto point = [&](double f) { return d.P(backTopX + f * lean, f * (d.yF + 0.04)); };
+        const std::vector<std::string> b = mainLabel(v.Tekkin_Name_B, v.Kankaku_Design_B, v.Kaburi_A);
+        if (v.Tekkin_Name_B == v.Tekkin_Name_A && v.Kankaku_Design_A == v.Kankaku_Design_B) {
+            draw(out, label(point(1.0 / 2), {{2000, 0}}, {500, -200}, b));
+        } else {
+            draw(out, {zoneMark(point(1.0 / 3), {-100, 0}),
+                       label(point(1.0 / 6), {{2000, 0}}, {500, -200},
+                             mainLabel(v.Tekkin_Name_A, v.Kankaku_Design_A, v.Kaburi_A)),
+                       label(point(2.0 / 3), {{2000, 0}}, {500, -200}, b)});
+        }
+    }
+
+    // The distribution bars under the heel and in the haunch follow D's bars, or C's.
+    const Governing heelBottom = v.Tekkin_Name_D.empty() ? Governing{listIndex(in, Location::C), v.Kaburi_C}
+                                                         : Governing{listIndex(in, Location::D), v.Kaburi_D};
+
+    // 6. The heel's top face, then the base's bottom face under the heel.
+    if (heel) {
+        draw(out, heelTopRows(d));
+        const std::vector<std::string> items = distributionLabel(heelBottom.listIndex, heelBottom.cover);
+        const double y = d.yU - d.cC;
+        if (!key) {
+            draw(out, label(d.P(d.xh, y), {{0, 1000}, {1550, 1000}}, {100, 800}, items));
+        } else if (toSingle(double(v.B1) + v.D_Tokki) <
+                   toSingle(double(v.B0) + v.Tatekabe_BottomT + v.B_Kakato / 2)) {
+            // The key ends before the heel's middle: between the key and the heel end.
+            draw(out, label(d.P(((double(v.B1) + v.B) + v.D_Tokki) / 2, y), {{0, 1000}, {1550, 1000}}, {150, 800}, items));
+        } else {
+            // Between the stem and the key, turned towards the toe.
+            draw(out, label(d.P(((double(v.Tatekabe_BottomT) + v.B0) + v.B1) / 2, y), {{0, 1000}, {-1550, 1000}},
+                            {-1450, 800}, items));
+        }
+    }
+
+    // 7. The toe: the main bars' face by the toe moments, the distribution label on the other.
+    if (toe) {
+        const bool top = toeMainOnTop(v);
+        const Governing g = v.Kankaku_Design_F != 0.0 && !v.Tekkin_Name_F.empty()
+                                ? Governing{listIndex(in, Location::F), v.Kaburi_F}
+                                : Governing{listIndex(in, Location::E), v.Kaburi_E};
+        LabelRow other = toeSingleRow(d, !top, distributionLabel(g.listIndex, g.cover));
+        if (!top) draw(out, other);
+        draw(out, toeMainRows(d, top));
+        if (top) draw(out, other);
+    }
+
+    // 8. The key: the main label on its front face, the distribution label on its back face.
+    if (key) {
+        draw(out, keyFrontRow(d));
+        const double yk = ((d.yU + v.H0 - 0.06) + (d.yU - 0.06)) / 2;
+        draw(out, label(d.P(double(v.B1) + v.D_Tokki - d.cG, yk), {{500, 1250}, {2050, 1250}}, {550, 1050},
+                        distributionLabel(listIndex(in, Location::G), v.Kaburi_G)));
+    }
+
+    // 9. The haunch bar, across the corner, and its label.
+    if (v.Hanchi_W != 0.0 || v.Hanchi_H != 0.0) {
+        const double legs = double(v.Hanchi_H) + v.Teiban_T;
+        if (legs == 0.0)
+            return drawingFault(FaultCause::ZeroDivisor, "Haikinzu_D",
+                                "ハンチ高と底版厚の和が 0 のため、ハンチの鉄筋を描けません。\nハンチ高、底版厚を見直してください。");
+        const double ratio = (double(v.H) + v.Tachiagari_H) / legs;
+        if (ratio == 0.0)
+            return drawingFault(FaultCause::ZeroDivisor, "Haikinzu_D",
+                                "擁壁の高さが 0 のため、ハンチの鉄筋を描けません。\n見え高、根入れ、立ち上がり高を見直してください。");
+        const double w = (double(v.B0) + v.Tatekabe_BottomT + v.Hanchi_W) - (double(v.B0) + v.Tatekabe_FrontBatter + 0.04);
+        const Point p1 = d.P(double(v.B0) + 0.04 + v.Tatekabe_FrontBatter / ratio,
+                             ((double(v.H_Haimendo) - v.Hanchi_H) + v.Tachiagari_H) - w / 3);
+        const Point p2 = d.P(double(v.B0) + v.Tatekabe_BottomT + v.Hanchi_W + w / 3, d.yU - d.cC);
+        d.line(out, p1, p2);
+        const Point q{(p1.x + p2.x) / 2, (p1.y + p2.y) / 2};
+        const double L = d.fig.Y(d.yh) - 800.0;
+        LabelRow r;
+        r.leader = {q, {q.x, L}, {q.x + 1200, L}};
+        r.hasText = true;
+        r.text = {q.x + 50, L - 200};
+        r.items = distributionLabel(heelBottom.listIndex, heelBottom.cover);
+        draw(out, r);
+    }
+    return std::nullopt;
+}
+
+}  // namespace didu::pages

@@ -1,0 +1,219 @@
+// Form7.Haikinzu: the frame of the reinforcement drawing.
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <vector>
+
+#include "calc/members/form7_ouryoku_stress_check.h"
+#include "model/numbers.h"
+#include "pages/form7_haikinzu.h"
+#include "pages/form7_haikinzu_labels.h"
+
+namespace didu::pages {
+
+namespace {
+
+using haikinzu::drawingFault;
+
+// The largest wall size in metres the drawing forms page points for: every page point and
+// every dimension value in millimetres then stays far inside single precision.
+constexpr double kLargestSize = 1e30;
+
+bool sizesDrawable(const DesignVariables& v) {
+    for (double x : {double(v.H), double(v.Tachiagari_H), double(v.H_Haimendo), double(v.Teiban_T),
+                     double(v.Kakato_EndT), double(v.Tsumasaki_EndT), double(v.B), double(v.B0), double(v.B_Kakato),
+                     double(v.Tatekabe_TopT), double(v.Tatekabe_BottomT), double(v.Tatekabe_FrontBatter),
+                     double(v.Tatekabe_BackBatter), double(v.Hanchi_W), double(v.Hanchi_H), double(v.H0),
+                     double(v.D_Tokki), double(v.B1), v.Kaburi_A / 1000.0, v.Kaburi_C / 1000.0,
+                     v.Kaburi_E / 1000.0, v.Kaburi_G / 1000.0})
+        if (!(std::fabs(x) <= kLargestSize)) return false;
+    return true;
+}
+
+// Format(value × 1000, "##,###"), the product in single precision.
+std::string mm(Single value) { return Format(Single(value * 1000.0), "##,###"); }
+
+}  // namespace
+
+Single drawingScale(const DesignVariables& v) {
+    const Single w = double(v.Tatekabe_BottomT) + v.B0 + v.B_Kakato;
+    if (w <= 1.6) return 0.28;
+    return w * 2.2 / 10;
+}
+
+double lowestBelowBase(const DesignVariables& v, Single s, double lineHeight) {
+    const Figure fig{static_cast<double>(s), 4000.0, 3500.0};
+    const double yU = double(v.H) + v.Tachiagari_H;
+    const double Yb = fig.Y(yU);
+    const double Yd = v.H0 == 0.0 ? Yb : Yb + 500;
+    // Each as the page position it is drawn at (single precision): the base-width line and
+    // its value.
+    double lowest = std::max(double(Single(Yd + 2500)), Single(Yd + 2300) + lineHeight);
+    if (v.H0 != 0.0) {
+        // The key's bottom and its dimension line, the key height's value, and the key's
+        // labels, whose leaders drop 1250 twips below the middle of the key bars.
+        const double yk = ((yU + v.H0 - 0.06) + (yU - 0.06)) / 2;
+        lowest = std::max({lowest, double(fig.Y(yU + v.H0)), Single(fig.Y(yU + v.H0 / 2) - 150) + lineHeight,
+                           double(Single(fig.Y(yk) + 1250)), Single(fig.Y(yk) + 1050) + lineHeight});
+    }
+    return lowest;
+}
+
+std::optional<Single> fittedScale(const DesignVariables& v, double lineHeight) {
+    const Single base = drawingScale(v);
+    if (lowestBelowBase(v, base, lineHeight) < kFooterY) return base;
+    // Each lowest point is a + b·1000/s with b the depth below the stem top: the smallest
+    // scale that lifts the deepest one above the footer, then to the single-precision value
+    // at which the points as drawn (each rounded once) lie above it.
+    const double yU = double(v.H) + v.Tachiagari_H;
+    const double yd = v.H0 == 0.0 ? 0.0 : 500.0;
+    struct Part {
+        double a, b;
+    };
+    std::vector<Part> parts = {{3500 + yd + 2500, yU}, {3500 + yd + 2300 + lineHeight, yU}};
+    if (v.H0 != 0.0) {
+        const double yk = ((yU + v.H0 - 0.06) + (yU - 0.06)) / 2;
+        parts.push_back({3500, yU + v.H0});
+        parts.push_back({3500 - 150 + lineHeight, yU + v.H0 / 2});
+        parts.push_back({3500 + 1250, yk});
+        parts.push_back({3500 + 1050 + lineHeight, yk});
+    }
+    double need = base;
+    for (const Part& p : parts)
+        if (p.b > 0 && p.a < kFooterY) need = std::max(need, p.b * 1000 / (kFooterY - p.a));
+    if (!fitsSingle(need)) return std::nullopt;
+    float s = static_cast<float>(need);
+    const float inf = std::numeric_limits<float>::infinity();
+    while (s > base.f() && lowestBelowBase(v, std::nextafter(s, 0.0f), lineHeight) < kFooterY)
+        s = std::nextafter(s, 0.0f);
+    while (lowestBelowBase(v, s, lineHeight) >= kFooterY) {
+        s = std::nextafter(s, inf);
+        if (!fitsSingle(s)) return std::nullopt;
+    }
+    return Single(s);
+}
+
+std::optional<Fault> Haikinzu(PrintCursor& out, const PageInput& in) {
+    DesignVariables& v = in.v;
+
+    // 1. The design spacings, read again from the section window.
+    readDesignSpacings(v, in.section);
+
+    // 2. The scale.
+    if (!sizesDrawable(v))
+        return drawingFault(FaultCause::OutOfRange, "Zu_Scale", "寸法が大きすぎるため、略配筋図を描けません。");
+    const std::optional<Single> scale = fittedScale(v, out.FontSize() * 20);
+    if (!scale) return drawingFault(FaultCause::OutOfRange, "Zu_Scale", "寸法が大きすぎるため、略配筋図を描けません。");
+    v.Zu_Scale = *scale;
+    const Figure fig{static_cast<double>(v.Zu_Scale), 4000.0, 3500.0};
+
+    // 3. The head.
+    blank(out, 5);
+    out.Print({"            ", v.SectionNo, "－４ 略配筋図"});
+    out.Print();
+
+    // Positions and levels (m).
+    const double xF = v.B0;
+    const double xFT = xF + v.Tatekabe_FrontBatter;
+    const double xBT = xFT + v.Tatekabe_TopT;
+    const double xB = double(v.B0) + v.Tatekabe_BottomT;
+    const double xH = xB + v.Hanchi_W;
+    const double B = v.B;
+    const double B1 = v.B1;
+    const double keyBack = double(v.B1) + v.D_Tokki;
+    const double yS = v.Tachiagari_H;
+    const double yU = double(v.H) + v.Tachiagari_H;
+    const double yF = double(v.H) + v.Tachiagari_H - v.Teiban_T;
+    const double yH = double(v.H_Haimendo) + v.Tachiagari_H;
+    const double yK = yU + v.H0;
+    const double heelEndTop = yU - v.Kakato_EndT;
+    const double toeEndTop = yU - v.Tsumasaki_EndT;
+    const bool key = v.H0 != 0.0;
+    const bool toe = v.B0 != 0.0;
+    const bool heel = v.B_Kakato != 0.0;
+    const bool haunch = v.Hanchi_W != 0.0 || v.Hanchi_H != 0.0;
+
+    // 4. The concrete outline. Without a heel the back edge of the slab runs down from the
+    // slab top at the stem, and a haunch is closed by its lower leg along the slab top.
+    std::vector<Segment> outline;
+    auto add = [&outline](bool when, Segment s) {
+        if (when) outline.push_back(s);
+    };
+    const double heelTopStartX = heel ? xH : xB;
+    add(true, {xFT, 0, xBT, 0});                                                              // 1 stem top
+    add(true, {xFT, 0, xF, yF});                                                              // 2 stem front
+    add(true, {xBT, 0, xB, yH - v.Hanchi_H});                                                 // 3 stem back
+    add(true, {heelTopStartX, yH, double(v.B0) + v.Tatekabe_BottomT + v.B_Kakato, heelEndTop});  // 4 heel top
+    add(true, {B, heelEndTop, B, yU});                                                        // 5 heel end
+    add(!key, {xF, yU, B, yU});                                                               // 6 underside
+    add(key && v.B0 <= v.B1, {xF, yU, B1, yU});                                               // 7 toe root to key
+    add(key, {keyBack, yU, B, yU});                                                           // 8 behind the key
+    add(key, {B1, yU, B1, yK});                                                               // 9 key front
+    add(key, {keyBack, yU, keyBack, yK});                                                     // 10 key back
+    add(key, {B1, yK, keyBack, yK});                                                          // 11 key bottom
+    add(!toe, {xF, yF, xF, yU});                                                              // 12 slab front
+    add(toe, {xF, yF, 0, toeEndTop});                                                         // 13 toe top
+    add(toe, {key && v.B0 > v.B1 ? B1 : xF, yU, 0, yU});                                      // 14 toe underside
+    add(toe, {0, toeEndTop, 0, yU});                                                          // 15 toe end
+    add(haunch, {xB, yH - v.Hanchi_H, xH, yH});                                               // 16 haunch face
+    add(haunch && !heel, {xB, yH, xH, yH});                                                   // the haunch's lower leg
+    drawSegments(out, fig, outline);
+
+    // 5. The dimension lines, in twips.
+    const double Yb = fig.Y(yU);
+    const double Yd = key ? Yb + 500 : Yb;
+    const double XF = fig.X(xF), XFT = fig.X(xFT), XBT = fig.X(xBT), XB = fig.X(xB), X0 = fig.X(0), XBend = fig.X(B);
+    const double YS = fig.Y(yS), YH = fig.Y(yH), YK = fig.Y(yK);
+    const double XB1 = fig.X(B1), XKeyBack = fig.X(keyBack);
+    const bool batter = v.Tatekabe_FrontBatter != 0.0;
+    std::vector<Segment> dims;
+    auto dim = [&dims](bool when, Segment s) {
+        if (when) dims.push_back(s);
+    };
+    dim(true, {XFT, 2500, XBT, 2500});                 // 17
+    dim(true, {XFT, 2500, XFT, 3000});                 // 18
+    dim(true, {XBT, 2500, XBT, 3000});                 // 19
+    dim(batter, {XF, 2500, XFT, 2500});                // 20
+    dim(batter, {XF, 2500, XF, 3000});                 // 21
+    dim(true, {1200, 3500, 1200, Yb});                 // 22
+    dim(true, {1700, YS, 1700, Yb});                   // 23
+    dim(true, {1200, 3500, 2350, 3500});               // 24
+    dim(v.Tachiagari_H != 0.0, {1200, YS, 2350, YS});  // 25
+    dim(true, {1700, YH, 2350, YH});                   // 26
+    dim(true, {1200, Yb, 2350, Yb});                   // 27
+    dim(key, {1200, Yb, 1200, YK});                    // 28
+    dim(key, {1200, YK, 2750, YK});                    // 29
+    dim(true, {X0, Yd + 2000, XBend, Yd + 2000});      // 30
+    dim(true, {X0, Yd + 2500, XBend, Yd + 2500});      // 31
+    dim(toe, {X0, Yd + 1000, X0, Yd + 2500});          // 32
+    dim(toe, {XF, Yd + 1000, XF, Yd + 2000});          // 33
+    dim(!toe, {XF, Yd + 1000, XF, Yd + 2500});         // 34
+    dim(true, {XB, Yd + 1000, XB, Yd + 2000});         // 35
+    dim(true, {XBend, Yd + 1000, XBend, Yd + 2500});   // 36
+    dim(key, {X0, Yd + 1500, XKeyBack, Yd + 1500});    // 37
+    dim(key, {XKeyBack, Yd + 1500, XKeyBack, Yd + 1000});  // 38
+    dim(key, {XB1, Yd + 1500, XB1, Yd + 1000});        // 39
+    drawSegments(out, dims);
+
+    // 6. The dimension values in millimetres ("##,###": 0 prints as empty text).
+    at(out, fig.X(xFT + v.Tatekabe_TopT / 2) - 150, 2300, mm(v.Tatekabe_TopT));
+    if (batter) at(out, XF - 300, 2300, mm(v.Tatekabe_FrontBatter));
+    at(out, 1450, fig.Y(yS + v.H_Haimendo / 2) - 50, mm(v.H_Haimendo));
+    at(out, 1450, fig.Y(yH + v.Teiban_T / 2) - 50, mm(v.Teiban_T));
+    at(out, 950, fig.Y(yS + v.H / 2) - 50, mm(v.H));
+    at(out, 950, fig.Y(v.Tachiagari_H / 2) - 50, mm(v.Tachiagari_H));
+    if (key) at(out, 1000, fig.Y(yU + v.H0 / 2) - 150, mm(v.H0));
+    if (toe) at(out, fig.X(v.B0 / 2) - 250, Yd + 1800, mm(v.B0));
+    at(out, (XF + XB) / 2 - 150, Yd + 1800, mm(v.Tatekabe_BottomT));
+    at(out, (XB + XBend) / 2 - 150, Yd + 1800, mm(v.B_Kakato));
+    at(out, (X0 + XBend) / 2 - 100, Yd + 2300, mm(v.B));
+    if (key) at(out, fig.X(v.B1 / 2) - 100, Yd + 1300, mm(v.B1));
+    if (key) at(out, fig.X(double(v.B1) + v.D_Tokki / 2) - 150, Yd + 1300, mm(v.D_Tokki));
+
+    // 7. The cover note.
+    at(out, 1500, 1500, "(　)内は、鉄筋のかぶり厚さ(コンクリート表面から鉄筋表面までの最小間隔)を示す。");
+    return std::nullopt;
+}
+
+}  // namespace didu::pages

@@ -1,0 +1,142 @@
+#include "pages/form7_haikinzu_labels.h"
+
+#include "model/numbers.h"
+#include "pages/form7_haikinzu.h"
+
+namespace didu::pages {
+
+std::string distributionLiteral(int listIndex) {
+    if (listIndex == 0 || listIndex == 1) return "D10-300@";
+    if (listIndex >= 2 && listIndex <= 7) return "D13-300@";
+    if (listIndex >= 8 && listIndex <= 13) return "D16-300@";
+    if (listIndex >= 14 && listIndex <= 19) return "D19-300@";
+    if (listIndex == 20) return "D22-300@";
+    return {};
+}
+
+namespace haikinzu {
+
+Drawing::Drawing(const DesignVariables& vars)
+    : v(vars),
+      fig{static_cast<double>(vars.Zu_Scale), 4000.0, 3500.0},
+      yU(double(vars.H) + vars.Tachiagari_H),
+      yF(double(vars.H) + vars.Tachiagari_H - vars.Teiban_T),
+      yH(double(vars.H_Haimendo) + vars.Tachiagari_H),
+      cA(vars.Kaburi_A / 1000.0),
+      cC(vars.Kaburi_C / 1000.0),
+      cE(vars.Kaburi_E / 1000.0),
+      cG(vars.Kaburi_G / 1000.0) {
+    xh = ((double(v.B0) + v.Tatekabe_BottomT + v.B_Kakato - 0.06) + (double(v.Tatekabe_BottomT) + v.B0)) / 2;
+    yh = ((yU - v.Kakato_EndT + cC) + (yH + cC)) / 2;
+}
+
+LabelRow label(Point q, std::initializer_list<Point> legs, Point textOffset, std::vector<std::string> items) {
+    LabelRow r;
+    r.leader.push_back(q);
+    for (const Point& l : legs) r.leader.push_back({q.x + l.x, q.y + l.y});
+    r.hasText = true;
+    r.text = {q.x + textOffset.x, q.y + textOffset.y};
+    r.items = std::move(items);
+    return r;
+}
+
+LabelRow zoneMark(Point q, Point leg) {
+    LabelRow r;
+    r.leader = {q, {q.x + leg.x, q.y + leg.y}};
+    return r;
+}
+
+void draw(PrintCursor& out, const LabelRow& row) {
+    drawChain(out, std::span<const Point>(row.leader));
+    if (!row.hasText) return;
+    out.setCurrentX(row.text.x);
+    out.setCurrentY(row.text.y);
+    if (!row.items.empty()) out.Print(row.items);
+}
+
+void draw(PrintCursor& out, const std::vector<LabelRow>& rows) {
+    for (const LabelRow& r : rows) draw(out, r);
+}
+
+std::vector<std::string> mainLabel(const std::string& name, Single spacing, Single cover) {
+    return {name, "-", Format(spacing, "0"), "@", "(", Format(cover, "0"), ")"};
+}
+
+std::vector<std::string> distributionLabel(int listIndex, Single cover) {
+    std::string literal = distributionLiteral(listIndex);
+    if (literal.empty()) return {};
+    return {literal, "(", Format(cover, "0"), ")"};
+}
+
+std::vector<LabelRow> heelTopRows(const Drawing& d) {
+    const DesignVariables& v = d.v;
+    const Point mid = d.P(d.xh, d.yh);
+    if (v.Kankaku_Design_D == 0.0 || (v.Tekkin_Name_D == v.Tekkin_Name_C && v.Kankaku_Design_C == v.Kankaku_Design_D))
+        return {label(mid, {{0, -700}, {1550, -700}}, {50, -900}, mainLabel(v.Tekkin_Name_C, v.Kankaku_Design_C, v.Kaburi_C))};
+    const double s = double(v.Teiban_T) - v.Kakato_EndT;  // the fall of the heel's top face
+    const double root = double(v.B0) + v.Tatekabe_BottomT;
+    return {
+        zoneMark(mid, {0, 100}),
+        label(d.P(root + v.B_Kakato / 4.0, s / 4 + d.yH + d.cC), {{0, -500}, {1550, -500}}, {100, -700},
+              mainLabel(v.Tekkin_Name_C, v.Kankaku_Design_C, v.Kaburi_C)),
+        label(d.P(root + (3.0 / 4.0) * v.B_Kakato, s * (3.0 / 4.0) + d.yH + d.cC), {{0, -350}, {1550, -350}},
+              {100, -550}, mainLabel(v.Tekkin_Name_D, v.Kankaku_Design_D, v.Kaburi_C)),
+    };
+}
+
+bool toeMainOnTop(const DesignVariables& v) { return v.M1_E >= v.M2_E; }
+
+namespace {
+
+// The middle of the toe's top bar (T) and of its bottom bar (U).
+Point toeMiddle(const Drawing& d, bool top) {
+    const DesignVariables& v = d.v;
+    const double xt = (double(v.B0) + 0.04) / 2;
+    if (top) return d.P(xt, ((d.yU - v.Tsumasaki_EndT + d.cE) + (d.yF + d.cE)) / 2);
+    return d.P(xt, d.yU - d.cE);
+}
+
+}  // namespace
+
+LabelRow toeSingleRow(const Drawing& d, bool top, std::vector<std::string> items) {
+    const Point q = toeMiddle(d, top);
+    if (top) return label(q, {{0, -700}, {-1550, -700}}, {-1450, -900}, std::move(items));
+    return label(q, {{0, 1000}, {-1550, 1000}}, {-1500, 800}, std::move(items));
+}
+
+std::vector<LabelRow> toeMainRows(const Drawing& d, bool top) {
+    const DesignVariables& v = d.v;
+    std::vector<std::string> e = mainLabel(v.Tekkin_Name_E, v.Kankaku_Design_E, v.Kaburi_E);
+    if (v.Kankaku_Design_F == 0.0 || (v.Tekkin_Name_F == v.Tekkin_Name_E && v.Kankaku_Design_E == v.Kankaku_Design_F))
+        return {toeSingleRow(d, top, std::move(e))};
+    std::vector<std::string> f = mainLabel(v.Tekkin_Name_F, v.Kankaku_Design_F, v.Kaburi_E);
+    const Point mid = toeMiddle(d, top);
+    if (top) {
+        const double s = double(v.Teiban_T) - v.Tsumasaki_EndT;  // the fall of the toe's top face
+        return {
+            zoneMark(mid, {0, 100}),
+            label(d.P((3.0 / 4.0) * v.B0, d.yF + s / 4 + d.cE), {{0, -700}, {-1550, -700}}, {-1450, -900}, std::move(e)),
+            label(d.P(v.B0 / 4.0, s * (3.0 / 4.0) + d.yF + d.cE), {{0, -700}, {-1550, -700}}, {-1450, -900},
+                  std::move(f)),
+        };
+    }
+    return {
+        zoneMark(mid, {0, -100}),
+        label(d.P((3.0 / 4.0) * v.B0, d.yU - d.cE), {{0, 1000}, {-1550, 1000}}, {-1500, 800}, std::move(e)),
+        label(d.P(v.B0 / 4.0, d.yU - d.cE), {{0, 700}, {-1550, 700}}, {-1500, 500}, std::move(f)),
+    };
+}
+
+LabelRow keyFrontRow(const Drawing& d) {
+    const DesignVariables& v = d.v;
+    const double yk = ((d.yU + v.H0 - 0.06) + (d.yU - 0.06)) / 2;
+    return label(d.P(double(v.B1) + d.cG, yk), {{-500, 1250}, {-2050, 1250}}, {-2000, 1050},
+                 mainLabel(v.Tekkin_Name_G, v.Kankaku_Design_G, v.Kaburi_G));
+}
+
+Fault drawingFault(FaultCause cause, std::string_view quantity, std::string_view message) {
+    return makeFault(cause, quantity, FaultText("擁壁の寸法", message));
+}
+
+}  // namespace haikinzu
+}  // namespace didu::pages

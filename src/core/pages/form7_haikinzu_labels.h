@@ -1,0 +1,72 @@
+#pragma once
+// What the two bar layouts of the reinforcement drawing share: the wall's levels and covers on
+// the drawing, the label texts, and the labels as rows of data (label point, leader, text
+// corner, text) with the rows of the heel, toe and key that both layouts place alike.
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "pages/kit.h"
+#include "pages/page.h"
+
+namespace didu::pages::haikinzu {
+
+// The drawing of one wall: its figure and the model values of the bar layouts, in metres.
+struct Drawing {
+    explicit Drawing(const DesignVariables& v);
+
+    const DesignVariables& v;
+    Figure fig;
+    double yU;  // H + Tachiagari_H: underside of the base slab
+    double yF;  // H + Tachiagari_H - Teiban_T: slab top at the stem, as the toe side forms it
+    double yH;  // H_Haimendo + Tachiagari_H: the same level, as the heel side forms it
+    double cA, cC, cE, cG;  // covers of stem, heel, toe and key, Kaburi / 1000
+    // The middle of the heel's top bar (xh, yh), where its single label and zone mark stand.
+    double xh, yh;
+
+    // The page point of a wall point.
+    Point P(double x, double y) const { return {fig.X(x), fig.Y(y)}; }
+    void line(PrintCursor& out, Point a, Point b) const { out.Line(a.x, a.y, b.x, b.y); }
+    void bar(PrintCursor& out, double x1, double y1, double x2, double y2) const { fig.line(out, x1, y1, x2, y2); }
+};
+
+// One label: the label point Q on its bar, the leader's chain from Q, the text's top-left
+// corner and the label's items. A zone mark has no text; a label with no items (a bar list
+// with nothing chosen) draws its leader and sets the position all the same.
+struct LabelRow {
+    std::vector<Point> leader;  // starts at Q
+    bool hasText = false;
+    Point text{0, 0};
+    std::vector<std::string> items;
+};
+
+// A label at Q with the leader's further points and the text corner as twip offsets from Q.
+LabelRow label(Point q, std::initializer_list<Point> legs, Point textOffset, std::vector<std::string> items);
+// A zone mark: one line of 100 twips from Q.
+LabelRow zoneMark(Point q, Point leg);
+
+void draw(PrintCursor& out, const LabelRow& row);
+void draw(PrintCursor& out, const std::vector<LabelRow>& rows);
+
+// Main-bar label: designation, "-", spacing "0", "@", "(", cover "0", ")".
+std::vector<std::string> mainLabel(const std::string& name, Single spacing, Single cover);
+// Distribution-bar label: the literal, "(", cover "0", ")"; no items without a literal.
+std::vector<std::string> distributionLabel(int listIndex, Single cover);
+
+// The heel's top face: one label for C, or a zone mark and the labels of C and D.
+std::vector<LabelRow> heelTopRows(const Drawing& d);
+
+// The face of the toe that carries the main bars: the top face when M1_E >= M2_E.
+bool toeMainOnTop(const DesignVariables& v);
+// The toe's main-bar rows on the face given: one label for E, or a zone mark and E and F.
+std::vector<LabelRow> toeMainRows(const Drawing& d, bool top);
+// A single label on the toe's face given (the face's middle), with the items given.
+LabelRow toeSingleRow(const Drawing& d, bool top, std::vector<std::string> items);
+
+// The key's front face: the main label of G.
+LabelRow keyFrontRow(const Drawing& d);
+
+// The fault of a drawing that cannot be formed: which dimensions to look at.
+Fault drawingFault(FaultCause cause, std::string_view quantity, std::string_view message);
+
+}  // namespace didu::pages::haikinzu

@@ -1,0 +1,86 @@
+// Form7.Haikinzu_S: the single layout of the reinforcement drawing, one layer of main bars on
+// the tension face of each member, each with its main-bar label, and the haunch bar.
+#include "pages/form7_haikinzu.h"
+#include "pages/form7_haikinzu_labels.h"
+
+namespace didu::pages {
+
+using namespace haikinzu;
+
+std::optional<Fault> Haikinzu_S(PrintCursor& out, const PageInput& in) {
+    const DesignVariables& v = in.v;
+    const Drawing d(v);
+    const bool heel = v.B_Kakato != 0.0;
+    const bool toe = v.B0 != 0.0;
+    const bool key = v.H0 != 0.0;
+    const bool top = toeMainOnTop(v);
+    const double xBT = double(v.B0) + v.Tatekabe_FrontBatter + v.Tatekabe_TopT;
+    const double xB = double(v.B0) + v.Tatekabe_BottomT;
+    const double stemX = xB - d.cA;  // the stem bar's line at the slab
+
+    // 1. The stem bar, and the heel bar with it as an L.
+    if (heel) {
+        d.bar(out, xBT - d.cA, 0.04, stemX, d.yF + d.cC);
+        d.bar(out, stemX, d.yH + d.cC, double(v.B0) + v.Tatekabe_BottomT + v.B_Kakato - 0.06,
+              d.yU - v.Kakato_EndT + d.cC);
+    } else {
+        d.bar(out, xBT - d.cA, 0.04, stemX, d.yU - d.cE);
+    }
+
+    // 2. The toe bar on its tension face; on the bottom face the stem bar's line continues down
+    // to it.
+    if (toe) {
+        if (top) {
+            d.bar(out, stemX, d.yF + d.cE, 0.06, d.yU - v.Tsumasaki_EndT + d.cE);
+        } else {
+            d.bar(out, stemX, d.yU - d.cE, 0.06, d.yU - d.cE);
+            d.bar(out, stemX, d.yH + d.cA, stemX, d.yU - d.cE);
+        }
+    }
+
+    // 3. The key bar behind the key's front face.
+    if (key) d.bar(out, double(v.B1) + d.cG, d.yU - d.cG, double(v.B1) + d.cG, d.yU + v.H0 - d.cG);
+
+    // 4. The stem: one label, or A above a zone mark at half height and B below it.
+    {
+        const double lean = double(v.Tatekabe_BottomT) - (double(v.Tatekabe_TopT) + v.Tatekabe_FrontBatter);
+        auto point = [&](double f) { return d.P(xBT + f * lean - d.cA, f * (d.yF + 0.04)); };
+        const std::vector<std::string> b = mainLabel(v.Tekkin_Name_B, v.Kankaku_Design_B, v.Kaburi_A);
+        if (v.Tekkin_Name_B == v.Tekkin_Name_A && v.Kankaku_Design_A == v.Kankaku_Design_B) {
+            draw(out, label(point(1.0 / 2), {{2000, 0}}, {500, -200}, b));
+        } else {
+            draw(out, {zoneMark(point(1.0 / 2), {-100, 0}),
+                       label(point(1.0 / 4), {{2000, 0}}, {500, -200},
+                             mainLabel(v.Tekkin_Name_A, v.Kankaku_Design_A, v.Kaburi_A)),
+                       label(point(3.0 / 4), {{2000, 0}}, {500, -200}, b)});
+        }
+    }
+
+    // 5. to 7. The heel, the toe on its tension face, the key.
+    if (heel) draw(out, heelTopRows(d));
+    if (toe) draw(out, toeMainRows(d, top));
+    if (key) draw(out, keyFrontRow(d));
+
+    // 8. The haunch bar, from near the stem bar to the foot of the haunch at the heel bar's
+    // level, labelled with the stem's designation at 300 with a cover of 60. Without a heel
+    // the heel top has no fall.
+    if (v.Hanchi_W != 0.0 || v.Hanchi_H != 0.0) {
+        const double height = double(v.H) + v.Tachiagari_H;
+        if (height == 0.0)
+            return drawingFault(FaultCause::ZeroDivisor, "Haikinzu_S",
+                                "擁壁の高さが 0 のため、ハンチの鉄筋を描けません。\n見え高、根入れ、立ち上がり高を見直してください。");
+        const double fall = heel ? v.Hanchi_W * (double(v.Teiban_T) - v.Kakato_EndT) / v.B_Kakato : 0.0;
+        const Point p1 = d.P(stemX - v.Tatekabe_BackBatter * (double(v.Hanchi_H) + v.Teiban_T - 0.2) / height,
+                             d.yH - v.Hanchi_H + 0.03);
+        const Point p2 = d.P(xB + v.Hanchi_W - 0.02, d.yH + d.cC + fall);
+        d.line(out, p1, p2);
+        const Point q{(p1.x + p2.x) / 2, (p1.y + p2.y) / 2};
+        const double L = d.fig.Y(d.yh) - 800.0;
+        out.Line(q.x, L, q.x, q.y);
+        out.Line(q.x, L, q.x + 1550, L);
+        at(out, q.x + 50, L - 200, v.Tekkin_Name_A.empty() ? v.Tekkin_Name_B : v.Tekkin_Name_A, "-300@(60)");
+    }
+    return std::nullopt;
+}
+
+}  // namespace didu::pages

@@ -1,0 +1,364 @@
+// The reinforcement drawing (Form7.Haikinzu with Haikinzu_D or Haikinzu_S): the drawings of
+// project files opened with the real Open, as the page table draws them, compared with their
+// goldens; the scale and the fit to the page; the label texts; the faults of the haunch bar.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../report/report_fixture.h"
+#include "golden.h"
+#include "model/numbers.h"
+#include "pages/form7_haikinzu.h"
+#include "pages/form7_haikinzu_labels.h"
+#include "pages/recording_surface.h"
+#include "record_page.h"
+#include "report/output/page_input.h"
+#include "report/output/page_table.h"
+#include "shell/mdiform1_main_window.h"
+
+namespace didu::testing {
+namespace {
+
+using namespace didu::pages;
+
+// The lowest y of every operation of a recording that has one: both ends of lines, and the
+// bottom of printed texts (11 pt: 220 twips high).
+std::vector<double> ysOf(const std::vector<std::string>& recording) {
+    std::vector<double> ys;
+    for (const std::string& l : recording) {
+        if (l.rfind("Line (", 0) == 0) {
+            double x1, y1, x2, y2;
+            if (std::sscanf(l.c_str(), "Line (%lf, %lf)-(%lf, %lf)", &x1, &y1, &x2, &y2) == 4) {
+                ys.push_back(y1);
+                ys.push_back(y2);
+            }
+        } else if (l.rfind("Print (", 0) == 0) {
+            double x, y;
+            if (std::sscanf(l.c_str(), "Print (%lf, %lf)", &x, &y) == 2) ys.push_back(y + 220);
+        }
+    }
+    return ys;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) s += l + "\n";
+    return s;
+}
+
+class DrawingPageTest : public ReportTest {
+protected:
+    // The real Open of a file of tests/data/rcy/in.
+    void open(const std::string& name) {
+        script().expectOpenDialog(std::string(kTestData) + "/rcy/in/" + name + ".rcy");
+        ui.chooseMenu(app.MDIForm1().Men_FOpn);
+        ASSERT_EQ(app.vars().ResultsValid, 1);
+    }
+    // The drawing as the page table draws it, with シングル配筋 at chk1, at 11 pt.
+    std::vector<std::string> drawing(int chk1, std::optional<Fault>* fault = nullptr) {
+        Desktop::EventScope scope(app.desktop());
+        app.Form7().chk1.setValue(chk1);
+        RecordingSurface rec;
+        PrintCursor out(rec, 11.0);
+        std::optional<Fault> f = drawPage(app, out, ReportPage::Haikinzu);
+        if (fault)
+            *fault = f;
+        else
+            EXPECT_FALSE(f.has_value()) << f->message;
+        return rec.lines();
+    }
+};
+
+// Each design in both layouts, compared with its golden.
+TEST_F(DrawingPageTest, Goldens) {
+    const char* files[] = {
+        "normal_haunch_key",       // haunch, batter, upstand, key behind the toe root, A ≠ B, toe bars below
+        "normal_heel_0_8_no_toe",   // no toe
+        "normal_no_heel_haunch",   // no heel, a haunch
+        "normal_key_under_toe",    // the key under the toe
+        "normal_key_at_toe_root",  // B1 = B0, key back face at the heel's middle, D and F without spacing
+        "normal_plain_toe_top",    // no haunch, vertical faces, no upstand, A = B, toe bars on top
+        "normal_tall_wall",        // a 3 m wall on a 1.6 m base
+        "normal_just_fits",        // a wall that just fits at the scale of its base
+    };
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        open(file);
+        for (const auto& [chk1, layout] : {std::pair{0, "double"}, std::pair{1, "single"}}) {
+            const std::vector<std::string> rec = drawing(chk1);
+            const std::string text = joined(rec);
+            EXPECT_EQ(text.find("inf"), std::string::npos);
+            EXPECT_EQ(text.find("nan"), std::string::npos);
+            EXPECT_TRUE(matchesGolden(std::string("report/drawing_") + file + "_" + layout + ".txt", text));
+        }
+    }
+}
+
+// The toe's main bars lie on the top face when M1_E >= M2_E: equality draws as M1_E above
+// M2_E, and just below it draws the bottom face.
+TEST_F(DrawingPageTest, ToeMainFaceAtEquality) {
+    open("normal_haunch_key");
+    DesignVariables& v = app.vars();
+    for (int chk1 : {0, 1}) {
+        SCOPED_TRACE(chk1);
+        v.M2_E = v.M1_E;
+        const std::vector<std::string> equal = drawing(chk1);
+        v.M2_E = std::nextafter(v.M1_E.f(), 0.0f);
+        const std::vector<std::string> above = drawing(chk1);
+        v.M2_E = std::nextafter(v.M1_E.f(), 1e9f);
+        const std::vector<std::string> below = drawing(chk1);
+        EXPECT_EQ(equal, above);
+        EXPECT_NE(equal, below);
+    }
+}
+
+// Drawing twice gives the same page: the frame reads the spacings again and nothing else
+// changes; the grey シングル配筋 draws the frame alone.
+TEST_F(DrawingPageTest, TwiceTheSameAndGreyDrawsTheFrame) {
+    open("normal_haunch_key");
+    for (int chk1 : {0, 1}) EXPECT_EQ(drawing(chk1), drawing(chk1));
+    const std::vector<std::string> frame = recordPage(Haikinzu, readPageInput(app));
+    EXPECT_EQ(drawing(2), frame);
+    const std::vector<std::string> dbl = drawing(0);
+    ASSERT_GT(dbl.size(), frame.size());
+    EXPECT_TRUE(std::equal(frame.begin(), frame.end(), dbl.begin()));
+}
+
+// Nothing of the drawing, labels and key included, reaches below the footer: the tall wall is
+// drawn larger than its base's scale, the wall that just fits at it exactly.
+TEST_F(DrawingPageTest, TheDrawingEndsAboveTheFooter) {
+    struct Case {
+        const char* file;
+        bool scaled;
+    };
+    for (const Case& c : {Case{"normal_tall_wall", true}, Case{"normal_just_fits", false},
+                          Case{"normal_haunch_key", false}}) {
+        SCOPED_TRACE(c.file);
+        open(c.file);
+        for (int chk1 : {0, 1}) {
+            const std::vector<double> ys = ysOf(drawing(chk1));
+            ASSERT_FALSE(ys.empty());
+            EXPECT_LT(*std::max_element(ys.begin(), ys.end()), kFooterY);
+            EXPECT_EQ(app.vars().Zu_Scale != drawingScale(app.vars()), c.scaled) << Format(app.vars().Zu_Scale, "0.000000");
+        }
+    }
+}
+
+// A taller wall with a deep key: the key's label, below the base lines, sets the scale.
+TEST(DrawingScale, TheKeyAndItsLabelFitToo) {
+    DesignVariables v;
+    v.H = 3.0;
+    v.H_Haimendo = 2.65;
+    v.Teiban_T = 0.35;
+    v.Tatekabe_BottomT = 0.3;
+    v.B0 = 0.3;
+    v.B_Kakato = 1.0;
+    v.B = 1.6;
+    v.H0 = 1.5;
+    v.B1 = 0.5;
+    v.D_Tokki = 0.3;
+    const std::optional<Single> s = fittedScale(v, 220);
+    ASSERT_TRUE(s.has_value());
+    EXPECT_GT(*s, 0.28);
+    EXPECT_LT(lowestBelowBase(v, *s, 220), kFooterY);
+    // The smallest such scale in single precision.
+    EXPECT_GE(lowestBelowBase(v, std::nextafter(s->f(), 0.0f), 220), kFooterY);
+    // The key's label leader is what reaches lowest at that scale.
+    const double yk = ((3.0 + 1.5 - 0.06) + (3.0 - 0.06)) / 2;
+    const Figure fig{static_cast<double>(*s), 4000, 3500};
+    EXPECT_GT(fig.Y(yk) + 1250, fig.Y(3.0) + 500 + 2500);
+}
+
+// The scale by the base width: 0.28 up to 1.6 m (equality included), 0.22 × the width above.
+TEST(DrawingScale, ByTheBaseWidth) {
+    struct Case {
+        float bottom, toe, heel;
+        float scale;
+    };
+    const float justAbove = std::nextafter(1.6f, 2.0f);
+    for (const Case& c : {Case{0.35f, 0.5f, 0.75f, 0.28f}, Case{1.6f, 0.0f, 0.0f, 0.28f},
+                          Case{justAbove, 0.0f, 0.0f, static_cast<float>(double(justAbove) * 2.2 / 10)},
+                          Case{0.35f, 0.5f, 1.6f, static_cast<float>(double(Single(0.35 + double(0.5f) + 1.6f)) * 2.2 / 10)},
+                          Case{0.2f, 0.0f, 0.0f, 0.28f}}) {
+        DesignVariables v;
+        v.Tatekabe_BottomT = c.bottom;
+        v.B0 = c.toe;
+        v.B_Kakato = c.heel;
+        EXPECT_EQ(drawingScale(v).f(), c.scale) << c.bottom << " " << c.toe << " " << c.heel;
+    }
+    EXPECT_LT(std::nextafter(1.6f, 2.0f) * 0.22f, 0.3521f);  // a base just over 1.6 m: 0.352, a smaller drawing
+}
+
+// The distribution literal by the list position of the governing list.
+TEST(DrawingLabels, DistributionLiteral) {
+    const std::pair<int, const char*> cases[] = {
+        {-1, ""},         {0, "D10-300@"},  {1, "D10-300@"},  {2, "D13-300@"}, {7, "D13-300@"},
+        {8, "D16-300@"},  {13, "D16-300@"}, {14, "D19-300@"}, {19, "D19-300@"}, {20, "D22-300@"},
+        {21, ""},
+    };
+    for (const auto& [index, literal] : cases) EXPECT_EQ(distributionLiteral(index), literal) << index;
+}
+
+TEST(DrawingLabels, Texts) {
+    auto text = [](const std::vector<std::string>& items) {
+        std::string s;
+        for (const std::string& i : items) s += i;
+        return s;
+    };
+    EXPECT_EQ(text(haikinzu::mainLabel("D13", 250, 60)), "D13-250@(60)");
+    EXPECT_EQ(text(haikinzu::mainLabel("D13,D16", 0, 70)), "D13,D16-0@(70)");
+    EXPECT_EQ(text(haikinzu::mainLabel("", 125, 60)), "-125@(60)");
+    EXPECT_EQ(text(haikinzu::distributionLabel(5, 60)), "D13-300@(60)");
+    EXPECT_TRUE(haikinzu::distributionLabel(-1, 60).empty());
+}
+
+// A plain wall of heel, toe and haunch from the design variables alone, for the page steps
+// drawn without a program.
+DesignVariables plainWall() {
+    DesignVariables v;
+    v.SectionNo = "2";
+    v.H = 3.1;
+    v.H_Haimendo = 2.75;
+    v.Teiban_T = 0.35;
+    v.Kakato_EndT = 0.35;
+    v.Tsumasaki_EndT = 0.35;
+    v.Tatekabe_TopT = 0.2;
+    v.Tatekabe_BottomT = 0.35;
+    v.Tatekabe_BackBatter = 0.15;
+    v.B0 = 0.5;
+    v.B_Kakato = 1.6;
+    v.B = 2.45;
+    v.Hanchi_W = 0.3;
+    v.Hanchi_H = 0.3;
+    for (Single* k : {&v.Kaburi_A, &v.Kaburi_B, &v.Kaburi_C, &v.Kaburi_D, &v.Kaburi_E, &v.Kaburi_F, &v.Kaburi_G})
+        *k = 60.0;
+    v.Tekkin_Name_A = "D13";
+    v.Tekkin_Name_B = "D16";
+    v.Tekkin_Name_C = "D16";
+    v.Tekkin_Name_E = "D13";
+    return v;
+}
+
+SectionInput plainSection() {
+    SectionInput in;
+    for (Location loc : kAllLocations) {
+        in.row(loc).ListIndex = 4;
+        in.row(loc).DesignSpacing = "250";
+    }
+    return in;
+}
+
+// The frame, then the layout by シングル配筋, on one cursor.
+std::optional<Fault> frameAndLayout(PrintCursor& out, const PageInput& in) {
+    if (auto f = Haikinzu(out, in)) return f;
+    return in.options.form7chk1 == 1 ? Haikinzu_S(out, in) : Haikinzu_D(out, in);
+}
+
+std::vector<std::string> drawn(DesignVariables& v, const SectionInput& s, int chk1, std::optional<Fault>* fault = nullptr) {
+    PageOptions o;
+    o.form7chk1 = chk1;
+    const DanmemInput danmem;
+    const PageInput in{v, o, danmem, s};
+    return recordPage(frameAndLayout, in, fault);
+}
+
+bool printed(const std::vector<std::string>& rec, const std::string& text) {
+    const std::vector<std::string> lines = printedLines(rec);
+    return std::find(lines.begin(), lines.end(), text) != lines.end();
+}
+
+// The stem's front face carries "(40)"; the single layout's haunch label is the stem's
+// designation at 300 with a cover of 60, "-300@(60)" alone when A and B have none.
+TEST(DrawingLabels, StemFrontAndHaunch) {
+    DesignVariables v = plainWall();
+    const SectionInput s = plainSection();
+    EXPECT_TRUE(printed(drawn(v, s, 0), "D13-300@(40)"));
+    EXPECT_TRUE(printed(drawn(v, s, 1), "D13-300@(60)"));
+    v.Tekkin_Name_A.clear();
+    EXPECT_TRUE(printed(drawn(v, s, 1), "D16-300@(60)"));
+    v.Tekkin_Name_B.clear();
+    EXPECT_TRUE(printed(drawn(v, s, 1), "-300@(60)"));
+}
+
+// A zero divisor of the haunch bar ends the drawing with a fault; what was drawn stays, and
+// nothing prints "inf" or "nan".
+TEST(DrawingFaults, HaunchBarDivisors) {
+    struct Case {
+        const char* name;
+        int chk1;
+        void (*set)(DesignVariables&);
+    };
+    const Case cases[] = {
+        {"double: Hanchi_H + Teiban_T = 0", 0, [](DesignVariables& v) { v.Hanchi_H = -0.35; }},
+        {"double: H + Tachiagari_H = 0", 0, [](DesignVariables& v) { v.Tachiagari_H = -3.1; }},
+        {"single: H + Tachiagari_H = 0", 1, [](DesignVariables& v) { v.Tachiagari_H = -3.1; }},
+        {"double without a heel: the stem's back bar has no height", 0,
+         [](DesignVariables& v) {
+             v.B_Kakato = 0.0;
+             v.Hanchi_W = 0.0;
+             v.Hanchi_H = 0.0;
+             v.H = 1.0;
+             v.Tachiagari_H = -1.0;
+             v.Kaburi_E = -40.0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesignVariables v = plainWall();
+        c.set(v);
+        std::optional<Fault> fault;
+        const std::vector<std::string> rec = drawn(v, plainSection(), c.chk1, &fault);
+        ASSERT_TRUE(fault.has_value());
+        EXPECT_EQ(fault->cause, FaultCause::ZeroDivisor);
+        EXPECT_FALSE(fault->message.empty());
+        const std::string text = joined(rec);
+        EXPECT_NE(text.find("略配筋図"), std::string::npos);
+        // The bars before the fault are drawn (the haunch comes after the labels; the
+        // slab-top bar after the stem's two bars).
+        if (c.chk1 == 1 || v.B_Kakato != 0.0)
+            EXPECT_TRUE(printed(rec, "D16-250@(60)"));
+        else
+            EXPECT_EQ(rec.back().rfind("Line (", 0), 0u) << rec.back();
+        EXPECT_EQ(text.find("inf"), std::string::npos);
+        EXPECT_EQ(text.find("nan"), std::string::npos);
+    }
+}
+
+// Sizes far beyond any wall are refused before the frame draws: no page point or value in
+// millimetres leaves single precision.
+TEST(DrawingFaults, SizesBeyondTheDrawing) {
+    DesignVariables v = plainWall();
+    v.B1 = 1e36;
+    v.H0 = 0.4;
+    v.D_Tokki = 0.4;
+    std::optional<Fault> fault;
+    const std::vector<std::string> rec = drawn(v, plainSection(), 0, &fault);
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(fault->cause, FaultCause::OutOfRange);
+    EXPECT_TRUE(printedLines(rec).empty());
+}
+
+// Through "略配筋図": the window keeps what was drawn and the user is told once.
+TEST_F(DrawingPageTest, AFaultIsToldOnceAndTheWindowKeepsTheDrawing) {
+    open("normal_haunch_key");
+    app.vars().Hanchi_H = -app.vars().Teiban_T;
+    script().expectMsgBox({"ハンチ高と底版厚の和が 0 のため、ハンチの鉄筋を描けません。\nハンチ高、底版厚を見直してください。",
+                           MsgButtons::OK, MsgIcon::None, 1, "エラーメッセージ"},
+                          MsgAnswer::OK);
+    Form7& f = app.Form7();
+    {
+        Desktop::EventScope scope(app.desktop());
+        f.chk1.setValue(0);
+        f.cmd7.setEnabled(true);
+        f.Show();
+    }
+    ui.activate(f);
+    ui.click(f.cmd7);
+    EXPECT_EQ(shownPages(), "Form24");
+}
+
+}  // namespace
+}  // namespace didu::testing
