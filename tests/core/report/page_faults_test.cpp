@@ -73,3 +73,26 @@ TEST_F(PageFaultTest, APrintRunThatFaultsIsAbandoned) {
 
 }  // namespace
 }  // namespace didu::testing
+
+namespace didu::testing {
+namespace {
+
+// How a page's fault is worded: its own message; the inputs it names, without an empty first
+// line; or, naming nothing, that the page could not be completed.
+TEST_F(PageFaultTest, APageFaultIsWordedWithoutAnEmptyLine) {
+    const struct {
+        Fault fault;
+        std::string told;
+    } cases[] = {
+        {makeFault(FaultCause::OutOfRange, "X", {"", "値が大きすぎます。"}), "値が大きすぎます。"},
+        {makeFault(FaultCause::OutOfRange, "X", {"Form4.Text12"}), "かかと長さを見直してください。"},
+        {makeFault(FaultCause::OutOfRange, "X"), "計算できない値があるため、このページを最後まで表示できません。"},
+    };
+    for (const auto& c : cases) {
+        script().expectMsgBox({c.told, MsgButtons::OK, MsgIcon::None, 1, "エラーメッセージ"}, MsgAnswer::OK);
+        tellPageFault(app, c.fault);
+    }
+}
+
+}  // namespace
+}  // namespace didu::testing

@@ -34,7 +34,8 @@ std::string describeInputs(std::string inputs) {
 }  // namespace
 
 std::string wallFaultMessage(const Fault& fault) {
-    return fault.message + "\n" + describeInputs(fault.input) + "を見直してください。";
+    std::string text = fault.message.empty() ? std::string() : fault.message + "\n";
+    return text + describeInputs(fault.input) + "を見直してください。";
 }
 
 }  // namespace didu

@@ -72,9 +72,12 @@ bool sectionResultsStand(App& app) {
 }
 
 void tellPageFault(App& app, const Fault& fault) {
+    // A fault that names inputs sends the user to those boxes; one that names none says
+    // that the page could not be completed.
     std::string message = fault.message;
-    if (message.empty()) message = wallFaultMessage(fault);
-    if (message.empty()) message = "計算できない値があるため、このページを最後まで表示できません。";
+    if (message.empty())
+        message = fault.input.empty() ? "計算できない値があるため、このページを最後まで表示できません。"
+                                      : wallFaultMessage(fault);
     app.desktop().MsgBox(message, MsgButtons::OK, MsgIcon::None, 1, "エラーメッセージ");
 }
 
