@@ -257,7 +257,6 @@ public:
     void Haikinzu();
     void Haikinzu_D();
     void Haikinzu_S();
-    void HAIKIN();
     void HAIKIN_A();
     void HAIKIN_B();
     void HAIKIN_C();

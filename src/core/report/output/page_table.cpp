@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "conditions/form3_design_conditions.h"
 #include "pages/form3_ippan_general_conditions.h"
+#include "pages/form7_haikin_head.h"
 #include "report/output/page_input.h"
 #include "wall/form4_dimensions.h"
 
@@ -23,7 +24,7 @@ const std::vector<PageEntry>& table() {
         {ReportPage::Keijyou, "Form2", {Recalc::DANMEM_1}, {{"Form4.KEIJYOU"}, {"Form4.JIJYUU"}}},
         {ReportPage::Doatu, "Form5", {Recalc::DANMEM_1}, {{"Form4.Doatu"}}},
         {ReportPage::Kentou, "Form18", {Recalc::DANMEM_1}, {{"Form4.KENTOU"}}},
-        {ReportPage::Haikin, "Form6", {}, {{"Form7.HAIKIN"}}},
+        {ReportPage::Haikin, "Form6", {}, {{"Form7.HAIKIN", nullptr, pages::HAIKIN}}},
         {ReportPage::HaikinAB, "Form8", {}, {{"Form7.HAIKIN_A"}, {"Form7.HAIKIN_B"}}},
         {ReportPage::HaikinCD, "Form16", {}, {{"Form7.HAIKIN_C"}, {"Form7.HAIKIN_D", heelLong}}},
         {ReportPage::HaikinEF, "Form17", {}, {{"Form7.HAIKIN_E"}, {"Form7.HAIKIN_F", toeLong}}},

@@ -246,7 +246,6 @@ void Form7::cmd7_Click() { showDrawing(app()); }
 void Form7::Haikinzu() {}
 void Form7::Haikinzu_D() {}
 void Form7::Haikinzu_S() {}
-void Form7::HAIKIN() {}
 void Form7::HAIKIN_A() {}
 void Form7::HAIKIN_B() {}
 void Form7::HAIKIN_C() {}
