@@ -78,7 +78,7 @@ void reactionLine(PrintCursor& out, const DesignVariables& v, std::initializer_l
     out.Print(items);
 }
 
-// --- Part one: the head and the load figure.
+// --- The head and the load figure.
 
 std::optional<Fault> loadFigure(PrintCursor& out, const PageInput& in) {
     DesignVariables& v = in.v;
@@ -301,7 +301,7 @@ std::optional<Fault> loadFigure(PrintCursor& out, const PageInput& in) {
     return std::nullopt;
 }
 
-// --- Part two: Xn, the reactions, the slab loads and the angles.
+// --- The text under the figure: Xn, the reactions, the slab loads and the angles.
 
 void reactionsAndLoads(PrintCursor& out, const PageInput& in) {
     const DesignVariables& v = in.v;
