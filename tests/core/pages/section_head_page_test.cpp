@@ -320,6 +320,28 @@ TEST_F(SectionHeadPageTest, CoefficientOffsets) {
     }
 }
 
+// A toe-side triangle that ends on the toe or the stem (|Xn| at most B0 + stem width) shows
+// "V6" and the toe halves once, where the other shapes put them; one that runs on does not
+// (a toe below 1 m).
+TEST_F(SectionHeadPageTest, ToeSideTriangleOnTheToe) {
+    open("normal_heel_1_0");
+    for (double xn : {0.85, 0.86}) {
+        SCOPED_TRACE(xn);
+        const PageInput in = input();
+        v.B0 = 0.5;
+        v.Tatekabe_BottomT = 0.35;
+        v.e = 0.6;
+        v.Xn = xn;
+        v.V6 = 20.0;
+        const std::vector<std::string> rec = record(in);
+        const auto count = [&](const std::string& text) {
+            return std::count_if(rec.begin(), rec.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+        };
+        EXPECT_EQ(count("\"V6\""), xn == 0.85 ? 1 : 0);
+        EXPECT_EQ(count("\"250\""), xn == 0.85 ? 2 : 0);  // B0 / 2 in millimetres
+    }
+}
+
 // A zero base width or stem height ends the page with its fault, before any "inf" or "nan".
 TEST_F(SectionHeadPageTest, ZeroDivisors) {
     open("normal_heel_1_0");
