@@ -342,6 +342,20 @@ TEST_F(SectionHeadPageTest, ToeSideTriangleOnTheToe) {
     }
 }
 
+// The page takes the design spacings from the section window again, by the leading-number
+// rule: an empty box stores 0.
+TEST_F(SectionHeadPageTest, RereadsTheDesignSpacings) {
+    open("normal_heel_1_0");
+    PageInput in = input();
+    in.section.row(Location::A).DesignSpacing = "125abc";
+    in.section.row(Location::C).DesignSpacing = "";
+    v.Kankaku_Design_A = v.Kankaku_Design_C = 999.0;
+    record(in);
+    EXPECT_EQ(v.Kankaku_Design_A, 125.0);
+    EXPECT_EQ(v.Kankaku_Design_C, 0.0);
+    EXPECT_EQ(v.Kankaku_Design_B, 150.0);
+}
+
 // A zero base width or stem height ends the page with its fault, before any "inf" or "nan".
 TEST_F(SectionHeadPageTest, ZeroDivisors) {
     open("normal_heel_1_0");
