@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "model/numbers.h"
 #include "pages/form7_haikin_head.h"
@@ -23,6 +24,19 @@ double cos2Deg(double a) { return std::pow(cosDeg(a), 2); }
 
 std::string angle(Single a) { return Format(a, "0.00"); }
 std::string factor(double x) { return Format(x, "0.0000"); }
+
+// A text followed by n "─" (a fraction bar set as text), appended in place.
+std::string barAfter(std::string_view head, int n) {
+    std::string s(head);
+    s += bars(n);
+    return s;
+}
+// The result line: "=" and the stored coefficient.
+std::string result(Single ka) {
+    std::string s = "=";
+    s += Format(ka, "0.000");
+    return s;
+}
 
 // A radical: the tick, the down-stroke, the up-stroke and the bar over the root, y above o.
 using Radical = std::array<Segment, 4>;
@@ -64,7 +78,7 @@ void coulomb(PrintCursor& out, const DesignVariables& v, double o) {
                       beta = angle(v.Beta);
     at(out, 1200, o + 9700, "主働土圧係数");
     at(out, 3800, o + 9900, "cos^2(φ－θ）");
-    at(out, 1300, o + 10100, "KA=" + bars(26));
+    at(out, 1300, o + 10100, barAfter("KA=", 26));
     at(out, 4550, o + 10350, "sin(φ＋δ)sin(φ－β)");
     at(out, 7300, o + 10350, "2");
     at(out, 1700, o + 10550, "cos^2θcos(θ＋δ)");
@@ -75,7 +89,7 @@ void coulomb(PrintCursor& out, const DesignVariables& v, double o) {
     brackets(out, 3875, 7100, o + 10300);
 
     at(out, 5100, o + 11050, "cos^2(", phi, "ﾟ－", theta, "ﾟ)");
-    at(out, 1500, o + 11250, "=" + bars(44));
+    at(out, 1500, o + 11250, barAfter("=", 44));
     at(out, 6400, o + 11500, "sin(", phi, "ﾟ＋", delta, "ﾟ)×sin(", phi, "ﾟ－", beta, "ﾟ)");
     at(out, 11150, o + 11500, "2");
     at(out, 1700, o + 11700, "cos^2(", theta, "ﾟ)×cos(", theta, "ﾟ＋", delta, "ﾟ)×");
@@ -86,10 +100,10 @@ void coulomb(PrintCursor& out, const DesignVariables& v, double o) {
     brackets(out, 5800, 10950, o + 11450);
 
     const double p = v.Phi, t = v.Theta_Danmen, d = v.Delta_Danmen, b = v.Beta;
-    const std::string ka = "=" + Format(v.KA_Danmen, "0.000");
+    const std::string ka = result(v.KA_Danmen);
     if (v.Phi >= v.Beta) {
         at(out, 3500, o + 12200, factor(cos2Deg(p - t)));
-        at(out, 1500, o + 12400, "=" + bars(21));
+        at(out, 1500, o + 12400, barAfter("=", 21));
         at(out, 4350, o + 12650, factor(sinDeg(p + d)), "×", factor(sinDeg(std::fabs(p - b))));
         at(out, 6250, o + 12650, "2");
         at(out, 1700, o + 12850, factor(cos2Deg(t)), "×", factor(cosDeg(d + t)), "×");
@@ -102,7 +116,7 @@ void coulomb(PrintCursor& out, const DesignVariables& v, double o) {
     } else {
         // The fill steeper than φ: no root.
         at(out, 2150, o + 12200, factor(cos2Deg(p - t)));
-        at(out, 1500, o + 12400, "=" + bars(8));
+        at(out, 1500, o + 12400, barAfter("=", 8));
         at(out, 1700, o + 12600, factor(cos2Deg(t)), "×", factor(cosDeg(d + t)));
         at(out, 1500, o + 12900, ka);
     }
@@ -150,7 +164,7 @@ void seismic(PrintCursor& out, const DesignVariables& v, Route route, double o) 
 
     const double p = v.Phi, t = v.Theta_Danmen, d = v.Delta_Danmen, b = v.Beta, k = v.Theta_k;
     const std::string oneMinusKv = Format(Single(1 - v.Kv), "0.00");
-    const std::string ka = "=" + Format(v.KA_Danmen, "0.000");
+    const std::string ka = result(v.KA_Danmen);
     if (Single(k + b) <= v.Phi) {
         at(out, 3030, o + 13250, oneMinusKv, "×", factor(cos2Deg(p - t - k)));
         at(out, 1030, o + 13420, "=");

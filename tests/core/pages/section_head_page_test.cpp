@@ -229,7 +229,7 @@ TEST_F(SectionHeadPageTest, UniformPressure) {
     const std::vector<std::string> text = printedLines(record(in));
     const auto xn = std::find_if(text.begin(), text.end(), [](const std::string& l) { return l.rfind("            Xn=", 0) == 0; });
     ASSERT_NE(xn, text.end());
-    EXPECT_EQ(*xn, "            Xn=(B/2)･[1＋{B/(6e)}]=(" + Format(v.B, "0.000") + "/2)×[1＋{" + Format(v.B, "0.000") +
+    EXPECT_EQ(*xn, std::string("            Xn=(B/2)･[1＋{B/(6e)}]=(") + Format(v.B, "0.000") + "/2)×[1＋{" + Format(v.B, "0.000") +
                        "/(6×0.000)}]=∞");
 }
 
@@ -245,7 +245,7 @@ TEST_F(SectionHeadPageTest, HeelSideTriangle) {
     const std::vector<std::string> rec = record(in);
     const double Yb = Single((v.H + v.Tachiagari_H + v.Fence_H) * 1000 / v.Zu_Scale + 1700);
     auto X = [&](double x) { return Single(x * 1000 / v.Zu_Scale + 2850); };
-    const std::string edge = "Line (" + singleText(X(v.B).f()) + ", " + singleText(Single(Yb + v.Zu_PressScale * v.V3).f()) +
+    const std::string edge = std::string("Line (") + singleText(X(v.B).f()) + ", " + singleText(Single(Yb + v.Zu_PressScale * v.V3).f()) +
                              ")-(" + singleText(X(v.B - 1.5).f()) + ", " + singleText(Single(Yb).f()) + ")";
     EXPECT_NE(std::find(rec.begin(), rec.end(), edge), rec.end()) << edge;
     for (const char* label : {"\"V1\"", "\"V2\"", "\"V3\"", "\"V4\"", "\"V5\""})
