@@ -155,7 +155,10 @@ TEST(SectionHeadPageScales, ReactionCase) {
 std::string labels(const std::string& line) {
     std::string out;
     for (std::size_t at = line.find('V'); at != std::string::npos; at = line.find('V', at + 1)) {
-        if (at + 2 < line.size() && line[at + 2] == '=') out += (out.empty() ? "" : " ") + line.substr(at, 2);
+        if (at + 2 < line.size() && line[at + 2] == '=') {
+            if (!out.empty()) out += ' ';
+            out += line.substr(at, 2);
+        }
     }
     return out;
 }
