@@ -253,9 +253,6 @@ public:
     SectionOutcome cmd_rQuiet(Location loc);
     SectionOutcome OuryokuQuiet(Location loc);
 
-    // --- the section report pages (defined with the report windows)
-    void HAIKIN();
-
     // --- handlers
     void chk_1_Click();
     void chk_2_Click();

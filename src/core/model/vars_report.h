@@ -13,6 +13,9 @@ struct ReportVariables {
     int PrintOffsetY2 = 0;
     // 図の縮尺: metres of wall per 1000 twips of the scaled figure being drawn.
     Single Zu_Scale = 0.0;
+    // 図の荷重の縮尺: twips per kN/m2 of the slab loads and ground reactions in the load figure
+    // of the section chapter's first page.
+    Single Zu_PressScale = 0.0;
     // 空行カウンタ: the blank lines at the top of a page.
     int BlankLineCounter = 0;
     // 最初のページ番号: the number of the first printed page (print-range dialog, OK).

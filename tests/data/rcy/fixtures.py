@@ -326,6 +326,84 @@ def fixtures():
     for combo in (127, 128):
         no_row(L, combo)
     f['normal_just_fits'] = L
+
+    # --- The first page of the section chapter: its load figure, reactions and the members'
+    # coefficient.
+    L = base()
+    # Heel 1.6 and toe 1.2 with thinner ends, a front batter, a haunch, the fill sloping 10°,
+    # a fence of 1 m, a shear key, and the members' coefficient computed (Coulomb).
+    L[11 - 1] = '10'
+    L[34 - 1], L[35 - 1] = '0.3', '0.3'
+    L[39 - 1] = '1.2'
+    L[40 - 1] = '0.05'
+    L[41 - 1] = '1.0'
+    L[42 - 1], L[43 - 1] = '0.2', '0.2'
+    L[69 - 1], L[70 - 1] = 'False', 'True'
+    L[72 - 1] = ' 1 '
+    L[80 - 1], L[81 - 1], L[82 - 1] = '0.4', '1.1', '0.4'
+    L[119 - 1], L[120 - 1] = 'False', 'True'
+    f['normal_key_fence_coulomb'] = L
+
+    # Seismic, method 2 with the surcharge inertia, the stem 0.3 m above the fill, the
+    # members' coefficient computed (Coulomb in the seismic case).
+    L = list(f['seismic_method2'])
+    L[32 - 1] = '0.3'
+    L[119 - 1], L[120 - 1] = 'False', 'True'
+    f['seismic_method2_inertia'] = L
+
+    # Seismic, method 1 with the members' coefficient computed: θk and the KAE fraction.
+    L = list(f['seismic_method1'])
+    L[119 - 1], L[120 - 1] = 'False', 'True'
+    f['seismic_method1_kae'] = L
+
+    # Heel 0.8 and toe 0.6: no centre locations.
+    L = base()
+    L[38 - 1], L[39 - 1] = '0.8', '0.6'
+    for combo in (125, 127, 128):
+        no_row(L, combo)
+    f['normal_short_heel_toe'] = L
+
+    # The resultant beyond the middle third on the toe side: heel 0.2, toe 1.5, a fill of
+    # 3 m with KA 0.5.
+    L = base()
+    L[19 - 1] = '0.5'
+    L[30 - 1] = '3.0'
+    L[38 - 1], L[39 - 1] = '0.2', '1.5'
+    for combo in (125, 128):
+        no_row(L, combo)
+    f['normal_toe_triangle'] = L
+
+    # Beyond the middle third on the heel side: a low wall on a heel of 2 m without a toe,
+    # pressed towards the heel end by the vertical component of a very large typed KA (25,
+    # δ 30).
+    L = base()
+    L[14 - 1] = '30'
+    L[19 - 1] = '25'
+    L[30 - 1], L[31 - 1] = '0.5', '0.3'
+    L[38 - 1], L[39 - 1] = '2.0', '0'
+    L[35 - 1] = '0'
+    L[67 - 1] = 'False'
+    for combo in (126, 127, 128):
+        no_row(L, combo)
+    f['normal_heel_triangle'] = L
+
+    # The resultant exactly at the centre of the base (e = 0 in single precision): heel 0.4,
+    # toe 1.5 and the back surcharge chosen for it.
+    L = base()
+    L[38 - 1], L[39 - 1] = '0.4', '1.5'
+    L[44 - 1] = '14.24746'
+    for combo in (125, 128):
+        no_row(L, combo)
+    f['normal_uniform_pressure'] = L
+
+    # β, θ and δ all 0 with the coefficient computed: the tan² form.
+    L = base()
+    L[16 - 1] = '0'
+    L[36 - 1] = '0.35'
+    L[119 - 1], L[120 - 1] = 'False', 'True'
+    for combo in (127, 128):
+        no_row(L, combo)
+    f['normal_tan2'] = L
     return f
 
 

@@ -9,6 +9,7 @@
 #include "pages/form4_jijyuu_self_weight.h"
 #include "pages/form4_keijyou_wall_shape.h"
 #include "pages/form4_kentou_stability.h"
+#include "pages/form7_haikin_head.h"
 #include "pages/form7_haikin_locations.h"
 #include "pages/form7_haikinzu.h"
 #include "report/output/page_input.h"
@@ -30,7 +31,7 @@ const std::vector<PageEntry>& table() {
          {{"Form4.KEIJYOU", nullptr, pages::KEIJYOU}, {"Form4.JIJYUU", nullptr, pages::JIJYUU}}},
         {ReportPage::Doatu, "Form5", {Recalc::DANMEM_1}, {{"Form4.Doatu", nullptr, pages::Doatu}}},
         {ReportPage::Kentou, "Form18", {Recalc::DANMEM_1}, {{"Form4.KENTOU", nullptr, pages::KENTOU}}},
-        {ReportPage::Haikin, "Form6", {}, {{"Form7.HAIKIN"}}},
+        {ReportPage::Haikin, "Form6", {}, {{"Form7.HAIKIN", nullptr, pages::HAIKIN}}},
         {ReportPage::HaikinAB, "Form8", {},
          {{"Form7.HAIKIN_A", nullptr, pages::HAIKIN_A}, {"Form7.HAIKIN_B", nullptr, pages::HAIKIN_B}}},
         {ReportPage::HaikinCD, "Form16", {},

@@ -257,10 +257,7 @@ void showDrawing(App& app) {
     }
 }
 
-// --- Form7: the drawing button and the report procedures of the section window, which
-// draw onto the current OutputSurface. The section pages are built with their own reports;
-// until then they draw nothing.
+// --- Form7: the drawing button.
 void Form7::cmd7_Click() { showDrawing(app()); }
-void Form7::HAIKIN() {}
 
 }  // namespace didu

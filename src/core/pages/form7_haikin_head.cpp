@@ -1,0 +1,424 @@
+#include "pages/form7_haikin_head.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "calc/members/form7_ouryoku_stress_check.h"
+#include "calc/wall/danmem1_wall_calculation.h"
+#include "model/numbers.h"
+#include "pages/kit.h"
+
+namespace didu::pages {
+
+Single zuScale(double S) {
+    if (Single(S) <= 1.0) return 0.3;
+    return S * 3 / 10;
+}
+
+Single zuPressScale(Single sigmaMax, double Yb) {
+    if (sigmaMax <= 0.0) return 0.0;
+    // The pressure table: a bound value belongs to the range it ends.
+    double D = 0.0;
+    if (sigmaMax <= 100.0) {
+        D = 100.0;
+    } else {
+        for (int k = 1; k <= 9 && D == 0.0; ++k)
+            if (sigmaMax <= 100.0 * (k + 1)) D = 500.0 * k;
+    }
+    // The largest scale that keeps the base dimensions (1200 twips under the largest
+    // ordinate) above the text at y 7500.
+    Single fit = (6300.0 - Yb) / sigmaMax;
+    while (fit > 0.0 && Yb + fit * sigmaMax > 6300.0) fit = std::nextafter(fit.f(), 0.0f);
+    if (D == 0.0) return fit;
+    const Single table = sigmaMax * 10 / D;
+    return fit < table ? fit : table;
+}
+
+ReactionCase reactionCase(Single e, Single B) {
+    const bool within = danmem1::withinMiddleThird(e, B);
+    if (within) return e >= 0.0 ? ReactionCase::TrapezoidToe : ReactionCase::TrapezoidHeel;
+    return e >= 0.0 ? ReactionCase::TriangleToe : ReactionCase::TriangleHeel;
+}
+
+namespace {
+
+// The message of a page that cannot be drawn to its end, with the boxes to change.
+constexpr FaultText kStemZero{"擁壁の寸法",
+                              "たて壁の高さが0のため、断面の検討のページを最後まで表示できません。\n"
+                              "見え高、根入れ、底版厚、立ち上がり高を見直してください。"};
+constexpr FaultText kBaseZero{"擁壁の寸法",
+                              "底版幅が0のため、断面の検討のページを最後まで表示できません。\n"
+                              "つま先長さ、たて壁下端厚、かかと長さを見直してください。"};
+
+// A dimension in metres printed in millimetres at 9 pt: the product taken to single
+// precision, 0 printed as empty text.
+std::string mm(double metres) { return Format(Single(metres * 1000), "##,###"); }
+
+// |Xn| at most the length (taken to single); a zero point at infinity (e exactly 0) lies
+// beyond every length, as the calculation counts it.
+bool xnAtMost(const DesignVariables& v, double length) {
+    return !v.Xn_Unbounded && Single(std::fabs(v.Xn)) <= Single(length);
+}
+// The length (taken to single) below Xn.
+bool xnBeyond(const DesignVariables& v, double length) { return v.Xn_Unbounded || Single(length) < v.Xn; }
+
+// One line of reactions: the first value after twelve blanks, each further one after two.
+void reactionLine(PrintCursor& out, const DesignVariables& v, std::initializer_list<int> which) {
+    const Single* values[] = {&v.V1, &v.V2, &v.V3, &v.V4, &v.V5, &v.V6};
+    std::vector<std::string> items;
+    bool first = true;
+    for (int n : which) {
+        items.push_back(std::string(first ? "            V" : "  V") + std::to_string(n) + "=");
+        items.push_back(Format(*values[n - 1], "0.000"));
+        items.push_back("kN/m2");
+        first = false;
+    }
+    out.Print(items);
+}
+
+// --- The head and the load figure.
+
+std::optional<Fault> loadFigure(PrintCursor& out, const PageInput& in) {
+    DesignVariables& v = in.v;
+    const bool fence = in.section.Form4_chk_F == Check::Ticked;
+
+    // 1. The design spacings, as the section window shows them now.
+    readDesignSpacings(v, in.section);
+
+    // 2. The head.
+    blank(out, 5);
+    if (in.options.loadCase == LoadCase::Normal) {
+        out.Print({"            ", v.SectionNo, "－３ 断面の検討（常時）"});
+    } else if (in.options.loadCase == LoadCase::Seismic) {
+        out.Print({"            ", v.SectionNo, "－３ 断面の検討（地震時）"});
+    }
+    out.Print();
+
+    // 3, 4. The scales. Levels d downward from the fence top, positions x from the toe end.
+    v.Zu_Scale = zuScale(static_cast<double>(v.Tachiagari_H) + v.H + v.Fence_H);
+    const Figure fig{v.Zu_Scale, 2850.0, 1700.0};
+    const double d1 = v.Fence_H;
+    const double d2 = d1 + v.Tachiagari_H;
+    const double d3 = d2 + v.H_Haimendo;
+    const double d4 = d2 + v.H;
+    const double Yb = fig.Y(d4);
+    v.Zu_PressScale = zuPressScale(v.Sigma_max, Yb);
+    const double ps = v.Zu_PressScale;
+
+    const double B = v.B, B0 = v.B0, Bk = v.B_Kakato;
+    const double xF = B0;
+    const double xFT = xF + v.Tatekabe_FrontBatter;
+    const double xBT = xFT + v.Tatekabe_TopT;
+    const double xB = B0 + v.Tatekabe_BottomT;
+    const double xHC = B - Bk / 2;
+    const double xTC = B0 / 2;
+    const double xM = xFT + v.Tatekabe_TopT / 2;
+    const double X0 = fig.X(0), XF = fig.X(xF), XB = fig.X(xB), XE = fig.X(B);
+    const double XHC = fig.X(xHC), XTC = fig.X(xTC);
+    const double Y1 = fig.Y(d1), Y2 = fig.Y(d2), Y3 = fig.Y(d3);
+
+    // 5. The wall outline.
+    fig.line(out, xFT, d1, xBT, d1);
+    fig.line(out, xFT, d1, xF, d3);
+    fig.line(out, xBT, d1, xB, d3);
+    fig.line(out, xB, d3, B, d4 - v.Kakato_EndT);
+    fig.line(out, B, d4 - v.Kakato_EndT, B, d4);
+    fig.line(out, xF, d4, B, d4);
+    if (v.B0 == 0.0) {
+        fig.line(out, xF, d3, xF, d4);
+    } else {
+        fig.line(out, xF, d3, 0, d4 - v.Tsumasaki_EndT);
+        fig.line(out, xF, d4, 0, d4);
+        fig.line(out, 0, d4 - v.Tsumasaki_EndT, 0, d4);
+    }
+    if (v.Hanchi_W != 0.0 || v.Hanchi_H != 0.0) fig.line(out, xB, d3 - v.Hanchi_H, xB + v.Hanchi_W, d3);
+
+    // 6. The fence and its load.
+    if (fence) {
+        fig.line(out, xM, 0, xM, d1);
+        const double XM = fig.X(xM);
+        out.Line(XM, 1700, XM + 750, 1700);
+        out.Line(XM, 1700, XM + 200, 1650);
+        at(out, XM + 200, 1450, "フェンス荷重 1kN/m");
+    }
+
+    // 7. The pressure mark on the stem back face, from the fill level to the slab top.
+    const double stem = static_cast<double>(v.H_Haimendo) + v.Tachiagari_H;
+    if (auto f = checkDivisor(stem, FaultCause::StemHeightZero, "Zu_PressMark", kStemZero)) return f;
+    const double XP = fig.X(xBT + v.Tatekabe_BackBatter * v.Tachiagari_H / stem);
+    out.Line(XP, Y2, XP + 150, Y2);
+    out.Line(XP + 150, Y2, XB + 500, Y3);
+    out.Line(XB, Y3, XB + 500, Y3);
+
+    // 8. The heel loads.
+    const double YH = fig.Y(d4 - v.Kakato_EndT);
+    if (v.B_Kakato != 0.0) {
+        out.Line(XB, Y3 - ps * v.W1, XE, YH - ps * v.W2);
+        out.Line(XE, YH, XE, YH - ps * v.W2);
+        out.Line(XB, Y3, XB, Y3 - ps * v.W1);
+    }
+
+    // 9. The toe loads.
+    if (v.B0 != 0.0) {
+        const double YT = fig.Y(d4 - v.Tsumasaki_EndT);
+        out.Line(X0, YT - ps * v.W4, XF, Y3 - ps * v.W3);
+        out.Line(X0, YT, X0, YT - ps * v.W4);
+        if (v.Tatekabe_FrontBatter != 0.0) out.Line(XF, Y3, XF, Y3 - ps * v.W3);
+    }
+
+    // 10. The ground reactions, drawn downward from the underside.
+    if (auto f = checkDivisor(v.B, FaultCause::BaseWidthZero, "e/B", kBaseZero)) return f;
+    const ReactionCase rc = reactionCase(v.e, v.B);
+    const bool trapezoid = rc == ReactionCase::TrapezoidToe || rc == ReactionCase::TrapezoidHeel;
+    const bool toeTriangle = rc == ReactionCase::TriangleToe;
+    auto down = [&](double V) { return Yb + ps * V; };
+    if (trapezoid) {
+        out.Line(X0, down(v.V1), XE, down(v.V3));
+    } else if (toeTriangle) {
+        out.Line(X0, down(v.V1), fig.X(v.Xn), Yb);
+    } else {
+        // Heel-side triangle: from the heel end to the zero point |Xn| before it.
+        out.Line(XE, down(v.V3), fig.X(B - std::fabs(v.Xn)), Yb);
+    }
+    out.Line(X0, Yb, X0, down(v.V1));
+    out.Line(XE, Yb, XE, down(v.V3));
+    out.Line(XB, Yb, XB, down(v.V2));
+    out.Line(XF, Yb, XF, down(v.V4));
+    if (toeTriangle && v.V5 > 0.0) out.Line(XHC, Yb, XHC, down(v.V5));
+    if (trapezoid && v.B_Kakato >= 1.0) out.Line(XHC, Yb, XHC, Yb + ps * (v.V2 + v.V3) / 2);
+    const bool toeShort = toeTriangle && xnAtMost(v, B0 + v.Tatekabe_BottomT);
+    if (v.B0 >= 1.0 || (toeShort && v.V6 > 0.0)) out.Line(XTC, Yb, XTC, down(v.V6));
+
+    // 11. The height dimensions on the left.
+    const double Yf = Y1;
+    out.Line(1600, Yf, 1600, Yb);
+    out.Line(2100, Y2, 2100, Yb);
+    out.Line(1600, Yf, 2750, Yf);
+    if (v.Tachiagari_H != 0.0) out.Line(1600, Y2, 2750, Y2);
+    out.Line(2100, Y3, 2750, Y3);
+    out.Line(1600, Yb, 2750, Yb);
+
+    // 12. The base dimensions under the reactions (not for the heel-side triangle).
+    const bool baseDims = rc != ReactionCase::TriangleHeel;
+    const double R = rc == ReactionCase::TrapezoidHeel ? down(v.V3) : down(v.V1);
+    const bool heelHalves = trapezoid ? v.B_Kakato >= 1.0 : (v.V5 > 0.0 || v.B_Kakato >= 1.0);
+    const bool toeHalves = trapezoid ? v.B0 >= 1.0 : (toeShort || v.B0 >= 1.0);
+    if (baseDims) {
+        out.Line(X0, R + 900, XE, R + 900);
+        out.Line(X0, R + 1200, XE, R + 1200);
+        out.Line(X0, R + 200, X0, R + 1200);
+        if (v.B0 != 0.0) out.Line(XF, R + 200, XF, R + 900);
+        out.Line(XB, R + 200, XB, R + 900);
+        out.Line(XE, R + 200, XE, R + 1200);
+        if (heelHalves) {
+            out.Line(XB, R + 600, XE, R + 600);
+            out.Line(XHC, R + 200, XHC, R + 600);
+        }
+        if (toeHalves) {
+            out.Line(X0, R + 600, XF, R + 600);
+            out.Line(XTC, R + 200, XTC, R + 600);
+        }
+    }
+
+    // 13. The fence dimension.
+    if (fence) {
+        out.Line(1600, Yf, 1600, 1700);
+        out.Line(1600, 1700, 2750, 1700);
+    }
+
+    // 14. The load labels.
+    if (v.B_Kakato != 0.0) {
+        if (v.W1 == v.W2) {
+            at(out, fig.X(xB + Bk / 2), Y3 - ps * v.W1 - 200, "W1");
+        } else {
+            at(out, XB + 50, Y3 - ps * v.W1 - 200, "W1");
+            at(out, XE, YH - ps * v.W2 - 200, "W2");
+        }
+    }
+    if (v.B0 != 0.0) {
+        if (v.W3 == v.W4) {
+            at(out, XTC - 100, Y3 - ps * v.W3 - 200, "W3");
+        } else {
+            at(out, XF - 250, Y3 - ps * v.W3 - 200, "W3");
+            at(out, 2550, Y3 - ps * v.W4 - 200, "W4");
+        }
+    }
+
+    // 15. The reaction labels, 30 twips under the end of their ordinates, in each case's order.
+    auto label = [&](const char* text, double x, double V) { at(out, x, down(V) + 30, text); };
+    const double heelCentreY = Yb + ps * (static_cast<double>(v.V2) + v.V3) / 2 + 30;
+    switch (rc) {
+        case ReactionCase::TrapezoidToe:
+            label("V1", 2650, v.V1);
+            label("V2", XB - 100, v.V2);
+            if (v.B_Kakato != 0.0) label("V3", XE, v.V3);
+            if (v.B0 != 0.0) label("V4", XF - 100, v.V4);
+            if (v.B_Kakato >= 1.0) at(out, XHC - 100, heelCentreY, "V5");
+            break;
+        case ReactionCase::TrapezoidHeel:
+            label("V1", 2650, v.V1);
+            label("V3", XE, v.V3);
+            if (v.B_Kakato != 0.0) label("V2", XB - 100, v.V2);
+            if (v.B0 != 0.0) label("V4", XF - 100, v.V4);
+            if (v.B_Kakato >= 1.0) at(out, XHC - 100, heelCentreY, "V5");
+            break;
+        case ReactionCase::TriangleToe:
+            label("V1", 2650, v.V1);
+            if (v.V2 > 0.0) label("V2", XB - 100, v.V2);
+            if (v.V5 > 0.0) label("V5", XHC - 100, v.V5);
+            if (v.B0 != 0.0 && v.V4 > 0.0) label("V4", XF - 100, v.V4);
+            break;
+        case ReactionCase::TriangleHeel:
+            break;
+    }
+    // "V6" once, where every case puts it (also for a toe-side triangle that ends on the toe).
+    if (v.B0 >= 1.0 || toeShort) label("V6", XTC - 100, v.V6);
+
+    // 16. The dimension values, at 9 pt.
+    out.setFontSize(9);
+    at(out, 1900, fig.Y(d2 + v.H_Haimendo / 2) - 50, mm(v.H_Haimendo));
+    at(out, 1900, fig.Y(d3 + v.Teiban_T / 2) - 50, mm(v.Teiban_T));
+    at(out, 1400, fig.Y(d2 + v.H / 2) - 50, mm(v.H));
+    at(out, 1400, fig.Y(d1 + v.Tachiagari_H / 2) - 50, mm(v.Tachiagari_H));
+    if (baseDims) {
+        if (v.B0 != 0.0) at(out, XTC - 250, R + 700, mm(v.B0));
+        at(out, (XF + XB) / 2 - 150, R + 700, mm(v.Tatekabe_BottomT));
+        at(out, (XB + XE) / 2 - 150, R + 700, mm(v.B_Kakato));
+        at(out, (X0 + XE) / 2 - 100, R + 1000, mm(v.B));
+        if (trapezoid ? v.B_Kakato >= 1.0 : v.V5 != 0.0) {
+            at(out, fig.X(xB + Bk / 4) - 150, R + 400, mm(Bk / 2));
+            at(out, fig.X(xB + 3 * Bk / 4) - 150, R + 400, mm(Bk / 2));
+        }
+        // The toe halves once, where every case puts them.
+        if (v.B0 >= 1.0 || toeShort) {
+            at(out, fig.X(B0 / 4) - 150, R + 400, mm(B0 / 2));
+            at(out, fig.X(3 * B0 / 4) - 150, R + 400, mm(B0 / 2));
+        }
+    }
+    if (fence) at(out, 1400, fig.Y(v.Fence_H / 2) - 50, mm(v.Fence_H));
+    return std::nullopt;
+}
+
+// --- The text under the figure: Xn, the reactions, the slab loads and the angles.
+
+void reactionsAndLoads(PrintCursor& out, const PageInput& in) {
+    const DesignVariables& v = in.v;
+    out.setFontSize(11);
+    out.setCurrentY(7500);
+
+    // The distance to the zero point of the base pressure.
+    out.Print({"            中立軸までの距離"});
+    const bool within = danmem1::withinMiddleThird(v.e, v.B);
+    const std::string B = Format(v.B, "0.000");
+    const std::string absE = Format(Single(std::fabs(v.e)), "0.000");
+    // A uniform pressure (e exactly 0) has its zero point at infinity.
+    const std::vector<std::string> xn =
+        v.Xn_Unbounded ? std::vector<std::string>{"∞"} : std::vector<std::string>{Format(v.Xn, "0.000"), "m"};
+    std::vector<std::string> line;
+    if (within) {
+        line = {"            Xn=(B/2)･[1＋{B/(6e)}]=(", B, "/2)×[1＋{", B, "/(6×", absE, ")}]="};
+    } else {
+        line = {"            Xn=3･{(B/2)-e}=3×{(", B, "/2)-", absE, "}="};
+    }
+    line.insert(line.end(), xn.begin(), xn.end());
+    out.Print(line);
+    out.Print();
+
+    // The ground reactions at the points this wall has.
+    const bool heel = v.B_Kakato != 0.0, toe = v.B0 != 0.0;
+    const bool heelLong = v.B_Kakato >= 1.0, toeLong = v.B0 >= 1.0;
+    if (within) {
+        if (heelLong && toeLong) {
+            reactionLine(out, v, {1, 6});
+            reactionLine(out, v, {4, 2, 5, 3});
+        } else if (heelLong && toe) {
+            reactionLine(out, v, {1, 4, 2, 5, 3});
+        } else if (heel && toeLong) {
+            reactionLine(out, v, {1, 6, 4, 2, 3});
+        } else if (heel && toe) {
+            reactionLine(out, v, {1, 4, 2, 3});
+        } else if (heelLong) {
+            reactionLine(out, v, {1, 2, 5, 3});
+        } else if (heel) {
+            reactionLine(out, v, {1, 2, 3});
+        } else if (toeLong) {
+            reactionLine(out, v, {1, 6, 4, 2});
+        } else if (toe) {
+            reactionLine(out, v, {1, 4, 2});
+        }
+    } else if (v.e >= 0.0) {
+        // The heel centre carries pressure when it lies before the zero point.
+        const bool heelCentre = xnBeyond(v, static_cast<double>(v.B) - v.B_Kakato / 2);
+        if (heel && toe) {
+            if (toeLong) {
+                heelCentre ? reactionLine(out, v, {1, 6, 4, 2, 5}) : reactionLine(out, v, {1, 6, 4, 2});
+            } else {
+                heelCentre ? reactionLine(out, v, {1, 4, 2, 5}) : reactionLine(out, v, {1, 4, 2});
+            }
+            if (!v.Xn_Unbounded && v.Xn <= v.B0) reactionLine(out, v, {1, 6});
+        } else if (heel) {
+            heelCentre ? reactionLine(out, v, {1, 2, 5}) : reactionLine(out, v, {1, 2});
+        } else if (toe) {
+            if (v.V2 > 0.0 && v.V4 > 0.0) {
+                reactionLine(out, v, {1, 6, 4, 2});
+            } else if (v.V2 <= 0.0 && v.V4 > 0.0) {
+                reactionLine(out, v, {1, 6, 4});
+            } else if (v.V2 <= 0.0 && v.V4 <= 0.0) {
+                reactionLine(out, v, {1, 6});
+            }
+        }
+    }
+    out.Print();
+
+    // The slab loads.
+    if (heel) {
+        out.Print({"            W1=(", Format(v.H_Haimendo, "0.000"), "×", Format(v.Gamma_s, "0.0#"), ")＋(",
+                   Format(v.Teiban_T, "0.000"), "×", Format(v.Gamma_c, "0.0#"), ")＋", Format(v.q_Haimen, "0.00"), "=",
+                   Format(v.W1, "0.000"), "kN/m2"});
+        if (v.W1 != v.W2) {
+            const Single soil = static_cast<double>(v.H_Haimendo) + v.Teiban_T - v.Kakato_EndT + v.H_Norimen;
+            out.Print({"            W2=(", Format(soil, "0.000"), "×", Format(v.Gamma_s, "0.0#"), ")＋(",
+                       Format(v.Kakato_EndT, "0.000"), "×", Format(v.Gamma_c, "0.0#"), ")＋",
+                       Format(v.q_Haimen, "0.00"), "=", Format(v.W2, "0.000"), "kN/m2"});
+        }
+    }
+    if (toe) {
+        if (in.section.frontSoil == FrontSoil::Included) {
+            out.Print({"            W3=(", Format(v.H_Zenmendo, "0.000"), "×", Format(v.Gamma_s, "0.0#"), ")＋(",
+                       Format(v.Teiban_T, "0.000"), "×", Format(v.Gamma_c, "0.0#"), ")＋",
+                       Format(v.q_Zenmen, "0.00"), "=", Format(v.W3, "0.000"), "kN/m2"});
+            if (v.W3 != v.W4) {
+                const Single soil = static_cast<double>(v.H_Zenmendo) + v.Teiban_T - v.Tsumasaki_EndT;
+                out.Print({"            W4=(", Format(soil, "0.000"), "×", Format(v.Gamma_s, "0.0#"), ")＋(",
+                           Format(v.Tsumasaki_EndT, "0.000"), "×", Format(v.Gamma_c, "0.0#"), ")＋",
+                           Format(v.q_Zenmen, "0.00"), "=", Format(v.W4, "0.000"), "kN/m2"});
+            }
+        } else if (in.section.frontSoil == FrontSoil::Excluded) {
+            out.Print({"            W3=(", Format(v.Teiban_T, "0.000"), "×", Format(v.Gamma_c, "0.0#"), ")＋",
+                       Format(v.q_Zenmen, "0.00"), "=", Format(v.W3, "0.000"), "kN/m2"});
+            if (v.W3 != v.W4) {
+                out.Print({"            W4=(", Format(v.Tsumasaki_EndT, "0.000"), "×", Format(v.Gamma_c, "0.0#"),
+                           ")＋", Format(v.q_Zenmen, "0.00"), "=", Format(v.W4, "0.000"), "kN/m2"});
+            }
+        }
+    }
+    out.Print();
+
+    // The angles.
+    out.Print({"            地表面と水平面とのなす角度 β=", Format(v.Beta, "0.00#"), "ﾟ"});
+    out.Print({"            壁背面と鉛直面とのなす角度 θ=", Format(v.Theta_Danmen, "0.00"), "ﾟ"});
+    out.Print();
+}
+
+}  // namespace
+
+std::optional<Fault> HAIKIN(PrintCursor& out, const PageInput& in) {
+    if (auto f = loadFigure(out, in)) return f;
+    reactionsAndLoads(out, in);
+    membersKaDerivation(out, in);
+    return std::nullopt;
+}
+
+}  // namespace didu::pages
