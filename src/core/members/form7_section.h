@@ -245,6 +245,9 @@ public:
     // 非表示3: empties the section window (bar choices, spacings, the members' KA and its
     // choice, stresses, judgements), disables cmd7 and chk1 and sets ResultsValid to 0.
     void Hihyouji_3();
+    // The coefficient box given another value by the hand-over: rows A to F worked out with the
+    // old value are emptied, ResultsValid becomes 0.
+    void coefficientReplaced();
 
     // --- quiet forms, for the opening of a project file: the same steps and the same effects
     // on the controls, no message box; each reports its outcome.

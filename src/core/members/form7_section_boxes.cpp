@@ -84,6 +84,22 @@ void Form7::Text7_KeyPress(int& KeyAscii) {
     for (int b : {3, 5, 6}) setToolbarButton(b, false);
 }
 
+// The coefficient replaced by the program (the hand-over): the rows A to F worked out with
+// the old one go, as after a key; a window without such rows is left as it is.
+void Form7::coefficientReplaced() {
+    const std::initializer_list<Location> rows = {Location::A, Location::B, Location::C,
+                                                  Location::D, Location::E, Location::F};
+    bool any = false;
+    for (Location loc : rows) {
+        const Row r = row(loc);
+        any = any || r.bar->ListIndex() >= 0 || !r.computed->Caption().empty() || !r.judgement->Caption().empty();
+    }
+    if (!any) return;
+    for (Location loc : rows) clearRow(loc);
+    app().vars().ResultsValid = 0;
+    for (int b : {3, 5, 6}) setToolbarButton(b, false);
+}
+
 void Form7::Text7_UserEdited() {
     int key = 0;
     Text7_KeyPress(key);

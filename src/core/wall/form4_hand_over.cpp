@@ -83,12 +83,15 @@ void Form4::cmd1_Click() {
     }
     showRow(Location::G, v.H0 != 0);
 
-    // The members' coefficient, typed or computed as in the design conditions.
+    // The members' coefficient, typed or computed as in the design conditions. Rows worked out
+    // with another coefficient go, as after a key in the box.
+    const std::string coefficientBefore = f7.Text7.Text();
     if (f3 && f3->opt1.Value()) {
         f7.opt1.setEnabled(true);
         f7.cmd4.setEnabled(true);
         f7.opt1.setValue(true);
         f7.Text7.setText(Format(v.KA, "0.0#"));
+        if (f7.Text7.Text() != coefficientBefore) f7.coefficientReplaced();
         if (!f7.Text7.SetFocus()) return;
         f7.opt2.setValue(false);
         f7.opt2.setEnabled(false);
@@ -98,6 +101,7 @@ void Form4::cmd1_Click() {
         f7.cmd5.setEnabled(true);
         f7.opt2.setValue(true);
         (void)f7.Doatu();
+        if (f7.Text7.Text() != coefficientBefore) f7.coefficientReplaced();
         if (!f7.Text7.SetFocus()) return;
         f7.opt1.setValue(false);
         f7.opt1.setEnabled(false);

@@ -390,3 +390,44 @@ TEST_F(SectionFlowTest, RowsOutOfStepWithTheWallAreRefused) {
 
 }  // namespace
 }  // namespace didu::testing
+
+namespace didu::testing {
+namespace {
+
+// "断面計算 >" again after the coefficient was typed over and the rows worked out with it: the
+// hand-over puts the design conditions' coefficient back, and the rows worked out with the
+// other one go with it, as after a key in the box; nothing stays judged beside a coefficient
+// it was not worked out with.
+TEST_F(SectionTest, HandOverAgainTakesTheRowsOfAnotherCoefficient) {
+    filledWindow();
+    ui.click(f7().Text7);
+    ui.keys("0.30");
+    for (Location loc : {Location::A, Location::B, Location::C, Location::D, Location::E}) {
+        pickBar(loc, 4);
+        typeSpacing(loc, f7().row(loc).computed->Caption());
+    }
+    ui.click(f7().cmd1);
+    ASSERT_EQ(app.vars().ResultsValid, 1);
+    ASSERT_EQ(rowsState().substr(0, 5), "FFFFF");
+
+    ui.click(f7().cmd3);
+    ui.click(f4().cmd1);
+    ASSERT_TRUE(f7().Visible());
+    EXPECT_EQ(f7().Text7.Text(), "0.35");
+    EXPECT_EQ(rowsState().substr(0, 6), "------");
+    EXPECT_EQ(app.vars().ResultsValid, 0);
+
+    // The same coefficient handed over again keeps the rows.
+    for (Location loc : {Location::A, Location::B, Location::C, Location::D, Location::E}) {
+        pickBar(loc, 4);
+        typeSpacing(loc, f7().row(loc).computed->Caption());
+    }
+    ui.click(f7().cmd1);
+    ui.click(f7().cmd3);
+    ui.click(f4().cmd1);
+    EXPECT_EQ(f7().Text7.Text(), "0.35");
+    EXPECT_EQ(rowsState().substr(0, 5), "FFFFF");
+}
+
+}  // namespace
+}  // namespace didu::testing
