@@ -1,6 +1,8 @@
 // Save as, Overwrite save and Open through the windows: round trips, refused files, the
 // overwrite question, the code page, incomplete and long files, the flag's three states.
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -300,6 +302,60 @@ TEST_F(ProjectFileTest, ASaveIntoAReadOnlyFolderLeavesTheOldFileWhole) {
     EXPECT_EQ(app.vars().FileName, a.string());
 }
 
+
+// A save beyond the file-size limit fails as a write: the message, the old file whole, and
+// the program goes on (in a child process, which the limit binds).
+TEST_F(ProjectFileTest, ASaveBeyondTheFileSizeLimitIsToldAndTheProgramGoesOn) {
+    design();
+    const fs::path a = dir / "a.rcy";
+    saveAs(a);
+    const std::string old = readBytes(a);
+    ui.activate(f3());
+    ui.type(f3().Text1, "川崎市");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{64, 64};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
+        script().expectMsgBox(kOverwriteQuestion, MsgAnswer::OK);
+        script().expectMsgBox({"ファイルに保存できませんでした。\n" + a.string() + "\n" + std::strerror(EFBIG), MsgButtons::OK,
+                               MsgIcon::None, 1, "エラーメッセージ"},
+                              MsgAnswer::OK);
+        try {
+            Desktop::EventScope scope(app.desktop());
+            main().FileUpdate();
+        } catch (...) {
+            ::_exit(4);
+        }
+        ::_exit(script().verify().empty() ? 0 : 5);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readBytes(a), old);
+    std::size_t files = 0;
+    for (const auto& e : fs::directory_iterator(dir)) files += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 1u);  // no temporary file stays
+}
+
+// A save that was ended mid-write left its hidden temporary file: the next save of the same
+// file removes such leftovers of its own name, and nothing else.
+TEST_F(ProjectFileTest, TheNextSaveRemovesLeftoverTemporaryFiles) {
+    design();
+    const fs::path a = dir / "a.rcy";
+    saveAs(a);
+    for (const char* name : {".a.rcy.Ab12Zq", ".a.rcy.zzzzzz", ".a.rcy.toolong1", ".b.rcy.Ab12Zq", "a.rcy.Ab12Zq", ".a.rcy.ab-123"})
+        writeBytes(dir / name, "partial");
+    fs::create_directories(dir / ".a.rcy.Folder");
+    overwrite();
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir)) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".a.rcy.Folder", ".a.rcy.ab-123", ".a.rcy.toolong1", ".b.rcy.Ab12Zq", "a.rcy",
+                                              "a.rcy.Ab12Zq"}));
+}
 
 TEST_F(ProjectFileTest, CodePageForms) {
     design();
