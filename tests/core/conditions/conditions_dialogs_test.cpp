@@ -247,7 +247,7 @@ TEST_F(ReferenceTest, RoadTablesAndTheSurchargeNote) {
         EXPECT_TRUE(app.desktop().isLoaded<Form23>());
         EXPECT_EQ(captionsOf(app.form<Form23>()),
                   (std::set<std::string>{"背面上載荷重の土圧について", "「宅地造成等規制法施行令の別表第二を用いる場合は、",
-                                         "土圧係数に５KN/m2程度の積載荷重が含まれているこ", "とに留意する。」",
+                                         "土圧係数に５kN/m2程度の積載荷重が含まれているこ", "とに留意する。」",
                                          "宅地防災マニュアルの解説（(株)ぎょうせい）より"}));
     }
     EXPECT_EQ(app.form<Form23>().Caption(), "didu");

@@ -357,6 +357,40 @@ TEST_F(ProjectFileTest, TheNextSaveRemovesLeftoverTemporaryFiles) {
                                               "a.rcy.Ab12Zq"}));
 }
 
+// The file dialogs start in the current file's folder, else in the last folder a dialog chose
+// a file in during this run, else in the home folder.
+TEST_F(ProjectFileTest, TheFileDialogsStartWhereTheUserWorks) {
+    const fs::path home = dir / "home", one = dir / "one", two = dir / "two";
+    for (const fs::path& p : {home, one, two}) fs::create_directories(p);
+    const char* saved = std::getenv("HOME");
+    const std::string savedHome = saved ? saved : "";
+    ::setenv("HOME", home.c_str(), 1);
+    auto startsIn = [&](const fs::path& folder) {
+        return [folder](const FileDialogRequest& r) { EXPECT_EQ(r.initDir, folder.string()); };
+    };
+    design();
+    // Nothing chosen yet: the home folder.
+    script().expectSaveDialog((one / "a.rcy").string(), startsIn(home));
+    {
+        Desktop::EventScope scope(app.desktop());
+        main().Men_FSav_Click();
+    }
+    // The current file's folder.
+    script().expectOpenDialog("", startsIn(one));  // cancelled: no current file any more
+    ui.chooseMenu(main().Men_FOpn);
+    EXPECT_EQ(main().CommonDialog1.FileName(), "");
+    // No current file: the last folder a dialog chose a file in.
+    script().expectSaveDialog((two / "b.rcy").string(), startsIn(one));
+    {
+        Desktop::EventScope scope(app.desktop());
+        main().Men_FSav_Click();
+    }
+    script().expectOpenDialog((two / "b.rcy").string(), startsIn(two));
+    ui.chooseMenu(main().Men_FOpn);
+    if (saved) ::setenv("HOME", savedHome.c_str(), 1);
+    else ::unsetenv("HOME");
+}
+
 TEST_F(ProjectFileTest, CodePageForms) {
     design();
     const fs::path a = dir / "a.rcy", b = dir / "b.rcy";
