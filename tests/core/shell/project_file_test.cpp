@@ -651,7 +651,7 @@ TEST_F(ProjectFileTest, MenusAndToolbarAfterOpening) {
     // One box at the end, naming what to change, however often the calculation ran.
     open(c, [&] {
         expectNotes("読み込んだ値では計算できない箇所があります。入力を確認してください。\n"
-                    "・転倒モーメントが0です。\n設計条件の主働土圧係数 KA、Form4 の寸法を見直してください。");
+                    "・転倒モーメントが0です。\n設計条件の主働土圧係数 KA、擁壁の寸法を見直してください。");
     });
     EXPECT_EQ(app.vars().F_Katsudou, 0.0);
     EXPECT_EQ(app.vars().ResultsValid, 1);
