@@ -84,7 +84,7 @@ void Form7::Combo_Click(Location loc) {
 SectionOutcome Form7::locationCalculation(Location loc, bool quiet) {
     const Row r = row(loc);
     // Tyuui: without a coefficient nothing is computed and the pick is undone.
-    if (Text7.Text().empty()) {
+    if (!HasLeadingNumber(Text7.Text())) {
         if (!quiet) (void)Tyuui();
         r.bar->setListIndex(-1);
         return failed(makeFault(FaultCause::CoefficientMissing, "KA_Danmen", kInputCoefficient), kCoefficientPrompt);
@@ -93,7 +93,8 @@ SectionOutcome Form7::locationCalculation(Location loc, bool quiet) {
     // The inertia of the surcharge at the stem, ticked without its height.
     const bool inertiaCase = in.loadCase == LoadCase::Seismic &&
                              (in.seismicMethod == SeismicMethod::K2 || in.seismicMethod == SeismicMethod::D1);
-    if ((loc == Location::A || loc == Location::B) && inertiaCase && chk_1.Value() == 1 && txt_1.Text().empty()) {
+    if ((loc == Location::A || loc == Location::B) && inertiaCase && chk_1.Value() == 1 &&
+        !HasLeadingNumber(txt_1.Text())) {
         if (!quiet) {
             errorBox(kInertiaHeightPrompt);
             (void)txt_1.SetFocus();
@@ -135,8 +136,10 @@ void Form7::Er_Syurui() { desktop().MsgBox("鉄筋の種類を選択してくだ
 void Form7::Er_Kankaku1() {
     desktop().MsgBox("設計上の鉄筋の間隔を入力してください。", MsgButtons::OK, MsgIcon::None, 1, "");
 }
-void Form7::Er_Kankaku2() {
-    desktop().MsgBox("設計の鉄筋の間隔を計算値よりも小さくしてください。", MsgButtons::OK, MsgIcon::None, 1, "");
+void Form7::Er_Kankaku2(Location loc) {
+    static constexpr const char* kLetters[] = {"Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "Ｆ", "Ｇ"};
+    desktop().MsgBox(std::string(kLetters[indexOf(loc)]) + "の設計の鉄筋の間隔を計算値よりも小さくしてください。",
+                     MsgButtons::OK, MsgIcon::None, 1, "");
 }
 
 SectionOutcome Form7::stressCheck(Location loc, bool quiet) {
@@ -178,8 +181,14 @@ void Form7::cmd1_Click() {
     const SectionInput in = sectionInput();
     readDesignSpacings(v, in);
 
-    if (Text7.Text().empty()) {
+    // Letters count as an empty box.
+    if (!HasLeadingNumber(Text7.Text())) {
         errorBox("主働土圧係数を入力又は計算してください。");
+        (void)caretAtStart(Text7);
+        return;
+    }
+    if (Val(Text7.Text()) > 1e6) {
+        errorBox("「主働土圧係数」は1000000以下の値を入力してください。");
         (void)caretAtStart(Text7);
         return;
     }
@@ -204,7 +213,7 @@ void Form7::cmd1_Click() {
         // A spacing beyond what a single holds is wider than any computed one.
         const double typed = Val(r.design->Text());
         if (!r.computed->Caption().empty() && (designSpacingTooWide(v, loc) || !fitsSingle(typed))) {
-            Er_Kankaku2();
+            Er_Kankaku2(loc);
             (void)caretAtStart(*r.design);
             return;
         }

@@ -250,8 +250,19 @@ TEST_F(SectionWindowTest, PickWithoutCoefficient) {
     EXPECT_EQ(f.Combo3.Text(), "");
     EXPECT_EQ(f.Label30.Caption(), "");
 
-    // A blank reads as 0: the stem takes no earth pressure and gets no bars.
-    ui.keys(" ");
+    // A blank or letters are no coefficient: refused as an empty box.
+    for (const char* text : {" ", "abc"}) {
+        SCOPED_TRACE(text);
+        f.Text7.setText("");
+        ui.type(f.Text7, text);
+        expectCheckError("主働土圧係数を入力してください。");
+        pickBar(kA, 4);
+        EXPECT_EQ(focused(), "Form7.Text7");
+        EXPECT_EQ(f.Combo1.Text(), "");
+    }
+    // "0" reads as 0: the stem takes no earth pressure and gets no bars.
+    f.Text7.setText("");
+    ui.type(f.Text7, "0");
     expectCheckError("必要な鉄筋の本数が0になり、鉄筋の間隔を計算できません。\n主働土圧係数を見直してください。");
     pickBar(kA, 4);
     EXPECT_EQ(f.Combo1.Text(), "");

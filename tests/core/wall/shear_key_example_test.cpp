@@ -118,12 +118,13 @@ TEST_F(KeyExampleTest, BadKeyValues) {
         const char* b1;
         const char* d;
         const char* fault;  // the message, or nullptr: judged
+        const char* refusal = nullptr;  // the dialog's own refusal; the sound key is then typed again
     };
     const Row rows[] = {
-        {"1e40", "1.3", "0.3", "入力値が大きすぎます。\n突起の高さを見直してください。"},
-        {"0.4", "1e40", "0.3", "入力値が大きすぎます。\n突起の位置を見直してください。"},
-        {"0.4", "1.3", "1e40", "入力値が大きすぎます。\n突起の巾を見直してください。"},
-        {"0.4", "abc", "0.3", nullptr},   // the position reads 0: a key at the toe end
+        {"1e40", "1.3", "0.3", nullptr, "「突起の高さ」は1000000以下の値を入力してください。"},
+        {"0.4", "1e40", "0.3", nullptr, "「突起の位置」は1000000以下の値を入力してください。"},
+        {"0.4", "1.3", "1e40", nullptr, "「突起の巾」は1000000以下の値を入力してください。"},
+        {"0.4", "abc", "0.3", nullptr, "突起の位置を入力してください。"},  // letters are no position
         {"0.4", "-5", "0.3", nullptr},    // in front of the base
         {"0.4", "9", "0.3", nullptr},     // behind the base
         {"100", "1.3", "0.3", nullptr},    // a key far deeper than the wall is high
@@ -145,6 +146,14 @@ TEST_F(KeyExampleTest, BadKeyValues) {
             k.txt1.setText(r.h0);
             k.txt2.setText(r.b1);
             k.txt3.setText(r.d);
+            if (r.refusal) {
+                script().expectMsgBox({r.refusal, MsgButtons::OK, MsgIcon::None, 1, "エラーメッセージ"}, MsgAnswer::OK);
+                ui.click(k.cmd1);
+                EXPECT_TRUE(k.Visible());
+                k.txt1.setText("0.4");
+                k.txt2.setText("1.3");
+                k.txt3.setText("0.3");
+            }
             ui.click(k.cmd1);
         });
         ui.click(d.cmd5);
