@@ -272,6 +272,31 @@ TEST_F(PrintingTest, TheDrawingsNumberIsKeptBetweenRuns) {
     EXPECT_EQ(pages(), "3 end");
 }
 
+// Each print run starts at the top of its first sheet with the starting size, colour and line
+// style, whatever the last run left (a run of range 3 ends on a footer without a new page).
+TEST_F(PrintingTest, EveryRunStartsAtTheTopOfItsFirstSheet) {
+    wall("1.6", "0.5", false);
+    section("250");
+    auto lastRun = [this] {
+        std::vector<std::string> run;
+        for (const std::string& l : script().printed()) {
+            if (l.rfind("begin", 0) == 0) run.clear();
+            run.push_back(l);
+        }
+        return run;
+    };
+    print(&Form15::opt1, nullptr, "1");
+    const std::vector<std::string> first = lastRun();
+    ASSERT_FALSE(first.empty());
+    ASSERT_EQ(first.back(), "end");
+    print(&Form15::opt3, nullptr, "1");
+    ASSERT_EQ(pages(), "1 / 2 / 3 / 4 end");  // the last page ends on its footer, no new page
+    print(&Form15::opt1, nullptr, "1");
+    const std::vector<std::string> second = lastRun();
+    ASSERT_EQ(second.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(second[i], first[i]) << "operation " << i;
+}
+
 // The print-image window's 印刷 opens the same dialog; the window stays as it was, and the
 // next page step points the output at a picture again.
 TEST_F(PrintingTest, PrintFromAPrintImage) {
