@@ -5,6 +5,7 @@
 #include "calc/conditions/form3_cmd3_validation.h"
 #include "members/form7_section.h"
 #include "model/numbers.h"
+#include "shell/mdiform1_main_window.h"
 #include "ui/option_group.h"
 #include "ui/utf8.h"
 #include "wall/form14_check_method_normal.h"
@@ -348,6 +349,13 @@ void Form3::Form_Load() {
     app().vars().ActiveInputWindow = 1;
     for (const char* s : kSoilsBuilding) cbo1.AddItem(s);
     for (const char* s : kSoilsBuilding) cbo2.AddItem(s);
+}
+
+void Form3::Form_QueryUnload(int& Cancel, UnloadMode mode) {
+    if (mode != UnloadMode::CloseBox) return;
+    // Close unloads this window itself when the user agrees.
+    Cancel = 1;
+    app().MDIForm1().Men_FCls_Click();
 }
 
 void Form3::Form_Activate() {
