@@ -181,6 +181,13 @@ TEST_F(SectionWindowTest, SurchargeInertiaUnderMethodTwo) {
     EXPECT_EQ(f.Label28.Caption(), "");
     pickBar(kC, 6);  // the heel is not concerned
     EXPECT_FALSE(f.Label30.Caption().empty());
+    // Letters are no height: refused as an empty box.
+    ui.type(f.txt_1, "abc");
+    expectCheckError("上載荷重の慣性力の作用位置を入力して下さい。");
+    pickBar(kA, 4);
+    EXPECT_EQ(focused(), "Form7.txt_1");
+    EXPECT_EQ(f.Combo1.Text(), "");
+    f.txt_1.setText("");
 
     ui.type(f.txt_1, "2.5");
     pickBar(kA, 4);
