@@ -1,6 +1,8 @@
 // The cohesion-and-key example typed in through the windows, as a user goes: the design
 // conditions (C 10, φB 30°), the wall, a key, "安定性の検討方法" (F ≥ 1.5 and A'), then
 // "安定性の検討", which asks for the key first; the key dialog; "安定性の検討" again.
+#include <cmath>
+
 #include "model/numbers.h"
 #include "shear_key_fixture.h"
 #include "wall/form14_check_method_normal.h"
@@ -175,6 +177,53 @@ TEST_F(KeyExampleTest, BadKeyValues) {
 // The seismic case (method ②, Kh 0.2, no cohesion, μ 0.4) with "滑動安全率 Ｆ≧1.0 による": the
 // wall slides without the key, so the sliding check beeps and the row without the key fails
 // and beeps again; the key's row then judges F_Tokki against 1.0.
+// The seismic case with a key on a short heel (0.5 m, B 1.3 m): the resultant lies beyond the
+// base's edge, the bearing formula gives a negative σmax, and the bearing check fails.
+TEST_F(KeyExampleTest, BearingFailsWithTheResultantOutsideTheBase) {
+    conditions(false, "0.4");
+    Form3& f = f3();
+    ui.activate(f);
+    ui.click(f.cmd2);  // 地震時
+    ui.type(f.Text13, "300");
+    seismicDialog(&Form25::opt_K2, "0.2", "0");
+    ui.click(f.cmd4);
+    ui.type(f.Text10, "15");
+    ui.click(f.Text15);
+    ui.keys("0.4");
+    ui.click(f.cmd3);
+    ASSERT_TRUE(f4().Visible());
+    wall();
+    Form4& d = f4();
+    for (auto [box, text] : {std::pair<TextBox*, const char*>{&d.Text12, "0.5"}, {&d.Text13, "0.35"}}) {
+        box->setText("");
+        ui.type(*box, text);
+    }
+    ui.click(d.opt6);
+    script().expectModal("Form21", [this](Form&) {
+        Form21& m = app.Form21();
+        ui.click(m.opt1);
+        ui.click(m.opt5);
+        ui.click(m.cmd1);
+    });
+    ui.click(d.cmd4);
+    script().expectMsgBox({"突起の計算をしてください。", MsgButtons::OK, MsgIcon::None, 2, "didu"}, MsgAnswer::OK);
+    script().expectModal("Form19", [this](Form& dialog) {
+        auto& k = static_cast<ShearKeyDialog&>(dialog);
+        ui.type(k.txt1, "0.4\r0.3\r0.3\r");
+        ui.keys("\r");  // "計算"
+    });
+    ui.click(d.cmd3);
+    ui.click(d.cmd3);
+    const auto& v = app.vars();
+    ASSERT_GT(std::fabs(static_cast<double>(v.e)), static_cast<double>(v.B) / 2) << "e " << v.e << " B " << v.B;
+    EXPECT_LT(v.Sigma_max, 0.0f);
+    EXPECT_EQ(d.Label33.Caption(), ">");
+    EXPECT_EQ(d.Label36.Caption(), "∴NG");
+    EXPECT_EQ(d.Label36.ForeColor(), kLightMagenta);
+    EXPECT_EQ(d.Label31.ForeColor(), kLightMagenta);
+    EXPECT_EQ(d.Label31.Caption(), Format(v.Sigma_max, "0.000"));
+}
+
 TEST_F(KeyExampleTest, SeismicCaseKeyRows) {
     conditions(false, "0.4");
     Form3& f = f3();
