@@ -1,6 +1,8 @@
 // The calculations of the section window: TEKKIN, Doatu, the location calculations (a bar
 // picked) and "応力度計算" with the stress checks; each in its window form (messages) and its
 // quiet form (the opening of a project file).
+#include <cmath>
+
 #include "app/app.h"
 #include "calc/members/form7_cmd_r_location_calculation.h"
 #include "calc/members/form7_doatu_member_earth_pressure.h"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr const char* kCoefficientPrompt = "主働土圧係数を入力してください。";
 constexpr const char* kInertiaHeightPrompt = "上載荷重の慣性力の作用位置を入力して下さい。";
+constexpr const char* kInertiaHeightTooLarge = "「上載荷重の慣性力の作用位置」は1000000以下の値を入力してください。";
 
 SectionOutcome failed(Fault f, std::string message) {
     f.message = std::move(message);
@@ -93,14 +96,19 @@ SectionOutcome Form7::locationCalculation(Location loc, bool quiet) {
     // The inertia of the surcharge at the stem, ticked without its height.
     const bool inertiaCase = in.loadCase == LoadCase::Seismic &&
                              (in.seismicMethod == SeismicMethod::K2 || in.seismicMethod == SeismicMethod::D1);
-    if ((loc == Location::A || loc == Location::B) && inertiaCase && chk_1.Value() == 1 &&
-        !HasLeadingNumber(txt_1.Text())) {
+    const bool stemInertia = (loc == Location::A || loc == Location::B) && inertiaCase && chk_1.Value() == 1;
+    // Ticked without its height (letters count as none), or with one no wall comes near.
+    const char* inertiaRefusal = !stemInertia                              ? nullptr
+                                 : !HasLeadingNumber(txt_1.Text())         ? kInertiaHeightPrompt
+                                 : std::fabs(Val(txt_1.Text())) > 1e6      ? kInertiaHeightTooLarge
+                                                                           : nullptr;
+    if (inertiaRefusal) {
         if (!quiet) {
-            errorBox(kInertiaHeightPrompt);
+            errorBox(inertiaRefusal);
             (void)txt_1.SetFocus();
         }
         r.bar->setListIndex(-1);
-        return failed(makeFault(FaultCause::OutOfRange, "y3", kInputInertiaHeight), kInertiaHeightPrompt);
+        return failed(makeFault(FaultCause::OutOfRange, "y3", kInputInertiaHeight), inertiaRefusal);
     }
 
     LocationCalcResult result = calculateLocation(app().vars(), in, loc);

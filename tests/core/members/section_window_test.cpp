@@ -188,6 +188,12 @@ TEST_F(SectionWindowTest, SurchargeInertiaUnderMethodTwo) {
     EXPECT_EQ(focused(), "Form7.txt_1");
     EXPECT_EQ(f.Combo1.Text(), "");
     f.txt_1.setText("");
+    ui.type(f.txt_1, "2000000");
+    expectCheckError("「上載荷重の慣性力の作用位置」は1000000以下の値を入力してください。");
+    pickBar(kA, 4);
+    EXPECT_EQ(focused(), "Form7.txt_1");
+    EXPECT_EQ(f.Combo1.Text(), "");
+    f.txt_1.setText("");
 
     ui.type(f.txt_1, "2.5");
     pickBar(kA, 4);
