@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 PACKAGES=(build-essential cmake qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-ipafont-mincho fonts-ipafont-gothic poppler-utils)
+          libbenchmark-dev fonts-ipafont-mincho fonts-ipafont-gothic fonts-vlgothic poppler-utils)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

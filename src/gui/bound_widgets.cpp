@@ -497,6 +497,26 @@ void BoundPicture::mouseReleaseEvent(QMouseEvent* e) {
         binding.control->userClick();
 }
 
+void BoundPicture::wheelEvent(QWheelEvent* e) {
+    if (binding.live()) {
+        const QPoint d = e->angleDelta();
+        const bool sideways = (e->modifiers() & Qt::ShiftModifier) || std::abs(d.x()) > std::abs(d.y());
+        const ControlKind wanted = sideways ? ControlKind::HScrollBar : ControlKind::VScrollBar;
+        for (Control* c : binding.control->form().controls()) {
+            if (c->kind() != wanted || !c->Visible() || !c->Enabled()) continue;
+            if (QWidget* bar = binding.frontEnd->widgetFor(*c)) {
+                // The bar takes the wheel as a wheel over the bar itself.
+                QWheelEvent turned(e->position(), e->globalPosition(), e->pixelDelta(), sideways && d.x() == 0 ? QPoint(d.y(), 0) : d,
+                                   e->buttons(), e->modifiers() & ~Qt::ShiftModifier, e->phase(), e->inverted(), e->source());
+                QCoreApplication::sendEvent(bar, &turned);
+                e->accept();
+                return;
+            }
+        }
+    }
+    SurfaceWidget::wheelEvent(e);
+}
+
 // ------------------------------------------------------------------------------ windows
 ChildWindow::ChildWindow(FrontEnd& fe, Form& f) : form(&f), fe_(fe) {
     setAttribute(Qt::WA_DeleteOnClose, false);

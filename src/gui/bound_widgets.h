@@ -200,6 +200,9 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    // The wheel over a picture scrolls the window's scroll bar (the horizontal one with Shift
+    // or a sideways wheel), as the user moving it would; a window without one lets it pass.
+    void wheelEvent(QWheelEvent* e) override;
 };
 
 // The frame of a window: the close box asks the core, which decides.

@@ -280,9 +280,9 @@ TEST_F(GalleryGui, TextBoxFollowsTheControl) {
     EXPECT_FALSE(le->isEnabled());
     EXPECT_FALSE(widget<QLineEdit>(g->Text2)->isVisible());
     EXPECT_EQ(le->selectedText(), QStringLiteral("壁 "));
-    // 15 twips to a pixel; "ＭＳ ゴシック" 9 pt as IPAGothic of 12 pixels.
+    // 15 twips to a pixel; "ＭＳ ゴシック" 9 pt as VL Gothic (IPAGothic after it) of 12 pixels.
     EXPECT_EQ(le->geometry(), QRect(8, 8, 160, 20));
-    EXPECT_EQ(le->font().family(), QStringLiteral("IPAGothic"));
+    EXPECT_EQ(le->font().families(), (QStringList{QStringLiteral("VL Gothic"), QStringLiteral("IPAGothic")}));
     EXPECT_EQ(le->font().pixelSize(), 12);
 }
 

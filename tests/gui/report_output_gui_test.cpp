@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,24 @@ TEST(ReportOutputGui, PrintImageWindowThroughRealWidgets) {
     bar->setValue(3000);
     EXPECT_EQ(w->VScroll1.Value(), 3000);
     EXPECT_EQ(picture->y(), -3000 / 15);
+    // The wheel over the page scrolls it: down, back up, and sideways with Shift.
+    auto wheel = [&](QPoint delta, Qt::KeyboardModifiers mods) {
+        QWheelEvent e(QPointF(50, 50), picture->mapToGlobal(QPointF(50, 50)), QPoint(), delta, Qt::NoButton, mods,
+                      Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(picture, &e);
+    };
+    wheel(QPoint(0, -120), Qt::NoModifier);
+    EXPECT_GT(w->VScroll1.Value(), 3000);
+    EXPECT_EQ(picture->y(), -w->VScroll1.Value() / 15);
+    const int down = w->VScroll1.Value();
+    wheel(QPoint(0, 120), Qt::NoModifier);
+    EXPECT_EQ(w->VScroll1.Value(), 3000);
+    EXPECT_NE(down, 3000);
+    if (w->HScroll1.Max() > 0) {
+        wheel(QPoint(0, -120), Qt::ShiftModifier);
+        EXPECT_GT(w->HScroll1.Value(), 0);
+        EXPECT_EQ(w->VScroll1.Value(), 3000);
+    }
     // 閉じる through the menu bar: the window goes and the toolbar comes back.
     QAction* close = fe.actionFor(*w->Men_Cls);
     ASSERT_TRUE(close);

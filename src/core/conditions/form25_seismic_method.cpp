@@ -1,8 +1,11 @@
 #include "conditions/form25_seismic_method.h"
 
+#include <cmath>
+
 #include "app/app.h"
 #include "conditions/form3_design_conditions.h"
 #include "members/form7_section.h"
+#include "model/numbers.h"
 #include "ui/option_group.h"
 #include "wall/form4_dimensions.h"
 
@@ -120,15 +123,18 @@ void Form25::cmd1_Click() {
         (void)opt_K1.SetFocus();
         return;
     }
-    if (Text1.Text().empty()) {
-        errorBox("水平震度を入力して下さい。");
-        (void)caretAtStart(Text1);
-        return;
-    }
-    if (Text2.Text().empty()) {
-        errorBox("鉛直震度を入力して下さい。");
-        (void)caretAtStart(Text2);
-        return;
+    // Letters count as an empty box; no seismic coefficient is near 1000000.
+    for (auto [box, name] : {std::pair<TextBox*, const char*>{&Text1, "水平震度"}, {&Text2, "鉛直震度"}}) {
+        if (!HasLeadingNumber(box->Text())) {
+            errorBox(std::string(name) + "を入力して下さい。");
+            (void)caretAtStart(*box);
+            return;
+        }
+        if (std::fabs(Val(box->Text())) > 1e6) {
+            errorBox(std::string("「") + name + "」は1000000以下の値を入力してください。");
+            (void)caretAtStart(*box);
+            return;
+        }
     }
     App& a = app();
     if (a.Form3().opt_D.Value() && !opt_A.Value() && !opt_B.Value() && !opt_C.Value()) {

@@ -5,6 +5,7 @@
 #include "calc/conditions/form3_cmd3_validation.h"
 #include "members/form7_section.h"
 #include "model/numbers.h"
+#include "shell/mdiform1_main_window.h"
 #include "ui/option_group.h"
 #include "ui/utf8.h"
 #include "wall/form14_check_method_normal.h"
@@ -348,6 +349,13 @@ void Form3::Form_Load() {
     app().vars().ActiveInputWindow = 1;
     for (const char* s : kSoilsBuilding) cbo1.AddItem(s);
     for (const char* s : kSoilsBuilding) cbo2.AddItem(s);
+}
+
+void Form3::Form_QueryUnload(int& Cancel, UnloadMode mode) {
+    if (mode != UnloadMode::CloseBox) return;
+    // Close unloads this window itself when the user agrees.
+    Cancel = 1;
+    app().MDIForm1().Men_FCls_Click();
 }
 
 void Form3::Form_Activate() {
@@ -738,6 +746,8 @@ std::optional<std::pair<TextBox*, std::string>> Form3::limitRefusal() {
     const std::string above0 = "は0より大きい値を入力してください。";
     const std::string angleRange = "は0以上90未満の値を入力してください。";
     const std::string atLeast0 = "は0以上の値を入力してください。";
+    const std::string atMost = "は1000000以下の値を入力してください。";
+    constexpr double kLargest = 1e6;
     struct Limit {
         bool holds;
         TextBox* box;
@@ -758,6 +768,17 @@ std::optional<std::pair<TextBox*, std::string>> Form3::limitRefusal() {
         {notNegative(v.Mu), &Text9, "底面の摩擦係数" + atLeast0},
         {notNegative(v.KA), &Text15, "主働土圧係数" + atLeast0},
         {!opt4.Value() || positive(v.Ft_E), &Text13, "短期の鉄筋の許容引張応力度" + above0},
+        // No real wall comes near 1000000 in any of these units: a larger value would only
+        // give numbers too long to read.
+        {v.Fc <= kLargest, &Text2, "コンクリートの設計基準強度" + atMost},
+        {v.Ft_J <= kLargest, &Text3, "鉄筋の許容引張応力度" + atMost},
+        {v.Fe_J <= kLargest, &Text4, "許容地耐力度" + atMost},
+        {v.Gamma_s <= kLargest, &Text5, "土の単位体積重量" + atMost},
+        {v.Gamma_c <= kLargest, &Text6, "鉄筋コンクリートの単位体積重量" + atMost},
+        {v.C <= kLargest, &Text14, "土の粘着力" + atMost},
+        {v.Mu <= kLargest, &Text9, "底面の摩擦係数" + atMost},
+        {v.KA <= kLargest, &Text15, "主働土圧係数" + atMost},
+        {!opt4.Value() || v.Ft_E <= kLargest, &Text13, "短期の鉄筋の許容引張応力度" + atMost},
     };
     for (const Limit& l : limits)
         if (!l.holds) return std::make_pair(l.box, l.message);

@@ -162,6 +162,9 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    // The close box is the main window's Close: the same question, then no design is left
+    // (windows, menus and toolbar as after Close); Cancel changes nothing.
+    void Form_QueryUnload(int& Cancel, UnloadMode mode) override;
 
 private:
     void routeChange(bool building);

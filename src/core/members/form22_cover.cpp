@@ -88,12 +88,12 @@ void Form22::cmd1_Click() {
     };
     for (Member& m : members) {
         if (&m.box != &text1 && !m.box.Visible()) continue;
-        if (m.box.Text().empty()) return refuse(m.box, m.missing);
+        if (!HasLeadingNumber(m.box.Text())) return refuse(m.box, m.missing);  // letters count as empty
     }
-    // A cover must be a number the calculation can hold.
+    // A cover must be a number the calculation can hold, and no real wall's is near 1000000.
     for (Member& m : members) {
         if (&m.box != &text1 && !m.box.Visible()) continue;
-        if (!fitsSingle(Val(m.box.Text()))) return refuse(m.box, m.tooLarge);
+        if (const double v = Val(m.box.Text()); !fitsSingle(v) || v > 1e6) return refuse(m.box, m.tooLarge);
     }
 
     App& a = app();

@@ -382,7 +382,7 @@ void Form7::cmd6_Click() { app().Form22().showDialog(); }
 // --- messages
 
 bool Form7::Tyuui() {
-    if (!Text7.Text().empty()) return true;
+    if (HasLeadingNumber(Text7.Text())) return true;  // letters count as an empty box
     errorBox("主働土圧係数を入力してください。");
     if (Text7.SetFocus()) Text7.setSelStart(0);
     return false;

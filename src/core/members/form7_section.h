@@ -228,7 +228,7 @@ public:
     // The stress messages (OK only, no title).
     void Er_Syurui();    // "鉄筋の種類を選択してください。"
     void Er_Kankaku1();  // "設計上の鉄筋の間隔を入力してください。"
-    void Er_Kankaku2();  // "設計の鉄筋の間隔を計算値よりも小さくしてください。"
+    void Er_Kankaku2(Location loc);  // "Ａの設計の鉄筋の間隔を計算値よりも小さくしてください。"
     // The stress check of one location: σc, σs, τc and the judgement with their colours,
     // one beep for an NG. A fault shows its message and leaves the row's results empty.
     void Ouryoku(Location loc);

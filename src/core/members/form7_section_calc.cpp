@@ -1,6 +1,8 @@
 // The calculations of the section window: TEKKIN, Doatu, the location calculations (a bar
 // picked) and "応力度計算" with the stress checks; each in its window form (messages) and its
 // quiet form (the opening of a project file).
+#include <cmath>
+
 #include "app/app.h"
 #include "calc/members/form7_cmd_r_location_calculation.h"
 #include "calc/members/form7_doatu_member_earth_pressure.h"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr const char* kCoefficientPrompt = "主働土圧係数を入力してください。";
 constexpr const char* kInertiaHeightPrompt = "上載荷重の慣性力の作用位置を入力して下さい。";
+constexpr const char* kInertiaHeightTooLarge = "「上載荷重の慣性力の作用位置」は1000000以下の値を入力してください。";
 
 SectionOutcome failed(Fault f, std::string message) {
     f.message = std::move(message);
@@ -84,7 +87,7 @@ void Form7::Combo_Click(Location loc) {
 SectionOutcome Form7::locationCalculation(Location loc, bool quiet) {
     const Row r = row(loc);
     // Tyuui: without a coefficient nothing is computed and the pick is undone.
-    if (Text7.Text().empty()) {
+    if (!HasLeadingNumber(Text7.Text())) {
         if (!quiet) (void)Tyuui();
         r.bar->setListIndex(-1);
         return failed(makeFault(FaultCause::CoefficientMissing, "KA_Danmen", kInputCoefficient), kCoefficientPrompt);
@@ -93,13 +96,19 @@ SectionOutcome Form7::locationCalculation(Location loc, bool quiet) {
     // The inertia of the surcharge at the stem, ticked without its height.
     const bool inertiaCase = in.loadCase == LoadCase::Seismic &&
                              (in.seismicMethod == SeismicMethod::K2 || in.seismicMethod == SeismicMethod::D1);
-    if ((loc == Location::A || loc == Location::B) && inertiaCase && chk_1.Value() == 1 && txt_1.Text().empty()) {
+    const bool stemInertia = (loc == Location::A || loc == Location::B) && inertiaCase && chk_1.Value() == 1;
+    // Ticked without its height (letters count as none), or with one no wall comes near.
+    const char* inertiaRefusal = !stemInertia                              ? nullptr
+                                 : !HasLeadingNumber(txt_1.Text())         ? kInertiaHeightPrompt
+                                 : std::fabs(Val(txt_1.Text())) > 1e6      ? kInertiaHeightTooLarge
+                                                                           : nullptr;
+    if (inertiaRefusal) {
         if (!quiet) {
-            errorBox(kInertiaHeightPrompt);
+            errorBox(inertiaRefusal);
             (void)txt_1.SetFocus();
         }
         r.bar->setListIndex(-1);
-        return failed(makeFault(FaultCause::OutOfRange, "y3", kInputInertiaHeight), kInertiaHeightPrompt);
+        return failed(makeFault(FaultCause::OutOfRange, "y3", kInputInertiaHeight), inertiaRefusal);
     }
 
     LocationCalcResult result = calculateLocation(app().vars(), in, loc);
@@ -135,8 +144,10 @@ void Form7::Er_Syurui() { desktop().MsgBox("鉄筋の種類を選択してくだ
 void Form7::Er_Kankaku1() {
     desktop().MsgBox("設計上の鉄筋の間隔を入力してください。", MsgButtons::OK, MsgIcon::None, 1, "");
 }
-void Form7::Er_Kankaku2() {
-    desktop().MsgBox("設計の鉄筋の間隔を計算値よりも小さくしてください。", MsgButtons::OK, MsgIcon::None, 1, "");
+void Form7::Er_Kankaku2(Location loc) {
+    static constexpr const char* kLetters[] = {"Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "Ｆ", "Ｇ"};
+    desktop().MsgBox(std::string(kLetters[indexOf(loc)]) + "の設計の鉄筋の間隔を計算値よりも小さくしてください。",
+                     MsgButtons::OK, MsgIcon::None, 1, "");
 }
 
 SectionOutcome Form7::stressCheck(Location loc, bool quiet) {
@@ -178,8 +189,14 @@ void Form7::cmd1_Click() {
     const SectionInput in = sectionInput();
     readDesignSpacings(v, in);
 
-    if (Text7.Text().empty()) {
+    // Letters count as an empty box.
+    if (!HasLeadingNumber(Text7.Text())) {
         errorBox("主働土圧係数を入力又は計算してください。");
+        (void)caretAtStart(Text7);
+        return;
+    }
+    if (Val(Text7.Text()) > 1e6) {
+        errorBox("「主働土圧係数」は1000000以下の値を入力してください。");
         (void)caretAtStart(Text7);
         return;
     }
@@ -204,7 +221,7 @@ void Form7::cmd1_Click() {
         // A spacing beyond what a single holds is wider than any computed one.
         const double typed = Val(r.design->Text());
         if (!r.computed->Caption().empty() && (designSpacingTooWide(v, loc) || !fitsSingle(typed))) {
-            Er_Kankaku2();
+            Er_Kankaku2(loc);
             (void)caretAtStart(*r.design);
             return;
         }

@@ -9,6 +9,15 @@
 
 namespace didu {
 
+bool HasLeadingNumber(std::string_view text) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    if (i < n && text[i] == '.') ++i;
+    return i < n && text[i] >= '0' && text[i] <= '9';
+}
+
 double Val(std::string_view text) {
     std::size_t i = 0;
     const std::size_t n = text.size();

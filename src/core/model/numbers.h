@@ -16,6 +16,9 @@ inline constexpr double PI = 3.14159;
 // non-numeric text reads as 0; full-width digits read as 0. A number beyond the
 // range of a double reads as the largest finite double of its sign.
 double Val(std::string_view text);
+// Whether the text starts with a number by the leading-number rule ("1.5m", " -2", ".5"):
+// text without one ("abc", "ｘ", "-", ".") reads as 0 only because nothing was there.
+bool HasLeadingNumber(std::string_view text);
 
 // Patterns: "0", "0.0", "0.0#", "0.0##", "0.00", "0.00#", "0.00##", "0.000", "0.0000",
 // "0.00000", "0.0###" and "##,###" (which prints 0 as empty text). Rounding is half

@@ -46,6 +46,14 @@ void PrintCursor::Line(double x1, double y1, double x2, double y2) {
     y_ = d;
 }
 
+void PrintCursor::startRun(double size) {
+    x_ = 0.0;
+    y_ = 0.0;
+    setFontSize(size);
+    if (color_ != kBlack) setForeColor(kBlack);
+    if (style_ != LineStyle::Solid) setDrawStyle(LineStyle::Solid);
+}
+
 void PrintCursor::setFontSize(double points) {
     size_ = points;
     surface_.fontSize(static_cast<float>(points));

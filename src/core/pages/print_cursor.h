@@ -63,6 +63,10 @@ public:
     Style style() const { return {size_, color_, style_}; }
     void restore(const Style& s);
 
+    // The start of a print run on a cursor that outlives runs: position (0, 0), the given
+    // size, black and solid lines, whatever the last run left.
+    void startRun(double size);
+
 private:
     void printPlaced(const std::vector<std::string_view>& items);
     OutputSurface& surface_;

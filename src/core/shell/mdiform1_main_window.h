@@ -70,6 +70,12 @@ public:
 protected:
     void Form_Load() override;
     void Form_QueryUnload(int& Cancel, UnloadMode mode) override;
+
+private:
+    // The folder the file dialogs start in: the current file's, else the last one a file
+    // dialog chose a file in during this run, else ~/didu or the home folder.
+    std::string dialogFolder() const;
+    std::string lastFolder_;
 };
 
 }  // namespace didu

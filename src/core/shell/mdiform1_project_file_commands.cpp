@@ -16,7 +16,8 @@ namespace {
 
 constexpr const char* kFilter = "didu(.rcy)|*.rcy";
 
-// The folder the file dialogs start in: ~/didu when it exists, else the home folder.
+// The folder the file dialogs start in when no file was chosen: ~/didu when it exists, else
+// the home folder.
 std::string startFolder() {
     const char* home = std::getenv("HOME");
     if (!home || !*home) return {};
@@ -24,6 +25,15 @@ std::string startFolder() {
     const std::filesystem::path didu = std::filesystem::path(home) / "didu";
     if (std::filesystem::is_directory(didu, ec)) return didu.string();
     return home;
+}
+
+// The folder of a file, when it is a folder that exists.
+std::string folderOf(const std::string& path) {
+    if (path.empty()) return {};
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::absolute(path, ec).parent_path();
+    if (ec || !std::filesystem::is_directory(folder, ec)) return {};
+    return folder.string();
 }
 
 void fileErrorBox(Desktop& d, const std::string& message) {
@@ -39,16 +49,23 @@ std::optional<std::string> saveTo(App& app, const std::string& path) {
 
 }  // namespace
 
+std::string MDIForm1::dialogFolder() const {
+    if (std::string f = folderOf(CommonDialog1.FileName()); !f.empty()) return f;
+    if (std::error_code ec; !lastFolder_.empty() && std::filesystem::is_directory(lastFolder_, ec)) return lastFolder_;
+    return startFolder();
+}
+
 // Open: the file is read and decoded as a whole before anything of the design on screen is
 // discarded; a file that cannot be taken leaves the design, the title and the file name.
 void MDIForm1::FileOpen() {
     const std::string previous = CommonDialog1.FileName();
     CommonDialog1.DialogTitle = "diduを開く";
-    CommonDialog1.InitDir = startFolder();
+    CommonDialog1.InitDir = dialogFolder();
     CommonDialog1.Filter = kFilter;
     CommonDialog1.setFileName("");
     if (!CommonDialog1.ShowOpen() || CommonDialog1.FileName().empty()) return;  // cancelled: no file name
     const std::string path = CommonDialog1.FileName();
+    if (std::string f = folderOf(path); !f.empty()) lastFolder_ = f;
 
     projectfile::ReadFile file = projectfile::readProjectFile(path);
     if (file.refusal) {
@@ -84,11 +101,12 @@ void MDIForm1::FileUpdate() {
 void MDIForm1::Men_FSav_Click() {
     const std::string previous = CommonDialog1.FileName();
     CommonDialog1.DialogTitle = "diduの保存";
-    CommonDialog1.InitDir = startFolder();
+    CommonDialog1.InitDir = dialogFolder();
     CommonDialog1.Filter = kFilter;
     CommonDialog1.setFileName("");
     if (!CommonDialog1.ShowSave() || CommonDialog1.FileName().empty()) return;  // cancelled: no file name
     const std::string path = CommonDialog1.FileName();
+    if (std::string f = folderOf(path); !f.empty()) lastFolder_ = f;
     CommonDialog1.setFileName(previous);
 
     // Asked whenever something stands under the name, also when it cannot be read.

@@ -1,8 +1,12 @@
 #include "shell/project_file_open.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 #include <utility>
 
@@ -27,14 +31,32 @@ namespace didu::projectfile {
 
 ReadFile readProjectFile(const std::string& path) {
     ReadFile r;
-    std::ifstream in(path, std::ios::binary);
-    if (path.empty() || !in) {
+    // Read through the system calls: a folder, or a file that opens but cannot be read, is
+    // refused with the system's reason.
+    const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         r.refusal = "ファイルを開けませんでした。\n" + path;
         return r;
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        r.refusal = "ファイルを読み込めませんでした。\n" + path;
+    std::string bytes;
+    int err = 0;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) err = errno;
+    else if (S_ISDIR(st.st_mode)) err = EISDIR;
+    char buffer[65536];
+    while (err == 0) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno != EINTR) err = errno;
+        } else if (n == 0) {
+            break;
+        } else {
+            bytes.append(buffer, static_cast<size_t>(n));
+        }
+    }
+    ::close(fd);
+    if (err != 0) {
+        r.refusal = "ファイルを読み込めませんでした（" + std::string(std::strerror(err)) + "）。\n" + path;
         return r;
     }
     if (bytes.empty()) {
@@ -46,7 +68,13 @@ ReadFile readProjectFile(const std::string& path) {
         r.refusal = "ファイルの内容を読み取れません（didu のファイルではありません）。\n" + path;
         return r;
     }
-    r.lines = splitLines(*text);
+    std::vector<std::string> lines = splitLines(*text);
+    // Every line in its form before anything is applied: a foreign or cut file is refused whole.
+    if (auto wrong = firstLineOutOfForm(lines)) {
+        r.refusal = *wrong + "\n" + path;
+        return r;
+    }
+    r.lines = std::move(lines);
     return r;
 }
 
@@ -216,7 +244,6 @@ std::vector<std::string> Opening::run() {
     App& a = app_;
     Desktop& d = a.desktop();
     auto& v = a.vars();
-    const bool complete = lines_.size() >= static_cast<size_t>(kLineCount);
     // A file of the road-earthwork route opens on the building-standard route, which is
     // the only one the window offers.
     const std::string* routeLine = line(2);
@@ -251,9 +278,17 @@ std::vector<std::string> Opening::run() {
         apply(112, 115);
 
         a.Form7().QuietCalculations = true;
-        apply(116, 128);
-        section(a.Form7().TEKKINQuiet());
-        if (a.Form7().opt2.Value()) section(a.Form7().DoatuQuiet());
+        apply(116, 121);
+        if (a.Form7().opt2.Value()) {
+            // The coefficient is computed, not read: the bar lists, whose actions compute
+            // their rows with it, are applied once it is recomputed from the file's inputs.
+            section(a.Form7().TEKKINQuiet());
+            section(a.Form7().DoatuQuiet());
+            apply(122, 128);
+        } else {
+            apply(122, 128);
+            section(a.Form7().TEKKINQuiet());
+        }
         apply(129, 178);
 
         // First pass.
@@ -308,8 +343,8 @@ std::vector<std::string> Opening::run() {
             front.opt1.setEnabled(false);
         }
 
-        // Line 179; an incomplete file leaves the flag never set.
-        const std::string* flag = complete ? line(kLineCount) : nullptr;
+        // Line 179; a file of 178 lines leaves the flag never set.
+        const std::string* flag = line(kLineCount);
         if (flag) {
             if (auto n = readFlag(*flag)) v.Delta_CalcFlag = *n;
             else v.Delta_CalcFlag.unset();
@@ -356,9 +391,6 @@ std::vector<std::string> Opening::run() {
     for (const std::string& p : quiet.prompts) note(p);
 
     std::vector<std::string> out;
-    if (!complete)
-        out.push_back("ファイルの行が足りません（" + std::to_string(lines_.size()) + "行）。" +
-                      "ある行までを読み込み、残りは初期の状態のままです。");
     if (road)
         out.push_back("道路土工（擁壁工指針）の計算方法で保存されたファイルです。"
                       "建築基準法、建築基礎構造設計指針の計算方法で計算し直しました。");

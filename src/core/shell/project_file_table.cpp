@@ -278,4 +278,36 @@ std::optional<int> readFlag(std::string_view line) {
     return 0;
 }
 
+std::optional<std::string> lineFormMismatch(LineKind kind, std::string_view line) {
+    switch (kind) {
+        case LineKind::Text:
+        case LineKind::Caption: return std::nullopt;
+        case LineKind::Selection:
+        case LineKind::Visibility: {
+            const std::string_view s = trimBlanks(line);
+            if (equalsIgnoringCase(s, "true") || equalsIgnoringCase(s, "false")) return std::nullopt;
+            return "True または False";
+        }
+        case LineKind::Tick:
+            if (readTick(line)) return std::nullopt;
+            return "0 から 2 までの整数";
+        case LineKind::Entry:
+            if (readEntry(line)) return std::nullopt;
+            return "-1 から 20 までの整数";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> firstLineOutOfForm(const std::vector<std::string>& lines) {
+    const std::string refused = "didu のファイルではないか、ファイルが壊れています。\n";
+    for (const LineEntry& entry : lineTable()) {
+        if (static_cast<size_t>(entry.line) > lines.size())
+            return refused + std::to_string(entry.line) + "行目がありません（ファイルは" + std::to_string(lines.size()) +
+                   "行です。" + std::to_string(kControlLines) + "行以上が必要です）。";
+        if (auto what = lineFormMismatch(entry.kind, lines[static_cast<size_t>(entry.line) - 1]))
+            return refused + std::to_string(entry.line) + "行目は " + *what + " のはずです。";
+    }
+    return std::nullopt;
+}
+
 }  // namespace didu::projectfile

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace didu::projectfile {
 
@@ -57,5 +58,13 @@ std::optional<int> readEntry(std::string_view line);
 // Line 179: empty after trimming blanks is "never set" (nothing); the number 0 or 1 is that
 // value; anything else reads as 0.
 std::optional<int> readFlag(std::string_view line);
+
+// --- the form of a file
+// What a line of the kind must hold when it does not hold it ("True または False", ...);
+// nothing when the line is in its form. Texts and captions take any line.
+std::optional<std::string> lineFormMismatch(LineKind kind, std::string_view line);
+// The first line of a file's lines that is not in its form, as the message that refuses the
+// file: fewer than 178 lines name the first missing line. Nothing when every line is in form.
+std::optional<std::string> firstLineOutOfForm(const std::vector<std::string>& lines);
 
 }  // namespace didu::projectfile

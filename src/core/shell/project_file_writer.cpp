@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 #include "app/app.h"
 #include "shell/project_file_codec.h"
@@ -102,10 +104,40 @@ FileBytes encodeLines(const std::vector<std::string>& lines) {
     return out;
 }
 
+namespace {
+
+// mkstemp's six characters.
+bool temporarySuffix(std::string_view s) {
+    if (s.size() != 6) return false;
+    for (char c : s)
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+    return true;
+}
+
+// The hidden temporary files of earlier saves of the same target that never finished (the
+// program was ended mid-write): ".<name>.XXXXXX" regular files in the target's folder.
+void removeLeftovers(const std::filesystem::path& folder, const std::string& name, const std::string& current) {
+    namespace fs = std::filesystem;
+    const std::string prefix = "." + name + ".";
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        if (file.size() != prefix.size() + 6 || file.compare(0, prefix.size(), prefix) != 0) continue;
+        if (!temporarySuffix(std::string_view(file).substr(prefix.size())) || it->path().string() == current) continue;
+        std::error_code kind;
+        if (!fs::is_regular_file(fs::symlink_status(it->path(), kind))) continue;
+        ::unlink(it->path().c_str());
+    }
+}
+
+}  // namespace
+
 std::optional<std::string> writeReplacing(const std::string& path, const std::string& bytes) {
     namespace fs = std::filesystem;
     const std::string failed = "ファイルに保存できませんでした。\n" + path;
     if (path.empty()) return failed;
+    // A write beyond the file-size limit must fail as a write (EFBIG), not end the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     const fs::path target(path);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::string name = ".";  // appended to, not "." + std::string: GCC 12 at -O3 warns falsely (-Wrestrict)
@@ -153,6 +185,7 @@ std::optional<std::string> writeReplacing(const std::string& path, const std::st
         ::unlink(temp.c_str());
         return failed + "\n" + std::strerror(err);
     }
+    removeLeftovers(folder, target.filename().string(), temp);
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #include "wall/form21_check_method_seismic.h"
 
+#include <cmath>
+
 #include "app/app.h"
 #include "members/form7_section.h"
 #include "model/numbers.h"
@@ -117,8 +119,14 @@ void Form21::cmd1_Click() {
         return refuse("底版の有効載荷面積に対する検討方法をチェックして下さい。");
     // A height beyond single precision has no place on the wall either.
     const double height = Val(txt1.Text());
-    if ((chk1.Value() == 1 && txt1.Text().empty()) || !fitsSingle(height)) {
+    // Letters count as an empty box.
+    if ((chk1.Value() == 1 && !HasLeadingNumber(txt1.Text())) || !fitsSingle(height)) {
         refuse("上載荷重の慣性力の作用位置を入力して下さい。");
+        (void)txt1.SetFocus();
+        return;
+    }
+    if (std::fabs(height) > 1e6) {
+        refuse("「上載荷重の慣性力の作用位置」は1000000以下の値を入力してください。");
         (void)txt1.SetFocus();
         return;
     }

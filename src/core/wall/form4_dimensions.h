@@ -82,7 +82,7 @@ public:
     Label Label21{*this, "Label21", "kN/m2"};
     Label Label22{*this, "Label22", "上載荷重"};  // cyan
     TextBox Text19{*this, "Text19"};  // q_Zenmen: surcharge over the toe, kN/m2 (cyan)
-    Label Label23{*this, "Label23", "kNm2"};
+    Label Label23{*this, "Label23", "kN/m2"};
 
     // --- fixed texts of the sketch
     Label Label45{*this, "Label45", "背面土"};

@@ -10,6 +10,7 @@
 #include "wall/form14_check_method_normal.h"
 #include "wall/form21_check_method_seismic.h"
 #include "wall/form4_dimensions.h"
+#include "calc/wall/wall_fault_message.h"
 
 namespace didu {
 
@@ -18,6 +19,8 @@ namespace {
 constexpr const char* kDimension = "寸法を入力してください。";
 constexpr const char* kSurcharge = "上載荷重を入力してください。";
 constexpr const char* kFenceHeight = "フェンスの高さを入力してください。";
+constexpr double kLargest = 1e6;  // no real wall comes near it, in m or kN/m2
+constexpr const char* kTooLarge = "は1000000以下の値を入力してください。";
 
 // A box's number as a design variable holds it; a number beyond single precision is kept
 // at the largest single of its sign, so that the checks below still see its sign, and the
@@ -41,26 +44,28 @@ void Form4::cmd3_Click() {
     v.q_Haimen = storable(Text18);
 
     auto refuse = [this](const char* message) { errorBox(message); };
-    auto refuseIn = [this](TextBox& box, const char* message) {
+    auto refuseIn = [this](TextBox& box, const std::string& message) {
         errorBox(message);
         (void)caretAtStart(box);
     };
 
+    // Text without a leading number ("abc") counts as empty, not as 0.
+    auto noNumber = [](const TextBox& box) { return !HasLeadingNumber(box.Text()); };
     if (Text1.Text().empty()) return refuseIn(Text1, "§番号を入力してください。");
     if (Text2.Text().empty()) return refuseIn(Text2, "擁壁の記号を入力してください。");
     for (TextBox* box : {&Text3, &Text4, &Text5, &Text10, &Text14, &Text11, &Text12, &Text6, &Text7, &Text13, &Text16,
                          &Text17}) {
-        if (box->Text().empty()) return refuseIn(*box, kDimension);
+        if (noNumber(*box)) return refuseIn(*box, kDimension);
     }
-    if (Text18.Text().empty()) return refuseIn(Text18, kSurcharge);
-    auto zeroOrEmpty = [](const TextBox& box) { return box.Text().empty() || box.Text() == "0"; };
+    if (noNumber(Text18)) return refuseIn(Text18, kSurcharge);
+    auto zeroOrEmpty = [&](const TextBox& box) { return noNumber(box) || box.Text() == "0"; };
     const bool heel = v.B_Kakato != 0 || v.Kakato_EndT != 0;
     if (heel && zeroOrEmpty(Text7)) return refuseIn(Text7, kDimension);
     if (heel && zeroOrEmpty(Text12)) return refuseIn(Text12, kDimension);
     const bool toe = v.B0 != 0 || v.Tsumasaki_EndT != 0;
     if (toe && zeroOrEmpty(Text9)) return refuseIn(Text9, kDimension);
     if (toe && zeroOrEmpty(Text13)) return refuseIn(Text13, kDimension);
-    if (toe && Text19.Text().empty()) return refuseIn(Text19, kSurcharge);
+    if (toe && noNumber(Text19)) return refuseIn(Text19, kSurcharge);
     if (chk1.Value() == 1 && v.q_Haimen < 5)
         return refuseIn(Text18, "上載荷重から５kN/m2を差し引いて算定する場合は、背面上載荷重を５kN/m2以上にしてください。");
     if (Frame2.Visible() && !opt3.Value() && !opt4.Value())
@@ -110,7 +115,7 @@ void Form4::cmd3_Click() {
             return a.Form21().showDialog();
         }
     }
-    if (normal && chk_F.Value() == 1 && Text15.Text().empty()) return refuseIn(Text15, kFenceHeight);
+    if (normal && chk_F.Value() == 1 && noNumber(Text15)) return refuseIn(Text15, kFenceHeight);
     if (!opt1.Value() && !opt2.Value()) {
         refuse("土圧の鉛直成分の参入の有無を選択してください。");
         opt1.setValue(true);
@@ -121,17 +126,13 @@ void Form4::cmd3_Click() {
     const bool haunchWidth = Val(Text16.Text()) != 0, haunchHeight = Val(Text17.Text()) != 0;
     if (haunchWidth && !haunchHeight) return refuseIn(Text17, kDimension);
     if (haunchHeight && !haunchWidth) return refuseIn(Text16, kDimension);
-    // No dimension or load is negative.
-    struct Box {
-        TextBox* box;
-        const char* message;
-    };
-    const Box boxes[] = {{&Text3, kDimension},  {&Text4, kDimension},  {&Text5, kDimension},   {&Text10, kDimension},
-                         {&Text14, kDimension}, {&Text11, kDimension}, {&Text12, kDimension},  {&Text6, kDimension},
-                         {&Text7, kDimension},  {&Text13, kDimension}, {&Text16, kDimension},  {&Text17, kDimension},
-                         {&Text18, kSurcharge}, {&Text9, kDimension},  {&Text19, kSurcharge}, {&Text15, kFenceHeight}};
-    for (const Box& b : boxes) {
-        if (Val(b.box->Text()) < 0) return refuseIn(*b.box, b.message);
+    // No dimension or load is negative or beyond any real wall; each refusal names its box.
+    for (TextBox* box : {&Text3, &Text4, &Text5, &Text10, &Text14, &Text11, &Text12, &Text6, &Text7, &Text13, &Text16,
+                         &Text17, &Text18, &Text9, &Text19, &Text15}) {
+        const double value = Val(box->Text());
+        const std::string caption = "「" + inputCaption("Form4." + box->name()) + "」";
+        if (value < 0) return refuseIn(*box, caption + "は0以上の値を入力してください。");
+        if (value > kLargest) return refuseIn(*box, caption + kTooLarge);
     }
 
     if (gamenHyouji(false) == GamenOutcome::Fault) return;  // the focus stays where it was

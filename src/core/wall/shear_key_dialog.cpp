@@ -1,5 +1,7 @@
 #include "wall/shear_key_dialog.h"
 
+#include <cmath>
+
 #include "app/app.h"
 #include "model/numbers.h"
 #include "wall/form4_dimensions.h"
@@ -83,11 +85,14 @@ void ShearKeyDialog::cmd1_Click() {
     // Empty boxes first, in the order height, position, width; then a height or width that
     // reads 0 or less, which would give a key without extent.
     const Check checks[] = {
-        {txt1, txt1.Text().empty(), "突起の高さを入力してください。"},
-        {txt2, txt2.Text().empty(), "突起の位置を入力してください。"},
-        {txt3, txt3.Text().empty(), "突起の巾を入力してください。"},
+        {txt1, !HasLeadingNumber(txt1.Text()), "突起の高さを入力してください。"},  // letters count as empty
+        {txt2, !HasLeadingNumber(txt2.Text()), "突起の位置を入力してください。"},
+        {txt3, !HasLeadingNumber(txt3.Text()), "突起の巾を入力してください。"},
         {txt1, Val(txt1.Text()) <= 0, "突起の高さを入力してください。"},
         {txt3, Val(txt3.Text()) <= 0, "突起の巾を入力してください。"},
+        {txt1, Val(txt1.Text()) > 1e6, "「突起の高さ」は1000000以下の値を入力してください。"},
+        {txt2, std::fabs(Val(txt2.Text())) > 1e6, "「突起の位置」は1000000以下の値を入力してください。"},
+        {txt3, Val(txt3.Text()) > 1e6, "「突起の巾」は1000000以下の値を入力してください。"},
     };
     for (const Check& c : checks) {
         if (!c.refused) continue;

@@ -36,12 +36,12 @@ TEST(CheckedStore, RefusesWhatSinglePrecisionCannotHoldAndKeepsTheValue) {
         SCOPED_TRACE(x);
         Single dst = 7.0;
         const std::optional<Fault> f =
-            store(dst, x, "Sigma_max", {"Form4 の寸法", "計算値が単精度の範囲を超えます。", "Text3"});
+            store(dst, x, "Sigma_max", {"擁壁の寸法", "計算値が大きすぎて計算できません。", "Text3"});
         ASSERT_TRUE(f);
         EXPECT_EQ(f->cause, FaultCause::OutOfRange);
         EXPECT_EQ(f->quantity, "Sigma_max");
-        EXPECT_EQ(f->input, "Form4 の寸法");
-        EXPECT_EQ(f->message, "計算値が単精度の範囲を超えます。");
+        EXPECT_EQ(f->input, "擁壁の寸法");
+        EXPECT_EQ(f->message, "計算値が大きすぎて計算できません。");
         EXPECT_EQ(f->control, "Text3");
         EXPECT_EQ(dst, 7.0);
     }

@@ -48,6 +48,19 @@ TEST_F(SeismicDialogTest, OkChecksInOrder) {
         expectError("水平震度を入力して下さい。");
         ui.click(d.cmd1);
         EXPECT_EQ(focused(), "Form25.Text1");
+        // Letters are no number: refused as an empty box; a value above 1000000 is named.
+        for (const auto& [text, message] : {std::pair<const char*, const char*>{"abc", "水平震度を入力して下さい。"},
+                                            {"ｘ", "水平震度を入力して下さい。"},
+                                            {"2000000", "「水平震度」は1000000以下の値を入力してください。"}}) {
+            SCOPED_TRACE(text);
+            d.Text1.setText("");
+            ui.keys(text);
+            expectError(message);
+            ui.click(d.cmd1);
+            EXPECT_EQ(focused(), "Form25.Text1");
+            EXPECT_TRUE(d.Visible());
+        }
+        d.Text1.setText("");
         ui.keys("0.2\r");
         EXPECT_EQ(focused(), "Form25.Text2");
         expectError("鉛直震度を入力して下さい。");
@@ -247,7 +260,7 @@ TEST_F(ReferenceTest, RoadTablesAndTheSurchargeNote) {
         EXPECT_TRUE(app.desktop().isLoaded<Form23>());
         EXPECT_EQ(captionsOf(app.form<Form23>()),
                   (std::set<std::string>{"背面上載荷重の土圧について", "「宅地造成等規制法施行令の別表第二を用いる場合は、",
-                                         "土圧係数に５KN/m2程度の積載荷重が含まれているこ", "とに留意する。」",
+                                         "土圧係数に５kN/m2程度の積載荷重が含まれているこ", "とに留意する。」",
                                          "宅地防災マニュアルの解説（(株)ぎょうせい）より"}));
     }
     EXPECT_EQ(app.form<Form23>().Caption(), "didu");

@@ -54,6 +54,14 @@ TEST_F(LimitsTest, ConditionsWithoutPhysicalMeaning) {
         {&f.Text9, "0", nullptr},
         {&f.Text15, "-0.35", "主働土圧係数は0以上の値を入力してください。"},
         {&f.Text15, "0", nullptr},
+        // No real wall comes near 1000000 in any unit: larger values would print as numbers
+        // too long to read.
+        {&f.Text2, "1000001", "コンクリートの設計基準強度は1000000以下の値を入力してください。"},
+        {&f.Text4, "1e7", "許容地耐力度は1000000以下の値を入力してください。"},
+        {&f.Text14, "777777777777777777777777777777777", "土の粘着力は1000000以下の値を入力してください。"},
+        {&f.Text9, "2000000", "底面の摩擦係数は1000000以下の値を入力してください。"},
+        {&f.Text15, "1000001", "主働土圧係数は1000000以下の値を入力してください。"},
+        {&f.Text5, "1000000", nullptr},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.box->name() + " " + r.text);

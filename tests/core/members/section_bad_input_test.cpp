@@ -98,7 +98,7 @@ TEST_P(BadSectionInput, ClearMessageOrResult) {
 }
 
 constexpr const char* kNoSpacing = "設計上の鉄筋の間隔を入力してください。";
-constexpr const char* kTooWide = "設計の鉄筋の間隔を計算値よりも小さくしてください。";
+constexpr const char* kTooWide = "Ｂの設計の鉄筋の間隔を計算値よりも小さくしてください。";
 constexpr const char* kNoBars = "必要な鉄筋の本数が0になり、鉄筋の間隔を計算できません。\n主働土圧係数を見直してください。";
 constexpr const char* kNoDepth = "有効高さが0以下になります。\n鉄筋かぶり厚を見直してください。";
 
@@ -113,14 +113,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "設計上の鉄筋の間隔が正しくありません。\n設計上の鉄筋の間隔を見直してください。"},
         BadCase{Box::Spacing, "1e-30", Kind::Error, "0で割る計算になります。\n設計上の鉄筋の間隔を見直してください。"},
         BadCase{Box::Spacing, "0.0001", Kind::Result, ""}, BadCase{Box::Spacing, "50abc", Kind::Result, ""},
-        BadCase{Box::Coefficient, "abc", Kind::Error, kNoBars}, BadCase{Box::Coefficient, "-0.3", Kind::Error, kNoBars},
+        BadCase{Box::Coefficient, "abc", Kind::Error, "主働土圧係数を入力してください。"}, BadCase{Box::Coefficient, "-0.3", Kind::Error, kNoBars},
         BadCase{Box::Coefficient, "1e40", Kind::Error,
                 "計算できる範囲を超える値になります。\n主働土圧係数を見直してください。"},
         BadCase{Box::Coefficient, "1e-40", Kind::Error,
                 "計算できる範囲を超える値になります。\n主働土圧係数を見直してください。"},
-        BadCase{Box::Coefficient, "5", Kind::Result, ""}, BadCase{Box::Cover, "abc", Kind::Result, ""},
-        BadCase{Box::Cover, " ", Kind::Result, ""}, BadCase{Box::Cover, "-100", Kind::Result, ""},
-        BadCase{Box::Cover, "999", Kind::Error, kNoDepth}, BadCase{Box::Cover, "1e30", Kind::Error, kNoDepth},
+        BadCase{Box::Coefficient, "5", Kind::Result, ""}, BadCase{Box::Cover, "abc", Kind::Dialog, "たて壁のかぶり厚さを入力してください。"},
+        BadCase{Box::Cover, " ", Kind::Dialog, "たて壁のかぶり厚さを入力してください。"}, BadCase{Box::Cover, "-100", Kind::Result, ""},
+        BadCase{Box::Cover, "999", Kind::Error, kNoDepth}, BadCase{Box::Cover, "1e30", Kind::Dialog, "たて壁のかぶり厚さが大きすぎます。"},
         BadCase{Box::Cover, "1e40", Kind::Dialog, "たて壁のかぶり厚さが大きすぎます。"}));
 
 }  // namespace

@@ -203,7 +203,8 @@ TEST_F(SectionFlowTest, DesignSpacingAgainstTheStoredComputedSpacing) {
         SCOPED_TRACE(std::string(s.b) + " " + s.e);
         typeSpacing(kB, s.b);
         typeSpacing(kE, s.e);
-        if (s.refused) expectPlain("設計の鉄筋の間隔を計算値よりも小さくしてください。");
+        if (s.refused) expectPlain(std::string(s.focus == std::string("Form7.Text2") ? "Ｂ" : "Ｅ") +
+                                   "の設計の鉄筋の間隔を計算値よりも小さくしてください。");
         ui.click(f7().cmd1);
         EXPECT_EQ(app.vars().ResultsValid, s.refused ? 0 : 1);
         if (s.refused) {
@@ -338,7 +339,7 @@ TEST_F(SectionFlowTest, StressCheckMessagesInOrder) {
         {spacing(kA, "abc"), "設計上の鉄筋の間隔を入力してください。", false, "Form7.Text1"},
         {spacing(kA, "99999"), "設計上の鉄筋の間隔を入力してください。", false, "Form7.Text2"},
         {[&] { computed(kB)(); computed(kC)(); computed(kD)(); computed(kE)(); },
-         "設計の鉄筋の間隔を計算値よりも小さくしてください。", false, "Form7.Text1"},
+         "Ａの設計の鉄筋の間隔を計算値よりも小さくしてください。", false, "Form7.Text1"},
         {computed(kA), "", false, "Form7.cmd1"},
     };
     for (const Step& s : steps) {

@@ -181,6 +181,19 @@ TEST_F(SectionWindowTest, SurchargeInertiaUnderMethodTwo) {
     EXPECT_EQ(f.Label28.Caption(), "");
     pickBar(kC, 6);  // the heel is not concerned
     EXPECT_FALSE(f.Label30.Caption().empty());
+    // Letters are no height: refused as an empty box.
+    ui.type(f.txt_1, "abc");
+    expectCheckError("上載荷重の慣性力の作用位置を入力して下さい。");
+    pickBar(kA, 4);
+    EXPECT_EQ(focused(), "Form7.txt_1");
+    EXPECT_EQ(f.Combo1.Text(), "");
+    f.txt_1.setText("");
+    ui.type(f.txt_1, "2000000");
+    expectCheckError("「上載荷重の慣性力の作用位置」は1000000以下の値を入力してください。");
+    pickBar(kA, 4);
+    EXPECT_EQ(focused(), "Form7.txt_1");
+    EXPECT_EQ(f.Combo1.Text(), "");
+    f.txt_1.setText("");
 
     ui.type(f.txt_1, "2.5");
     pickBar(kA, 4);
@@ -250,8 +263,19 @@ TEST_F(SectionWindowTest, PickWithoutCoefficient) {
     EXPECT_EQ(f.Combo3.Text(), "");
     EXPECT_EQ(f.Label30.Caption(), "");
 
-    // A blank reads as 0: the stem takes no earth pressure and gets no bars.
-    ui.keys(" ");
+    // A blank or letters are no coefficient: refused as an empty box.
+    for (const char* text : {" ", "abc"}) {
+        SCOPED_TRACE(text);
+        f.Text7.setText("");
+        ui.type(f.Text7, text);
+        expectCheckError("主働土圧係数を入力してください。");
+        pickBar(kA, 4);
+        EXPECT_EQ(focused(), "Form7.Text7");
+        EXPECT_EQ(f.Combo1.Text(), "");
+    }
+    // "0" reads as 0: the stem takes no earth pressure and gets no bars.
+    f.Text7.setText("");
+    ui.type(f.Text7, "0");
     expectCheckError("必要な鉄筋の本数が0になり、鉄筋の間隔を計算できません。\n主働土圧係数を見直してください。");
     pickBar(kA, 4);
     EXPECT_EQ(f.Combo1.Text(), "");

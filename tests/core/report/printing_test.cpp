@@ -150,6 +150,34 @@ TEST_F(PrintingTest, OkChecksInOrder) {
     EXPECT_EQ(pages(), "no document");
 }
 
+// The first page number is a whole number from 1 to 1000000; anything else is refused with
+// the focus on its box, and nothing is stored or printed.
+TEST_F(PrintingTest, TheFirstPageNumberIsAWholeNumberFromOne) {
+    wall();
+    section("250");
+    app.vars().FirstPageNumber = 4.0;
+    printRange([&](Form15& f) {
+        ui.click(f.opt1);
+        ui.click(f.chk_P);
+        for (const char* text : {"abc", "0", "-1", "1.5", "1e40", "1000001", "99999999999", "ｘ", "3x"}) {
+            SCOPED_TRACE(text);
+            ui.type(f.txt_P, text);
+            script().expectMsgBox({"最初のページ番号は 1 から 1000000 までの整数で入力してください。", MsgButtons::OK,
+                                   MsgIcon::None, 1, "エラーメッセージ"},
+                                  MsgAnswer::OK);
+            ui.click(f.cmd1);
+            EXPECT_TRUE(f.Visible());
+            EXPECT_EQ(app.desktop().focusedControl(), &f.txt_P);
+            EXPECT_EQ(static_cast<double>(app.vars().FirstPageNumber), 4.0);
+        }
+        ui.type(f.txt_P, " 1000000 ");
+        script().expectPrintDialog(std::nullopt);
+        ui.click(f.cmd1);
+    });
+    EXPECT_EQ(static_cast<double>(app.vars().FirstPageNumber), 1000000.0);
+    EXPECT_EQ(pages(), "no document");
+}
+
 // Printing section pages or the drawing needs a stress check that judged every row that
 // exists; the dialog stays open.
 TEST_F(PrintingTest, NothingComputedIsRefused) {
@@ -242,6 +270,31 @@ TEST_F(PrintingTest, TheDrawingsNumberIsKeptBetweenRuns) {
     print(&Form15::opt3, nullptr, nullptr);
     print(&Form15::opt6, nullptr, "1");
     EXPECT_EQ(pages(), "3 end");
+}
+
+// Each print run starts at the top of its first sheet with the starting size, colour and line
+// style, whatever the last run left (a run of range 3 ends on a footer without a new page).
+TEST_F(PrintingTest, EveryRunStartsAtTheTopOfItsFirstSheet) {
+    wall("1.6", "0.5", false);
+    section("250");
+    auto lastRun = [this] {
+        std::vector<std::string> run;
+        for (const std::string& l : script().printed()) {
+            if (l.rfind("begin", 0) == 0) run.clear();
+            run.push_back(l);
+        }
+        return run;
+    };
+    print(&Form15::opt1, nullptr, "1");
+    const std::vector<std::string> first = lastRun();
+    ASSERT_FALSE(first.empty());
+    ASSERT_EQ(first.back(), "end");
+    print(&Form15::opt3, nullptr, "1");
+    ASSERT_EQ(pages(), "1 / 2 / 3 / 4 end");  // the last page ends on its footer, no new page
+    print(&Form15::opt1, nullptr, "1");
+    const std::vector<std::string> second = lastRun();
+    ASSERT_EQ(second.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(second[i], first[i]) << "operation " << i;
 }
 
 // The print-image window's 印刷 opens the same dialog; the window stays as it was, and the

@@ -213,8 +213,11 @@ TEST_F(MainWindowTest, NewDiscardsTheWindowsItNamesAndKeepsTheOthers) {
     EXPECT_FALSE(app.Form25().opt_K2.Value());
 }
 
+// The close box of the design-conditions window is Close: the same question, the same end.
 TEST_F(MainWindowTest, CloseCancelledChangesNothingAndConfirmedEndsTheDesign) {
+    for (int byCloseBox = 0; byCloseBox < 2; ++byCloseBox)
     for (MsgAnswer answer : {MsgAnswer::Cancel, MsgAnswer::OK}) {
+        SCOPED_TRACE(byCloseBox ? "the close box" : "Close");
         computedDesign("a.rcy");
         ui.type(app.Form3().Text1, "現場");
         const std::string menuBefore = fileMenu();
@@ -222,7 +225,8 @@ TEST_F(MainWindowTest, CloseCancelledChangesNothingAndConfirmedEndsTheDesign) {
         const auto windowsBefore = loaded();
         app.vars().ActiveInputWindow = 2;
         script().expectMsgBox(kCloseQuestion, answer);
-        ui.chooseMenu(main().Men_FCls);
+        if (byCloseBox) ui.close(app.Form3());
+        else ui.chooseMenu(main().Men_FCls);
         if (answer == MsgAnswer::Cancel) {
             EXPECT_EQ(app.vars().ActiveInputWindow, 2);
             EXPECT_EQ(app.vars().F_Katsudou, 1.5);

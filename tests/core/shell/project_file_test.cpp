@@ -1,6 +1,8 @@
 // Save as, Overwrite save and Open through the windows: round trips, refused files, the
 // overwrite question, the code page, incomplete and long files, the flag's three states.
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,10 +15,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../wall/stability_fixture.h"
+#include "window_dump.h"
 #include "members/form22_cover.h"
 #include "members/form7_section.h"
 #include "model/numbers.h"
@@ -299,6 +303,94 @@ TEST_F(ProjectFileTest, ASaveIntoAReadOnlyFolderLeavesTheOldFileWhole) {
 }
 
 
+// A save beyond the file-size limit fails as a write: the message, the old file whole, and
+// the program goes on (in a child process, which the limit binds).
+TEST_F(ProjectFileTest, ASaveBeyondTheFileSizeLimitIsToldAndTheProgramGoesOn) {
+    design();
+    const fs::path a = dir / "a.rcy";
+    saveAs(a);
+    const std::string old = readBytes(a);
+    ui.activate(f3());
+    ui.type(f3().Text1, "川崎市");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{64, 64};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
+        script().expectMsgBox(kOverwriteQuestion, MsgAnswer::OK);
+        script().expectMsgBox({"ファイルに保存できませんでした。\n" + a.string() + "\n" + std::strerror(EFBIG), MsgButtons::OK,
+                               MsgIcon::None, 1, "エラーメッセージ"},
+                              MsgAnswer::OK);
+        try {
+            Desktop::EventScope scope(app.desktop());
+            main().FileUpdate();
+        } catch (...) {
+            ::_exit(4);
+        }
+        ::_exit(script().verify().empty() ? 0 : 5);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readBytes(a), old);
+    std::size_t files = 0;
+    for (const auto& e : fs::directory_iterator(dir)) files += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 1u);  // no temporary file stays
+}
+
+// A save that was ended mid-write left its hidden temporary file: the next save of the same
+// file removes such leftovers of its own name, and nothing else.
+TEST_F(ProjectFileTest, TheNextSaveRemovesLeftoverTemporaryFiles) {
+    design();
+    const fs::path a = dir / "a.rcy";
+    saveAs(a);
+    for (const char* name : {".a.rcy.Ab12Zq", ".a.rcy.zzzzzz", ".a.rcy.toolong1", ".b.rcy.Ab12Zq", "a.rcy.Ab12Zq", ".a.rcy.ab-123"})
+        writeBytes(dir / name, "partial");
+    fs::create_directories(dir / ".a.rcy.Folder");
+    overwrite();
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir)) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".a.rcy.Folder", ".a.rcy.ab-123", ".a.rcy.toolong1", ".b.rcy.Ab12Zq", "a.rcy",
+                                              "a.rcy.Ab12Zq"}));
+}
+
+// The file dialogs start in the current file's folder, else in the last folder a dialog chose
+// a file in during this run, else in the home folder.
+TEST_F(ProjectFileTest, TheFileDialogsStartWhereTheUserWorks) {
+    const fs::path home = dir / "home", one = dir / "one", two = dir / "two";
+    for (const fs::path& p : {home, one, two}) fs::create_directories(p);
+    const char* saved = std::getenv("HOME");
+    const std::string savedHome = saved ? saved : "";
+    ::setenv("HOME", home.c_str(), 1);
+    auto startsIn = [&](const fs::path& folder) {
+        return [folder](const FileDialogRequest& r) { EXPECT_EQ(r.initDir, folder.string()); };
+    };
+    design();
+    // Nothing chosen yet: the home folder.
+    script().expectSaveDialog((one / "a.rcy").string(), startsIn(home));
+    {
+        Desktop::EventScope scope(app.desktop());
+        main().Men_FSav_Click();
+    }
+    // The current file's folder.
+    script().expectOpenDialog("", startsIn(one));  // cancelled: no current file any more
+    ui.chooseMenu(main().Men_FOpn);
+    EXPECT_EQ(main().CommonDialog1.FileName(), "");
+    // No current file: the last folder a dialog chose a file in.
+    script().expectSaveDialog((two / "b.rcy").string(), startsIn(one));
+    {
+        Desktop::EventScope scope(app.desktop());
+        main().Men_FSav_Click();
+    }
+    script().expectOpenDialog((two / "b.rcy").string(), startsIn(two));
+    ui.chooseMenu(main().Men_FOpn);
+    if (saved) ::setenv("HOME", savedHome.c_str(), 1);
+    else ::unsetenv("HOME");
+}
+
 TEST_F(ProjectFileTest, CodePageForms) {
     design();
     const fs::path a = dir / "a.rcy", b = dir / "b.rcy";
@@ -346,32 +438,126 @@ TEST_F(ProjectFileTest, LongFilesUseTheFirst179LinesAndLfAlone) {
     EXPECT_EQ(readBytes(d), readBytes(a));
 }
 
-TEST_F(ProjectFileTest, AFileThatEndsEarlyAppliesItsLinesAndSaysSoOnce) {
+// The design, the windows, the title, the file name, the menus and the toolbar, as text.
+std::string programState(App& app) {
+    std::string out = "file " + app.vars().FileName + "\n";
+    for (Form* f : app.desktop().forms()) out += dumpWindow(*f);
+    const MDIForm1& m = app.MDIForm1();
+    for (const MenuItem* i : {&m.Men_FOvw, &m.Men_FSav, &m.Men_FImg, &m.Men_FPrn})
+        out += "menu " + i->name() + (i->Enabled() ? " enabled\n" : " disabled\n");
+    out += "F " + std::to_string(static_cast<double>(app.vars().F_Katsudou)) + "\n";
+    return out;
+}
+
+// The first line that differs between two states, or nothing.
+std::string firstDifference(const std::string& a, const std::string& b) {
+    std::istringstream x(a), y(b);
+    std::string l, m;
+    for (int n = 1;; ++n) {
+        const bool more = static_cast<bool>(std::getline(x, l)), other = static_cast<bool>(std::getline(y, m));
+        if (!more && !other) return "";
+        if (!more || !other || l != m) return "line " + std::to_string(n) + ": " + l + "  |  " + m;
+    }
+}
+
+// A file that is not a project file, or is cut short, is refused whole before anything
+// changes: the message names the first line out of its form.
+TEST_F(ProjectFileTest, ForeignAndCutFilesAreRefusedWhole) {
     design();
-    const fs::path a = dir / "a.rcy", c = dir / "c.rcy", d = dir / "d.rcy";
+    const fs::path a = dir / "a.rcy";
     saveAs(a);
+    const std::vector<std::string> good = fileLines(a);
+    ASSERT_EQ(good.size(), 179u);
+    auto cut = [&](size_t n) { return std::vector<std::string>(good.begin(), good.begin() + static_cast<long>(n)); };
+    auto with = [&](int line, const char* text) {
+        std::vector<std::string> l = good;
+        l[static_cast<size_t>(line) - 1] = text;
+        return l;
+    };
+    std::vector<std::string> readme;
+    for (int i = 0; i < 200; ++i) readme.push_back(i % 7 == 0 ? "# didu" : "Build with cmake, then run ./run.sh " + std::to_string(i));
+    std::string binary;
+    for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 37) % 256);
+    const std::string refused = "didu のファイルではないか、ファイルが壊れています。\n";
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;  // written as code page 932 lines unless bytes are given
+        std::string bytes;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"readme.rcy", readme, "", refused + "1行目は True または False のはずです。"},
+        {"binary.rcy", {}, binary, "ファイルの内容を読み取れません（didu のファイルではありません）。"},
+        {"empty.rcy", {}, "", "ファイルが空です。"},
+        {"cut10.rcy", cut(10), "", refused + "11行目がありません（ファイルは10行です。178行以上が必要です）。"},
+        {"cut100.rcy", cut(100), "", refused + "101行目がありません（ファイルは100行です。178行以上が必要です）。"},
+        {"cut177.rcy", cut(177), "", refused + "178行目がありません（ファイルは177行です。178行以上が必要です）。"},
+        {"yes.rcy", with(65, "Yes"), "", refused + "65行目は True または False のはずです。"},
+        {"sketch.rcy", with(75, "-1"), "", refused + "75行目は True または False のはずです。"},
+        {"tick.rcy", with(178, "3"), "", refused + "178行目は 0 から 2 までの整数 のはずです。"},
+        {"tickword.rcy", with(71, "true"), "", refused + "71行目は 0 から 2 までの整数 のはずです。"},
+        {"bar.rcy", with(122, "21"), "", refused + "122行目は -1 から 20 までの整数 のはずです。"},
+    };
+    ui.openMenu(main().Men_F);  // the File menu sets its items when it opens, as Open's choice does
+    const std::string before = programState(app);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const fs::path p = dir / k.name;
+        if (k.lines.empty()) writeBytes(p, k.bytes);
+        else writeLines(p, k.lines);
+        open(p, [&] { expectError(k.message + "\n" + p.string()); });
+        EXPECT_EQ(firstDifference(before, programState(app)), "");
+        EXPECT_EQ(main().CommonDialog1.FileName(), a.string());
+        EXPECT_EQ(f3().Caption(), a.string());
+    }
+    // A folder opens but cannot be read: refused with the system's reason.
+    const fs::path folder = dir / "folder.rcy";
+    fs::create_directories(folder);
+    open(folder, [&] { expectError("ファイルを読み込めませんでした（" + std::string(std::strerror(EISDIR)) + "）。\n" + folder.string()); });
+    EXPECT_EQ(firstDifference(before, programState(app)), "");
+}
+
+// Lines in their forms are applied; a file of 178 lines leaves the flag never set.
+TEST_F(ProjectFileTest, LinesInTheirFormsAreApplied) {
+    design();
+    const fs::path a = dir / "a.rcy";
+    saveAs(a);
+    struct Case {
+        int line;
+        const char* text;
+        std::function<std::string(App&)> state;
+        std::string expected;
+    };
+    auto tick = [](App& p) { return std::to_string(p.Form7().chk1.Value()); };
+    auto opt1 = [](App& p) { return std::string(p.Form4().opt1.Value() ? "1" : "0"); };
+    const Case cases[] = {
+        {178, " 2 ", tick, "2"},  // a grey check box
+        {178, "1", tick, "1"},
+        {123, " 20 ", [](App& p) { return std::to_string(p.Form7().Combo2.ListIndex()); }, "20"},
+        {65, " tRUE ", opt1, "1"},
+        {65, "False", opt1, "0"},
+        {75, "True", [](App& p) { return std::string(p.Form4().Line36.Visible() ? "1" : "0"); }, "1"},
+    };
+    int n = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE("line " + std::to_string(k.line) + " \"" + k.text + "\"");
+        std::vector<std::string> lines = fileLines(a);
+        lines[static_cast<size_t>(k.line) - 1] = k.text;
+        const fs::path c = numberedFile(dir, "c", n++);
+        writeLines(c, lines);
+        script().expectOpenDialog(c.string());
+        ui.chooseMenu(main().Men_FOpn);
+        EXPECT_EQ(k.state(app), k.expected);
+        EXPECT_EQ(app.vars().FileName, c.string());
+    }
     std::vector<std::string> lines = fileLines(a);
-    lines[86] = "0.3";  // Form25.Text1
-    lines[111] = "75";  // Form22.text1, beyond the end
-    lines.resize(100);
+    lines.resize(178);
+    const fs::path c = dir / "short.rcy";
     writeLines(c, lines);
     app.vars().Delta_CalcFlag = 1;
-    open(c, [&] {
-        // The section window stays fresh: its calculations are told once too.
-        expectNotes("ファイルの行が足りません（100行）。ある行までを読み込み、残りは初期の状態のままです。\n\n"
-                    "読み込んだ値では計算できない箇所があります。入力を確認してください。\n"
-                    "・主働土圧係数を入力してください。\n"
-                    "・鉄筋の種類が選ばれていません。\n鉄筋の種類を見直してください。");
-    });
+    open(c);
     EXPECT_EQ(app.vars().FileName, c.string());
-    EXPECT_EQ(f3().Text1.Text(), "横浜市");
-    EXPECT_EQ(app.Form25().Text1.Text(), "0.3");
     EXPECT_FALSE(app.vars().Delta_CalcFlag.isSet());
-    saveAs(d);
-    const std::vector<std::string> saved = fileLines(d);
-    ASSERT_EQ(saved.size(), 179u);
-    EXPECT_EQ(saved[178], "");
-    EXPECT_NE(saved[111], "75");
 }
 
 // Line 179: never set, 0 or 1; anything else reads as 0.
@@ -465,7 +651,7 @@ TEST_F(ProjectFileTest, MenusAndToolbarAfterOpening) {
     // One box at the end, naming what to change, however often the calculation ran.
     open(c, [&] {
         expectNotes("読み込んだ値では計算できない箇所があります。入力を確認してください。\n"
-                    "・転倒モーメントが0です。\n設計条件の主働土圧係数 KA、Form4 の寸法を見直してください。");
+                    "・転倒モーメントが0です。\n設計条件の主働土圧係数 KA、擁壁の寸法を見直してください。");
     });
     EXPECT_EQ(app.vars().F_Katsudou, 0.0);
     EXPECT_EQ(app.vars().ResultsValid, 1);
@@ -539,52 +725,6 @@ TEST_F(ProjectFileTest, WindowsThatDoNotExistAreWrittenInTheirCreationState) {
 }
 
 // Lines that do not convert, or hold a value the control refuses, are not applied.
-TEST_F(ProjectFileTest, LinesThatDoNotConvertLeaveTheControl) {
-    design();
-    const fs::path a = dir / "a.rcy";
-    saveAs(a);
-    struct Case {
-        int line;
-        const char* text;
-        std::function<std::string(App&)> state;
-        std::string expected;
-    };
-    auto tick = [](auto member) {
-        return [member](App& p) { return std::to_string((p.Form7().*member).Value()); };
-    };
-    const Case cases[] = {
-        {178, " 2 ", tick(&Form7::chk1), "2"},     // a grey check box
-        {178, "x", tick(&Form7::chk1), "0"},       // the re-created window's state
-        {178, "true", tick(&Form7::chk1), "0"},    // a word is no tick state
-        {178, "3", tick(&Form7::chk1), "0"},
-        {178, "1", tick(&Form7::chk1), "1"},
-        {122, "21", [](App& p) { return std::to_string(p.Form7().Combo1.ListIndex()); }, "-1"},
-        {123, " 20 ", [](App& p) { return std::to_string(p.Form7().Combo2.ListIndex()); }, "20"},
-        {65, "x", [](App& p) { return std::string(p.Form4().opt1.Value() ? "1" : "0"); }, "0"},
-        {65, " 2 ", [](App& p) { return std::string(p.Form4().opt1.Value() ? "1" : "0"); }, "1"},
-        {65, " tRUE ", [](App& p) { return std::string(p.Form4().opt1.Value() ? "1" : "0"); }, "1"},
-        {75, "True", [](App& p) { return std::string(p.Form4().Line36.Visible() ? "1" : "0"); }, "1"},
-        {75, "-1", [](App& p) { return std::string(p.Form4().Line36.Visible() ? "1" : "0"); }, "1"},
-        {75, "nein", [](App& p) { return std::string(p.Form4().Line36.Visible() ? "1" : "0"); }, "0"},
-    };
-    int n = 0;
-    for (const Case& k : cases) {
-        SCOPED_TRACE("line " + std::to_string(k.line) + " \"" + k.text + "\"");
-        std::vector<std::string> lines = fileLines(a);
-        lines[k.line - 1] = k.text;
-        const fs::path c = numberedFile(dir, "c", n++);
-        writeLines(c, lines);
-        script().expectOpenDialog(c.string());
-        // A bar list left without a bar is told at the end.
-        if (k.line == 122)
-            expectNotes("読み込んだ値では計算できない箇所があります。入力を確認してください。\n"
-                        "・鉄筋の種類が選ばれていません。\n鉄筋の種類を見直してください。");
-        ui.chooseMenu(main().Men_FOpn);
-        EXPECT_EQ(k.state(app), k.expected);
-    }
-}
-
-
 // The windows as an opening leaves them, over the committed fixtures.
 TEST_F(ProjectFileTest, TheWindowsAfterOpeningTheFixtures) {
     const fs::path in = fs::path(DIDU_TEST_DATA) / "rcy" / "in";
@@ -687,6 +827,26 @@ TEST_F(ProjectFileTest, BarChoicesSurviveRowsThatCannotBeComputed) {
     saveAs(d);
     const std::vector<std::string> saved = fileLines(d);
     for (int n = 122; n <= 128; ++n) EXPECT_EQ(saved[n - 1], lines[n - 1]) << "line " << n;
+}
+
+// With the members' coefficient computed, line 121 is recomputed, whatever it holds: every row
+// is computed from the file's inputs.
+TEST_F(ProjectFileTest, AComputedCoefficientIsRecomputedBeforeTheBarLists) {
+    const fs::path fixture = fs::path(DIDU_TEST_DATA) / "rcy" / "in" / "normal_computed.rcy";
+    std::vector<std::string> lines = fileLines(fixture);
+    ASSERT_EQ(lines[119], "True");  // Form7.opt2
+    const fs::path x = dir / "x.rcy", fromFixture = dir / "a.rcy", fromX = dir / "b.rcy";
+    lines[120] = "x";
+    writeLines(x, lines);
+    open(fixture);
+    saveAs(fromFixture);
+    open(x);
+    saveAs(fromX);
+    const std::vector<std::string> expected = fileLines(fromFixture), saved = fileLines(fromX);
+    ASSERT_EQ(saved.size(), expected.size());
+    for (size_t n = 0; n < saved.size(); ++n) EXPECT_EQ(saved[n], expected[n]) << "line " << n + 1;
+    EXPECT_FALSE(app.Form7().lbl1.Caption().empty());
+    EXPECT_FALSE(app.Form7().lbl2.Caption().empty());
 }
 
 }  // namespace

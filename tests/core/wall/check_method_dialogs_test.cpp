@@ -149,6 +149,19 @@ TEST_F(CheckMethodDialogTest, SeismicOkChecksInOrder) {
         expectError("上載荷重の慣性力の作用位置を入力して下さい。");
         ui.click(d.cmd1);
         EXPECT_EQ(focused(), "Form21.txt1");
+        // Letters are no height; a height above 1000000 is named.
+        for (const auto& [text, message] :
+             {std::pair<const char*, const char*>{"abc", "上載荷重の慣性力の作用位置を入力して下さい。"},
+              {"2e6", "「上載荷重の慣性力の作用位置」は1000000以下の値を入力してください。"}}) {
+            SCOPED_TRACE(text);
+            d.txt1.setText("");
+            ui.keys(text);
+            expectError(message);
+            ui.click(d.cmd1);
+            EXPECT_EQ(focused(), "Form21.txt1");
+            EXPECT_TRUE(d.Visible());
+        }
+        d.txt1.setText("");
         ui.keys("1.5\r");  // Enter moves to ＯＫ
         EXPECT_EQ(focused(), "Form21.cmd1");
         EXPECT_EQ(app.vars().y_JyousaiHaimen, 9);  // not yet stored

@@ -1,6 +1,8 @@
 // The cohesion-and-key example typed in through the windows, as a user goes: the design
 // conditions (C 10, φB 30°), the wall, a key, "安定性の検討方法" (F ≥ 1.5 and A'), then
 // "安定性の検討", which asks for the key first; the key dialog; "安定性の検討" again.
+#include <cmath>
+
 #include "model/numbers.h"
 #include "shear_key_fixture.h"
 #include "wall/form14_check_method_normal.h"
@@ -118,12 +120,13 @@ TEST_F(KeyExampleTest, BadKeyValues) {
         const char* b1;
         const char* d;
         const char* fault;  // the message, or nullptr: judged
+        const char* refusal = nullptr;  // the dialog's own refusal; the sound key is then typed again
     };
     const Row rows[] = {
-        {"1e40", "1.3", "0.3", "入力値が単精度の範囲を超えます。\n突起の高さを見直してください。"},
-        {"0.4", "1e40", "0.3", "入力値が単精度の範囲を超えます。\n突起の位置を見直してください。"},
-        {"0.4", "1.3", "1e40", "入力値が単精度の範囲を超えます。\n突起の巾を見直してください。"},
-        {"0.4", "abc", "0.3", nullptr},   // the position reads 0: a key at the toe end
+        {"1e40", "1.3", "0.3", nullptr, "「突起の高さ」は1000000以下の値を入力してください。"},
+        {"0.4", "1e40", "0.3", nullptr, "「突起の位置」は1000000以下の値を入力してください。"},
+        {"0.4", "1.3", "1e40", nullptr, "「突起の巾」は1000000以下の値を入力してください。"},
+        {"0.4", "abc", "0.3", nullptr, "突起の位置を入力してください。"},  // letters are no position
         {"0.4", "-5", "0.3", nullptr},    // in front of the base
         {"0.4", "9", "0.3", nullptr},     // behind the base
         {"100", "1.3", "0.3", nullptr},    // a key far deeper than the wall is high
@@ -145,6 +148,14 @@ TEST_F(KeyExampleTest, BadKeyValues) {
             k.txt1.setText(r.h0);
             k.txt2.setText(r.b1);
             k.txt3.setText(r.d);
+            if (r.refusal) {
+                script().expectMsgBox({r.refusal, MsgButtons::OK, MsgIcon::None, 1, "エラーメッセージ"}, MsgAnswer::OK);
+                ui.click(k.cmd1);
+                EXPECT_TRUE(k.Visible());
+                k.txt1.setText("0.4");
+                k.txt2.setText("1.3");
+                k.txt3.setText("0.3");
+            }
             ui.click(k.cmd1);
         });
         ui.click(d.cmd5);
@@ -166,6 +177,53 @@ TEST_F(KeyExampleTest, BadKeyValues) {
 // The seismic case (method ②, Kh 0.2, no cohesion, μ 0.4) with "滑動安全率 Ｆ≧1.0 による": the
 // wall slides without the key, so the sliding check beeps and the row without the key fails
 // and beeps again; the key's row then judges F_Tokki against 1.0.
+// The seismic case with a key on a short heel (0.5 m, B 1.3 m): the resultant lies beyond the
+// base's edge, the bearing formula gives a negative σmax, and the bearing check fails.
+TEST_F(KeyExampleTest, BearingFailsWithTheResultantOutsideTheBase) {
+    conditions(false, "0.4");
+    Form3& f = f3();
+    ui.activate(f);
+    ui.click(f.cmd2);  // 地震時
+    ui.type(f.Text13, "300");
+    seismicDialog(&Form25::opt_K2, "0.2", "0");
+    ui.click(f.cmd4);
+    ui.type(f.Text10, "15");
+    ui.click(f.Text15);
+    ui.keys("0.4");
+    ui.click(f.cmd3);
+    ASSERT_TRUE(f4().Visible());
+    wall();
+    Form4& d = f4();
+    for (auto [box, text] : {std::pair<TextBox*, const char*>{&d.Text12, "0.5"}, {&d.Text13, "0.35"}}) {
+        box->setText("");
+        ui.type(*box, text);
+    }
+    ui.click(d.opt6);
+    script().expectModal("Form21", [this](Form&) {
+        Form21& m = app.Form21();
+        ui.click(m.opt1);
+        ui.click(m.opt5);
+        ui.click(m.cmd1);
+    });
+    ui.click(d.cmd4);
+    script().expectMsgBox({"突起の計算をしてください。", MsgButtons::OK, MsgIcon::None, 2, "didu"}, MsgAnswer::OK);
+    script().expectModal("Form19", [this](Form& dialog) {
+        auto& k = static_cast<ShearKeyDialog&>(dialog);
+        ui.type(k.txt1, "0.4\r0.3\r0.3\r");
+        ui.keys("\r");  // "計算"
+    });
+    ui.click(d.cmd3);
+    ui.click(d.cmd3);
+    const auto& v = app.vars();
+    ASSERT_GT(std::fabs(static_cast<double>(v.e)), static_cast<double>(v.B) / 2) << "e " << v.e << " B " << v.B;
+    EXPECT_LT(v.Sigma_max, 0.0f);
+    EXPECT_EQ(d.Label33.Caption(), ">");
+    EXPECT_EQ(d.Label36.Caption(), "∴NG");
+    EXPECT_EQ(d.Label36.ForeColor(), kLightMagenta);
+    EXPECT_EQ(d.Label31.ForeColor(), kLightMagenta);
+    EXPECT_EQ(d.Label31.Caption(), Format(v.Sigma_max, "0.000"));
+}
+
 TEST_F(KeyExampleTest, SeismicCaseKeyRows) {
     conditions(false, "0.4");
     Form3& f = f3();

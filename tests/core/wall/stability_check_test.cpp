@@ -231,7 +231,9 @@ TEST_F(CheckSequence, SurchargeHeightReadAtEveryCalculation) {
 
 // A negative number in any box of the dimensions is refused with that box's message, in
 // the order of the checks.
-TEST_F(CheckSequence, NegativeNumbersRefusedByBox) {
+// Every number box: text without a leading number is refused as an empty box would be; a
+// negative value or one above 1000000 is refused naming the box; the focus goes to the box.
+TEST_F(CheckSequence, NumberBoxesRefuseLettersNegativesAndHugeValuesByBox) {
     normalConditions();
     handOver();
     WallBoxes haunched;
@@ -242,28 +244,47 @@ TEST_F(CheckSequence, NegativeNumbersRefusedByBox) {
     normalMethod({&Form14::opt1});
     struct Case {
         TextBox Form4::*box;
-        const char* message;
+        const char* empty;    // the message of the box left empty
+        const char* caption;  // the caption the user reads beside it
     };
     const Case cases[] = {
-        {&Form4::Text3, kDim},  {&Form4::Text4, kDim},  {&Form4::Text5, kDim},   {&Form4::Text10, kDim},
-        {&Form4::Text14, kDim}, {&Form4::Text11, kDim}, {&Form4::Text12, kDim},  {&Form4::Text6, kDim},
-        {&Form4::Text7, kDim},  {&Form4::Text13, kDim}, {&Form4::Text16, kDim},  {&Form4::Text17, kDim},
-        {&Form4::Text18, kLoad}, {&Form4::Text9, kDim}, {&Form4::Text19, kLoad},
-        {&Form4::Text15, "フェンスの高さを入力してください。"},
+        {&Form4::Text3, kDim, "見え高"},          {&Form4::Text4, kDim, "根入れ"},
+        {&Form4::Text5, kDim, "立ち上がり高"},    {&Form4::Text10, kDim, "たて壁天端厚"},
+        {&Form4::Text14, kDim, "たて壁前面勾配"}, {&Form4::Text11, kDim, "たて壁下端厚"},
+        {&Form4::Text12, kDim, "かかと長さ"},     {&Form4::Text6, kDim, "底版厚"},
+        {&Form4::Text7, kDim, "かかと先端厚"},    {&Form4::Text13, kDim, "つま先長さ"},
+        {&Form4::Text16, kDim, "ハンチ幅"},       {&Form4::Text17, kDim, "ハンチ高"},
+        {&Form4::Text18, kLoad, "背面上載荷重"},  {&Form4::Text9, kDim, "つま先先端厚"},
+        {&Form4::Text19, kLoad, "前面上載荷重"},  {&Form4::Text15, "フェンスの高さを入力してください。", "フェンスの高さ"},
     };
     for (const Case& c : cases) {
         TextBox& box = f4().*c.box;
-        SCOPED_TRACE(box.name());
         const std::string before = box.Text();
-        ui.type(box, "-0.1");
-        expectCheckError(c.message);
-        ui.click(f4().cmd3);
-        EXPECT_EQ(focused(), "Form4." + box.name());
-        EXPECT_FALSE(f4().Label27.Visible());
+        const std::string named = std::string("「") + c.caption + "」";
+        const std::pair<const char*, std::string> inputs[] = {
+            {"abc", c.empty}, {"ｘ", c.empty}, {"-0.1", named + "は0以上の値を入力してください。"},
+            {"1000001", named + "は1000000以下の値を入力してください。"},
+            {"1e40", named + "は1000000以下の値を入力してください。"},
+        };
+        for (const auto& [text, message] : inputs) {
+            SCOPED_TRACE(box.name() + " \"" + text + "\"");
+            box.setText("");  // the refusal left the caret at the start
+            ui.type(box, text);
+            expectCheckError(message);
+            ui.click(f4().cmd3);
+            EXPECT_EQ(focused(), "Form4." + box.name());
+            EXPECT_FALSE(f4().Label27.Visible());
+        }
+        box.setText("");
         ui.type(box, before);
+        ASSERT_EQ(box.Text(), before);
     }
+    // A text that starts with a number keeps the leading-number rule.
+    f4().Text3.setText("");
+    ui.type(f4().Text3, "1.5m");
     ui.click(f4().cmd3);
     EXPECT_EQ(focused(), "Form4.cmd1");
+    EXPECT_EQ(static_cast<double>(app.vars().H_Mie), 1.5);
 }
 
 // Answers every message box with OK and keeps it, for input whose outcome is a message or

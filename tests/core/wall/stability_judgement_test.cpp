@@ -95,6 +95,34 @@ TEST(StabilityJudgement, BearingAtTheLimitAndSilent) {
     EXPECT_EQ(b.sign + b.judgement, ">∴NG");
 }
 
+// A resultant beyond the base's edge on either side leaves no bearing pressure to compare:
+// the formula's negative σmax never passes; |e| exactly B/2 is still on the base.
+TEST(StabilityJudgement, BearingFailsWithTheResultantOutsideTheBase) {
+    struct Case {
+        const char* name;
+        double e, B, sigmaMax;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"beyond the toe edge, negative σmax", 0.9, 1.3, -962.429, ">∴NG|fail"},
+        {"beyond the heel edge (mirrored)", -0.9, 1.3, -962.429, ">∴NG|fail"},
+        {"just beyond, a small positive σmax", 0.650001, 1.3, 10.0, ">∴NG|fail"},
+        {"exactly B/2", 0.65, 1.3, 0.0, "<∴O.K|pass"},
+        {"exactly -B/2", -0.65, 1.3, 0.0, "<∴O.K|pass"},
+        {"inside, σmax above fe", 0.1, 1.3, 250.0, ">∴NG|fail"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PanelFigures f = figures();
+        f.e = c.e;
+        f.B = c.B;
+        f.Sigma_max = c.sigmaMax;
+        f.Fe = 200.0;
+        const BearingJudgement b = bearingRow(f);
+        EXPECT_EQ(b.sign + b.judgement + (b.pass ? "|pass" : "|fail"), c.shown);
+    }
+}
+
 TEST(StabilityJudgement, SlidingAndItsBeeps) {
     struct Case {
         LoadCase c;

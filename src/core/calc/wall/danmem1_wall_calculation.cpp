@@ -12,16 +12,16 @@ namespace {
 // What the faults name: the inputs to change and what is wrong.
 constexpr const char* kStemBoxes = "Form4.Text3, Form4.Text4, Form4.Text6, Form4.Text5";
 constexpr const char* kBaseBoxes = "Form4.Text11, Form4.Text12, Form4.Text13";
-constexpr const char* kInputRange = "入力値が単精度の範囲を超えます。";
+constexpr const char* kInputRange = "入力値が大きすぎます。";
 constexpr const char* kRowAreaZero = "断面の面積の合計が0です。";
-constexpr FaultText kRange{"Form4 の寸法・上載荷重、設計条件", "計算値が単精度の範囲を超えます。"};
+constexpr FaultText kRange{"擁壁の寸法・上載荷重、設計条件", "計算値が大きすぎて計算できません。"};
 constexpr FaultText kStemZero{kStemBoxes, "たて壁の高さが0です。"};
 constexpr FaultText kBatterZero{"Form4.Text17", "ハンチ上のたて壁の高さが0です。"};
 constexpr FaultText kBaseZero{kBaseBoxes, "底版幅が0です。"};
-constexpr FaultText kOverturningZero{"設計条件の主働土圧係数 KA、Form4 の寸法", "転倒モーメントが0です。"};
-constexpr FaultText kVerticalZero{"Form4 の寸法・上載荷重、設計条件の単位体積重量", "鉛直力の合計が0です。"};
-constexpr FaultText kAtBaseEdge{"Form4 の寸法・上載荷重", "合力の作用位置が底版の端にあります。"};
-constexpr FaultText kHorizontalZero{"設計条件の主働土圧係数 KA、Form4 の寸法・上載荷重", "水平力の合計が0です。"};
+constexpr FaultText kOverturningZero{"設計条件の主働土圧係数 KA、擁壁の寸法", "転倒モーメントが0です。"};
+constexpr FaultText kVerticalZero{"擁壁の寸法・上載荷重、設計条件の単位体積重量", "鉛直力の合計が0です。"};
+constexpr FaultText kAtBaseEdge{"擁壁の寸法・上載荷重", "合力の作用位置が底版の端にあります。"};
+constexpr FaultText kHorizontalZero{"設計条件の主働土圧係数 KA、擁壁の寸法・上載荷重", "水平力の合計が0です。"};
 
 // A fault ends the step without writing its variables, and the stability counts as
 // not computed.

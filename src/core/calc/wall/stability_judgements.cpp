@@ -81,7 +81,11 @@ std::optional<Judgement> overturningSecondRow(OverturningMethod m, const PanelFi
 }
 
 BearingJudgement bearingRow(const PanelFigures& f) {
-    const bool pass = f.Sigma_max <= f.Fe;
+    // A resultant beyond the base's edge (|e| > B/2, either side) leaves no pressure under
+    // the base to compare: the formula's σmax is meaningless (negative), and the check fails.
+    const Single halfBase = f.B / 2.0;
+    const bool insideBase = absE(f) <= halfBase;
+    const bool pass = insideBase && f.Sigma_max <= f.Fe;
     return {pass, pass ? "<" : ">", pass ? "∴O.K" : "∴NG"};
 }
 

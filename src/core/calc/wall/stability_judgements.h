@@ -59,7 +59,8 @@ std::optional<Judgement> overturningRow(OverturningMethod m, const PanelFigures&
 // The second overturning row of a combined method (labels 50 to 52); nothing otherwise.
 std::optional<Judgement> overturningSecondRow(OverturningMethod m, const PanelFigures& f);
 
-// The bearing row: σmax against fe; a failure sounds no beep.
+// The bearing row: σmax against fe; a resultant outside the base (|e| > B/2, as singles)
+// fails whatever σmax; a failure sounds no beep.
 struct BearingJudgement {
     bool pass;
     std::string sign;       // "<" or ">"

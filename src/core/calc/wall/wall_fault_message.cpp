@@ -16,7 +16,7 @@ std::string describeInputs(std::string inputs) {
         {"Form4.Text5", "立ち上がり高"},  {"Form4.Text6", "底版厚"},        {"Form4.Text7", "かかと先端厚"},
         {"Form4.Text9", "つま先先端厚"},  {"Form19.txt1", "突起の高さ"},    {"Form19.txt2", "突起の位置"},
         {"Form19.txt3", "突起の巾"},      {"Form26.txt1", "突起の高さ"},    {"Form26.txt2", "突起の位置"},
-        {"Form26.txt3", "突起の巾"},
+        {"Form26.txt3", "突起の巾"},      {"Form3 β", "地平面と水平面とのなす角度"},
     };
     // Two-digit names first, so that "Form4.Text1" never eats the start of "Form4.Text12".
     for (const auto& [control, name] : names) {
@@ -32,6 +32,8 @@ std::string describeInputs(std::string inputs) {
 }
 
 }  // namespace
+
+std::string inputCaption(const std::string& control) { return describeInputs(control); }
 
 std::string wallFaultMessage(const Fault& fault) {
     std::string text = fault.message.empty() ? std::string() : fault.message + "\n";

@@ -8,5 +8,7 @@
 namespace didu {
 
 std::string wallFaultMessage(const Fault& fault);
+// The caption the user reads beside an input ("Form4.Text3": "見え高").
+std::string inputCaption(const std::string& control);
 
 }  // namespace didu

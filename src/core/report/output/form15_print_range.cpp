@@ -1,6 +1,7 @@
 #include "report/output/form15_print_range.h"
 
 #include "app/app.h"
+#include "calc/fault.h"
 #include "model/numbers.h"
 #include "report/output/report_commands.h"
 
@@ -90,16 +91,35 @@ void Form15::cmd1_Click() {
         (void)txt_P.SetFocus();
         return;
     }
+    const std::optional<int> first = chk_P.Value() == 1 ? firstPageNumber(txt_P.Text()) : std::optional<int>(0);
+    if (!first) {
+        errorBox("最初のページ番号は 1 から 1000000 までの整数で入力してください。");
+        (void)txt_P.SetFocus();
+        return;
+    }
     // Section pages and the drawing print only what a stress check has judged.
     if (const std::string refusal = printRefusal(app()); !refusal.empty()) {
         errorBox(refusal.c_str());
         return;
     }
-    app().vars().FirstPageNumber = Val(txt_P.Text());
+    if (store(app().vars().FirstPageNumber, *first, "FirstPageNumber", {"最初のページ番号", ""})) return;
     Hide();
     FilePrint(app());
 }
 
 void Form15::cmd2_Click() { Unload(); }
+
+std::optional<int> Form15::firstPageNumber(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    if (text.empty() || text.size() > 7) return std::nullopt;
+    int n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    if (n < 1 || n > 1000000) return std::nullopt;
+    return n;
+}
 
 }  // namespace didu

@@ -3,6 +3,9 @@
 // drawing box on the option's row adds the reinforcement drawing, chk_P adds page numbers
 // from the number in txt_P. ＯＫ hides the dialog (it keeps every choice, read by the print
 // run) and prints; キャンセル discards it.
+#include <optional>
+#include <string_view>
+
 #include "app/window.h"
 #include "ui/control.h"
 #include "ui/form.h"
@@ -38,6 +41,9 @@ public:
     void txt_P_KeyPress(int& KeyAscii);
     void cmd1_Click();
     void cmd2_Click();
+    // The first page number as typed: a whole number from 1 to 1000000, blanks around; nothing
+    // for anything else.
+    static std::optional<int> firstPageNumber(std::string_view text);
 
 private:
     void errorBox(const char* message);

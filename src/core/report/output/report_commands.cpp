@@ -228,7 +228,7 @@ void FilePrint(App& app) {
     }
     PrintCursor& out = app.reportOutput().printerCursor(printer);
     out.setBeeper([&app] { app.desktop().Beep(); });
-    out.setFontSize(11);
+    out.startRun(11);  // the cursor outlives a run: each run starts at the top of its first sheet
     const PrintCursor::Style style = out.style();
     if (auto f = printPages(app, out)) {
         printer.abortDoc();

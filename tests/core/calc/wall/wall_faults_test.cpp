@@ -39,7 +39,7 @@ const RunCase kRunCases[] = {
      FaultCause::OutOfRange, "B1", "Form19.txt2"},
     {"earth pressure beyond single precision",
      [](DesignVariables& v, DanmemInput&) { v.Gamma_s = 3e38; },
-     FaultCause::OutOfRange, "PA", "Form4"},
+     FaultCause::OutOfRange, "PA", "擁壁の寸法"},
     {"stem height 0 with a level fill",
      [](DesignVariables&, DanmemInput& in) { in.H_Mie = 0.0, in.H_Neire = 0.35; },
      FaultCause::StemHeightZero, "A_5", "Form4.Text5"},
@@ -79,7 +79,7 @@ const RunCase kRunCases[] = {
          in.B_Kakato = 0.0, in.Tatekabe_TopT = 0.35;  // no fill surface: no back surcharge load
          in.components = VerticalComponents::NotCounted;
      },
-     FaultCause::VerticalForceZero, "d", "Form4"},
+     FaultCause::VerticalForceZero, "d", "擁壁の寸法"},
     {"no earth pressure: Mo = 0",
      [](DesignVariables& v, DanmemInput&) { v.KA = 0.0; },
      FaultCause::OverturningMomentZero, "F_Tentou", "KA"},
