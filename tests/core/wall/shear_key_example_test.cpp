@@ -1,9 +1,14 @@
 // The cohesion-and-key example typed in through the windows, as a user goes: the design
 // conditions (C 10, φB 30°), the wall, a key, "安定性の検討方法" (F ≥ 1.5 and A'), then
 // "安定性の検討", which asks for the key first; the key dialog; "安定性の検討" again.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "model/numbers.h"
+#include "pages/form4_kentou_stability.h"
+#include "record_page.h"
+#include "report/output/page_input.h"
 #include "shear_key_fixture.h"
 #include "wall/form14_check_method_normal.h"
 #include "wall/form21_check_method_seismic.h"
@@ -222,6 +227,16 @@ TEST_F(KeyExampleTest, BearingFailsWithTheResultantOutsideTheBase) {
     EXPECT_EQ(d.Label36.ForeColor(), kLightMagenta);
     EXPECT_EQ(d.Label31.ForeColor(), kLightMagenta);
     EXPECT_EQ(d.Label31.Caption(), Format(v.Sigma_max, "0.000"));
+
+    // The stability page prints the panel's verdict: the bearing line fails in light magenta.
+    const std::vector<std::string> page = recordPage(pages::KENTOU, readPageInput(app));
+    const auto verdict = std::find_if(page.begin(), page.end(), [](const std::string& l) {
+        return l.find("σmax") != std::string::npos && l.find("NG") != std::string::npos;
+    });
+    ASSERT_NE(verdict, page.end());
+    ASSERT_NE(verdict, page.begin());
+    EXPECT_EQ(*std::prev(verdict), "ForeColor magenta");
+    EXPECT_EQ(*std::next(verdict), "Beep");
 }
 
 TEST_F(KeyExampleTest, SeismicCaseKeyRows) {
