@@ -1,6 +1,7 @@
 #include "ui/form.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "ui/desktop.h"
 
@@ -106,7 +107,10 @@ void Form::userActivate() {
 void Form::addControl(Control* c) { controls_.push_back(c); }
 
 void Form::removeControl(Control* c) {
-    controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+    // A window's controls are destroyed in the reverse order of their creation: looking from
+    // the back finds each at once.
+    const auto it = std::find(controls_.rbegin(), controls_.rend(), c);
+    if (it != controls_.rend()) controls_.erase(std::next(it).base());
     if (activeControl_ == c) activeControl_ = nullptr;
 }
 
