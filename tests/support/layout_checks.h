@@ -1,5 +1,5 @@
 #pragma once
-// Layout checks of a window by the metric model of report/output/metrics.h.
+// Layout checks of a window by the metric model of pages/metrics.h.
 #include <algorithm>
 #include <sstream>
 #include <string>
@@ -8,14 +8,14 @@
 
 #include "ui/control.h"
 #include "ui/form.h"
-#include "report/output/metrics.h"
+#include "pages/metrics.h"
 
 namespace didu::testing {
 
 // The width in twips of `text` in a font of `points`, by the report font's metric model,
 // which the windows' captions share.
 inline int textWidth(const std::string& text, double points) {
-    return static_cast<int>(report::textWidth(text, points) + 0.5);
+    return static_cast<int>(pages::textWidth(text, points) + 0.5);
 }
 
 // A rectangle in twips from the window's corner.

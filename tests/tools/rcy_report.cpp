@@ -6,8 +6,8 @@
 
 #include "app/app.h"
 #include "report/output/form15_print_range.h"
-#include "report/output/print_cursor.h"
-#include "report/output/recording_surface.h"
+#include "pages/print_cursor.h"
+#include "pages/recording_surface.h"
 #include "report/output/report_commands.h"
 #include "report/output/report_output.h"
 #include "report/output/target_surfaces.h"

@@ -21,7 +21,7 @@
 #include "wall/form19_shear_key.h"
 #include "wall/form21_check_method_seismic.h"
 #include "wall/form4_dimensions.h"
-#include "wall/wall_fault_message.h"
+#include "calc/wall/wall_fault_message.h"
 
 namespace didu::projectfile {
 

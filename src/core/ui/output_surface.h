@@ -1,7 +1,7 @@
 #pragma once
 // The target of the report pages: the page picture of a print-image window, the printer page
 // or a recording. Coordinates are twips from the top-left corner of the printable area, as the
-// single-precision numbers the pages compute. The print cursor (report/output/print_cursor.h)
+// single-precision numbers the pages compute. The print cursor (pages/print_cursor.h)
 // is its one caller: it keeps the current position, the font size, the colour and the line
 // style, places every item of a print statement by the metric model and tells the surface
 // each operation; a surface draws what it is told and reads nothing back.

@@ -16,6 +16,7 @@
 
 #include "calc/wall/danmem1_input.h"
 #include "calc/wall/danmem1_wall_calculation.h"
+#include "calc/wall/stability_judgements.h"
 #include "ui/control.h"
 #include "app/window.h"
 #include "ui/form.h"
@@ -240,5 +241,10 @@ private:
     // The shear-key dialogs' boxes as the wall calculation reads them.
     void readShearKeyDialogs(DanmemInput& in);
 };
+
+// The overturning and sliding options of the check-method dialogs Form14 and Form21 as the
+// stability panel judges by them; a dialog that does not exist is read in its creation state
+// (nothing chosen) and is not created for this.
+CheckMethodOptions checkMethodOptions(App& app);
 
 }  // namespace didu

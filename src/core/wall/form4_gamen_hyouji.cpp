@@ -1,7 +1,5 @@
 // Form4.GamenHyouji: the wall calculation and its judgements on the panel "安 定 性 の 検 討"
 // of the dimensions window.
-#include "wall/form4_gamen_hyouji.h"
-
 #include <cfloat>
 #include <cmath>
 #include <string>
@@ -17,104 +15,9 @@
 #include "wall/form21_check_method_seismic.h"
 #include "wall/form26_shear_key_road.h"
 #include "wall/form4_dimensions.h"
-#include "wall/wall_fault_message.h"
+#include "calc/wall/wall_fault_message.h"
 
 namespace didu {
-
-// ------------------------------------------------------------------ the judgements
-
-namespace {
-
-const Single kOne = 1.0, kOnePointTwo = 1.2, kOnePointFive = 1.5;
-
-Judgement judge(const char* name, Single value, bool pass, const char* passText, const char* failText,
-                bool beepOnFail = true) {
-    return Judgement{name, value, pass, pass ? passText : failText, !pass && beepOnFail};
-}
-
-Single absE(const PanelFigures& f) { return std::abs(double(f.e)); }
-
-Judgement factorAtLeast(const PanelFigures& f, Single value, Single limit, const char* passText,
-                        const char* failText) {
-    return judge("F =", value, value >= limit, passText, failText);
-}
-
-Judgement eccentricityWithin(const PanelFigures& f, double share, const char* passText, const char* failText) {
-    const Single limit = f.B / share;
-    return judge("e(m)=", absE(f), absE(f) <= limit, passText, failText);
-}
-
-}  // namespace
-
-std::optional<Judgement> overturningRow(OverturningMethod m, const PanelFigures& f) {
-    switch (m) {
-        case OverturningMethod::F15:
-        case OverturningMethod::F15_E_B6:
-            return factorAtLeast(f, f.F_Tentou, kOnePointFive, "> 1.5∴O.K", "< 1.5∴NG");
-        case OverturningMethod::D_B3: {
-            const Single limit = f.B / 3.0;
-            return judge("d(m)=", f.d, f.d >= limit, "> B/3∴O.K", "< B/3∴NG");
-        }
-        case OverturningMethod::E_B6: return eccentricityWithin(f, 6.0, "< B/6∴O.K", "> B/6∴NG");
-        case OverturningMethod::F10:
-        case OverturningMethod::F10_E_B2:
-            return factorAtLeast(f, f.F_Tentou, kOne, "> 1.0∴O.K", "< 1.0∴NG");
-        case OverturningMethod::F12:
-        case OverturningMethod::F12_E_B3:
-            return factorAtLeast(f, f.F_Tentou, kOnePointTwo, "> 1.2∴O.K", "< 1.2∴NG");
-        case OverturningMethod::E_B2: return eccentricityWithin(f, 2.0, "< B/2∴O.K", "> B/2∴NG");
-        case OverturningMethod::E_B3: return eccentricityWithin(f, 3.0, "< B/3∴O.K", "> B/3∴NG");
-        case OverturningMethod::None: break;
-    }
-    return std::nullopt;
-}
-
-std::optional<Judgement> overturningSecondRow(OverturningMethod m, const PanelFigures& f) {
-    switch (m) {
-        case OverturningMethod::F15_E_B6: return eccentricityWithin(f, 6.0, "< B/6∴O.K", "> B/6∴NG");
-        case OverturningMethod::F10_E_B2: return eccentricityWithin(f, 2.0, "< B/2∴O.K", "> B/2∴NG");
-        case OverturningMethod::F12_E_B3: return eccentricityWithin(f, 3.0, "< B/3∴O.K", "> B/3∴NG");
-        default: return std::nullopt;
-    }
-}
-
-BearingJudgement bearingRow(const PanelFigures& f) {
-    const bool pass = f.Sigma_max <= f.Fe;
-    return {pass, pass ? "<" : ">", pass ? "∴O.K" : "∴NG"};
-}
-
-std::optional<Judgement> slidingRow(LoadCase c, SlidingMethod m, bool withKey, const PanelFigures& f) {
-    if (c == LoadCase::Normal) {
-        Judgement j = factorAtLeast(f, f.F_Katsudou, kOnePointFive, "> 1.5∴O.K", "< 1.5∴NG");
-        if (!j.pass && withKey) {
-            // The key's row judges; this one keeps its colours only.
-            j.judgement.clear();
-            j.beep = false;
-        }
-        return j;
-    }
-    if (c != LoadCase::Seismic) return std::nullopt;
-    if (m == SlidingMethod::F10) return factorAtLeast(f, f.F_Katsudou, kOne, "> 1.0∴O.K", "< 1.0∴NG");
-    if (m == SlidingMethod::F12) {
-        // A wall that a key could still bring to 1.2 (F ≥ 1.0, no key yet) is told by a beep;
-        // below 1.0, or with a key height set, the failure is silent.
-        const bool beep = f.H0 == 0 && f.F_Katsudou >= kOne;
-        return judge("F =", f.F_Katsudou, f.F_Katsudou >= kOnePointTwo, "> 1.2∴O.K", "< 1.2∴NG", beep);
-    }
-    return std::nullopt;
-}
-
-Judgement slidingWithoutKeyRow(const PanelFigures& f) {
-    return factorAtLeast(f, f.F_Katsudou, kOne, "> 1.0∴O.K", "< 1.0∴NG");
-}
-
-std::optional<Judgement> slidingWithKeyRow(LoadCase c, SlidingMethod m, const PanelFigures& f) {
-    if (c == LoadCase::Normal) return factorAtLeast(f, f.F_Tokki, kOnePointFive, "> 1.5∴O.K", "< 1.5∴NG");
-    if (c != LoadCase::Seismic) return std::nullopt;
-    if (m == SlidingMethod::F10) return factorAtLeast(f, f.F_Tokki, kOne, "> 1.0∴O.K", "< 1.0∴NG");
-    if (m == SlidingMethod::F12) return factorAtLeast(f, f.F_Tokki, kOnePointTwo, "> 1.2∴O.K", "< 1.2∴NG");
-    return std::nullopt;
-}
 
 // ------------------------------------------------------------------ the window
 
@@ -168,34 +71,28 @@ bool sectionStressShown(App& a) {
     return f7 && !f7->lbl2.Caption().empty();
 }
 
-OverturningMethod overturningMethod(App& a, LoadCase c) {
-    if (c == LoadCase::Normal) {
-        const didu::Form14* d = a.desktop().findForm<didu::Form14>();
-        if (!d) return OverturningMethod::None;
-        if (d->opt1.Value()) return OverturningMethod::F15;
-        if (d->opt2.Value()) return OverturningMethod::D_B3;
-        if (d->opt3.Value()) return OverturningMethod::E_B6;
-        if (d->opt6.Value()) return OverturningMethod::F15_E_B6;
-    } else if (c == LoadCase::Seismic) {
-        const didu::Form21* d = a.desktop().findForm<didu::Form21>();
-        if (!d) return OverturningMethod::None;
-        if (d->opt1.Value()) return OverturningMethod::F10;
-        if (d->opt2.Value()) return OverturningMethod::F12;
-        if (d->opt3.Value()) return OverturningMethod::E_B2;
-        if (d->opt4.Value()) return OverturningMethod::E_B3;
-        if (d->opt9.Value()) return OverturningMethod::F10_E_B2;
-        if (d->opt10.Value()) return OverturningMethod::F12_E_B3;
-    }
-    return OverturningMethod::None;
-}
-
-SlidingMethod slidingMethod(App& a) {
-    const didu::Form21* d = a.desktop().findForm<didu::Form21>();
-    if (!d) return SlidingMethod::None;
-    return d->opt5.Value() ? SlidingMethod::F10 : d->opt6.Value() ? SlidingMethod::F12 : SlidingMethod::None;
-}
-
 }  // namespace
+
+CheckMethodOptions checkMethodOptions(App& a) {
+    CheckMethodOptions o;
+    if (const didu::Form14* d = a.desktop().findForm<didu::Form14>()) {
+        o.Form14_opt1 = d->opt1.Value();
+        o.Form14_opt2 = d->opt2.Value();
+        o.Form14_opt3 = d->opt3.Value();
+        o.Form14_opt6 = d->opt6.Value();
+    }
+    if (const didu::Form21* d = a.desktop().findForm<didu::Form21>()) {
+        o.Form21_opt1 = d->opt1.Value();
+        o.Form21_opt2 = d->opt2.Value();
+        o.Form21_opt3 = d->opt3.Value();
+        o.Form21_opt4 = d->opt4.Value();
+        o.Form21_opt9 = d->opt9.Value();
+        o.Form21_opt10 = d->opt10.Value();
+        o.Form21_opt5 = d->opt5.Value();
+        o.Form21_opt6 = d->opt6.Value();
+    }
+    return o;
+}
 
 void Form4::GamenHyouji() { (void)gamenHyouji(false); }
 
@@ -247,8 +144,9 @@ GamenOutcome Form4::gamenHyouji(bool quiet) {
     didu::Form3& f3 = a.Form3();
     const LoadCase lc = f3.loadCase();
     const PanelFigures fig{v.F_Tentou, v.d, v.e, v.B, v.Sigma_max, v.Fe, v.F_Katsudou, v.F_Tokki, v.H0};
-    const OverturningMethod om = overturningMethod(a, lc);
-    const SlidingMethod sm = slidingMethod(a);
+    const CheckMethodOptions methods = checkMethodOptions(a);
+    const OverturningMethod om = overturningMethod(lc, methods);
+    const SlidingMethod sm = slidingMethod(methods);
 
     // Overturning. Without a method of the case (only a project file can leave it so) the
     // rows are emptied rather than left from another wall; the second row belongs to the

@@ -10,7 +10,7 @@
 #include "wall/form19_shear_key.h"
 #include "wall/form26_shear_key_road.h"
 #include "wall/form4_dimensions.h"
-#include "wall/wall_fault_message.h"
+#include "calc/wall/wall_fault_message.h"
 
 namespace didu {
 
@@ -34,21 +34,9 @@ struct PressureFigure {
     std::vector<Caption> stretches;
 };
 
-enum class PressureLayout { TrapezoidToe, TrapezoidHeel, TriangleToe, TriangleHeel };
-
-// The layout from e and B: a trapezoid while |e|/B stays below 1/6 (both taken to single
-// precision), a triangle from there on; the larger ordinate at the toe for e >= 0.
-PressureLayout pressureLayout(Single e, Single B) {
-    const float r = toSingle(std::fabs(double(e)) / double(B));
-    const float limit = toSingle(1.0 / 6.0);
-    const bool toe = e >= 0;
-    if (limit > r) return toe ? PressureLayout::TrapezoidToe : PressureLayout::TrapezoidHeel;
-    return toe ? PressureLayout::TriangleToe : PressureLayout::TriangleHeel;
-}
-
 // Building-standard route (Form19): σmax, σmin and the pressures σ1 at the start of the zone
 // L and σ2 at the key, with the stretches L1 and L2 outside the key zone.
-const PressureFigure& buildingFigure(PressureLayout layout) {
+const PressureFigure& buildingFigure(danmem1::PressureLayout layout) {
     static const PressureFigure figures[] = {
         // trapezoid, larger at the toe
         {{{1560, 3420, 1560, 4000}, {3600, 3420, 3600, 3700}, {1560, 4000, 3600, 3700}, {2160, 3420, 2160, 3930},
@@ -78,7 +66,7 @@ const PressureFigure& buildingFigure(PressureLayout layout) {
 
 // Road-earthwork route (Form26): σ1 the larger and σ2 the smaller end pressure, σ3 the one
 // at the key; L1 from the toe end to the key, L2 from the key to the heel end.
-const PressureFigure& roadFigure(PressureLayout layout) {
+const PressureFigure& roadFigure(danmem1::PressureLayout layout) {
     static const PressureFigure figures[] = {
         {{{1560, 3420, 1560, 4000}, {3600, 3420, 3600, 3700}, {1560, 4000, 3600, 3700}, {2580, 3420, 2580, 3870}},
          {{"σ1", 1200, 3600}, {"σ2", 3650, 3500}, {"σ3", 2630, 3550}},
@@ -102,9 +90,9 @@ const PressureFigure& roadFigure(PressureLayout layout) {
 
 // Draws the figure of the current e and B onto the dialog, without clearing it first. With
 // B = 0 there is no layout and nothing is drawn.
-void drawPressure(Form& dialog, const DesignVariables& v, const PressureFigure& (*figureOf)(PressureLayout)) {
+void drawPressure(Form& dialog, const DesignVariables& v, const PressureFigure& (*figureOf)(danmem1::PressureLayout)) {
     if (v.B == 0) return;
-    const PressureFigure& fig = figureOf(pressureLayout(v.e, v.B));
+    const PressureFigure& fig = figureOf(danmem1::pressureLayout(v.e, v.B));
     DrawingSurface& s = dialog.surface();
     s.ForeColor = kBlack;
     s.DrawStyle = LineStyle::Solid;

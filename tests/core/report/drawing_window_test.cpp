@@ -1,7 +1,7 @@
 // The drawing's print-image window Form24 opened by "略配筋図", and the print-image windows
 // going with New and Close.
 #include "conditions/form25_seismic_method.h"
-#include "report/output/report_window_state.h"
+#include "report/output/page_input.h"
 #include "report_fixture.h"
 
 namespace didu::testing {
@@ -132,6 +132,9 @@ TEST_F(DrawingWindowTest, NewAndCloseUnloadThePrintImages) {
 namespace didu::testing {
 namespace {
 
+using pages::KaMode;
+using pages::MuMode;
+
 // The record of the window state the pages read creates no window: a window that does not
 // exist reads as created (the design conditions choose the building-standard route when
 // they are shown), and the state of the windows that exist is read as it is.
@@ -142,7 +145,7 @@ TEST_F(DrawingWindowTest, TheWindowStateRecordCreatesNoWindow) {
         app.desktop().unload<Form7>();
         app.desktop().unload<Form25>();
     }
-    const ReportWindowState absent = readWindowState(app);
+    const pages::PageOptions absent = readPageOptions(app);
     EXPECT_FALSE(app.desktop().isLoaded<Form3>());
     EXPECT_FALSE(app.desktop().isLoaded<Form7>());
     EXPECT_FALSE(app.desktop().isLoaded<Form25>());
@@ -160,7 +163,7 @@ TEST_F(DrawingWindowTest, TheWindowStateRecordCreatesNoWindow) {
         Desktop::EventScope scope(app.desktop());
         app.Form7().chk1.setValue(2);
     }
-    const ReportWindowState w = readWindowState(app);
+    const pages::PageOptions w = readPageOptions(app);
     EXPECT_EQ(w.loadCase, LoadCase::Normal);
     EXPECT_EQ(w.ka, KaMode::Typed);
     EXPECT_EQ(w.mu, MuMode::Typed);

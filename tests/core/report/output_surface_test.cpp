@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "report/output/metrics.h"
-#include "report/output/print_cursor.h"
-#include "report/output/recording_surface.h"
+#include "pages/metrics.h"
+#include "pages/print_cursor.h"
+#include "pages/recording_surface.h"
 #include "report/output/target_surfaces.h"
 
 namespace didu::testing {
@@ -143,8 +143,8 @@ TEST(OutputSurface, ItemsArePlacedByTheMetricModel) {
     EXPECT_FLOAT_EQ(spy.last[0].x, 5500.0f);
     EXPECT_FLOAT_EQ(spy.last[1].x, 5500.0f + 220.0f + 110.0f);
     EXPECT_FLOAT_EQ(spy.last[2].x, 5500.0f + 330.0f + 110.0f);
-    EXPECT_DOUBLE_EQ(report::textWidth("ｱｲ擁壁", 10.0), 100.0 + 100.0 + 200.0 + 200.0);
-    EXPECT_DOUBLE_EQ(report::lineHeight(11.25), 225.0);
+    EXPECT_DOUBLE_EQ(pages::textWidth("ｱｲ擁壁", 10.0), 100.0 + 100.0 + 200.0 + 200.0);
+    EXPECT_DOUBLE_EQ(pages::lineHeight(11.25), 225.0);
 }
 
 // A page that stops half-way is put back to the size, colour and style it started with.

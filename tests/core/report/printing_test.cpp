@@ -278,7 +278,7 @@ TEST_F(PrintingTest, APrinterFailureIsTold) {
 }  // namespace
 }  // namespace didu::testing
 
-#include "report/output/metrics.h"
+#include "pages/metrics.h"
 
 namespace didu::testing {
 namespace {
@@ -297,7 +297,7 @@ TEST_F(PrintingTest, DialogLayout) {
         if (auto* k = dynamic_cast<const CheckBox*>(c)) caption = k->Caption(), room -= 300;
         if (auto* l = dynamic_cast<const Label*>(c)) caption = l->Caption();
         if (auto* b = dynamic_cast<const CommandButton*>(c)) caption = b->Caption(), room -= 120;
-        EXPECT_LE(report::textWidth(caption, c->Font().size), room) << c->name();
+        EXPECT_LE(pages::textWidth(caption, c->Font().size), room) << c->name();
         for (const Control* d : cs) {
             if (d == c || d->container() != c->container() || d == c->container() || c == d->container()) continue;
             const bool apart = c->Left() + c->Width() <= d->Left() || d->Left() + d->Width() <= c->Left() ||

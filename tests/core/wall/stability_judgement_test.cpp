@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/numbers.h"
-#include "wall/form4_gamen_hyouji.h"
+#include "calc/wall/stability_judgements.h"
 
 namespace didu {
 namespace {

@@ -169,14 +169,6 @@ std::optional<Fault> stemB(const DesignVariables& v, MemberVariables& m, const S
     return std::nullopt;
 }
 
-// The ground reaction acts over the whole slab: the pressure line reaches no zero within the
-// base (uniform pressure included).
-bool wholeBase(const DesignVariables& v, const MemberVariables& m, bool orEqual) {
-    if (v.Xn_Unbounded) return true;
-    const Single X = std::fabs(static_cast<double>(v.Xn));
-    return orEqual ? X >= v.B : X > v.B;
-}
-
 std::optional<Fault> heelC(const DesignVariables& v, MemberVariables& m, const SectionInput& in) {
     const double Bk = v.B_Kakato, W1 = m.W1, W2 = m.W2, V2 = m.V2, V3 = m.V3;
     std::optional<Fault> f;
@@ -188,7 +180,7 @@ std::optional<Fault> heelC(const DesignVariables& v, MemberVariables& m, const S
             (f = store(m.S1_C, (W2 + W1) * Bk / 2.0, "S1_C", kDims)))
             return f;
     }
-    if (wholeBase(v, m, false) || v.e < 0) {
+    if (wholeBase(v, false) || v.e < 0) {
         if ((f = store(m.M2_C, Bk * Bk * (2.0 * V3 + V2) / 6.0, "M2_C", kDims)) ||
             (f = store(m.S2_C, (V3 + V2) * Bk / 2.0, "S2_C", kDims)))
             return f;
@@ -218,7 +210,7 @@ std::optional<Fault> heelD(const DesignVariables& v, MemberVariables& m) {
             return f;
     }
     const Single X = std::fabs(static_cast<double>(v.Xn));
-    if (wholeBase(v, m, true) || v.e < 0) {
+    if (wholeBase(v, true) || v.e < 0) {
         if ((f = store(m.M2_D, h * h * (2.0 * V3 + V5) / 6.0, "M2_D", kDims)) ||
             (f = store(m.S2_D, (V3 + V5) * h / 2.0, "S2_D", kDims)))
             return f;
@@ -248,16 +240,13 @@ std::optional<Fault> toeE(const DesignVariables& v, MemberVariables& m) {
             return f;
     }
     const Single X = std::fabs(static_cast<double>(v.Xn));
-    const bool trapezoid = wholeBase(v, m, false) || (v.e >= 0 && X > v.B0);
+    const bool trapezoid = wholeBase(v, false) || (v.e >= 0 && X > v.B0);
     if (trapezoid) {
         if ((f = store(m.M2_E, B0 * B0 * (2.0 * V1 + V4) / 6.0, "M2_E", kDims)) ||
             (f = store(m.S2_E, (V1 + V4) * B0 / 2.0, "S2_E", kDims)))
             return f;
     } else if (v.e < 0) {
-        // From E to the zero point, Xn measured from the heel end; a zero point before E
-        // leaves the toe without reaction.
-        double c = v.Xn - v.B_Kakato - v.Tatekabe_BottomT;
-        if (c < 0.0) c = 0.0;
+        const double c = loadedLengthE(v);
         if ((f = store(m.M2_E, c * c * V4 / 6.0, "M2_E", kDims)) || (f = store(m.S2_E, c * V4 / 2.0, "S2_E", kDims)))
             return f;
     } else {
@@ -283,16 +272,12 @@ std::optional<Fault> toeF(const DesignVariables& v, MemberVariables& m) {
             return f;
     }
     const Single X = std::fabs(static_cast<double>(v.Xn));
-    if (wholeBase(v, m, false) || v.e >= 0) {
+    if (wholeBase(v, false) || v.e >= 0) {
         if ((f = store(m.M2_F, h * h * (2.0 * V1 + V6) / 6.0, "M2_F", kDims)) ||
             (f = store(m.S2_F, (V1 + V6) * h / 2.0, "S2_F", kDims)))
             return f;
     } else if (lessAsSingle(v.B - h, X)) {
-        // From F to the zero point, Xn measured from the heel end; the lengths summed in
-        // double may fall a rounding below 0 where the single comparison found the zero
-        // point beyond F: no loaded length then.
-        double c = X - v.B_Kakato - v.Tatekabe_BottomT - h;
-        if (c < 0.0) c = 0.0;
+        const double c = loadedLengthF(v);
         if ((f = store(m.M2_F, c * c * V6 / 6.0, "M2_F", kDims)) || (f = store(m.S2_F, c * V6 / 2.0, "S2_F", kDims)))
             return f;
     } else {
@@ -340,6 +325,24 @@ std::optional<Fault> applyHeelCap(const DesignVariables& v, const SectionInput& 
         return f;
     if (M_C > scratch.M_B) M_C = scratch.M_B;
     return std::nullopt;
+}
+
+bool wholeBase(const DesignVariables& v, bool orEqual) {
+    if (v.Xn_Unbounded) return true;
+    const Single X = std::fabs(static_cast<double>(v.Xn));
+    return orEqual ? X >= v.B : X > v.B;
+}
+
+double loadedLengthE(const DesignVariables& v) {
+    const double c = v.Xn - v.B_Kakato - v.Tatekabe_BottomT;
+    return c < 0.0 ? 0.0 : c;
+}
+
+double loadedLengthF(const DesignVariables& v) {
+    const Single X = std::fabs(static_cast<double>(v.Xn));
+    const double h = v.B0 / 2.0;
+    const double c = X - v.B_Kakato - v.Tatekabe_BottomT - h;
+    return c < 0.0 ? 0.0 : c;
 }
 
 }  // namespace didu

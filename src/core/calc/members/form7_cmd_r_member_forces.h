@@ -19,4 +19,15 @@ std::optional<Fault> memberForces(const DesignVariables& v, MemberVariables& m, 
 // written. The heel section page calls this again before it prints M_C.
 std::optional<Fault> applyHeelCap(const DesignVariables& v, const SectionInput& in, Single& M_C);
 
+// The ground reaction acts over the whole slab: the pressure line reaches no zero within the
+// base (uniform pressure included): |Xn| > B, or |Xn| >= B with orEqual (the row D rule).
+bool wholeBase(const DesignVariables& v, bool orEqual);
+// The loaded length of the toe at E when the zero point lies toward the toe (e < 0): from E to
+// the zero point, Xn measured from the heel end (Xn - B_Kakato - Tatekabe_BottomT); a zero
+// point before E leaves no loaded length (0).
+double loadedLengthE(const DesignVariables& v);
+// The loaded length at F when the single comparison found the zero point beyond F:
+// |Xn| - B_Kakato - Tatekabe_BottomT - B0/2, summed in double; a rounding below 0 gives 0.
+double loadedLengthF(const DesignVariables& v);
+
 }  // namespace didu

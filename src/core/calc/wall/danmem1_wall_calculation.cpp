@@ -40,13 +40,20 @@ double rad(double deg) { return degToRad(deg); }
 bool isNormal(const DanmemInput& in) { return in.loadCase == LoadCase::Normal; }
 bool isSeismic(const DanmemInput& in) { return in.loadCase == LoadCase::Seismic; }
 
-// The B rule (base width less the lifted part) when either dialog chooses it; otherwise
-// the A' rule, also when neither option is chosen (the smaller resistance).
+}  // namespace
+
+// The A' rule when neither option is chosen: the smaller resistance.
 bool baseWidthRule(const DanmemInput& in) {
     return in.Form14_cohesion == CohesionWidth::BaseWidth || in.Form21_cohesion == CohesionWidth::BaseWidth;
 }
 
-}  // namespace
+PressureLayout pressureLayout(Single e, Single B) {
+    const float r = toSingle(std::fabs(double(e)) / double(B));
+    const float limit = toSingle(1.0 / 6.0);
+    const bool toe = e >= 0;
+    if (limit > r) return toe ? PressureLayout::TrapezoidToe : PressureLayout::TrapezoidHeel;
+    return toe ? PressureLayout::TriangleToe : PressureLayout::TriangleHeel;
+}
 
 bool withinMiddleThird(double e, double B) {
     const double ratio = std::fabs(e) / B;

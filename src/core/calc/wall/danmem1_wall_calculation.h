@@ -61,6 +61,14 @@ std::optional<Fault> shearKeyRoad(DesignVariables& v, const DanmemInput& in);
 
 // The middle-third test: 1/6 >= |e|/B, each side rounded to single precision. B must not be 0.
 bool withinMiddleThird(double e, double B);
+// The layout of the base pressure, as the sketches draw it: a trapezoid while |e|/B stays
+// below 1/6 (both taken to single precision), a triangle from there on; the larger ordinate
+// at the toe for e >= 0. B must not be 0.
+enum class PressureLayout { TrapezoidToe, TrapezoidHeel, TriangleToe, TriangleHeel };
+PressureLayout pressureLayout(Single e, Single B);
+// The cohesion's effective width: the B rule (base width less the lifted part) when either
+// check-method dialog chooses it; otherwise the A' rule, also when neither option is chosen.
+bool baseWidthRule(const DanmemInput& in);
 // True with the inertia methods of the seismic dialog (Form25.opt_K2 or Form25.opt_D1).
 bool inertiaMethod(const DanmemInput& in);
 

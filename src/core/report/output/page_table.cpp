@@ -4,23 +4,22 @@
 
 #include "app/app.h"
 #include "conditions/form3_design_conditions.h"
-#include "conditions/form3_ippan_general_conditions.h"
+#include "pages/form3_ippan_general_conditions.h"
+#include "report/output/page_input.h"
 #include "wall/form4_dimensions.h"
 
 namespace didu {
 
 namespace {
 
-bool heelLong(const DesignVariables& v, const ReportWindowState&) { return v.B_Kakato >= 1.0; }
-bool toeLong(const DesignVariables& v, const ReportWindowState&) { return v.B0 >= 1.0; }
-bool single(const DesignVariables&, const ReportWindowState& w) { return w.form7chk1 == 1; }
-bool dbl(const DesignVariables&, const ReportWindowState& w) { return w.form7chk1 == 0; }
-
-std::optional<Fault> ippan(PrintCursor& out, App& app) { return report::Ippan(out, app.vars(), readWindowState(app)); }
+bool heelLong(const pages::PageInput& in) { return in.v.B_Kakato >= 1.0; }
+bool toeLong(const pages::PageInput& in) { return in.v.B0 >= 1.0; }
+bool single(const pages::PageInput& in) { return in.options.form7chk1 == 1; }
+bool dbl(const pages::PageInput& in) { return in.options.form7chk1 == 0; }
 
 const std::vector<PageEntry>& table() {
     static const std::vector<PageEntry> t = {
-        {ReportPage::Ippan, "Form1", {Recalc::HENSUU}, {{"Form3.Ippan", nullptr, ippan}}},
+        {ReportPage::Ippan, "Form1", {Recalc::HENSUU}, {{"Form3.Ippan", nullptr, pages::Ippan}}},
         {ReportPage::Keijyou, "Form2", {Recalc::DANMEM_1}, {{"Form4.KEIJYOU"}, {"Form4.JIJYUU"}}},
         {ReportPage::Doatu, "Form5", {Recalc::DANMEM_1}, {{"Form4.Doatu"}}},
         {ReportPage::Kentou, "Form18", {Recalc::DANMEM_1}, {{"Form4.KENTOU"}}},
@@ -60,12 +59,12 @@ std::optional<Fault> drawPage(App& app, PrintCursor& out, ReportPage page, const
         if (auto f = runRecalc(app, r)) return f;
         if (done) done->push_back(r);
     }
-    const ReportWindowState w = readWindowState(app);
+    const pages::PageInput in = readPageInput(app);
     for (const ReportProcedure& p : e.procedures) {
-        if (p.when && !p.when(app.vars(), w)) continue;
+        if (p.when && !p.when(in)) continue;
         app.reportStep(p.name);
         if (p.draw)
-            if (auto f = p.draw(out, app)) return f;
+            if (auto f = p.draw(out, in)) return f;
     }
     return std::nullopt;
 }

@@ -1,13 +1,14 @@
 #pragma once
 // The page table: every report page with the recalculations it needs and the report
 // procedures that draw it. The print image's page chain and the print run's page groups
-// both draw through it. A procedure whose report has not been built yet draws nothing.
+// both draw through it. A row names its page function (pages/); a procedure whose page has
+// not been built yet draws nothing.
 #include <optional>
 #include <vector>
 
 #include "calc/fault.h"
-#include "report/output/print_cursor.h"
-#include "report/output/report_window_state.h"
+#include "pages/page.h"
+#include "pages/print_cursor.h"
 
 namespace didu {
 
@@ -32,9 +33,9 @@ enum class Recalc { HENSUU, DANMEM_1 };
 struct ReportProcedure {
     const char* name;  // "Form3.Ippan", as traced
     // Whether it runs for this wall; nullptr: always.
-    bool (*when)(const DesignVariables&, const ReportWindowState&) = nullptr;
+    bool (*when)(const pages::PageInput&) = nullptr;
     // nullptr: not built yet, draws nothing.
-    std::optional<Fault> (*draw)(PrintCursor&, App&) = nullptr;
+    pages::Page draw = nullptr;
 };
 
 struct PageEntry {
@@ -51,9 +52,10 @@ using RecalcsDone = std::vector<Recalc>;
 
 std::optional<Fault> runRecalc(App& app, Recalc r);
 
-// Runs `before`, then the page's recalculations, then its procedures, each traced
-// (App::reportStep); recalculations in `done` are passed over and those run are added.
-// Stops at the first fault and returns it.
+// Runs `before`, then the page's recalculations, then reads the page input once
+// (readPageInput) and runs its procedures on it, each traced (App::reportStep);
+// recalculations in `done` are passed over and those run are added. Stops at the first fault
+// and returns it.
 std::optional<Fault> drawPage(App& app, PrintCursor& out, ReportPage page, const std::vector<Recalc>& before = {},
                               RecalcsDone* done = nullptr);
 

@@ -11,7 +11,7 @@
 
 #include "app/window.h"
 #include "report/output/page_table.h"
-#include "report/output/print_cursor.h"
+#include "pages/print_cursor.h"
 #include "report/output/target_surfaces.h"
 #include "ui/control.h"
 #include "ui/menu.h"

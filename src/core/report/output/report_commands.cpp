@@ -7,10 +7,11 @@
 #include "members/form7_section.h"
 #include "model/numbers.h"
 #include "report/output/form15_print_range.h"
+#include "report/output/page_input.h"
 #include "report/output/print_image_windows.h"
 #include "report/output/report_output.h"
 #include "shell/mdiform1_main_window.h"
-#include "wall/wall_fault_message.h"
+#include "calc/wall/wall_fault_message.h"
 
 namespace didu {
 
@@ -128,7 +129,7 @@ std::string printRefusal(App& app) {
     const Form15* f = app.desktop().findForm<Form15>();
     if (!f) return {};
     if (f->opt3.Value() || f->opt4.Value() || f->opt5.Value() || f->opt6.Value() || f->drawingTicked()) {
-        const ReportWindowState w = readWindowState(app);
+        const pages::PageOptions w = readPageOptions(app);
         if (!w.form7Exists || w.form7Text2.empty() || !w.stressJudged) return "断面の計算をしてください。";
     }
     return {};
@@ -218,7 +219,7 @@ void FilePrint(App& app) {
 }
 
 void showDrawing(App& app) {
-    const ReportWindowState w = readWindowState(app);
+    const pages::PageOptions w = readPageOptions(app);
     // As printing the drawing: only what a stress check judged.
     if (!w.form7Exists || w.form7Text2.empty() || !w.stressJudged) {
         app.desktop().MsgBox("断面の計算をしてください。", MsgButtons::OK, MsgIcon::None, 1, "エラーメッセージ");

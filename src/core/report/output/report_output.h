@@ -4,7 +4,7 @@
 // OutputSurface still refers to the printer until a print-image step points it at a picture.
 #include <memory>
 
-#include "report/output/print_cursor.h"
+#include "pages/print_cursor.h"
 #include "report/output/target_surfaces.h"
 
 namespace didu {

@@ -1,7 +1,7 @@
-#include "report/output/print_cursor.h"
+#include "pages/print_cursor.h"
 
-#include "report/output/metrics.h"
-#include "report/output/recording_surface.h"
+#include "pages/metrics.h"
+#include "pages/recording_surface.h"
 
 namespace didu {
 
@@ -32,11 +32,11 @@ void PrintCursor::printPlaced(const std::vector<std::string_view>& items) {
     for (std::string_view t : items) {
         if (t.empty()) continue;
         placed.push_back({x.f(), std::string(t)});
-        x = static_cast<double>(x) + report::textWidth(t, size_);
+        x = static_cast<double>(x) + pages::textWidth(t, size_);
     }
     surface_.print(x_.f(), y_.f(), placed);
     x_ = 0.0;
-    y_ = static_cast<double>(y_) + report::lineHeight(size_);
+    y_ = static_cast<double>(y_) + pages::lineHeight(size_);
 }
 
 void PrintCursor::Line(double x1, double y1, double x2, double y2) {

@@ -7,12 +7,10 @@
 #include <optional>
 
 #include "calc/fault.h"
-#include "model/design_variables.h"
-#include "report/output/print_cursor.h"
-#include "report/output/report_window_state.h"
+#include "pages/page.h"
 
-namespace didu::report {
+namespace didu::pages {
 
-std::optional<Fault> Ippan(PrintCursor& out, const DesignVariables& v, const ReportWindowState& w);
+std::optional<Fault> Ippan(PrintCursor& out, const PageInput& in);
 
-}  // namespace didu::report
+}  // namespace didu::pages

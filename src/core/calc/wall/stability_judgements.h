@@ -1,7 +1,8 @@
 #pragma once
 // The judgements of the panel "安 定 性 の 検 討" as plain values: which limit each row
 // compares with, its texts, whether it passes and whether its failure beeps. Form4's
-// GamenHyouji puts them on the labels (black when passing, light magenta when failing).
+// GamenHyouji puts them on the labels (black when passing, light magenta when failing); the
+// stability page prints the same verdicts from the same functions.
 //
 // Comparisons are between single-precision numbers: the value as stored, the limits 1.5, 1.2
 // and 1.0 as singles, B/2, B/3 and B/6 computed from B and rounded to single, |e| as a single.
@@ -20,6 +21,24 @@ enum class OverturningMethod { None, F15, D_B3, E_B6, F15_E_B6, F10, F12, E_B2, 
 // The sliding criterion of the seismic case: Form21 opt5 (F ≥ 1.0), opt6 (F ≥ 1.2); the normal
 // case has its fixed F ≥ 1.5.
 enum class SlidingMethod { None, F10, F12 };
+
+// The overturning and sliding options of the check-method dialogs as chosen; a dialog that
+// does not exist has none chosen (its creation state).
+struct CheckMethodOptions {
+    // Form14 (normal case): opt1 F ≥ 1.5, opt2 d ≥ B/3, opt3 e ≤ B/6, opt6 F ≥ 1.5 and e ≤ B/6.
+    bool Form14_opt1 = false, Form14_opt2 = false, Form14_opt3 = false, Form14_opt6 = false;
+    // Form21 (seismic case): overturning opt1, opt2, opt3, opt4, opt9, opt10; sliding opt5, opt6.
+    bool Form21_opt1 = false, Form21_opt2 = false, Form21_opt3 = false, Form21_opt4 = false;
+    bool Form21_opt9 = false, Form21_opt10 = false;
+    bool Form21_opt5 = false, Form21_opt6 = false;
+};
+
+// The overturning method of the load case: the first chosen option of the case's dialog in
+// the order opt1, opt2, opt3, opt6 (normal) or opt1, opt2, opt3, opt4, opt9, opt10 (seismic);
+// None without a load case or a chosen option.
+OverturningMethod overturningMethod(LoadCase c, const CheckMethodOptions& o);
+// The sliding method of the seismic dialog (opt5, then opt6); None when neither is chosen.
+SlidingMethod slidingMethod(const CheckMethodOptions& o);
 
 // What the rows are judged from (design variables of the last wall calculation).
 struct PanelFigures {

@@ -1,4 +1,4 @@
-#include "report/output/recording_surface.h"
+#include "pages/recording_surface.h"
 
 #include <charconv>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "wall/wall_fault_message.h"
+#include "calc/wall/wall_fault_message.h"
 
 #include <utility>
 

@@ -6,7 +6,7 @@
 // these metrics.
 #include <string_view>
 
-namespace didu::report {
+namespace didu::pages {
 
 inline double lineHeight(double points) { return points * 20.0; }
 
@@ -15,4 +15,4 @@ bool isHalfWidth(char32_t cp);
 // The advance of the text in twips at the size.
 double textWidth(std::string_view text, double points);
 
-}  // namespace didu::report
+}  // namespace didu::pages

@@ -1,8 +1,8 @@
-#include "report/output/metrics.h"
+#include "pages/metrics.h"
 
 #include "ui/utf8.h"
 
-namespace didu::report {
+namespace didu::pages {
 
 bool isHalfWidth(char32_t cp) { return (cp >= 0x20 && cp <= 0x7E) || (cp >= 0xFF61 && cp <= 0xFF9F); }
 
@@ -19,4 +19,4 @@ double textWidth(std::string_view text, double points) {
     return w;
 }
 
-}  // namespace didu::report
+}  // namespace didu::pages

@@ -1,17 +1,14 @@
-#include "conditions/form3_ippan_general_conditions.h"
+#include "pages/form3_ippan_general_conditions.h"
 
 #include "model/numbers.h"
+#include "pages/kit.h"
 
-namespace didu::report {
+namespace didu::pages {
 
 namespace {
 
-void blank(PrintCursor& out, int n) {
-    for (int i = 0; i < n; ++i) out.Print();
-}
-
 // The earth-pressure block of the backfill (○土圧).
-void earthPressure(PrintCursor& out, const DesignVariables& v, const ReportWindowState& w) {
+void earthPressure(PrintCursor& out, const DesignVariables& v, const PageOptions& w) {
     const char* head = "              ○土圧";
     if (w.loadCase == LoadCase::Normal) {
         out.Print({head});
@@ -38,7 +35,9 @@ void earthPressure(PrintCursor& out, const DesignVariables& v, const ReportWindo
 
 }  // namespace
 
-std::optional<Fault> Ippan(PrintCursor& out, const DesignVariables& v, const ReportWindowState& w) {
+std::optional<Fault> Ippan(PrintCursor& out, const PageInput& in) {
+    const DesignVariables& v = in.v;
+    const PageOptions& w = in.options;
     const bool building = w.route == Route::Building;
     const bool road = !building && w.route == Route::Road;
 
@@ -144,4 +143,4 @@ std::optional<Fault> Ippan(PrintCursor& out, const DesignVariables& v, const Rep
     return std::nullopt;
 }
 
-}  // namespace didu::report
+}  // namespace didu::pages

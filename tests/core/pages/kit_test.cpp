@@ -1,0 +1,114 @@
+// The report kit: the column rule of right-aligned numbers, the figure transform, the judged
+// lines and the small drawing steps, as recorded operations.
+#include <gtest/gtest.h>
+
+#include "model/numbers.h"
+#include "pages/kit.h"
+#include "pages/recording_surface.h"
+
+namespace didu::pages {
+namespace {
+
+// The x of a number cell from its rounded value: the self-weight table's area (5050 / 4950 /
+// 4850), W (6900 / 6800 / 6700) and W·x (9400 / 9300 / 9200 / 9100) columns with values
+// stored as singles and rounded to four places.
+TEST(ReportKit, ColumnX) {
+    struct Case {
+        const char* name;
+        double x0;
+        Single stored;
+        int steps;
+        double x;
+    };
+    const Case cases[] = {
+        {"A_2 9.99996 rounds to 10.0000", 5050, 9.99996, 3, 4950},
+        {"area 9.9999", 5050, 9.9999, 3, 5050},
+        {"W·x 99.99995 (a single below) rounds to 99.9999", 9400, 99.99995, 4, 9300},
+        {"W·x 99.99996 rounds to 100.0000", 9400, 99.99996, 4, 9200},
+        {"W·x 1000 or more", 9400, 1000.0, 4, 9100},
+        {"W·x 123456", 9400, 123456.0, 4, 9100},
+        {"W 100.0", 6900, 100.0, 3, 6700},
+        {"W 1000: at most two steps", 6900, 1000.0, 3, 6700},
+        {"W 10 exactly", 6900, 10.0, 3, 6800},
+        {"negative: the first x", 6900, -12.3456, 3, 6900},
+        {"negative beyond 1000: the first x", 9400, -5000.0, 4, 9400},
+        {"zero", 6900, 0.0, 3, 6900},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(columnX(c.x0, round4(c.stored), c.steps), c.x);
+    }
+}
+
+// X(x) = x·1000/scale + x0 in double, rounded to single once: with the scale 0.6 stored as a
+// single, X(1) is 4516.66650390625 (single steps would give 4516.66662597656).
+TEST(ReportKit, FigureRoundsOnceToSingle) {
+    const Single scale = 0.6;
+    const Figure fig{scale, 2850, 2600};
+    EXPECT_EQ(fig.X(1.0).f(), 4516.66650390625f);
+    EXPECT_EQ(fig.X(0.35).f(), 3433.333251953125f);
+    EXPECT_EQ(fig.X(0.0).f(), 2850.0f);
+    EXPECT_EQ(fig.Y(2.45).f(), 6683.3330078125f);
+
+    RecordingSurface rec;
+    PrintCursor out(rec, 11.0);
+    fig.line(out, 0.0, 0.0, 1.0, 2.45);
+    const Segment segs[] = {{0.35, 0.0, 0.35, 1.0}};
+    drawSegments(out, fig, segs);
+    ASSERT_EQ(rec.lines().size(), 2u);
+    EXPECT_EQ(rec.lines()[0], "Line (2850, 2600)-(" + singleText(4516.66650390625f) + ", " +
+                                  singleText(6683.3330078125f) + ")");
+    EXPECT_EQ(rec.lines()[1], "Line (" + singleText(3433.333251953125f) + ", 2600)-(" +
+                                  singleText(3433.333251953125f) + ", " + singleText(fig.Y(1.0).f()) + ")");
+}
+
+TEST(ReportKit, PrintJudged) {
+    RecordingSurface rec;
+    PrintCursor out(rec, 11.0);
+    printJudged(out, false, {{"  F = ", "1.499", " < 1.5"}, {"  ∴NG"}});
+    EXPECT_EQ(rec.lines(), (std::vector<std::string>{"ForeColor magenta", "Print (0, 0) \"  F = \" \"1.499\" \" < 1.5\"",
+                                                     "Print (0, 220) \"  ∴NG\"", "Beep", "ForeColor black"}));
+    EXPECT_EQ(out.ForeColor(), kBlack);
+
+    rec.reset();
+    printJudged(out, true, {{"  F = 1.500 > 1.5  ∴ O.K"}});
+    EXPECT_EQ(rec.lines(), (std::vector<std::string>{"Print (0, 440) \"  F = 1.500 > 1.5  ∴ O.K\""}));
+
+    // Lines that place themselves.
+    rec.reset();
+    printJudged(out, false, [](PrintCursor& o) { at(o, 1000, 2000, "σ=", "12.0"); });
+    EXPECT_EQ(rec.lines(), (std::vector<std::string>{"ForeColor magenta", "CurrentX 1000", "CurrentY 2000",
+                                                     "Print (1000, 2000) \"σ=\" \"12.0\"", "Beep", "ForeColor black"}));
+}
+
+TEST(ReportKit, PlacingAndDrawing) {
+    RecordingSurface rec;
+    PrintCursor out(rec, 11.0);
+    at(out, 500, 1000, std::string("A"), "=", std::string_view("1.0"));
+    blank(out, 2);
+    cellDash(out, 8500, 3600);
+    cellDash(out, 3500, 3700, 500);
+    drawChain(out, {{100, 200}, {150, 300}, {200, 100}});
+    const Segment grid[] = {{0, 0, 1000, 0}, {0, 0, 0, 500}};
+    drawSegments(out, grid);
+    EXPECT_EQ(rec.lines(), (std::vector<std::string>{
+                               "CurrentX 500", "CurrentY 1000", "Print (500, 1000) \"A\" \"=\" \"1.0\"",
+                               "Print (0, 1220)", "Print (0, 1440)",
+                               "Line (8500, 3600)-(8800, 3600)", "Line (3500, 3700)-(4000, 3700)",
+                               "Line (100, 200)-(150, 300)", "Line (150, 300)-(200, 100)",
+                               "Line (0, 0)-(1000, 0)", "Line (0, 0)-(0, 500)"}));
+    EXPECT_EQ(bars(3), "───");
+    EXPECT_EQ(bars(0), "");
+}
+
+TEST(ReportKit, RouteWording) {
+    const RouteWording building{Route::Building}, road{Route::Road}, none{Route::None};
+    EXPECT_EQ(building("内部摩擦角", "せん断抵抗角"), "内部摩擦角");
+    EXPECT_EQ(road("内部摩擦角", "せん断抵抗角"), "せん断抵抗角");
+    EXPECT_EQ(none("内部摩擦角", "せん断抵抗角"), "");
+    EXPECT_TRUE(building.chosen());
+    EXPECT_FALSE(none.chosen());
+}
+
+}  // namespace
+}  // namespace didu::pages
