@@ -114,6 +114,8 @@ TEST(QtPrinterPdf, PagesInTwipsAndNoBlankLastSheet) {
     printer.newPage();
     printer.endDoc();
     EXPECT_EQ(pdfPages(path), 2);
+    // A PDF file needs no printing system.
+    EXPECT_FALSE(printer.created());
 }
 
 // The print dialog offers no selection and no page range (the program chooses its pages);
