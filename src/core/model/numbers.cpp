@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace didu {
@@ -22,10 +23,13 @@ double Val(std::string_view text) {
     const char* firstNonZero = nullptr;  // the first significant digit
     const char* point = nullptr;
     bool anyDigit = false;
+    int digitCount = 0;
+    std::uint64_t mantissa = 0;  // the first 15 digits as an integer
     for (; p < end; ++p) {
         if (*p >= '0' && *p <= '9') {
             anyDigit = true;
             if (!firstNonZero && *p != '0') firstNonZero = p;
+            if (++digitCount <= 15) mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
         } else if (*p == '.' && !point) {
             point = p;
         } else {
@@ -46,6 +50,15 @@ double Val(std::string_view text) {
         } else {
             negativeExponent = false;
         }
+    }
+    // At most 15 digits and no exponent: the digits as an integer and the power of ten of the
+    // fraction are both exact doubles, and one division rounds correctly, as from_chars does.
+    if (last == p && digitCount <= 15) {
+        static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const int fraction = point ? static_cast<int>(last - point) - 1 : 0;
+        const double value = static_cast<double>(mantissa) / kPowers[fraction];
+        return negative ? -value : value;
     }
     // The text between first and last is a plain decimal number (no sign, no "inf" or "nan"),
     // which from_chars reads with correct rounding.

@@ -230,4 +230,30 @@ TEST(FormatReference, SeededRandomValuesAgreeWithPrintf) {
     }
 }
 
+// Val's reading of a plain decimal (the boxes' texts: sign, up to 17 digits, a point) is
+// strtod's, to the bit: the short forms take a path of their own.
+TEST(FormatReference, ValReadsDecimalsAsStrtod) {
+    long runs = 20000;
+    if (const char* env = std::getenv("DIDU_FORMAT_RUNS")) runs = std::atol(env);
+    std::mt19937_64 rng(20261213);
+    std::uniform_int_distribution<int> length(1, 17), pointAt(0, 18), digit(0, 9);
+    int failures = 0;
+    for (long i = 0; i < runs && failures < 5; ++i) {
+        std::string text = (rng() & 1) ? "-" : "";
+        const int n = length(rng);
+        const int at = pointAt(rng);
+        for (int k = 0; k < n; ++k) {
+            if (k == at) text += '.';
+            text += static_cast<char>('0' + digit(rng));
+        }
+        if (at == n) text += '.';
+        const double want = std::strtod(text.c_str(), nullptr);
+        const double got = Val(text);
+        if (std::memcmp(&want, &got, sizeof got) != 0) {
+            ADD_FAILURE() << text << ": Val " << got << ", strtod " << want;
+            ++failures;
+        }
+    }
+}
+
 }  // namespace
