@@ -127,10 +127,13 @@ std::string applyPattern(const Text& t, const std::string& pattern) {
     while (static_cast<int>(ip.size()) < minInt) ip.insert(ip.begin(), '0');
     while (static_cast<int>(fp.size()) > minDec && fp.back() == '0') fp.pop_back();
     if (grouping)
-        for (int pos = static_cast<int>(ip.size()) - 3; pos > 0; pos -= 3) ip.insert(static_cast<std::size_t>(pos), ",");
+        for (int pos = static_cast<int>(ip.size()) - 3; pos > 0; pos -= 3) ip.insert(ip.begin() + pos, ',');
     std::string out = (t.negative && !zero) ? "-" : "";
     out += ip;
-    if (!fp.empty()) out += "." + fp;
+    if (!fp.empty()) {
+        out += '.';
+        out += fp;
+    }
     return out == "-" ? "" : out;
 }
 
@@ -141,7 +144,10 @@ std::string plainReference(float f) {
     std::string out = t.negative ? "-" : "";
     if (t.point > 15 || t.point < -15) {
         out += t.digits.substr(0, 1);
-        if (t.digits.size() > 1) out += "." + t.digits.substr(1);
+        if (t.digits.size() > 1) {
+            out += '.';
+            out.append(t.digits, 1);
+        }
         char e[16];
         std::snprintf(e, sizeof e, "E%+03d", t.point - 1);
         return out + e;
