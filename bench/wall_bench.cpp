@@ -1,6 +1,8 @@
 // One full wall calculation: geometry, loads, stability, sliding and the shear key.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 #include "example_walls.h"
@@ -21,4 +23,8 @@ static void BM_WallCalculation(benchmark::State& state) {
     }
     if (didu::danmem1::run(v, in)) state.SkipWithError("wall calculation failed");
 }
-BENCHMARK(BM_WallCalculation);
+// DIDU_BENCH_ITERATIONS=n runs it exactly n times (bench/instructions.sh).
+static void countedWall(benchmark::internal::Benchmark* b) {
+    if (const char* n = std::getenv("DIDU_BENCH_ITERATIONS")) b->Iterations(std::max(1L, std::atol(n)));
+}
+BENCHMARK(BM_WallCalculation)->Apply(countedWall);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -10,6 +11,17 @@
 namespace didu::gui {
 
 bool hasSystemPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
+QPageLayout pdfPageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+}
+
+std::unique_ptr<QPdfWriter> makePdfWriter(const QString& path) {
+    auto writer = std::make_unique<QPdfWriter>(path);
+    writer->setResolution(1200);
+    writer->setPageLayout(pdfPageLayout());
+    return writer;
+}
 
 std::unique_ptr<QPrinter> makePrinter(const QString& pdfPath) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class QPageLayout;
+class QPdfWriter;
 class QPrinter;
 class QWidget;
 
@@ -12,6 +14,13 @@ namespace didu::gui {
 
 // True when the system offers at least one printer.
 bool hasSystemPrinter();
+
+// The page of a PDF file: A4 portrait with the PDF engine's margins, as a PDF printer has it.
+QPageLayout pdfPageLayout();
+
+// A PDF file written without the printing system: the same resolution (1200 dpi) and page as
+// the printer makes for a PDF; painting starts at the top-left corner of the printable area.
+std::unique_ptr<QPdfWriter> makePdfWriter(const QString& path);
 
 // A printer in high resolution, A4 portrait unless the chosen printer says otherwise.
 // With no printer installed it writes a PDF file (pdfPath, or "didu.pdf" in the home folder).

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPageLayout>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QFile>
 #include <QPrinter>
@@ -124,34 +125,59 @@ QPrinter& QtPrinter::printer() const {
 
 QPrinter& QtPrinter::qprinter() { return printer(); }
 
+QPageLayout QtPrinter::pageLayout() const {
+    if (pdf_) return pdf_->pageLayout();
+    if (printer_) return printer_->pageLayout();
+    return pdfPageLayout();
+}
+
+QPagedPaintDevice& QtPrinter::device() {
+    if (pdf_) return *pdf_;
+    return printer();
+}
+
 namespace {
 int inTwips(double inches) { return static_cast<int>(std::lround(inches * 1440.0)); }
 }  // namespace
 
-int QtPrinter::pageWidth() const { return inTwips(printer().pageLayout().paintRect(QPageLayout::Inch).width()); }
-int QtPrinter::pageHeight() const { return inTwips(printer().pageLayout().paintRect(QPageLayout::Inch).height()); }
-int QtPrinter::paperWidth() const { return inTwips(printer().pageLayout().fullRect(QPageLayout::Inch).width()); }
-int QtPrinter::paperHeight() const { return inTwips(printer().pageLayout().fullRect(QPageLayout::Inch).height()); }
+int QtPrinter::pageWidth() const { return inTwips(pageLayout().paintRect(QPageLayout::Inch).width()); }
+int QtPrinter::pageHeight() const { return inTwips(pageLayout().paintRect(QPageLayout::Inch).height()); }
+int QtPrinter::paperWidth() const { return inTwips(pageLayout().fullRect(QPageLayout::Inch).width()); }
+int QtPrinter::paperHeight() const { return inTwips(pageLayout().fullRect(QPageLayout::Inch).height()); }
 
 bool QtPrinter::beginDoc(const PrintSettings& s) {
     if (painter_) endDoc();
-    QPrinter& p = printer();
-    if (!s.pdfFile.empty()) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(qs(s.pdfFile));
-    } else if (!s.printerName.empty()) {
-        p.setPrinterName(qs(s.printerName));
-    }
-    p.setCopyCount(std::max(1, s.copies));
-    p.setCollateCopies(s.collate);
-    p.setFullPage(false);
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(&p)) {
-        painter_.reset();
-        return false;
+    int resolution = 0;
+    if (!s.pdfFile.empty()) {
+        // A PDF file needs no printing system: the PDF writer, on the page the printer has
+        // when one was made.
+        pdfPath_ = qs(s.pdfFile);
+        pdf_ = makePdfWriter(pdfPath_);
+        if (printer_) {
+            pdf_->setPageLayout(printer_->pageLayout());
+            pdf_->setResolution(printer_->resolution());
+        }
+        resolution = pdf_->resolution();
+        if (!painter_->begin(pdf_.get())) {
+            painter_.reset();
+            pdf_.reset();
+            return false;
+        }
+    } else {
+        QPrinter& p = printer();
+        if (!s.printerName.empty()) p.setPrinterName(qs(s.printerName));
+        p.setCopyCount(std::max(1, s.copies));
+        p.setCollateCopies(s.collate);
+        p.setFullPage(false);
+        resolution = p.resolution();
+        if (!painter_->begin(&p)) {
+            painter_.reset();
+            return false;
+        }
     }
     // One unit is one twip from the top-left corner of the printable area.
-    const double scale = p.resolution() / 1440.0;
+    const double scale = resolution / 1440.0;
     painter_->scale(scale, scale);
     twips_ = std::make_unique<TwipPainter>(*painter_);
     pendingPage_ = false;
@@ -168,7 +194,7 @@ void QtPrinter::setColor(Color c) { color_ = c; }
 void QtPrinter::setLineStyle(LineStyle s) { style_ = s; }
 
 void QtPrinter::ensurePage() {
-    if (pendingPage_ && painter_) printer().newPage();
+    if (pendingPage_ && painter_) device().newPage();
     pendingPage_ = false;
 }
 
@@ -195,17 +221,22 @@ void QtPrinter::endDoc() {
     twips_.reset();
     if (painter_) painter_->end();
     painter_.reset();
+    pdf_.reset();
     pendingPage_ = false;
 }
 
 // Nothing of the document is printed; a PDF begun is removed.
 void QtPrinter::abortDoc() {
     twips_.reset();
-    if (printer_ && painter_) printer_->abort();
+    const bool pdf = pdf_ != nullptr;
+    if (!pdf && printer_ && painter_) printer_->abort();
     if (painter_ && painter_->isActive()) painter_->end();
     painter_.reset();
+    pdf_.reset();
     pendingPage_ = false;
-    if (printer_ && printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty())
+    if (pdf)
+        QFile::remove(pdfPath_);
+    else if (printer_ && printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty())
         QFile::remove(printer_->outputFileName());
 }
 

@@ -12,6 +12,9 @@
 #include "gui/surface_painter.h"
 #include "ui/services.h"
 
+class QPageLayout;
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 
 namespace didu::gui {
@@ -47,8 +50,10 @@ private:
 };
 
 // The printer: pages in twips from the top-left corner of the printable area. The system
-// printer is created when it is first needed (the print dialog, a document, the page size of
-// a page picture), not with the front end: creating it is slow and costs memory.
+// printer is created only when a printer is asked for (the print dialog, a document for a
+// printer), not with the front end nor for a PDF file: creating it loads the printing system,
+// which is slow and costs memory. A PDF file is written by a PDF writer on the page of the
+// printer when one was made (the page the print dialog chose), else on the PDF page (A4).
 class QtPrinter : public Printer {
 public:
     QtPrinter();
@@ -56,6 +61,8 @@ public:
     QPrinter& qprinter();
     // Whether the system printer has been created yet.
     bool created() const { return printer_ != nullptr; }
+    // Whether a document is being written to a PDF file by the PDF writer.
+    bool writingPdf() const { return pdf_ != nullptr; }
     int pageWidth() const override;
     int pageHeight() const override;
     int paperWidth() const override;
@@ -73,7 +80,11 @@ public:
 private:
     void ensurePage();
     QPrinter& printer() const;
+    QPageLayout pageLayout() const;
+    QPagedPaintDevice& device();
     mutable std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPdfWriter> pdf_;
+    QString pdfPath_;
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<TwipPainter> twips_;
     bool pendingPage_ = false;

@@ -5,12 +5,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "gui/front_end.h"
+#include "gui/printing.h"
 #include "gui/qt_services.h"
 #include "gui_gallery.h"
 
@@ -114,6 +116,8 @@ TEST(QtPrinterPdf, PagesInTwipsAndNoBlankLastSheet) {
     printer.newPage();
     printer.endDoc();
     EXPECT_EQ(pdfPages(path), 2);
+    // A PDF file needs no printing system.
+    EXPECT_FALSE(printer.created());
 }
 
 // The print dialog offers no selection and no page range (the program chooses its pages);
@@ -129,6 +133,31 @@ TEST(QtPrintDialogs, NoSelectionNoPageRangeAndCancel) {
     });
     EXPECT_EQ(dialogs.show({}), std::nullopt);
     EXPECT_TRUE(*seen);
+}
+
+// The print dialog's own "print to file": the document goes to the file the dialog names,
+// written by the PDF writer on the page the dialog chose.
+TEST(QtPrintDialogs, PrintToFileWritesTheNamedFile) {
+    if (gui::hasSystemPrinter()) GTEST_SKIP() << "a system printer is installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dialog.pdf"));
+    gui::QtPrinter printer;
+    printer.qprinter().setOutputFileName(path);
+    gui::QtPrintDialogService dialogs(printer, [] { return nullptr; });
+    auto seen = whenModal<QPrintDialog>([&](QPrintDialog& d) {
+        EXPECT_TRUE(d.testOption(QAbstractPrintDialog::PrintToFile));
+        d.accept();
+    });
+    const std::optional<PrintSettings> settings = dialogs.show({});
+    EXPECT_TRUE(*seen);
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(QString::fromStdString(settings->pdfFile), path);
+    ASSERT_TRUE(printer.beginDoc(*settings));
+    EXPECT_TRUE(printer.writingPdf());
+    printer.setFont({"ＭＳ 明朝", 11.0, false});
+    printer.drawText(1000, 1000, "擁壁の設計計算");
+    printer.endDoc();
+    EXPECT_EQ(pdfPages(path), 1);
 }
 
 // The program's beep (an NG on screen) reaches the system's.

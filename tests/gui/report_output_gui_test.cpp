@@ -18,8 +18,8 @@
 namespace didu::testing {
 namespace {
 
-// Creating the system printer is slow and costs memory: start-up does not; the first page
-// picture (which takes its size from the printer) does.
+// Creating the system printer loads the printing system, slow and costly in memory: neither
+// start-up nor a page picture (sized by the PDF page until a printer is chosen) does.
 TEST(ReportOutputGui, StartUpCreatesNoPrinter) {
     App app;
     gui::FrontEnd fe(app.desktop());
@@ -31,7 +31,7 @@ TEST(ReportOutputGui, StartUpCreatesNoPrinter) {
         app.vars().ActiveInputWindow = 1;
         app.MDIForm1().FileImage();
     }
-    EXPECT_TRUE(fe.printer().created());
+    EXPECT_FALSE(fe.printer().created());
     PrintImageWindow* w = findPageWindow(app, ReportPage::Ippan);
     ASSERT_TRUE(w);
     // The page picture: the sheet, in pixels of 15 twips; painted white with black text.

@@ -61,11 +61,19 @@ inline Fault makeFault(FaultCause cause, std::string_view quantity, const FaultT
                  std::string(text.message)};
 }
 
+// The refusal of the checks below, kept out of line: the checks themselves stay small enough
+// to be inlined into every formula.
+[[gnu::cold, gnu::noinline]] inline std::optional<Fault> refusal(FaultCause cause, std::string_view quantity,
+                                                                   const FaultText& text) {
+    return makeFault(cause, quantity, text);
+}
+
 // x into dst when it is finite and within single precision; otherwise dst keeps its value and
 // the fault OutOfRange of quantity.
 [[nodiscard]] inline std::optional<Fault> store(Single& dst, double x, std::string_view quantity,
                                                 const FaultText& text = {}) {
-    if (!fitsSingle(x)) return makeFault(FaultCause::OutOfRange, quantity, text);
+    if (!fitsSingle(x)) [[unlikely]]
+        return refusal(FaultCause::OutOfRange, quantity, text);
     dst = x;
     return std::nullopt;
 }
@@ -73,7 +81,8 @@ inline Fault makeFault(FaultCause cause, std::string_view quantity, const FaultT
 // The same for a value kept in double: refused only when it is not finite.
 [[nodiscard]] inline std::optional<Fault> store(double& dst, double x, std::string_view quantity,
                                                 const FaultText& text = {}) {
-    if (!std::isfinite(x)) return makeFault(FaultCause::OutOfRange, quantity, text);
+    if (!std::isfinite(x)) [[unlikely]]
+        return refusal(FaultCause::OutOfRange, quantity, text);
     dst = x;
     return std::nullopt;
 }
@@ -81,7 +90,8 @@ inline Fault makeFault(FaultCause cause, std::string_view quantity, const FaultT
 // The fault of the given cause when the divisor of quantity is 0.
 [[nodiscard]] inline std::optional<Fault> checkDivisor(double divisor, FaultCause cause, std::string_view quantity,
                                                        const FaultText& text = {}) {
-    if (divisor == 0.0) return makeFault(cause, quantity, text);
+    if (divisor == 0.0) [[unlikely]]
+        return refusal(cause, quantity, text);
     return std::nullopt;
 }
 

@@ -3,8 +3,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 #include <string>
 
 namespace didu {
@@ -19,109 +18,140 @@ bool HasLeadingNumber(std::string_view text) {
 }
 
 double Val(std::string_view text) {
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end && (*p == ' ' || *p == '\t')) ++p;
 
-    std::string num;
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-        if (text[i] == '-') num += '-';
-        ++i;
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
     }
+    // The number itself: ASCII digits with at most one decimal point.
+    const char* const first = p;
+    const char* firstNonZero = nullptr;  // the first significant digit
+    const char* point = nullptr;
     bool anyDigit = false;
-    bool point = false;
-    while (i < n) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            num += c;
+    int digitCount = 0;
+    std::uint64_t mantissa = 0;  // the first 15 digits as an integer
+    for (; p < end; ++p) {
+        if (*p >= '0' && *p <= '9') {
             anyDigit = true;
-        } else if (c == '.' && !point) {
-            num += c;
-            point = true;
+            if (!firstNonZero && *p != '0') firstNonZero = p;
+            if (++digitCount <= 15) mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+        } else if (*p == '.' && !point) {
+            point = p;
         } else {
             break;
         }
-        ++i;
     }
     if (!anyDigit) return 0.0;
     // Optional exponent: only taken when at least one digit follows.
-    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t j = i + 1;
-        std::string exp = "e";
-        if (j < n && (text[j] == '+' || text[j] == '-')) exp += text[j++];
-        const std::size_t digitsStart = j;
-        while (j < n && text[j] >= '0' && text[j] <= '9') exp += text[j++];
-        if (j > digitsStart) num += exp;
+    const char* last = p;
+    bool negativeExponent = false;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        const char* q = p + 1;
+        if (q < end && (*q == '+' || *q == '-')) negativeExponent = *q++ == '-';
+        const char* const digitsStart = q;
+        while (q < end && *q >= '0' && *q <= '9') ++q;
+        if (q > digitsStart) {
+            last = q;
+        } else {
+            negativeExponent = false;
+        }
     }
+    // At most 15 digits and no exponent: the digits as an integer and the power of ten of the
+    // fraction are both exact doubles, and one division rounds correctly, as from_chars does.
+    if (last == p && digitCount <= 15) {
+        static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const int fraction = point ? static_cast<int>(last - point) - 1 : 0;
+        const double value = static_cast<double>(mantissa) / kPowers[fraction];
+        return negative ? -value : value;
+    }
+    // The text between first and last is a plain decimal number (no sign, no "inf" or "nan"),
+    // which from_chars reads with correct rounding.
     double value = 0.0;
-    const char* first = num.data();
-    const char* last = num.data() + num.size();
-    const bool negative = *first == '-';
-    if (negative) ++first;  // from_chars takes no sign of its own here
-    auto [ptr, ec] = std::from_chars(first, last, value);
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    (void)ptr;
     if (ec == std::errc::result_out_of_range) {
-        // Too large reads as the largest finite double, too small as 0.
-        // from_chars does not say which: look at the exponent's sign.
-        const auto e = num.find('e');
-        const bool tiny = e != std::string::npos && e + 1 < num.size() && num[e + 1] == '-';
+        // Too large reads as the largest finite double, too small as 0: with an exponent its
+        // sign tells; without one only a fraction below 1 (the first significant digit after
+        // the point) can be too small.
+        const bool hasExponent = last != p;
+        const bool tiny = hasExponent ? negativeExponent : (firstNonZero && point && firstNonZero > point);
         value = tiny ? 0.0 : DBL_MAX;
     } else if (ec != std::errc()) {
         return 0.0;
     }
-    (void)ptr;
     return negative ? -value : value;
 }
 
 namespace {
 
-// A number as decimal digits: value = 0.<digits> * 10^pointPos, digits without
-// leading zeros ("" for zero).
+// A number as decimal digits: value = 0.<digits> * 10^pointPos, digits without leading
+// or trailing zeros (none for zero). digits[0] is left free for a carry of the rounding.
 struct Decimal {
     bool negative = false;
-    std::string digits;
+    int count = 0;
     int pointPos = 0;
+    char buf[48];
+    char* digits() { return buf + 1; }
+    const char* digits() const { return buf + 1; }
 };
 
-Decimal fromScientific(const char* s) {
-    // s looks like "-1.2345e+02" or "1e-05"
+// Reads the scientific text "-1.2345e+02", "1e-05" (or "nan", "inf", taken as their letters).
+Decimal fromScientific(const char* s, const char* end) {
     Decimal d;
     const char* p = s;
-    if (*p == '-') {
+    if (p < end && *p == '-') {
         d.negative = true;
         ++p;
     }
-    std::string mant;
-    while (*p && *p != 'e' && *p != 'E') {
-        if (*p != '.') mant += *p;
-        ++p;
+    int lead = 0;  // leading zeros of the mantissa, not kept
+    bool seen = false;
+    for (; p < end && *p != 'e' && *p != 'E'; ++p) {
+        if (*p == '.') continue;
+        if (!seen && *p == '0') {
+            ++lead;
+            continue;
+        }
+        seen = true;
+        if (d.count < static_cast<int>(sizeof d.buf) - 1) d.digits()[d.count++] = *p;
+    }
+    if (d.count == 0) {
+        d.pointPos = 0;
+        return d;
     }
     int exp = 0;
-    if (*p == 'e' || *p == 'E') exp = std::atoi(p + 1);
-    // mant = d0 d1 d2 ... with the point after d0: value = d0.d1d2.. * 10^exp
-    std::size_t lead = 0;
-    while (lead < mant.size() && mant[lead] == '0') ++lead;
-    if (lead == mant.size()) return Decimal{d.negative, "", 0};
-    d.digits = mant.substr(lead);
-    d.pointPos = exp + 1 - static_cast<int>(lead);
-    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    if (p < end) {  // at 'e'
+        ++p;
+        bool negExp = false;
+        if (p < end && (*p == '+' || *p == '-')) negExp = *p++ == '-';
+        for (; p < end && *p >= '0' && *p <= '9'; ++p) exp = exp * 10 + (*p - '0');
+        if (negExp) exp = -exp;
+    }
+    // mantissa d0.d1d2... * 10^exp
+    d.pointPos = exp + 1 - lead;
+    while (d.count > 0 && d.digits()[d.count - 1] == '0') --d.count;
     return d;
 }
 
 Decimal decimalOf(float v) {
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific);
-    *r.ptr = '\0';
-    return fromScientific(buf);
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    return fromScientific(buf, r.ptr);
 }
 
+// Fifteen significant digits, correctly rounded: the same text as printf's "%.14e".
 Decimal decimalOf(double v) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", v);
-    return fromScientific(buf);
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+    return fromScientific(buf, r.ptr);
 }
 
 struct Pattern {
-    int minInt = 1;      // "0" before the point: at least one integer digit
+    int minInt = 1;  // "0" before the point: at least one integer digit
     bool grouping = false;
     int minDec = 0;
     int maxDec = 0;
@@ -146,63 +176,57 @@ Pattern parsePattern(std::string_view p) {
 
 std::string formatDecimal(Decimal d, std::string_view pattern) {
     const Pattern pat = parsePattern(pattern);
-    // Digits kept: everything up to maxDec places after the point.
-    const int keep = d.pointPos + pat.maxDec;
-    std::string digits = d.digits;
+    char* digits = d.digits();
+    int count = d.count;
     int pointPos = d.pointPos;
+    // Digits kept: everything up to maxDec places after the point, rounded half up.
+    const int keep = pointPos + pat.maxDec;
     if (keep < 0) {
-        digits.clear();
+        count = 0;
         pointPos = 0;
-    } else if (keep < static_cast<int>(digits.size())) {
-        const bool roundUp = digits[static_cast<std::size_t>(keep)] >= '5';
-        digits.resize(static_cast<std::size_t>(keep));
+    } else if (keep < count) {
+        const bool roundUp = digits[keep] >= '5';
+        count = keep;
         if (roundUp) {
             int k = keep - 1;
-            while (k >= 0 && digits[static_cast<std::size_t>(k)] == '9') {
-                digits[static_cast<std::size_t>(k)] = '0';
-                --k;
-            }
+            while (k >= 0 && digits[k] == '9') digits[k--] = '0';
             if (k >= 0) {
-                ++digits[static_cast<std::size_t>(k)];
+                ++digits[k];
             } else {
-                digits.insert(digits.begin(), '1');
+                --digits;  // the free place before the digits
+                digits[0] = '1';
+                ++count;
                 ++pointPos;
             }
         }
     }
-    const bool zero = digits.find_first_not_of('0') == std::string::npos;
+    bool zero = true;
+    for (int i = 0; i < count; ++i)
+        if (digits[i] != '0') zero = false;
+    const auto digitAt = [&](int i) { return i >= 0 && i < count ? digits[i] : '0'; };
 
-    std::string intDigits;
-    std::string fracDigits;
-    for (int i = 0; i < pointPos; ++i)
-        intDigits += i < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(i)] : '0';
-    for (int i = pointPos; i < pointPos + pat.maxDec; ++i) {
-        if (i < 0 || i >= static_cast<int>(digits.size()))
-            fracDigits += '0';
-        else
-            fracDigits += digits[static_cast<std::size_t>(i)];
-    }
-    while (static_cast<int>(fracDigits.size()) > pat.minDec && fracDigits.back() == '0') fracDigits.pop_back();
-    const std::size_t firstNonZero = intDigits.find_first_not_of('0');
-    intDigits = firstNonZero == std::string::npos ? "" : intDigits.substr(firstNonZero);
-    while (static_cast<int>(intDigits.size()) < pat.minInt) intDigits.insert(intDigits.begin(), '0');
-    if (pat.grouping) {
-        std::string g;
-        const int len = static_cast<int>(intDigits.size());
-        for (int i = 0; i < len; ++i) {
-            if (i > 0 && (len - i) % 3 == 0) g += ',';
-            g += intDigits[static_cast<std::size_t>(i)];
-        }
-        intDigits = g;
-    }
+    // Integer digits without leading zeros, then padded to the pattern's minimum.
+    int intStart = 0;
+    while (intStart < pointPos && digitAt(intStart) == '0') ++intStart;
+    const int intLen = pointPos - intStart;
+    const int pad = pat.minInt > intLen ? pat.minInt - intLen : 0;
+    // Fraction digits, trailing zeros dropped down to the pattern's minimum.
+    int fracLen = pat.maxDec;
+    while (fracLen > pat.minDec && digitAt(pointPos + fracLen - 1) == '0') --fracLen;
+
     std::string out;
+    const int shown = intLen + pad;
+    out.reserve(static_cast<std::size_t>(2 + shown + shown / 3 + fracLen));
     if (d.negative && !zero) out += '-';
-    out += intDigits;
-    if (!fracDigits.empty()) {
-        out += '.';
-        out += fracDigits;
+    for (int i = 0; i < shown; ++i) {
+        if (pat.grouping && i > 0 && (shown - i) % 3 == 0) out += ',';
+        out += i < pad ? '0' : digitAt(intStart + i - pad);
     }
-    if (out == "-") out.clear();
+    if (fracLen > 0) {
+        out += '.';
+        for (int i = 0; i < fracLen; ++i) out += digitAt(pointPos + i);
+    }
+    if (out.size() == 1 && out[0] == '-') out.clear();
     return out;
 }
 
@@ -221,11 +245,11 @@ std::string PlainText(Single value) {
     const float f = value.f();
     if (f == 0.0f) return "0";
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.6e", static_cast<double>(f));
-    Decimal d = fromScientific(buf);
+    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(f), std::chars_format::scientific, 6);
+    Decimal d = fromScientific(buf, r.ptr);
     // The text is built by appending in place: GCC 12 at -O3 takes `"." + s.substr(1)` for
     // an overlapping copy and warns (-Wrestrict) where there is none.
-    const std::string& digits = d.digits;
+    const std::string_view digits(d.digits(), static_cast<std::size_t>(d.count));
     std::string out = d.negative ? "-" : "";
     if (d.pointPos > 15 || d.pointPos < -15) {
         // Far outside the ordinary range: mantissa and exponent.
@@ -234,9 +258,14 @@ std::string PlainText(Single value) {
             out += '.';
             out.append(digits, 1);
         }
-        char e[16];
-        std::snprintf(e, sizeof e, "E%+03d", d.pointPos - 1);
-        return out + e;
+        const int e = d.pointPos - 1;
+        out += e < 0 ? "E-" : "E+";
+        const int mag = e < 0 ? -e : e;
+        if (mag < 10) out += '0';
+        char num[8];
+        const auto t = std::to_chars(num, num + sizeof num, mag);
+        out.append(num, t.ptr);
+        return out;
     }
     if (d.pointPos <= 0) {
         out += "0.";

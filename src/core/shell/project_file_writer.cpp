@@ -89,6 +89,13 @@ std::vector<std::string> currentLines(App& app) {
 
 FileBytes encodeLines(const std::vector<std::string>& lines) {
     FileBytes out;
+    // The whole text in one conversion; only when a character has no form in the code page
+    // are the lines converted one by one, to name the box that holds it.
+    Encoded whole = encodeCp932(joinLines(lines));
+    if (!whole.refused) {
+        out.bytes = std::move(whole.bytes);
+        return out;
+    }
     for (size_t i = 0; i < lines.size(); ++i) {
         Encoded e = encodeCp932(lines[i]);
         if (e.refused) {

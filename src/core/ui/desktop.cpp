@@ -38,6 +38,11 @@ void Desktop::Beep() { services_.beeper->beep(); }
 
 // ------------------------------------------------------------------------------ registry
 Form* Desktop::find(std::type_index type) const {
+    // The same name text is the same type: found without comparing names; a type whose
+    // name text lies elsewhere (another module's copy) is then compared by name.
+    const char* name = type.name();
+    for (const auto& e : entries_)
+        if (e.type.name() == name) return e.form.get();
     for (const auto& e : entries_)
         if (e.type == type) return e.form.get();
     return nullptr;

@@ -1,6 +1,8 @@
 #include "ui/form.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 
 #include "ui/desktop.h"
 
@@ -75,8 +77,19 @@ bool Form::SetFocus() {
 }
 
 Control* Form::control(std::string_view name) const {
-    for (Control* c : controls_)
-        if (c->name() == name) return c;
+    using Entry = std::pair<std::size_t, Control*>;
+    const std::hash<std::string_view> hash;
+    if (!indexed_) {
+        byName_.clear();
+        byName_.reserve(controls_.size());
+        for (Control* c : controls_) byName_.emplace_back(hash(c->name()), c);
+        std::stable_sort(byName_.begin(), byName_.end(), [](const Entry& a, const Entry& b) { return a.first < b.first; });
+        indexed_ = true;
+    }
+    const std::size_t h = hash(name);
+    auto it = std::lower_bound(byName_.begin(), byName_.end(), h, [](const Entry& e, std::size_t v) { return e.first < v; });
+    for (; it != byName_.end() && it->first == h; ++it)
+        if (it->second->name() == name) return it->second;
     return nullptr;
 }
 
@@ -103,10 +116,17 @@ void Form::userActivate() {
     desktop_.activate(*this, true);
 }
 
-void Form::addControl(Control* c) { controls_.push_back(c); }
+void Form::addControl(Control* c) {
+    controls_.push_back(c);
+    indexed_ = false;
+}
 
 void Form::removeControl(Control* c) {
-    controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+    // A window's controls are destroyed in the reverse order of their creation: looking from
+    // the back finds each at once.
+    const auto it = std::find(controls_.rbegin(), controls_.rend(), c);
+    if (it != controls_.rend()) controls_.erase(std::next(it).base());
+    indexed_ = false;
     if (activeControl_ == c) activeControl_ = nullptr;
 }
 

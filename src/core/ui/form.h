@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/control.h"
@@ -143,6 +144,11 @@ private:
     bool visible_ = false;
     Control* activeControl_ = nullptr;
     std::vector<Control*> controls_;
+    // The controls by the hash of their name (creation order among equal hashes), made at
+    // the first search by name after a control came or went: a project file names every
+    // control it reads or writes.
+    mutable std::vector<std::pair<std::size_t, Control*>> byName_;
+    mutable bool indexed_ = false;
     std::vector<MenuItem*> menuBar_;
     std::vector<MenuItem*> menuItems_;
     DrawingSurface surface_;

@@ -22,6 +22,7 @@ public:
     // Calls method(args...) on every observer registered now.
     template <class... Params, class... Args>
     void notify(void (Observer::*method)(Params...), Args&&... args) const {
+        if (list_.empty()) return;
         const std::vector<Observer*> now = list_;
         for (Observer* o : now) (o->*method)(args...);
     }
