@@ -117,7 +117,7 @@ TEST(MembersDoatu, VerticalBackFaceIsTheStabilityCoefficient) {
         cond.Text10 = c.delta;  // the stability calculation's δ set to the members' one
         cond.Text12 = c.delta;
         cond.Text11 = "30";
-        cond.Text14 = "0";
+        cond.Text14 = std::string("0");  // a std::string: GCC 12 at -O3 warns falsely (-Wrestrict) on a one-character literal
         cond.Text9 = "0.5";
         DesignVariables v = smallWall();
         v.Kh = 0.2;
