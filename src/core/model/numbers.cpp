@@ -110,6 +110,19 @@ Decimal fromScientific(const char* s, const char* end) {
     }
     int lead = 0;  // leading zeros of the mantissa, not kept
     bool seen = false;
+    // The usual form, "d.ddde+xx" with a first digit that is not 0: its digits copied straight.
+    if (p < end && *p >= '1' && *p <= '9') {
+        const char* q = p;
+        int n = 0;
+        d.digits()[n++] = *q++;
+        if (q < end && *q == '.') ++q;
+        while (q < end && *q >= '0' && *q <= '9' && n < static_cast<int>(sizeof d.buf) - 1) d.digits()[n++] = *q++;
+        if (q == end || *q == 'e' || *q == 'E') {
+            d.count = n;
+            p = q;
+            seen = true;
+        }
+    }
     for (; p < end && *p != 'e' && *p != 'E'; ++p) {
         if (*p == '.') continue;
         if (!seen && *p == '0') {
