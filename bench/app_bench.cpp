@@ -83,10 +83,13 @@ struct Program {
     (void)a.Form3().HENSUU();
     (void)a.Form4().GamenHyoujiQuiet();
     (void)f7.TEKKINQuiet();
+    // The controls read once for each pass over the rows, as Open does.
+    SectionInput in = f7.sectionInput();
     for (Location loc : kAllLocations)
-        if (f7.rowExists(loc)) (void)f7.cmd_rQuiet(loc);
+        if (f7.rowExists(loc)) (void)f7.cmd_rQuiet(loc, in);
+    in = f7.sectionInput();
     for (Location loc : kAllLocations)
-        if (f7.rowExists(loc)) (void)f7.OuryokuQuiet(loc);
+        if (f7.rowExists(loc)) (void)f7.OuryokuQuiet(loc, in);
     f7.QuietCalculations = false;
 }
 

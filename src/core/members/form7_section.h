@@ -255,6 +255,11 @@ public:
     SectionOutcome DoatuQuiet();
     SectionOutcome cmd_rQuiet(Location loc);
     SectionOutcome OuryokuQuiet(Location loc);
+    // The same, in a pass over the rows with no user action between them: `in` is
+    // sectionInput() read once for the pass. A refused location calculation undoes its row's
+    // pick, and `in` is read again from the controls.
+    SectionOutcome cmd_rQuiet(Location loc, SectionInput& in);
+    SectionOutcome OuryokuQuiet(Location loc, const SectionInput& in);
 
     // --- handlers
     void chk_1_Click();
@@ -297,8 +302,9 @@ private:
     // The message of a member fault, naming the input to change.
     std::string faultMessage(const Fault& f) const;
     // The location calculation; quiet: no message box.
-    SectionOutcome locationCalculation(Location loc, bool quiet);
-    SectionOutcome stressCheck(Location loc, bool quiet);
+    // `given`: the controls as read for the pass; none: read here.
+    SectionOutcome locationCalculation(Location loc, bool quiet, const SectionInput* given);
+    SectionOutcome stressCheck(Location loc, bool quiet, const SectionInput& in);
     SectionOutcome tekkin(bool quiet);
     SectionOutcome doatu(bool quiet);
     // The toolbar button of the main window (3, 5, 6), when the main window exists.

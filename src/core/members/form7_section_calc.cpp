@@ -84,7 +84,7 @@ void Form7::Combo_Click(Location loc) {
         cmd_r(loc);
 }
 
-SectionOutcome Form7::locationCalculation(Location loc, bool quiet) {
+SectionOutcome Form7::locationCalculation(Location loc, bool quiet, const SectionInput* given) {
     const Row r = row(loc);
     // Tyuui: without a coefficient nothing is computed and the pick is undone.
     if (!HasLeadingNumber(Text7.Text())) {
@@ -92,7 +92,9 @@ SectionOutcome Form7::locationCalculation(Location loc, bool quiet) {
         r.bar->setListIndex(-1);
         return failed(makeFault(FaultCause::CoefficientMissing, "KA_Danmen", kInputCoefficient), kCoefficientPrompt);
     }
-    const SectionInput in = sectionInput();
+    SectionInput read;
+    if (!given) read = sectionInput();
+    const SectionInput& in = given ? *given : read;
     // The inertia of the surcharge at the stem, ticked without its height.
     const bool inertiaCase = in.loadCase == LoadCase::Seismic &&
                              (in.seismicMethod == SeismicMethod::K2 || in.seismicMethod == SeismicMethod::D1);
@@ -135,8 +137,14 @@ SectionOutcome Form7::locationCalculation(Location loc, bool quiet) {
     return {};
 }
 
-void Form7::cmd_r(Location loc) { (void)locationCalculation(loc, false); }
-SectionOutcome Form7::cmd_rQuiet(Location loc) { return locationCalculation(loc, true); }
+void Form7::cmd_r(Location loc) { (void)locationCalculation(loc, false, nullptr); }
+SectionOutcome Form7::cmd_rQuiet(Location loc) { return locationCalculation(loc, true, nullptr); }
+
+SectionOutcome Form7::cmd_rQuiet(Location loc, SectionInput& in) {
+    SectionOutcome o = locationCalculation(loc, true, &in);
+    if (!o.ok()) in = sectionInput();
+    return o;
+}
 
 // --- the stress check
 
@@ -150,9 +158,8 @@ void Form7::Er_Kankaku2(Location loc) {
                      MsgButtons::OK, MsgIcon::None, 1, "");
 }
 
-SectionOutcome Form7::stressCheck(Location loc, bool quiet) {
+SectionOutcome Form7::stressCheck(Location loc, bool quiet, const SectionInput& in) {
     const Row r = row(loc);
-    const SectionInput in = sectionInput();
     StressCheckResult s = didu::Ouryoku(app().vars(), in, loc);
     if (s.fault) {
         std::string message = faultMessage(*s.fault);
@@ -173,8 +180,9 @@ SectionOutcome Form7::stressCheck(Location loc, bool quiet) {
     return SectionOutcome{std::nullopt, !s.ok()};
 }
 
-void Form7::Ouryoku(Location loc) { (void)stressCheck(loc, false); }
-SectionOutcome Form7::OuryokuQuiet(Location loc) { return stressCheck(loc, true); }
+void Form7::Ouryoku(Location loc) { (void)stressCheck(loc, false, sectionInput()); }
+SectionOutcome Form7::OuryokuQuiet(Location loc) { return stressCheck(loc, true, sectionInput()); }
+SectionOutcome Form7::OuryokuQuiet(Location loc, const SectionInput& in) { return stressCheck(loc, true, in); }
 
 // "応力度計算".
 void Form7::cmd1_Click() {
@@ -229,7 +237,7 @@ void Form7::cmd1_Click() {
 
     for (Location loc : kAllLocations) {
         if (!rowExists(loc)) continue;
-        if (!stressCheck(loc, false).ok()) {
+        if (!stressCheck(loc, false, in).ok()) {
             v.ResultsValid = 0;
             return;
         }

@@ -110,6 +110,19 @@ Decimal fromScientific(const char* s, const char* end) {
     }
     int lead = 0;  // leading zeros of the mantissa, not kept
     bool seen = false;
+    // The usual form, "d.ddde+xx" with a first digit that is not 0: its digits copied straight.
+    if (p < end && *p >= '1' && *p <= '9') {
+        const char* q = p;
+        int n = 0;
+        d.digits()[n++] = *q++;
+        if (q < end && *q == '.') ++q;
+        while (q < end && *q >= '0' && *q <= '9' && n < static_cast<int>(sizeof d.buf) - 1) d.digits()[n++] = *q++;
+        if (q == end || *q == 'e' || *q == 'E') {
+            d.count = n;
+            p = q;
+            seen = true;
+        }
+    }
     for (; p < end && *p != 'e' && *p != 'E'; ++p) {
         if (*p == '.') continue;
         if (!seen && *p == '0') {
@@ -214,18 +227,20 @@ std::string formatDecimal(Decimal d, std::string_view pattern) {
     int fracLen = pat.maxDec;
     while (fracLen > pat.minDec && digitAt(pointPos + fracLen - 1) == '0') --fracLen;
 
-    std::string out;
+    // Written in place into a string sized for the longest text, then cut to length.
     const int shown = intLen + pad;
-    out.reserve(static_cast<std::size_t>(2 + shown + shown / 3 + fracLen));
-    if (d.negative && !zero) out += '-';
+    std::string out(static_cast<std::size_t>(2 + shown + shown / 3 + fracLen), '\0');
+    char* o = out.data();
+    if (d.negative && !zero) *o++ = '-';
     for (int i = 0; i < shown; ++i) {
-        if (pat.grouping && i > 0 && (shown - i) % 3 == 0) out += ',';
-        out += i < pad ? '0' : digitAt(intStart + i - pad);
+        if (pat.grouping && i > 0 && (shown - i) % 3 == 0) *o++ = ',';
+        *o++ = i < pad ? '0' : digitAt(intStart + i - pad);
     }
     if (fracLen > 0) {
-        out += '.';
-        for (int i = 0; i < fracLen; ++i) out += digitAt(pointPos + i);
+        *o++ = '.';
+        for (int i = 0; i < fracLen; ++i) *o++ = digitAt(pointPos + i);
     }
+    out.resize(static_cast<std::size_t>(o - out.data()));
     if (out.size() == 1 && out[0] == '-') out.clear();
     return out;
 }

@@ -224,8 +224,9 @@ constexpr Location kLocations[] = {Location::A, Location::B, Location::C, Locati
                                    Location::E, Location::F, Location::G};
 
 void Opening::memberCalculations() {
+    SectionInput in = app_.Form7().sectionInput();
     for (Location loc : kLocations)
-        if (exists(loc)) section(app_.Form7().cmd_rQuiet(loc));
+        if (exists(loc)) section(app_.Form7().cmd_rQuiet(loc, in));
 }
 
 void Opening::keepBarChoices() {
@@ -311,8 +312,9 @@ std::vector<std::string> Opening::run() {
         if (a.Form7().opt2.Value()) section(a.Form7().DoatuQuiet());
         section(a.Form7().TEKKINQuiet());
         memberCalculations();
+        const SectionInput in = a.Form7().sectionInput();
         for (Location loc : kLocations)
-            if (exists(loc)) section(a.Form7().OuryokuQuiet(loc));
+            if (exists(loc)) section(a.Form7().OuryokuQuiet(loc, in));
         a.Form7().QuietCalculations = false;
         keepBarChoices();
         a.Form7().Hide();

@@ -171,7 +171,7 @@ bool HeadlessServices::beginDoc(const PrintSettings& settings) {
 }
 void HeadlessServices::abortDoc() { printed_.push_back("abort"); }
 void HeadlessServices::setFont(const FontInfo& font) {
-    printed_.push_back("font " + font.name + " " + std::to_string(font.size));
+    printed_.push_back("font " + font.name.str() + " " + std::to_string(font.size));
 }
 void HeadlessServices::setColor(Color color) { printed_.push_back("color " + std::to_string(color)); }
 void HeadlessServices::setLineStyle(LineStyle style) {

@@ -2,7 +2,9 @@
 // Plain value types of the control layer: colours, fonts, kinds of controls and windows,
 // the property names that observers are told about, and message-box choices.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace didu {
 
@@ -17,10 +19,32 @@ inline constexpr Color kBlack = rgb(0, 0, 0);
 inline constexpr Color kWhite = rgb(255, 255, 255);
 inline constexpr Color kLightMagenta = rgb(255, 0, 255);
 
+// A font's legacy family name. Copies share one immutable text, and the name every control
+// starts with ("ＭＳ ゴシック", too long to be held without an allocation) is one text for all.
+class FontName {
+public:
+    FontName() : text_(standard()) {}
+    FontName(const char* s) : FontName(std::string_view(s)) {}
+    FontName(const std::string& s) : FontName(std::string_view(s)) {}
+    FontName(std::string_view s)
+        : text_(s == *standard() ? standard() : std::make_shared<const std::string>(s)) {}
+    const std::string& str() const { return *text_; }
+    operator const std::string&() const { return *text_; }
+    friend bool operator==(const FontName& a, const FontName& b) { return a.text_ == b.text_ || *a.text_ == *b.text_; }
+    friend bool operator==(const FontName& a, const char* b) { return *a.text_ == b; }
+
+private:
+    static const std::shared_ptr<const std::string>& standard() {
+        static const std::shared_ptr<const std::string> text = std::make_shared<const std::string>("ＭＳ ゴシック");
+        return text;
+    }
+    std::shared_ptr<const std::string> text_;
+};
+
 // A font by its legacy family name ("ＭＳ ゴシック", "ＭＳ 明朝"); the front end substitutes
 // the installed family.
 struct FontInfo {
-    std::string name = "ＭＳ ゴシック";
+    FontName name;
     double size = 9.0;  // points
     bool bold = false;
     bool operator==(const FontInfo&) const = default;
