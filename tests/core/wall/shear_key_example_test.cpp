@@ -43,6 +43,34 @@ protected:
 
     bool toolbarButton(int i) { return app.MDIForm1().Toolbar1.Buttons(i).Enabled; }
 
+    // The seismic case (method ②, Kh 0.2, no cohesion, μ 0.4, fe 300, δ 15, KA 0.4) and the
+    // wall with a key typed in the dimensions window.
+    void seismicWall() {
+        conditions(false, "0.4");
+        Form3& f = f3();
+        ui.activate(f);
+        ui.click(f.cmd2);  // 地震時
+        ui.type(f.Text13, "300");
+        seismicDialog(&Form25::opt_K2, "0.2", "0");
+        ui.click(f.cmd4);
+        ui.type(f.Text10, "15");
+        ui.click(f.Text15);
+        ui.keys("0.4");
+        ui.click(f.cmd3);
+        if (f4().Visible()) wall();
+    }
+    // "滑動安全率 Ｆ≧1.0 による" chosen in the seismic check-method dialog, then "安定性の検討".
+    void seismicMethod() {
+        ui.click(f4().opt6);
+        script().expectModal("Form21", [this](Form&) {
+            Form21& m = app.Form21();
+            ui.click(m.opt1);
+            ui.click(m.opt5);
+            ui.click(m.cmd1);
+        });
+        ui.click(f4().cmd4);
+    }
+
     // "安定性の検討" with the key not computed yet: the prompt without a title, then the key
     // dialog with the guide values of B 2.85, the panel hidden, buttons 5 and 6 enabled; the
     // key typed along the Enter chain and "計算".
@@ -179,38 +207,17 @@ TEST_F(KeyExampleTest, BadKeyValues) {
     }
 }
 
-// The seismic case (method ②, Kh 0.2, no cohesion, μ 0.4) with "滑動安全率 Ｆ≧1.0 による": the
-// wall slides without the key, so the sliding check beeps and the row without the key fails
-// and beeps again; the key's row then judges F_Tokki against 1.0.
 // The seismic case with a key on a short heel (0.5 m, B 1.3 m): the resultant lies beyond the
 // base's edge, the bearing formula gives a negative σmax, and the bearing check fails.
 TEST_F(KeyExampleTest, BearingFailsWithTheResultantOutsideTheBase) {
-    conditions(false, "0.4");
-    Form3& f = f3();
-    ui.activate(f);
-    ui.click(f.cmd2);  // 地震時
-    ui.type(f.Text13, "300");
-    seismicDialog(&Form25::opt_K2, "0.2", "0");
-    ui.click(f.cmd4);
-    ui.type(f.Text10, "15");
-    ui.click(f.Text15);
-    ui.keys("0.4");
-    ui.click(f.cmd3);
+    seismicWall();
     ASSERT_TRUE(f4().Visible());
-    wall();
     Form4& d = f4();
     for (auto [box, text] : {std::pair<TextBox*, const char*>{&d.Text12, "0.5"}, {&d.Text13, "0.35"}}) {
         box->setText("");
         ui.type(*box, text);
     }
-    ui.click(d.opt6);
-    script().expectModal("Form21", [this](Form&) {
-        Form21& m = app.Form21();
-        ui.click(m.opt1);
-        ui.click(m.opt5);
-        ui.click(m.cmd1);
-    });
-    ui.click(d.cmd4);
+    seismicMethod();
     script().expectMsgBox({"突起の計算をしてください。", MsgButtons::OK, MsgIcon::None, 2, "didu"}, MsgAnswer::OK);
     script().expectModal("Form19", [this](Form& dialog) {
         auto& k = static_cast<ShearKeyDialog&>(dialog);
@@ -239,29 +246,14 @@ TEST_F(KeyExampleTest, BearingFailsWithTheResultantOutsideTheBase) {
     EXPECT_EQ(*std::next(verdict), "Beep");
 }
 
+// The seismic case (method ②, Kh 0.2, no cohesion, μ 0.4) with "滑動安全率 Ｆ≧1.0 による": the
+// wall slides without the key, so the sliding check beeps and the row without the key fails
+// and beeps again; the key's row then judges F_Tokki against 1.0.
 TEST_F(KeyExampleTest, SeismicCaseKeyRows) {
-    conditions(false, "0.4");
-    Form3& f = f3();
-    ui.activate(f);
-    ui.click(f.cmd2);  // 地震時
-    ui.type(f.Text13, "300");
-    seismicDialog(&Form25::opt_K2, "0.2", "0");
-    ui.click(f.cmd4);
-    ui.type(f.Text10, "15");
-    ui.click(f.Text15);
-    ui.keys("0.4");
-    ui.click(f.cmd3);
+    seismicWall();
     ASSERT_TRUE(f4().Visible());
-    wall();
     Form4& d = f4();
-    ui.click(d.opt6);
-    script().expectModal("Form21", [this](Form&) {
-        Form21& m = app.Form21();
-        ui.click(m.opt1);
-        ui.click(m.opt5);
-        ui.click(m.cmd1);
-    });
-    ui.click(d.cmd4);
+    seismicMethod();
     firstCheck("Form19");
     const int before = script().beeps();
     ui.click(d.cmd3);
