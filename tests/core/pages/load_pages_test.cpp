@@ -1,7 +1,7 @@
 // The load pages: the shape and self-weight page (KEIJYOU, JIJYUU) and the load summary of the
 // earth-pressure page (LoadSummary at the offsets of loadPageOffsets), recorded for the example
 // walls as the print image (11.25 pt) and the printer (11 pt) draw them and compared with their
-// goldens; then their values to the digits of the worked walls, and the rulings on divisors,
+// goldens; then their values to the digits of the worked walls, and what they do with divisors of 0,
 // ΣW = 0, steep slopes, large surcharges and wide bases.
 #include <algorithm>
 #include <cmath>
@@ -400,12 +400,12 @@ TEST(LoadPagesValues, TheOffsetsOfTheEarthPressurePage) {
     }
 }
 
-// --- the rulings
+// --- divisors, ΣW = 0, slopes, surcharge blocks and wide bases
 
 // A fence height that cancels the stem height (the wall calculation lets it pass): the slope
 // line needs xV, whose divisor is 0. The page ends there with the wall's wording; what was
 // drawn stays, the slope is not drawn.
-TEST(LoadPagesRulings, AStemCancelledByTheFenceEndsTheShapePage) {
+TEST(LoadPagesLimits, AStemCancelledByTheFenceEndsTheShapePage) {
     Wall w = calculated([](DesignVariables& v, DanmemInput& in, PageOptions&) {
         walltest::plainWall(v, in);
         in.chk_F = Check::Ticked;
@@ -424,7 +424,7 @@ TEST(LoadPagesRulings, AStemCancelledByTheFenceEndsTheShapePage) {
 
 // T + H = 0 (xU of the labels): the page ends in the labels, at 9 pt; the caller puts the
 // size back (the page chain's own test).
-TEST(LoadPagesRulings, AZeroHeightToTheStemTopEndsTheLabels) {
+TEST(LoadPagesLimits, AZeroHeightToTheStemTopEndsTheLabels) {
     Wall w = calculated([](DesignVariables& v, DanmemInput& in, PageOptions&) {
         walltest::plainWall(v, in);
         in.Tachiagari_H = -3.1;  // H 3.1
@@ -439,7 +439,7 @@ TEST(LoadPagesRulings, AZeroHeightToTheStemTopEndsTheLabels) {
 
 // ΣW = 0: the centroid lines print their operands and "－"; the summary's arms of the
 // self-weight are dashes, V and V·x the rounded totals, and both pages complete.
-TEST(LoadPagesRulings, ZeroSelfWeight) {
+TEST(LoadPagesLimits, ZeroSelfWeight) {
     Wall w = calculated(
         [](DesignVariables& v, DanmemInput& in, PageOptions&) { walltest::plainWallSeismicInertia(v, in); });
     w.v.SumW = 0.0;
@@ -466,7 +466,7 @@ TEST(LoadPagesRulings, ZeroSelfWeight) {
 // whose slope stays within the frame (a short heel under a projection); the short slope line
 // turns with the angle up to 60° and takes the angle itself from there, and both it and the
 // surcharge block are cut back at 1800.
-TEST(LoadPagesRulings, SteepSlopesStayBelowTheHeading) {
+TEST(LoadPagesLimits, SteepSlopesStayBelowTheHeading) {
     for (double beta : {59.0, 61.0, -70.0}) {
         SCOPED_TRACE("β " + std::to_string(beta));
         Wall w = calculated([&](DesignVariables& v, DanmemInput& in, PageOptions&) {
@@ -497,7 +497,7 @@ TEST(LoadPagesRulings, SteepSlopesStayBelowTheHeading) {
 }
 
 // The long slope line over a long heel is cut at 1800 along itself.
-TEST(LoadPagesRulings, TheLongSlopeLineIsCutAtTheHeading) {
+TEST(LoadPagesLimits, TheLongSlopeLineIsCutAtTheHeading) {
     Wall w = calculated([](DesignVariables& v, DanmemInput& in, PageOptions&) {
         walltest::plainWall(v, in);
         in.B_Kakato = 3.0;
@@ -515,7 +515,7 @@ TEST(LoadPagesRulings, TheLongSlopeLineIsCutAtTheHeading) {
 
 // β has no range: a right angle and beyond draw a figure that ends (the page completes, with
 // nothing that is not a number; the floating-point traps of the test program catch an overflow).
-TEST(LoadPagesRulings, AnySlopeAngleCompletesThePage) {
+TEST(LoadPagesLimits, AnySlopeAngleCompletesThePage) {
     for (double beta : {90.0, -90.0, 270.0, 1000.0}) {
         SCOPED_TRACE(beta);
         Wall w = calculated([&](DesignVariables& v, DanmemInput& in, PageOptions&) {
@@ -532,7 +532,7 @@ TEST(LoadPagesRulings, AnySlopeAngleCompletesThePage) {
 }
 
 // A surcharge of 200 kN/m2: the block is drawn 500 twips high and the label stands on it.
-TEST(LoadPagesRulings, ALargeSurchargeBlockIsCapped) {
+TEST(LoadPagesLimits, ALargeSurchargeBlockIsCapped) {
     Wall w = calculated([](DesignVariables& v, DanmemInput& in, PageOptions&) {
         walltest::plainWall(v, in);
         in.q_Haimen = 200.0;
@@ -551,7 +551,7 @@ TEST(LoadPagesRulings, ALargeSurchargeBlockIsCapped) {
 }
 
 // A 10 m base fits the page: the right-hand dimensions end by x 11200.
-TEST(LoadPagesRulings, AWideBaseFitsThePage) {
+TEST(LoadPagesLimits, AWideBaseFitsThePage) {
     Wall w = calculated([](DesignVariables& v, DanmemInput& in, PageOptions&) {
         walltest::plainWall(v, in);
         in.B_Kakato = 9.15;  // B = 10
