@@ -111,6 +111,16 @@ protected:
     }
 
     // Save as to path (no question expected unless asked for).
+    // The design saved as p, then its site name edited on screen: the bytes of the saved file.
+    std::string savedThenEdited(const fs::path& p) {
+        design();
+        saveAs(p);
+        std::string bytes = readBytes(p);
+        ui.activate(f3());
+        ui.type(f3().Text1, "川崎市");
+        return bytes;
+    }
+
     void saveAs(const fs::path& p) {
         script().expectSaveDialog(p.string(), [](const FileDialogRequest& r) {
             EXPECT_EQ(r.title, "diduの保存");
@@ -273,12 +283,8 @@ TEST_F(ProjectFileTest, OverwriteSaveWithoutAFileNameWritesNothing) {
 }
 
 TEST_F(ProjectFileTest, ASaveIntoAReadOnlyFolderLeavesTheOldFileWhole) {
-    design();
     const fs::path a = dir / "a.rcy";
-    saveAs(a);
-    const std::string old = readBytes(a);
-    ui.activate(f3());
-    ui.type(f3().Text1, "川崎市");
+    const std::string old = savedThenEdited(a);
     // The folder takes no new file (for the superuser too: immutable).
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
     if (::access(dir.c_str(), W_OK) == 0) std::system(("chattr +i '" + dir.string() + "' 2>/dev/null").c_str());
@@ -306,12 +312,8 @@ TEST_F(ProjectFileTest, ASaveIntoAReadOnlyFolderLeavesTheOldFileWhole) {
 // A save beyond the file-size limit fails as a write: the message, the old file whole, and
 // the program goes on (in a child process, which the limit binds).
 TEST_F(ProjectFileTest, ASaveBeyondTheFileSizeLimitIsToldAndTheProgramGoesOn) {
-    design();
     const fs::path a = dir / "a.rcy";
-    saveAs(a);
-    const std::string old = readBytes(a);
-    ui.activate(f3());
-    ui.type(f3().Text1, "川崎市");
+    const std::string old = savedThenEdited(a);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
