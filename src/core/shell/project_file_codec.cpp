@@ -2,40 +2,61 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace didu::projectfile {
 
 namespace {
 
-// One conversion; nothing when iconv refuses any byte of the input.
-std::optional<std::string> convert(const char* to, const char* from, std::string_view in) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-    std::string out;
-    char buffer[256];
-    char* src = const_cast<char*>(in.data());
-    size_t srcLeft = in.size();
-    bool ok = true;
-    while (srcLeft > 0) {
-        char* dst = buffer;
-        size_t dstLeft = sizeof buffer;
-        const size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-        out.append(buffer, static_cast<size_t>(dst - buffer));
-        if (r == static_cast<size_t>(-1) && errno != E2BIG) {
-            ok = false;
-            break;
-        }
+// One iconv descriptor, opened at the first piece and used for any number of pieces.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : to_(to), from_(from) {}
+    ~Converter() {
+        if (opened()) iconv_close(cd_);
     }
-    if (ok) {
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Appends the conversion of `in` to `out`; false when iconv refuses any byte of it.
+    bool append(std::string_view in, std::string& out) {
+        if (!opened()) cd_ = iconv_open(to_, from_);
+        if (!opened()) return false;
+        char buffer[256];
+        char* src = const_cast<char*>(in.data());
+        size_t srcLeft = in.size();
+        while (srcLeft > 0) {
+            char* dst = buffer;
+            size_t dstLeft = sizeof buffer;
+            const size_t r = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
+            out.append(buffer, static_cast<size_t>(dst - buffer));
+            if (r == static_cast<size_t>(-1) && errno != E2BIG) {
+                iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
+                return false;
+            }
+        }
         // Flush any shift state (none in code page 932, but iconv wants the call).
         char* dst = buffer;
         size_t dstLeft = sizeof buffer;
-        if (iconv(cd, nullptr, nullptr, &dst, &dstLeft) == static_cast<size_t>(-1)) ok = false;
+        const bool flushed = iconv(cd_, nullptr, nullptr, &dst, &dstLeft) != static_cast<size_t>(-1);
         out.append(buffer, static_cast<size_t>(dst - buffer));
+        return flushed;
     }
-    iconv_close(cd);
-    if (!ok) return std::nullopt;
+
+private:
+    bool opened() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+    const char* to_;
+    const char* from_;
+    iconv_t cd_ = reinterpret_cast<iconv_t>(-1);
+};
+
+// One conversion; nothing when iconv refuses any byte of the input.
+std::optional<std::string> convert(const char* to, const char* from, std::string_view in) {
+    Converter c(to, from);
+    std::string out;
+    if (!c.append(in, out)) return std::nullopt;
     return out;
 }
 
@@ -52,13 +73,30 @@ size_t sequenceLength(unsigned char b) {
 
 Encoded encodeCp932(std::string_view utf8) {
     Encoded e;
-    if (auto whole = convert("CP932", "UTF-8", utf8)) {
+    // ASCII is the same bytes in UTF-8 and in code page 932, both ways, and no UTF-8 sequence
+    // of another character holds an ASCII byte: the ASCII runs are copied, and only the runs
+    // between them go through the converters (opened once, when the first such run comes).
+    Converter encode("CP932", "UTF-8"), check("UTF-8", "CP932");
+    std::string bytes, decoded;
+    bytes.reserve(utf8.size());
+    bool ok = true;
+    for (size_t i = 0; i < utf8.size() && ok;) {
+        size_t j = i;
+        while (j < utf8.size() && static_cast<unsigned char>(utf8[j]) < 0x80) ++j;
+        bytes.append(utf8, i, j - i);
+        i = j;
+        while (j < utf8.size() && static_cast<unsigned char>(utf8[j]) >= 0x80) ++j;
+        if (j == i) continue;
         // Each character that has a form is checked by decoding it again: what comes back
         // is what the file will hold.
-        if (decodeCp932(*whole)) {
-            e.bytes = std::move(*whole);
-            return e;
-        }
+        const size_t start = bytes.size();
+        decoded.clear();
+        ok = encode.append(utf8.substr(i, j - i), bytes) && check.append(std::string_view(bytes).substr(start), decoded);
+        i = j;
+    }
+    if (ok) {
+        e.bytes = std::move(bytes);
+        return e;
     }
     // Find the first character without a form, to name it.
     for (size_t i = 0; i < utf8.size();) {
@@ -95,7 +133,10 @@ std::vector<std::string> splitLines(std::string_view text) {
 }
 
 std::string joinLines(const std::vector<std::string>& lines) {
+    std::size_t size = 0;
+    for (const std::string& l : lines) size += l.size() + 2;
     std::string out;
+    out.reserve(size);
     for (const std::string& l : lines) {
         out += l;
         out += "\r\n";

@@ -1,5 +1,6 @@
 #include "shell/project_file_writer.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -123,18 +124,25 @@ bool temporarySuffix(std::string_view s) {
 
 // The hidden temporary files of earlier saves of the same target that never finished (the
 // program was ended mid-write): ".<name>.XXXXXX" regular files in the target's folder.
-void removeLeftovers(const std::filesystem::path& folder, const std::string& name, const std::string& current) {
-    namespace fs = std::filesystem;
+// Read with readdir and compared as bytes: a folder may hold many files, and only the rare
+// name that matches costs a look at the file itself.
+void removeLeftovers(const std::string& folder, const std::string& name, const std::string& current) {
     const std::string prefix = "." + name + ".";
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string file = it->path().filename().string();
+    DIR* d = ::opendir(folder.c_str());
+    if (!d) return;
+    while (const dirent* entry = ::readdir(d)) {
+        const std::string_view file(entry->d_name);
         if (file.size() != prefix.size() + 6 || file.compare(0, prefix.size(), prefix) != 0) continue;
-        if (!temporarySuffix(std::string_view(file).substr(prefix.size())) || it->path().string() == current) continue;
-        std::error_code kind;
-        if (!fs::is_regular_file(fs::symlink_status(it->path(), kind))) continue;
-        ::unlink(it->path().c_str());
+        if (!temporarySuffix(file.substr(prefix.size()))) continue;
+        std::string path = folder;
+        if (path.back() != '/') path += '/';
+        path += file;
+        if (path == current) continue;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        ::unlink(path.c_str());
     }
+    ::closedir(d);
 }
 
 }  // namespace
@@ -192,7 +200,7 @@ std::optional<std::string> writeReplacing(const std::string& path, const std::st
         ::unlink(temp.c_str());
         return failed + "\n" + std::strerror(err);
     }
-    removeLeftovers(folder, target.filename().string(), temp);
+    removeLeftovers(folder.string(), target.filename().string(), temp);
     return std::nullopt;
 }
 

@@ -119,6 +119,7 @@ TEST(ProjectFileCodec, CodePage932) {
         {"～", "\x81\x60", "～"},
         {"横浜市 A-1", "\x89\xa1\x95\x6c\x8e\x73 A-1", "横浜市 A-1"},
         {"ｱｲｳ", "\xb1\xb2\xb3", "ｱｲｳ"},
+        {"\\~A〜1‖ ｱ", "\\~A\x81\x60" "1\x81\x61 \xb1", "\\~A～1∥ ｱ"},
         {"①㎡", "\x87\x40\x87\x75", "①㎡"},
         {"", "", ""},
     };
@@ -130,7 +131,7 @@ TEST(ProjectFileCodec, CodePage932) {
         EXPECT_EQ(decodeCp932(e.bytes), std::optional<std::string>(c.readBack));
     }
     // No form at all: the first such character is named.
-    for (auto [text, refused] : {std::pair{"café", "é"}, std::pair{"a𠀋b", "𠀋"}, std::pair{"😀", "😀"}}) {
+    for (auto [text, refused] : {std::pair{"café", "é"}, std::pair{"a𠀋b", "𠀋"}, std::pair{"横 1 浜é2", "é"}, std::pair{"😀", "😀"}}) {
         const Encoded e = encodeCp932(text);
         EXPECT_EQ(e.refused, std::optional<std::string>(refused)) << text;
         EXPECT_EQ(e.bytes, "");

@@ -351,12 +351,13 @@ TEST_F(ProjectFileTest, TheNextSaveRemovesLeftoverTemporaryFiles) {
     for (const char* name : {".a.rcy.Ab12Zq", ".a.rcy.zzzzzz", ".a.rcy.toolong1", ".b.rcy.Ab12Zq", "a.rcy.Ab12Zq", ".a.rcy.ab-123"})
         writeBytes(dir / name, "partial");
     fs::create_directories(dir / ".a.rcy.Folder");
+    fs::create_symlink(dir / "a.rcy.Ab12Zq", dir / ".a.rcy.Link12");
     overwrite();
     std::vector<std::string> left;
     for (const auto& e : fs::directory_iterator(dir)) left.push_back(e.path().filename().string());
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{".a.rcy.Folder", ".a.rcy.ab-123", ".a.rcy.toolong1", ".b.rcy.Ab12Zq", "a.rcy",
-                                              "a.rcy.Ab12Zq"}));
+    EXPECT_EQ(left, (std::vector<std::string>{".a.rcy.Folder", ".a.rcy.Link12", ".a.rcy.ab-123", ".a.rcy.toolong1", ".b.rcy.Ab12Zq",
+                                              "a.rcy", "a.rcy.Ab12Zq"}));
 }
 
 // The file dialogs start in the current file's folder, else in the last folder a dialog chose
