@@ -38,7 +38,7 @@ LocationCalcResult calculateLocation(DesignVariables& v, const SectionInput& in,
     }
     if (auto f = TEKKIN(v, in)) return fail(f);
 
-    MemberVariables m = v;
+    MemberValues m = v;
     m.y3 = y3;
     if (auto f = memberForces(v, m, in, loc)) return fail(f);
 
@@ -47,7 +47,6 @@ LocationCalcResult calculateLocation(DesignVariables& v, const SectionInput& in,
     if ((f = store(m.*x.Kaburi, Val(row.Cover), "Kaburi", kInputCover))) return fail(f);
     const BarEntry* bar = barEntry(row.ListIndex);
     if (bar == nullptr) return fail(makeFault(FaultCause::NoBar, "Tekkin_Area", kInputBar));
-    m.*x.Tekkin_Name = std::string(bar->Name);
     m.*x.Tekkin_Area = bar->Area;
     m.*x.Tekkin_Perim = bar->Perim;
     if ((f = store(m.*x.Kaburi_Center, m.*x.Kaburi + bar->Depth, "Kaburi_Center", kInputCover))) return fail(f);
@@ -82,7 +81,8 @@ LocationCalcResult calculateLocation(DesignVariables& v, const SectionInput& in,
         return fail(makeFault(FaultCause::ZeroBarCount, "Honsuu", noPressure ? kInputCoefficient : kInputDimensions));
     if ((f = store(m.*x.Kankaku_Calc, 1000.0 / m.*x.Honsuu, "Kankaku_Calc", forces))) return fail(f);
 
-    static_cast<MemberVariables&>(v) = m;
+    static_cast<MemberValues&>(v) = m;
+    v.*x.Tekkin_Name = bar->Name;
     v.Ft = Ft;
     result.computedSpacingText = Format(std::floor(static_cast<double>(m.*x.Kankaku_Calc)), "0");
     return result;

@@ -13,7 +13,7 @@ constexpr std::string_view kDims = kInputDimensions;
 // Horizontal earth pressure and surcharge pressure above a stem section at depth h below the
 // fill surface: PAX = h² × (½ × KA × γs) × c, DPAX = q × KA × h × c (q − 5, not below 0, when
 // 5 kN/m2 are deducted; unchanged while that box is grey).
-std::optional<Fault> stemPressures(const DesignVariables& v, const MemberVariables& m, const SectionInput& in, double h,
+std::optional<Fault> stemPressures(const DesignVariables& v, const MemberValues& m, const SectionInput& in, double h,
                                    Single& PAX, Single& DPAX, const char* pax, const char* dpax) {
     const double c = std::cos(degToRad(m.Theta_Danmen + v.Delta_Danmen));
     const double KA = m.KA_Danmen;
@@ -27,7 +27,7 @@ std::optional<Fault> stemPressures(const DesignVariables& v, const MemberVariabl
     return std::nullopt;
 }
 
-std::optional<Fault> storeForces(MemberVariables& m, Single MemberVariables::*M, Single MemberVariables::*S,
+std::optional<Fault> storeForces(MemberValues& m, Single MemberValues::*M, Single MemberValues::*S,
                                  double moment, double shear, const char* mName, const char* sName) {
     Single mm, ss;
     if (auto f = store(mm, 100000.0 * moment, mName, kDims)) return f;
@@ -43,7 +43,7 @@ std::optional<Fault> centroid(Single& dst, double moment, double area, const cha
     return store(dst, moment / area, name, kDims);
 }
 
-std::optional<Fault> stemA(const DesignVariables& v, MemberVariables& m, const SectionInput& in) {
+std::optional<Fault> stemA(const DesignVariables& v, MemberValues& m, const SectionInput& in) {
     const double Hh = v.H_Haimendo, Ht = v.Tachiagari_H, Hs = Ht + Hh;
     const double t0 = v.Tatekabe_TopT, bf = v.Tatekabe_FrontBatter, bb = v.Tatekabe_BackBatter;
     const double L = v.Haimen_TopL, gs = v.Gamma_s, gc = v.Gamma_c, q = v.q_Haimen, Kh = v.Kh;
@@ -92,7 +92,7 @@ std::optional<Fault> stemA(const DesignVariables& v, MemberVariables& m, const S
     const double Me = (Hh / 2.0) * m.DPAX_A / 2.0 + (Hh / 2.0) * m.PAX_A / 3.0;
     const double Se = m.DPAX_A + m.PAX_A;
     auto store = [&](double moment, double shear) {
-        return storeForces(m, &MemberVariables::M_A, &MemberVariables::S_A, moment, shear, "M_A", "S_A");
+        return storeForces(m, &MemberValues::M_A, &MemberValues::S_A, moment, shear, "M_A", "S_A");
     };
     if (in.loadCase == LoadCase::Normal) {
         if (in.Form4_chk_F == Check::Unticked) return store(Me, Se);
@@ -114,7 +114,7 @@ std::optional<Fault> stemA(const DesignVariables& v, MemberVariables& m, const S
     return std::nullopt;
 }
 
-std::optional<Fault> stemB(const DesignVariables& v, MemberVariables& m, const SectionInput& in) {
+std::optional<Fault> stemB(const DesignVariables& v, MemberValues& m, const SectionInput& in) {
     const double Hh = v.H_Haimendo, Ht = v.Tachiagari_H, Hs = Ht + Hh;
     const double t0 = v.Tatekabe_TopT, bf = v.Tatekabe_FrontBatter, bb = v.Tatekabe_BackBatter;
     const double gs = v.Gamma_s, gc = v.Gamma_c, q = v.q_Haimen, Kh = v.Kh;
@@ -151,7 +151,7 @@ std::optional<Fault> stemB(const DesignVariables& v, MemberVariables& m, const S
     const double Se = m.DPAX_B + m.PAX_B;
     const double Wb = m.W_Hanchi_B + m.W_B;
     auto store = [&](double moment, double shear) {
-        return storeForces(m, &MemberVariables::M_B, &MemberVariables::S_B, moment, shear, "M_B", "S_B");
+        return storeForces(m, &MemberValues::M_B, &MemberValues::S_B, moment, shear, "M_B", "S_B");
     };
     if (in.loadCase == LoadCase::Normal) {
         if (in.Form4_chk_F == Check::Unticked) return store(Me, Se);
@@ -170,7 +170,7 @@ std::optional<Fault> stemB(const DesignVariables& v, MemberVariables& m, const S
     return std::nullopt;
 }
 
-std::optional<Fault> heelC(const DesignVariables& v, MemberVariables& m, const SectionInput& in) {
+std::optional<Fault> heelC(const DesignVariables& v, MemberValues& m, const SectionInput& in) {
     const double Bk = v.B_Kakato, W1 = m.W1, W2 = m.W2, V2 = m.V2, V3 = m.V3;
     std::optional<Fault> f;
     if (m.W1 == m.W2) {
@@ -198,7 +198,7 @@ std::optional<Fault> heelC(const DesignVariables& v, MemberVariables& m, const S
     return std::nullopt;
 }
 
-std::optional<Fault> heelD(const DesignVariables& v, MemberVariables& m) {
+std::optional<Fault> heelD(const DesignVariables& v, MemberValues& m) {
     const double Bk = v.B_Kakato, h = Bk / 2.0, W1 = m.W1, W2 = m.W2, V3 = m.V3, V5 = m.V5;
     std::optional<Fault> f;
     if (m.W1 == m.W2) {
@@ -229,7 +229,7 @@ std::optional<Fault> heelD(const DesignVariables& v, MemberVariables& m) {
     return std::nullopt;
 }
 
-std::optional<Fault> toeE(const DesignVariables& v, MemberVariables& m) {
+std::optional<Fault> toeE(const DesignVariables& v, MemberValues& m) {
     const double B0 = v.B0, W3 = m.W3, W4 = m.W4, V1 = m.V1, V4 = m.V4;
     std::optional<Fault> f;
     if (m.W3 == m.W4) {
@@ -260,7 +260,7 @@ std::optional<Fault> toeE(const DesignVariables& v, MemberVariables& m) {
     return std::nullopt;
 }
 
-std::optional<Fault> toeF(const DesignVariables& v, MemberVariables& m) {
+std::optional<Fault> toeF(const DesignVariables& v, MemberValues& m) {
     const double B0 = v.B0, h = B0 / 2.0, W3 = m.W3, W4 = m.W4, V1 = m.V1, V6 = m.V6;
     std::optional<Fault> f;
     if (m.W3 == m.W4) {
@@ -291,10 +291,10 @@ std::optional<Fault> toeF(const DesignVariables& v, MemberVariables& m) {
     return std::nullopt;
 }
 
-std::optional<Fault> keyG(const DesignVariables& v, MemberVariables& m, const SectionInput& in) {
+std::optional<Fault> keyG(const DesignVariables& v, MemberValues& m, const SectionInput& in) {
     const double H0 = v.H0;
     auto store = [&](double moment, double shear) {
-        return storeForces(m, &MemberVariables::M_G, &MemberVariables::S_G, moment, shear, "M_G", "S_G");
+        return storeForces(m, &MemberValues::M_G, &MemberValues::S_G, moment, shear, "M_G", "S_G");
     };
     if (in.route == Route::Building) return store(H0 * H0 * v.P / 2.0, H0 * v.P);
     if (in.route == Route::Road) return store(v.Hk * H0 * H0 / 2.0, v.Hk * H0);
@@ -303,7 +303,7 @@ std::optional<Fault> keyG(const DesignVariables& v, MemberVariables& m, const Se
 
 }  // namespace
 
-std::optional<Fault> memberForces(const DesignVariables& v, MemberVariables& m, const SectionInput& in, Location loc) {
+std::optional<Fault> memberForces(const DesignVariables& v, MemberValues& m, const SectionInput& in, Location loc) {
     switch (loc) {
         case Location::A: return stemA(v, m, in);
         case Location::B: return stemB(v, m, in);
@@ -318,7 +318,7 @@ std::optional<Fault> memberForces(const DesignVariables& v, MemberVariables& m, 
 
 std::optional<Fault> applyHeelCap(const DesignVariables& v, const SectionInput& in, Single& M_C) {
     if (in.chk_2 != Check::Ticked) return std::nullopt;
-    MemberVariables scratch = v;
+    MemberValues scratch = v;
     std::optional<Fault> f;
     if ((f = store(scratch.KA_Danmen, Val(in.Text7), "KA_Danmen", kInputCoefficient)) ||
         (f = store(scratch.y3, Val(in.txt_1), "y3", kInputInertiaHeight)) ||
@@ -328,7 +328,7 @@ std::optional<Fault> applyHeelCap(const DesignVariables& v, const SectionInput& 
     return std::nullopt;
 }
 
-std::optional<Fault> surchargeInertiaArmA(const DesignVariables& v, const MemberVariables& m, double& arm) {
+std::optional<Fault> surchargeInertiaArmA(const DesignVariables& v, const MemberValues& m, double& arm) {
     const double Hh = v.H_Haimendo;
     if (auto f = checkDivisor(Hh, FaultCause::ZeroDivisor, "M_A", kDims)) return f;
     arm = (m.y3 / Hh) * (Hh / 2.0 - v.Tachiagari_H);
