@@ -172,14 +172,15 @@ struct Pattern {
 
 Pattern parsePattern(std::string_view p) {
     Pattern pat;
-    const auto dot = p.find('.');
-    const std::string_view intPart = p.substr(0, dot);
-    pat.grouping = intPart.find(',') != std::string_view::npos;
     pat.minInt = 0;
-    for (char c : intPart)
-        if (c == '0') ++pat.minInt;
-    if (dot != std::string_view::npos) {
-        for (char c : p.substr(dot + 1)) {
+    bool fraction = false;  // after the first point
+    for (char c : p) {
+        if (c == '.') {
+            fraction = true;
+        } else if (!fraction) {
+            if (c == '0') ++pat.minInt;
+            if (c == ',') pat.grouping = true;
+        } else {
             if (c == '0') ++pat.minDec;
             if (c == '0' || c == '#') ++pat.maxDec;
         }
@@ -187,8 +188,52 @@ Pattern parsePattern(std::string_view p) {
     return pat;
 }
 
-std::string formatDecimal(Decimal d, std::string_view pattern) {
-    const Pattern pat = parsePattern(pattern);
+// The value rounded to `places` decimals straight from its binary form, without its decimal
+// text, where that gives the same digits: n = |value| x 10^places rounded to a whole number.
+// The decimal form that the rounding rule applies to (the shortest text of a Single, fifteen
+// digits of a double) lies within relError of the value; when value x 10^places lies farther
+// than that, and the error of the product, from the nearest half, the value and its decimal
+// form round to the same whole number. Returns false when it is too close to call or too large
+// for a double's mantissa: the caller then takes the decimal text. (Chosen for speed: most
+// values on the screen and in the reports are far from a half and need no text.)
+bool roundedDirectly(double value, int places, double relError, std::uint64_t& n) {
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    if (places < 0 || places > 8) return false;
+    // Checked before the product, which must not overflow; isless is quiet for NaN.
+    if (!std::isless(std::fabs(value), 1e15 / kPowers[places])) return false;
+    const double scaled = std::fabs(value) * kPowers[places];
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;  // exact below 2^52
+    // 1e-20 covers the subnormal Singles, whose shortest text is exact to an absolute amount.
+    const double margin = scaled * relError + 1e-20;
+    if (std::fabs(fraction - 0.5) <= margin) return false;
+    n = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    return true;
+}
+
+// The pattern's text of n / 10^maxDec, written from the last digit backwards: the same text
+// formatDecimal gives for that number.
+std::string scaledText(std::uint64_t n, bool negative, const Pattern& pat) {
+    char buf[48];
+    char* const end = buf + sizeof buf;
+    char* o = end;
+    const bool zero = n == 0;
+    int places = pat.maxDec;
+    while (places > pat.minDec && n % 10 == 0) {  // the optional places' trailing zeros
+        n /= 10;
+        --places;
+    }
+    for (int i = 0; i < places; ++i, n /= 10) *--o = static_cast<char>('0' + n % 10);
+    if (places > 0) *--o = '.';
+    for (int shown = 0; n != 0 || shown < pat.minInt; ++shown, n /= 10) {
+        if (pat.grouping && shown > 0 && shown % 3 == 0) *--o = ',';
+        *--o = static_cast<char>('0' + n % 10);
+    }
+    if (negative && !zero) *--o = '-';
+    return std::string(o, end);
+}
+
+std::string formatDecimal(Decimal d, const Pattern& pat) {
     char* digits = d.digits();
     int count = d.count;
     int pointPos = d.pointPos;
@@ -247,9 +292,22 @@ std::string formatDecimal(Decimal d, std::string_view pattern) {
 
 }  // namespace
 
-std::string Format(Single value, std::string_view pattern) { return formatDecimal(decimalOf(value.f()), pattern); }
+std::string Format(Single value, std::string_view pattern) {
+    const Pattern pat = parsePattern(pattern);
+    // The shortest text of a float lies within half its spacing, 2^-24 of the value; 2^-23
+    // leaves room for the product's rounding.
+    std::uint64_t n = 0;
+    if (roundedDirectly(value.f(), pat.maxDec, 0x1p-23, n)) return scaledText(n, std::signbit(value.f()), pat);
+    return formatDecimal(decimalOf(value.f()), pat);
+}
 
-std::string Format(double value, std::string_view pattern) { return formatDecimal(decimalOf(value), pattern); }
+std::string Format(double value, std::string_view pattern) {
+    const Pattern pat = parsePattern(pattern);
+    // Fifteen significant digits lie within 5e-15 of the value.
+    std::uint64_t n = 0;
+    if (roundedDirectly(value, pat.maxDec, 1e-14, n)) return scaledText(n, std::signbit(value), pat);
+    return formatDecimal(decimalOf(value), pat);
+}
 
 double round4(double v) { return std::floor(v * 10000.0 + 0.5) / 10000.0; }
 double round3(double v) { return std::floor(v * 1000.0 + 0.5) / 1000.0; }
