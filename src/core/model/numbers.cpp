@@ -27,24 +27,23 @@ double Val(std::string_view text) {
         negative = *p == '-';
         ++p;
     }
-    // The number itself: ASCII digits with at most one decimal point.
+    // The number itself: ASCII digits with at most one decimal point. The mantissa takes every
+    // digit; it is used only for up to 15 digits, where it is exact (beyond, it wraps harmlessly).
     const char* const first = p;
-    const char* firstNonZero = nullptr;  // the first significant digit
     const char* point = nullptr;
-    bool anyDigit = false;
-    int digitCount = 0;
-    std::uint64_t mantissa = 0;  // the first 15 digits as an integer
+    std::uint64_t mantissa = 0;
     for (; p < end; ++p) {
-        if (*p >= '0' && *p <= '9') {
-            anyDigit = true;
-            if (!firstNonZero && *p != '0') firstNonZero = p;
-            if (++digitCount <= 15) mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
+        if (digit <= 9) {
+            mantissa = mantissa * 10 + digit;
         } else if (*p == '.' && !point) {
             point = p;
         } else {
             break;
         }
     }
+    const int digitCount = static_cast<int>(p - first) - (point ? 1 : 0);
+    const bool anyDigit = digitCount > 0;
     if (!anyDigit) return 0.0;
     // Optional exponent: only taken when at least one digit follows.
     const char* last = p;
@@ -79,7 +78,9 @@ double Val(std::string_view text) {
         // sign tells; without one only a fraction below 1 (the first significant digit after
         // the point) can be too small.
         const bool hasExponent = last != p;
-        const bool tiny = hasExponent ? negativeExponent : (firstNonZero && point && firstNonZero > point);
+        const char* firstNonZero = first;  // the first significant digit, if any
+        while (firstNonZero < p && (*firstNonZero == '0' || *firstNonZero == '.')) ++firstNonZero;
+        const bool tiny = hasExponent ? negativeExponent : (firstNonZero < p && point && firstNonZero > point);
         value = tiny ? 0.0 : DBL_MAX;
     } else if (ec != std::errc()) {
         return 0.0;
