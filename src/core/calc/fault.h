@@ -88,10 +88,10 @@ inline Fault makeFault(FaultCause cause, std::string_view quantity, const FaultT
     return std::nullopt;
 }
 
-// For a chain of checks into one fault: `if (failed(f, store(...)) || failed(f, store(...)))`.
+// For a chain of checks into one fault: `if (refused(f, store(...)) || refused(f, store(...)))`.
 // The result moves into f only when it holds a fault, so that the common case, no fault, costs
 // a test of the flag, where assigning the optional would call its out-of-line assignment.
-inline bool failed(std::optional<Fault>& f, std::optional<Fault>&& result) {
+inline bool refused(std::optional<Fault>& f, std::optional<Fault>&& result) {
     if (!result) [[likely]]
         return false;
     f = std::move(result);

@@ -56,33 +56,33 @@ std::optional<Fault> stemA(const DesignVariables& v, MemberValues& m, const Sect
         // The stem above A as a rectangle and the two batter triangles.
         Single A_1_Rect, A_1_FrontTri, A_1_BackTri, y_1_Rect, y_1_FrontTri, y_1_BackTri;
         std::optional<Fault> f;
-        if (failed(f, store(A_1_Rect, (Hs / 2.0) * t0, "A_1_Rect", kDims)) ||
-            failed(f, store(A_1_FrontTri, Hs * (bf / 2.0) / 2.0 / 2.0, "A_1_FrontTri", kDims)) ||
-            failed(f, store(A_1_BackTri, Hs * (bb / 2.0) / 2.0 / 2.0, "A_1_BackTri", kDims)) ||
-            failed(f, store(y_1_Rect, Hs / 2.0 / 2.0, "y_1_Rect", kDims)) ||
-            failed(f, store(y_1_FrontTri, Hs / 2.0 / 3.0, "y_1_FrontTri", kDims)))
+        if (refused(f, store(A_1_Rect, (Hs / 2.0) * t0, "A_1_Rect", kDims)) ||
+            refused(f, store(A_1_FrontTri, Hs * (bf / 2.0) / 2.0 / 2.0, "A_1_FrontTri", kDims)) ||
+            refused(f, store(A_1_BackTri, Hs * (bb / 2.0) / 2.0 / 2.0, "A_1_BackTri", kDims)) ||
+            refused(f, store(y_1_Rect, Hs / 2.0 / 2.0, "y_1_Rect", kDims)) ||
+            refused(f, store(y_1_FrontTri, Hs / 2.0 / 3.0, "y_1_FrontTri", kDims)))
             return f;
         y_1_BackTri = y_1_FrontTri;
-        if (failed(f, centroid(m.y_A, y_1_FrontTri * A_1_FrontTri + y_1_Rect * A_1_Rect + y_1_BackTri * A_1_BackTri,
-                               A_1_FrontTri + A_1_Rect + A_1_BackTri, "y_A")))
+        if (refused(f, centroid(m.y_A, y_1_FrontTri * A_1_FrontTri + y_1_Rect * A_1_Rect + y_1_BackTri * A_1_BackTri,
+                                A_1_FrontTri + A_1_Rect + A_1_BackTri, "y_A")))
             return f;
         // Back soil above A, h below the fill surface.
-        if (failed(f, checkDivisor(Hs, FaultCause::ZeroDivisor, "A_5_A", kDims))) return f;
+        if (refused(f, checkDivisor(Hs, FaultCause::ZeroDivisor, "A_5_A", kDims))) return f;
         const double h = Hs / 2.0 - Ht;
         Single PartArea_2, PartArea_3, y_Part_2, y_Part_3;
-        if (failed(f, store(m.A_5_A, ((L - bb * Ht / Hs) + (L - bb / 2.0)) * h / 2.0, "A_5_A", kDims)) ||
-            failed(f, store(PartArea_2, (L - bb / 2.0) * h, "PartArea_2", kDims)) ||
-            failed(f, store(y_Part_2, h / 2.0, "y_Part_2", kDims)) ||
-            failed(f, store(PartArea_3, h * (bb / 2.0) / 2.0, "PartArea_3", kDims)) ||
-            failed(f, store(y_Part_3, 2.0 * h / 3.0, "y_Part_3", kDims)))
+        if (refused(f, store(m.A_5_A, ((L - bb * Ht / Hs) + (L - bb / 2.0)) * h / 2.0, "A_5_A", kDims)) ||
+            refused(f, store(PartArea_2, (L - bb / 2.0) * h, "PartArea_2", kDims)) ||
+            refused(f, store(y_Part_2, h / 2.0, "y_Part_2", kDims)) ||
+            refused(f, store(PartArea_3, h * (bb / 2.0) / 2.0, "PartArea_3", kDims)) ||
+            refused(f, store(y_Part_3, 2.0 * h / 3.0, "y_Part_3", kDims)))
             return f;
         if (v.B_Kakato != 0 || v.Tatekabe_BackBatter != 0) {
             if (h == 0.0) {
                 // The fill surface lies exactly at A: the back soil above A has no height, and
                 // the arm of its (zero) weight is at A itself, the limit of the centroid.
                 m.y_5_A = 0.0;
-            } else if (failed(f, centroid(m.y_5_A, PartArea_2 * y_Part_2 + PartArea_3 * y_Part_3,
-                                          PartArea_2 + PartArea_3, "y_5_A"))) {
+            } else if (refused(f, centroid(m.y_5_A, PartArea_2 * y_Part_2 + PartArea_3 * y_Part_3,
+                                           PartArea_2 + PartArea_3, "y_5_A"))) {
                 return f;
             }
         }
@@ -123,26 +123,26 @@ std::optional<Fault> stemB(const DesignVariables& v, MemberValues& m, const Sect
     if (in.loadCase == LoadCase::Seismic) {
         Single PartArea_1, A_1_Rect, A_1_FrontTri, A_1_BackTri, y_1_Rect, y_1_FrontTri, y_1_BackTri, y_Part_1;
         std::optional<Fault> f;
-        if (failed(f, store(PartArea_1, v.Hanchi_H * v.Hanchi_W / 2.0, "PartArea_1", kDims)) ||
-            failed(f, store(m.W_B, ((bb + bf) * Hs / 2.0 + Hs * t0) * gc, "W_B", kDims)) ||
-            failed(f, store(m.W_Hanchi_B, v.Hanchi_H * v.Hanchi_W * gc / 2.0, "W_Hanchi_B", kDims)) ||
-            failed(f, store(A_1_Rect, Hs * t0, "A_1_Rect", kDims)) ||
-            failed(f, store(A_1_FrontTri, Hs * bf / 2.0, "A_1_FrontTri", kDims)) ||
-            failed(f, store(A_1_BackTri, Hs * bb / 2.0, "A_1_BackTri", kDims)) ||
-            failed(f, store(y_1_Rect, Hs / 2.0, "y_1_Rect", kDims)) ||
-            failed(f, store(y_1_FrontTri, Hs / 3.0, "y_1_FrontTri", kDims)) ||
-            failed(f, store(y_Part_1, v.Hanchi_H / 3.0, "y_Part_1", kDims)))
+        if (refused(f, store(PartArea_1, v.Hanchi_H * v.Hanchi_W / 2.0, "PartArea_1", kDims)) ||
+            refused(f, store(m.W_B, ((bb + bf) * Hs / 2.0 + Hs * t0) * gc, "W_B", kDims)) ||
+            refused(f, store(m.W_Hanchi_B, v.Hanchi_H * v.Hanchi_W * gc / 2.0, "W_Hanchi_B", kDims)) ||
+            refused(f, store(A_1_Rect, Hs * t0, "A_1_Rect", kDims)) ||
+            refused(f, store(A_1_FrontTri, Hs * bf / 2.0, "A_1_FrontTri", kDims)) ||
+            refused(f, store(A_1_BackTri, Hs * bb / 2.0, "A_1_BackTri", kDims)) ||
+            refused(f, store(y_1_Rect, Hs / 2.0, "y_1_Rect", kDims)) ||
+            refused(f, store(y_1_FrontTri, Hs / 3.0, "y_1_FrontTri", kDims)) ||
+            refused(f, store(y_Part_1, v.Hanchi_H / 3.0, "y_Part_1", kDims)))
             return f;
         y_1_BackTri = y_1_FrontTri;
-        if (failed(f, centroid(m.y_B,
-                               y_1_FrontTri * A_1_FrontTri + y_1_Rect * A_1_Rect + y_1_BackTri * A_1_BackTri +
-                                   y_Part_1 * PartArea_1,
-                               A_1_FrontTri + A_1_Rect + A_1_BackTri + PartArea_1, "y_B")))
+        if (refused(f, centroid(m.y_B,
+                                y_1_FrontTri * A_1_FrontTri + y_1_Rect * A_1_Rect + y_1_BackTri * A_1_BackTri +
+                                    y_Part_1 * PartArea_1,
+                                A_1_FrontTri + A_1_Rect + A_1_BackTri + PartArea_1, "y_B")))
             return f;
         if (v.A_5 != 0 || v.A_6 != 0) {
-            if (failed(f, centroid(m.y2_B,
-                                   (v.y_6 - v.Teiban_T) * v.A_6 * gs + (v.y_5 - v.Teiban_T) * v.A_5 * gs,
-                                   v.A_6 * gs + v.A_5 * gs, "y2_B")))
+            if (refused(f, centroid(m.y2_B,
+                                    (v.y_6 - v.Teiban_T) * v.A_6 * gs + (v.y_5 - v.Teiban_T) * v.A_5 * gs,
+                                    v.A_6 * gs + v.A_5 * gs, "y2_B")))
                 return f;
         }
     }
@@ -174,28 +174,28 @@ std::optional<Fault> heelC(const DesignVariables& v, MemberValues& m, const Sect
     const double Bk = v.B_Kakato, W1 = m.W1, W2 = m.W2, V2 = m.V2, V3 = m.V3;
     std::optional<Fault> f;
     if (m.W1 == m.W2) {
-        if (failed(f, store(m.M1_C, Bk * Bk * W1 / 2.0, "M1_C", kDims)) ||
-            failed(f, store(m.S1_C, Bk * W1, "S1_C", kDims)))
+        if (refused(f, store(m.M1_C, Bk * Bk * W1 / 2.0, "M1_C", kDims)) ||
+            refused(f, store(m.S1_C, Bk * W1, "S1_C", kDims)))
             return f;
     } else {
-        if (failed(f, store(m.M1_C, Bk * Bk * (2.0 * W2 + W1) / 6.0, "M1_C", kDims)) ||
-            failed(f, store(m.S1_C, (W2 + W1) * Bk / 2.0, "S1_C", kDims)))
+        if (refused(f, store(m.M1_C, Bk * Bk * (2.0 * W2 + W1) / 6.0, "M1_C", kDims)) ||
+            refused(f, store(m.S1_C, (W2 + W1) * Bk / 2.0, "S1_C", kDims)))
             return f;
     }
     if (wholeBase(v, false) || v.e < 0) {
-        if (failed(f, store(m.M2_C, Bk * Bk * (2.0 * V3 + V2) / 6.0, "M2_C", kDims)) ||
-            failed(f, store(m.S2_C, (V3 + V2) * Bk / 2.0, "S2_C", kDims)))
+        if (refused(f, store(m.M2_C, Bk * Bk * (2.0 * V3 + V2) / 6.0, "M2_C", kDims)) ||
+            refused(f, store(m.S2_C, (V3 + V2) * Bk / 2.0, "S2_C", kDims)))
             return f;
     } else {
         const double c = v.Xn - v.B0 - v.Tatekabe_BottomT;
-        if (failed(f, store(m.M2_C, c * c * V2 / 6.0, "M2_C", kDims)) ||
-            failed(f, store(m.S2_C, c * V2 / 2.0, "S2_C", kDims)))
+        if (refused(f, store(m.M2_C, c * c * V2 / 6.0, "M2_C", kDims)) ||
+            refused(f, store(m.S2_C, c * V2 / 2.0, "S2_C", kDims)))
             return f;
     }
     Single M_C;
-    if (failed(f, store(M_C, 100000.0 * std::fabs(m.M1_C - m.M2_C), "M_C", kDims))) return f;
-    if (failed(f, applyHeelCap(v, in, M_C))) return f;
-    if (failed(f, store(m.S_C, 1000.0 * std::fabs(m.S1_C - m.S2_C), "S_C", kDims))) return f;
+    if (refused(f, store(M_C, 100000.0 * std::fabs(m.M1_C - m.M2_C), "M_C", kDims))) return f;
+    if (refused(f, applyHeelCap(v, in, M_C))) return f;
+    if (refused(f, store(m.S_C, 1000.0 * std::fabs(m.S1_C - m.S2_C), "S_C", kDims))) return f;
     m.M_C = M_C;
     return std::nullopt;
 }
@@ -204,31 +204,31 @@ std::optional<Fault> heelD(const DesignVariables& v, MemberValues& m) {
     const double Bk = v.B_Kakato, h = Bk / 2.0, W1 = m.W1, W2 = m.W2, V3 = m.V3, V5 = m.V5;
     std::optional<Fault> f;
     if (m.W1 == m.W2) {
-        if (failed(f, store(m.M1_D, h * h * W1 / 2.0, "M1_D", kDims)) ||
-            failed(f, store(m.S1_D, Bk * W1 / 2.0, "S1_D", kDims)))
+        if (refused(f, store(m.M1_D, h * h * W1 / 2.0, "M1_D", kDims)) ||
+            refused(f, store(m.S1_D, Bk * W1 / 2.0, "S1_D", kDims)))
             return f;
     } else {
         const double Wd = (W1 + W2) / 2.0;
-        if (failed(f, store(m.M1_D, h * h * (Wd + 2.0 * W2) / 6.0, "M1_D", kDims)) ||
-            failed(f, store(m.S1_D, (Wd + W2) * h / 2.0, "S1_D", kDims)))
+        if (refused(f, store(m.M1_D, h * h * (Wd + 2.0 * W2) / 6.0, "M1_D", kDims)) ||
+            refused(f, store(m.S1_D, (Wd + W2) * h / 2.0, "S1_D", kDims)))
             return f;
     }
     const Single X = std::fabs(static_cast<double>(v.Xn));
     if (wholeBase(v, true) || v.e < 0) {
-        if (failed(f, store(m.M2_D, h * h * (2.0 * V3 + V5) / 6.0, "M2_D", kDims)) ||
-            failed(f, store(m.S2_D, (V3 + V5) * h / 2.0, "S2_D", kDims)))
+        if (refused(f, store(m.M2_D, h * h * (2.0 * V3 + V5) / 6.0, "M2_D", kDims)) ||
+            refused(f, store(m.S2_D, (V3 + V5) * h / 2.0, "S2_D", kDims)))
             return f;
     } else if (lessAsSingle(v.B - h, X)) {
         const double c = X - (v.B - h);
-        if (failed(f, store(m.M2_D, c * c * V5 / 6.0, "M2_D", kDims)) ||
-            failed(f, store(m.S2_D, c * V5 / 2.0, "S2_D", kDims)))
+        if (refused(f, store(m.M2_D, c * c * V5 / 6.0, "M2_D", kDims)) ||
+            refused(f, store(m.S2_D, c * V5 / 2.0, "S2_D", kDims)))
             return f;
     } else {
         m.M2_D = 0.0;
         m.S2_D = 0.0;
     }
-    if (failed(f, store(m.M_D, 100000.0 * std::fabs(m.M1_D - m.M2_D), "M_D", kDims)) ||
-        failed(f, store(m.S_D, 1000.0 * std::fabs(m.S1_D - m.S2_D), "S_D", kDims)))
+    if (refused(f, store(m.M_D, 100000.0 * std::fabs(m.M1_D - m.M2_D), "M_D", kDims)) ||
+        refused(f, store(m.S_D, 1000.0 * std::fabs(m.S1_D - m.S2_D), "S_D", kDims)))
         return f;
     return std::nullopt;
 }
@@ -237,32 +237,32 @@ std::optional<Fault> toeE(const DesignVariables& v, MemberValues& m) {
     const double B0 = v.B0, W3 = m.W3, W4 = m.W4, V1 = m.V1, V4 = m.V4;
     std::optional<Fault> f;
     if (m.W3 == m.W4) {
-        if (failed(f, store(m.M1_E, B0 * B0 * W3 / 2.0, "M1_E", kDims)) ||
-            failed(f, store(m.S1_E, B0 * W3, "S1_E", kDims)))
+        if (refused(f, store(m.M1_E, B0 * B0 * W3 / 2.0, "M1_E", kDims)) ||
+            refused(f, store(m.S1_E, B0 * W3, "S1_E", kDims)))
             return f;
     } else {
-        if (failed(f, store(m.M1_E, B0 * B0 * (2.0 * W4 + W3) / 6.0, "M1_E", kDims)) ||
-            failed(f, store(m.S1_E, (W4 + W3) * B0 / 2.0, "S1_E", kDims)))
+        if (refused(f, store(m.M1_E, B0 * B0 * (2.0 * W4 + W3) / 6.0, "M1_E", kDims)) ||
+            refused(f, store(m.S1_E, (W4 + W3) * B0 / 2.0, "S1_E", kDims)))
             return f;
     }
     const Single X = std::fabs(static_cast<double>(v.Xn));
     const bool trapezoid = wholeBase(v, false) || (v.e >= 0 && X > v.B0);
     if (trapezoid) {
-        if (failed(f, store(m.M2_E, B0 * B0 * (2.0 * V1 + V4) / 6.0, "M2_E", kDims)) ||
-            failed(f, store(m.S2_E, (V1 + V4) * B0 / 2.0, "S2_E", kDims)))
+        if (refused(f, store(m.M2_E, B0 * B0 * (2.0 * V1 + V4) / 6.0, "M2_E", kDims)) ||
+            refused(f, store(m.S2_E, (V1 + V4) * B0 / 2.0, "S2_E", kDims)))
             return f;
     } else if (v.e < 0) {
         const double c = loadedLengthE(v);
-        if (failed(f, store(m.M2_E, c * c * V4 / 6.0, "M2_E", kDims)) ||
-            failed(f, store(m.S2_E, c * V4 / 2.0, "S2_E", kDims)))
+        if (refused(f, store(m.M2_E, c * c * V4 / 6.0, "M2_E", kDims)) ||
+            refused(f, store(m.S2_E, c * V4 / 2.0, "S2_E", kDims)))
             return f;
     } else {
-        if (failed(f, store(m.M2_E, B0 * B0 * V1 / 6.0, "M2_E", kDims)) ||
-            failed(f, store(m.S2_E, V1 * B0 / 2.0, "S2_E", kDims)))
+        if (refused(f, store(m.M2_E, B0 * B0 * V1 / 6.0, "M2_E", kDims)) ||
+            refused(f, store(m.S2_E, V1 * B0 / 2.0, "S2_E", kDims)))
             return f;
     }
-    if (failed(f, store(m.M_E, 100000.0 * std::fabs(m.M1_E - m.M2_E), "M_E", kDims)) ||
-        failed(f, store(m.S_E, 1000.0 * std::fabs(m.S1_E - m.S2_E), "S_E", kDims)))
+    if (refused(f, store(m.M_E, 100000.0 * std::fabs(m.M1_E - m.M2_E), "M_E", kDims)) ||
+        refused(f, store(m.S_E, 1000.0 * std::fabs(m.S1_E - m.S2_E), "S_E", kDims)))
         return f;
     return std::nullopt;
 }
@@ -271,31 +271,31 @@ std::optional<Fault> toeF(const DesignVariables& v, MemberValues& m) {
     const double B0 = v.B0, h = B0 / 2.0, W3 = m.W3, W4 = m.W4, V1 = m.V1, V6 = m.V6;
     std::optional<Fault> f;
     if (m.W3 == m.W4) {
-        if (failed(f, store(m.M1_F, h * h * W3 / 2.0, "M1_F", kDims)) ||
-            failed(f, store(m.S1_F, h * W3, "S1_F", kDims)))
+        if (refused(f, store(m.M1_F, h * h * W3 / 2.0, "M1_F", kDims)) ||
+            refused(f, store(m.S1_F, h * W3, "S1_F", kDims)))
             return f;
     } else {
         const double Wf = (W3 + W4) / 2.0;
-        if (failed(f, store(m.M1_F, h * h * (Wf + 2.0 * W4) / 6.0, "M1_F", kDims)) ||
-            failed(f, store(m.S1_F, (Wf + W4) * h / 2.0, "S1_F", kDims)))
+        if (refused(f, store(m.M1_F, h * h * (Wf + 2.0 * W4) / 6.0, "M1_F", kDims)) ||
+            refused(f, store(m.S1_F, (Wf + W4) * h / 2.0, "S1_F", kDims)))
             return f;
     }
     const Single X = std::fabs(static_cast<double>(v.Xn));
     if (wholeBase(v, false) || v.e >= 0) {
-        if (failed(f, store(m.M2_F, h * h * (2.0 * V1 + V6) / 6.0, "M2_F", kDims)) ||
-            failed(f, store(m.S2_F, (V1 + V6) * h / 2.0, "S2_F", kDims)))
+        if (refused(f, store(m.M2_F, h * h * (2.0 * V1 + V6) / 6.0, "M2_F", kDims)) ||
+            refused(f, store(m.S2_F, (V1 + V6) * h / 2.0, "S2_F", kDims)))
             return f;
     } else if (lessAsSingle(v.B - h, X)) {
         const double c = loadedLengthF(v);
-        if (failed(f, store(m.M2_F, c * c * V6 / 6.0, "M2_F", kDims)) ||
-            failed(f, store(m.S2_F, c * V6 / 2.0, "S2_F", kDims)))
+        if (refused(f, store(m.M2_F, c * c * V6 / 6.0, "M2_F", kDims)) ||
+            refused(f, store(m.S2_F, c * V6 / 2.0, "S2_F", kDims)))
             return f;
     } else {
         m.M2_F = 0.0;
         m.S2_F = 0.0;
     }
-    if (failed(f, store(m.M_F, 100000.0 * std::fabs(m.M1_F - m.M2_F), "M_F", kDims)) ||
-        failed(f, store(m.S_F, 1000.0 * std::fabs(m.S1_F - m.S2_F), "S_F", kDims)))
+    if (refused(f, store(m.M_F, 100000.0 * std::fabs(m.M1_F - m.M2_F), "M_F", kDims)) ||
+        refused(f, store(m.S_F, 1000.0 * std::fabs(m.S1_F - m.S2_F), "S_F", kDims)))
         return f;
     return std::nullopt;
 }
@@ -329,9 +329,9 @@ std::optional<Fault> applyHeelCap(const DesignVariables& v, const SectionInput& 
     if (in.chk_2 != Check::Ticked) return std::nullopt;
     MemberValues scratch = v;
     std::optional<Fault> f;
-    if (failed(f, store(scratch.KA_Danmen, Val(in.Text7), "KA_Danmen", kInputCoefficient)) ||
-        failed(f, store(scratch.y3, Val(in.txt_1), "y3", kInputInertiaHeight)) ||
-        failed(f, thetaDanmen(v, scratch.Theta_Danmen_Rad, scratch.Theta_Danmen)) || failed(f, stemB(v, scratch, in)))
+    if (refused(f, store(scratch.KA_Danmen, Val(in.Text7), "KA_Danmen", kInputCoefficient)) ||
+        refused(f, store(scratch.y3, Val(in.txt_1), "y3", kInputInertiaHeight)) ||
+        refused(f, thetaDanmen(v, scratch.Theta_Danmen_Rad, scratch.Theta_Danmen)) || refused(f, stemB(v, scratch, in)))
         return f;
     if (M_C > scratch.M_B) M_C = scratch.M_B;
     return std::nullopt;

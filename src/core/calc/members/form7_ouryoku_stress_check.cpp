@@ -39,22 +39,22 @@ StressCheckResult Ouryoku(DesignVariables& v, const SectionInput& in, Location l
 
     Single p, k, j1, sc, ss, tc = v.*x.Tau_c;
     std::optional<Fault> f;
-    if (failed(f, store(p, 100.0 * (1000.0 / s) * a / (10.0 * d * 1000.0), "p", kInputSpacing))) return fail(f);
+    if (refused(f, store(p, 100.0 * (1000.0 / s) * a / (10.0 * d * 1000.0), "p", kInputSpacing))) return fail(f);
     const double np = 15.0 * p;
-    if (failed(f, store(k, std::sqrt(np * np + 30.0 * p) - 15.0 * p, "k", kInputSpacing)) ||
-        failed(f, store(j1, 1.0 - k / 3.0, "j1", kInputSpacing)))
+    if (refused(f, store(k, std::sqrt(np * np + 30.0 * p) - 15.0 * p, "k", kInputSpacing)) ||
+        refused(f, store(j1, 1.0 - k / 3.0, "j1", kInputSpacing)))
         return fail(f);
     const double scDen = (10.0 * d) * (10.0 * d) * j1 * k * 1000.0;
     const double ssDen = 100.0 * (1000.0 / s) * a * j1 * (10.0 * d);
-    if (failed(f, checkDivisor(scDen, FaultCause::ZeroDivisor, "Sigma_c", kInputSpacing))) return fail(f);
-    if (failed(f, checkDivisor(ssDen, FaultCause::ZeroDivisor, "Sigma_s", kInputSpacing))) return fail(f);
-    if (failed(f, store(sc, 2.0 * (10.0 * M) / scDen, "Sigma_c", kInputSpacing)) ||
-        failed(f, store(ss, (10.0 * M) / ssDen, "Sigma_s", kInputSpacing)))
+    if (refused(f, checkDivisor(scDen, FaultCause::ZeroDivisor, "Sigma_c", kInputSpacing))) return fail(f);
+    if (refused(f, checkDivisor(ssDen, FaultCause::ZeroDivisor, "Sigma_s", kInputSpacing))) return fail(f);
+    if (refused(f, store(sc, 2.0 * (10.0 * M) / scDen, "Sigma_c", kInputSpacing)) ||
+        refused(f, store(ss, (10.0 * M) / ssDen, "Sigma_s", kInputSpacing)))
         return fail(f);
     if (in.route == Route::Building) {
-        if (failed(f, store(tc, S / (j1 * 1000.0 * 10.0 * d), "Tau_c", kInputSpacing))) return fail(f);
+        if (refused(f, store(tc, S / (j1 * 1000.0 * 10.0 * d), "Tau_c", kInputSpacing))) return fail(f);
     } else if (in.route == Route::Road) {
-        if (failed(f, store(tc, S / (10.0 * d * 1000.0), "Tau_c", kInputSpacing))) return fail(f);
+        if (refused(f, store(tc, S / (10.0 * d * 1000.0), "Tau_c", kInputSpacing))) return fail(f);
     }
 
     result.SigmaCOver = sc > v.Sigma_ca;
@@ -68,9 +68,9 @@ StressCheckResult Ouryoku(DesignVariables& v, const SectionInput& in, Location l
     result.Judgement = result.ok() ? "O.K" : "NG";
 
     Single scShown, ssShown, tcShown;
-    if (failed(f, store(scShown, Val(result.SigmaCText), "Sigma_c", kInputSpacing)) ||
-        failed(f, store(ssShown, Val(result.SigmaSText), "Sigma_s", kInputSpacing)) ||
-        failed(f, store(tcShown, Val(result.TauCText), "Tau_c", kInputSpacing)))
+    if (refused(f, store(scShown, Val(result.SigmaCText), "Sigma_c", kInputSpacing)) ||
+        refused(f, store(ssShown, Val(result.SigmaSText), "Sigma_s", kInputSpacing)) ||
+        refused(f, store(tcShown, Val(result.TauCText), "Tau_c", kInputSpacing)))
         return fail(f);
 
     v.*x.Kankaku_Design = s;
