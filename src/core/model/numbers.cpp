@@ -17,6 +17,35 @@ bool HasLeadingNumber(std::string_view text) {
     return i < n && text[i] >= '0' && text[i] <= '9';
 }
 
+namespace {
+
+// Val of a number with more than 15 digits or an exponent: the text between first and last is a
+// plain decimal number after its sign (no "inf" or "nan"), which from_chars reads with correct
+// rounding; digitsEnd is where its digits end (an exponent follows up to last). Kept out of line:
+// the short numbers of the boxes need none of it.
+[[gnu::noinline]] double longVal(bool negative, const char* first, const char* last, const char* digitsEnd,
+                                 const char* point, bool negativeExponent) {
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range) {
+        // Too large reads as the largest finite double, too small as 0: with an exponent its
+        // sign tells; without one only a fraction below 1 (the first significant digit after
+        // the point) can be too small.
+        const bool hasExponent = last != digitsEnd;
+        const char* firstNonZero = first;  // the first significant digit, if any
+        while (firstNonZero < digitsEnd && (*firstNonZero == '0' || *firstNonZero == '.')) ++firstNonZero;
+        const bool tiny =
+            hasExponent ? negativeExponent : (firstNonZero < digitsEnd && point && firstNonZero > point);
+        value = tiny ? 0.0 : DBL_MAX;
+    } else if (ec != std::errc()) {
+        return 0.0;
+    }
+    return negative ? -value : value;
+}
+
+}  // namespace
+
 double Val(std::string_view text) {
     const char* p = text.data();
     const char* const end = p + text.size();
@@ -68,24 +97,7 @@ double Val(std::string_view text) {
         const double value = static_cast<double>(mantissa) / kPowers[fraction];
         return negative ? -value : value;
     }
-    // The text between first and last is a plain decimal number (no sign, no "inf" or "nan"),
-    // which from_chars reads with correct rounding.
-    double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(first, last, value);
-    (void)ptr;
-    if (ec == std::errc::result_out_of_range) {
-        // Too large reads as the largest finite double, too small as 0: with an exponent its
-        // sign tells; without one only a fraction below 1 (the first significant digit after
-        // the point) can be too small.
-        const bool hasExponent = last != p;
-        const char* firstNonZero = first;  // the first significant digit, if any
-        while (firstNonZero < p && (*firstNonZero == '0' || *firstNonZero == '.')) ++firstNonZero;
-        const bool tiny = hasExponent ? negativeExponent : (firstNonZero < p && point && firstNonZero > point);
-        value = tiny ? 0.0 : DBL_MAX;
-    } else if (ec != std::errc()) {
-        return 0.0;
-    }
-    return negative ? -value : value;
+    return longVal(negative, first, last, p, point, negativeExponent);
 }
 
 namespace {

@@ -41,7 +41,7 @@ std::optional<Fault> HENSUU(DesignVariables& v, const ConditionsInput& in) {
         f->message = rangeMessage(f->control, in.route);
         fault = std::move(f);
     };
-    auto read = [&](std::string_view box, const std::string& text, Single& dst, const char* quantity) {
+    auto read = [&](std::string_view box, const std::string& text, Single& dst, std::string_view quantity) {
         if (auto f = store(dst, Val(text), quantity)) report(std::move(f), box);
     };
 

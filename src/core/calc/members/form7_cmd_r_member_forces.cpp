@@ -14,7 +14,7 @@ constexpr std::string_view kDims = kInputDimensions;
 // fill surface: PAX = h² × (½ × KA × γs) × c, DPAX = q × KA × h × c (q − 5, not below 0, when
 // 5 kN/m2 are deducted; unchanged while that box is grey).
 std::optional<Fault> stemPressures(const DesignVariables& v, const MemberValues& m, const SectionInput& in, double h,
-                                   Single& PAX, Single& DPAX, const char* pax, const char* dpax) {
+                                   Single& PAX, Single& DPAX, std::string_view pax, std::string_view dpax) {
     const double c = std::cos(degToRad(m.Theta_Danmen + v.Delta_Danmen));
     const double KA = m.KA_Danmen;
     if (auto f = store(PAX, h * h * (0.5 * KA * v.Gamma_s) * c, pax, kDims)) return f;
@@ -28,7 +28,7 @@ std::optional<Fault> stemPressures(const DesignVariables& v, const MemberValues&
 }
 
 std::optional<Fault> storeForces(MemberValues& m, Single MemberValues::*M, Single MemberValues::*S,
-                                 double moment, double shear, const char* mName, const char* sName) {
+                                 double moment, double shear, std::string_view mName, std::string_view sName) {
     Single mm, ss;
     if (auto f = store(mm, 100000.0 * moment, mName, kDims)) return f;
     if (auto f = store(ss, 1000.0 * shear, sName, kDims)) return f;
@@ -38,7 +38,7 @@ std::optional<Fault> storeForces(MemberValues& m, Single MemberValues::*M, Singl
 }
 
 // Weighted centroid sum(y·A) / sum(A); a zero total area is a fault.
-std::optional<Fault> centroid(Single& dst, double moment, double area, const char* name) {
+std::optional<Fault> centroid(Single& dst, double moment, double area, std::string_view name) {
     if (auto f = checkDivisor(area, FaultCause::ZeroDivisor, name, kDims)) return f;
     return store(dst, moment / area, name, kDims);
 }

@@ -27,7 +27,7 @@ struct Reactions {
 
 // A reaction on the straight line from sigma at the more loaded edge to 0 at X: (X - x) × σ / X
 // for a point at x from that edge, the length X - x given as written.
-std::optional<Fault> onLine(Single& dst, double lengthToZero, double X, double sigma, const char* name) {
+std::optional<Fault> onLine(Single& dst, double lengthToZero, double X, double sigma, std::string_view name) {
     return store(dst, lengthToZero * sigma / X, name, kInputDimensions);
 }
 

@@ -70,8 +70,8 @@ std::optional<Fault> readInputs(DesignVariables& v, const DanmemInput& in) {
     struct Box {
         Single WallValues::*var;
         double value;
-        const char* name;
-        const char* box;
+        std::string_view name;
+        std::string_view box;
     };
     const Box boxes[] = {
         {&WallValues::H_Mie, in.H_Mie, "H_Mie", "Form4.Text3"},
@@ -148,14 +148,18 @@ std::optional<Fault> readShearKey(DesignVariables& v, const DanmemInput& in) {
     const struct {
         Single WallValues::*var;
         double value;
-        const char* name;
+        std::string_view name;
         const char* box;
     } boxes[] = {{&WallValues::H0, h0, "H0", "txt1"},
                  {&WallValues::B1, b1, "B1", "txt2"},
                  {&WallValues::D_Tokki, dt, "D_Tokki", "txt3"}};
     for (const auto& b : boxes) {
-        const std::string input = std::string(box) + "." + b.box;
-        if (auto f = store(w.*b.var, b.value, b.name, {input, kInputRange})) return fail(v, f);
+        if (auto f = store(w.*b.var, b.value, b.name)) {
+            // The box's name is put together only for its fault.
+            f->input = std::string(box) + "." + b.box;
+            f->message = kInputRange;
+            return fail(v, f);
+        }
     }
     return commit(v, w);
 }
@@ -373,7 +377,7 @@ std::optional<Fault> pieces(DesignVariables& v, const DanmemInput& in) {
 namespace {
 
 // The haunch's area as a divisor. Summing to 0: one of its two legs is 0, or both are too small.
-std::optional<Fault> haunchArea(const WallValues& w, const char* quantity) {
+std::optional<Fault> haunchArea(const WallValues& w, std::string_view quantity) {
     if ((w.Hanchi_W == 0) != (w.Hanchi_H == 0)) {
         return checkDivisor(w.PartArea_1, FaultCause::HaunchOneSideZero, quantity,
                             {w.Hanchi_W == 0 ? "Form4.Text16" : "Form4.Text17", "ハンチの幅と高さの一方だけが0です。"});
