@@ -19,6 +19,10 @@ bool HasLeadingNumber(std::string_view text) {
 
 namespace {
 
+// Every power of ten up to 1e15 is an exact double.
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 // Val of a number with more than 15 digits or an exponent: the text between first and last is a
 // plain decimal number after its sign (no "inf" or "nan"), which from_chars reads with correct
 // rounding; digitsEnd is where its digits end (an exponent follows up to last). Kept out of line:
@@ -91,10 +95,8 @@ double Val(std::string_view text) {
     // At most 15 digits and no exponent: the digits as an integer and the power of ten of the
     // fraction are both exact doubles, and one division rounds correctly, as from_chars does.
     if (last == p && digitCount <= 15) {
-        static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
-                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         const int fraction = point ? static_cast<int>(last - point) - 1 : 0;
-        const double value = static_cast<double>(mantissa) / kPowers[fraction];
+        const double value = static_cast<double>(mantissa) / kPowersOfTen[fraction];
         return negative ? -value : value;
     }
     return longVal(negative, first, last, p, point, negativeExponent);
@@ -210,11 +212,10 @@ Pattern parsePattern(std::string_view p) {
 // for a double's mantissa: the caller then takes the decimal text. (Chosen for speed: most
 // values on the screen and in the reports are far from a half and need no text.)
 bool roundedDirectly(double value, int places, double relError, std::uint64_t& n) {
-    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
     if (places < 0 || places > 8) return false;
     // Checked before the product, which must not overflow; isless is quiet for NaN.
-    if (!std::isless(std::fabs(value), 1e15 / kPowers[places])) return false;
-    const double scaled = std::fabs(value) * kPowers[places];
+    if (!std::isless(std::fabs(value), 1e15 / kPowersOfTen[places])) return false;
+    const double scaled = std::fabs(value) * kPowersOfTen[places];
     const double whole = std::floor(scaled);
     const double fraction = scaled - whole;  // exact below 2^52
     // 1e-20 covers the subnormal Singles, whose shortest text is exact to an absolute amount.
@@ -320,6 +321,22 @@ std::string Format(double value, std::string_view pattern) {
     std::uint64_t n = 0;
     if (roundedDirectly(value, pat.maxDec, 1e-14, n)) return scaledText(n, std::signbit(value), pat);
     return formatDecimal(decimalOf(value), pat);
+}
+
+ShownNumber FormatShown(Single value, std::string_view pattern) {
+    const Pattern pat = parsePattern(pattern);
+    std::uint64_t n = 0;
+    const bool negative = std::signbit(value.f());
+    if (!pat.grouping && roundedDirectly(value.f(), pat.maxDec, 0x1p-23, n)) {
+        // The text is n's digits with maxDec places, or fewer with the same value when trailing
+        // zeros are dropped, and a sign only when n is not 0: Val reads it as n / 10^maxDec,
+        // one correctly rounded division of the same number.
+        const double read = static_cast<double>(n) / kPowersOfTen[pat.maxDec];
+        return {scaledText(n, negative, pat), negative && n != 0 ? -read : read};
+    }
+    std::string text = formatDecimal(decimalOf(value.f()), pat);
+    const double read = Val(text);
+    return {std::move(text), read};
 }
 
 double round4(double v) { return std::floor(v * 10000.0 + 0.5) / 10000.0; }

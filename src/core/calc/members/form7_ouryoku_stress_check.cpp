@@ -1,6 +1,7 @@
 #include "calc/members/form7_ouryoku_stress_check.h"
 
 #include <cmath>
+#include <utility>
 
 #include "calc/members/bar_table.h"
 #include "calc/members/location_fields.h"
@@ -57,20 +58,24 @@ StressCheckResult Ouryoku(DesignVariables& v, const SectionInput& in, Location l
         if (refused(f, store(tc, S / (10.0 * d * 1000.0), "Tau_c", kInputSpacing))) return fail(f);
     }
 
+    // The stresses are kept as shown: the numbers of their texts.
+    ShownNumber scText = FormatShown(sc, "0.000");
+    ShownNumber ssText = FormatShown(ss, "0.000");
+    ShownNumber tcText = FormatShown(tc, "0.000");
     result.SigmaCOver = sc > v.Sigma_ca;
-    result.SigmaCText = Format(sc, "0.000");
+    result.SigmaCText = std::move(scText.text);
     Single Ft = v.Ft;
     applySteelStressRule(Ft, v.Ft_J, in.route, in.loadCase, v.*x.Tekkin_Area);
     result.SigmaSOver = ss > Ft;
-    result.SigmaSText = Format(ss, "0.000");
+    result.SigmaSText = std::move(ssText.text);
     result.TauCOver = tc > v.Tau_ca;
-    result.TauCText = Format(tc, "0.000");
+    result.TauCText = std::move(tcText.text);
     result.Judgement = result.ok() ? "O.K" : "NG";
 
     Single scShown, ssShown, tcShown;
-    if (refused(f, store(scShown, Val(result.SigmaCText), "Sigma_c", kInputSpacing)) ||
-        refused(f, store(ssShown, Val(result.SigmaSText), "Sigma_s", kInputSpacing)) ||
-        refused(f, store(tcShown, Val(result.TauCText), "Tau_c", kInputSpacing)))
+    if (refused(f, store(scShown, scText.value, "Sigma_c", kInputSpacing)) ||
+        refused(f, store(ssShown, ssText.value, "Sigma_s", kInputSpacing)) ||
+        refused(f, store(tcShown, tcText.value, "Tau_c", kInputSpacing)))
         return fail(f);
 
     v.*x.Kankaku_Design = s;
