@@ -203,7 +203,7 @@ Pattern parsePattern(std::string_view p) {
     return pat;
 }
 
-// The value rounded to `places` decimals straight from its binary form, without its decimal
+// The value rounded to the pattern's places straight from its binary form, without its decimal
 // text, where that gives the same digits: n = |value| x 10^places rounded to a whole number.
 // The decimal form that the rounding rule applies to (the shortest text of a Single, fifteen
 // digits of a double) lies within relError of the value; when value x 10^places lies farther
@@ -211,8 +211,10 @@ Pattern parsePattern(std::string_view p) {
 // form round to the same whole number. Returns false when it is too close to call or too large
 // for a double's mantissa: the caller then takes the decimal text. (Chosen for speed: most
 // values on the screen and in the reports are far from a half and need no text.)
-bool roundedDirectly(double value, int places, double relError, std::uint64_t& n) {
-    if (places < 0 || places > 8) return false;
+bool roundedDirectly(double value, const Pattern& pat, double relError, std::uint64_t& n) {
+    // Up to 8 places and 16 integer places to fill: scaledText's room.
+    if (pat.maxDec > 8 || pat.minInt > 16) return false;
+    const int places = pat.maxDec;
     // Checked before the product, which must not overflow; isless is quiet for NaN.
     if (!std::isless(std::fabs(value), 1e15 / kPowersOfTen[places])) return false;
     const double scaled = std::fabs(value) * kPowersOfTen[places];
@@ -311,7 +313,7 @@ std::string Format(Single value, std::string_view pattern) {
     // The shortest text of a float lies within half its spacing, 2^-24 of the value; 2^-23
     // leaves room for the product's rounding.
     std::uint64_t n = 0;
-    if (roundedDirectly(value.f(), pat.maxDec, 0x1p-23, n)) return scaledText(n, std::signbit(value.f()), pat);
+    if (roundedDirectly(value.f(), pat, 0x1p-23, n)) return scaledText(n, std::signbit(value.f()), pat);
     return formatDecimal(decimalOf(value.f()), pat);
 }
 
@@ -319,7 +321,7 @@ std::string Format(double value, std::string_view pattern) {
     const Pattern pat = parsePattern(pattern);
     // Fifteen significant digits lie within 5e-15 of the value.
     std::uint64_t n = 0;
-    if (roundedDirectly(value, pat.maxDec, 1e-14, n)) return scaledText(n, std::signbit(value), pat);
+    if (roundedDirectly(value, pat, 1e-14, n)) return scaledText(n, std::signbit(value), pat);
     return formatDecimal(decimalOf(value), pat);
 }
 
@@ -327,7 +329,7 @@ ShownNumber FormatShown(Single value, std::string_view pattern) {
     const Pattern pat = parsePattern(pattern);
     std::uint64_t n = 0;
     const bool negative = std::signbit(value.f());
-    if (!pat.grouping && roundedDirectly(value.f(), pat.maxDec, 0x1p-23, n)) {
+    if (!pat.grouping && roundedDirectly(value.f(), pat, 0x1p-23, n)) {
         // The text is n's digits with maxDec places, or fewer with the same value when trailing
         // zeros are dropped, and a sign only when n is not 0: Val reads it as n / 10^maxDec,
         // one correctly rounded division of the same number.
