@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "model/single.h"
 
@@ -85,6 +86,16 @@ inline Fault makeFault(FaultCause cause, std::string_view quantity, const FaultT
         return refusal(FaultCause::OutOfRange, quantity, text);
     dst = x;
     return std::nullopt;
+}
+
+// For a chain of checks into one fault: `if (refused(f, store(...)) || refused(f, store(...)))`.
+// The result moves into f only when it holds a fault, so that the common case, no fault, costs
+// a test of the flag, where assigning the optional would call its out-of-line assignment.
+inline bool refused(std::optional<Fault>& f, std::optional<Fault>&& result) {
+    if (!result) [[likely]]
+        return false;
+    f = std::move(result);
+    return true;
 }
 
 // The fault of the given cause when the divisor of quantity is 0.

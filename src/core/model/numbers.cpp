@@ -17,6 +17,39 @@ bool HasLeadingNumber(std::string_view text) {
     return i < n && text[i] >= '0' && text[i] <= '9';
 }
 
+namespace {
+
+// Every power of ten up to 1e15 is an exact double.
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// Val of a number with more than 15 digits or an exponent: the text between first and last is a
+// plain decimal number after its sign (no "inf" or "nan"), which from_chars reads with correct
+// rounding; digitsEnd is where its digits end (an exponent follows up to last). Kept out of line:
+// the short numbers of the boxes need none of it.
+[[gnu::noinline]] double longVal(bool negative, const char* first, const char* last, const char* digitsEnd,
+                                 const char* point, bool negativeExponent) {
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range) {
+        // Too large reads as the largest finite double, too small as 0: with an exponent its
+        // sign tells; without one only a fraction below 1 (the first significant digit after
+        // the point) can be too small.
+        const bool hasExponent = last != digitsEnd;
+        const char* firstNonZero = first;  // the first significant digit, if any
+        while (firstNonZero < digitsEnd && (*firstNonZero == '0' || *firstNonZero == '.')) ++firstNonZero;
+        const bool tiny =
+            hasExponent ? negativeExponent : (firstNonZero < digitsEnd && point && firstNonZero > point);
+        value = tiny ? 0.0 : DBL_MAX;
+    } else if (ec != std::errc()) {
+        return 0.0;
+    }
+    return negative ? -value : value;
+}
+
+}  // namespace
+
 double Val(std::string_view text) {
     const char* p = text.data();
     const char* const end = p + text.size();
@@ -27,24 +60,23 @@ double Val(std::string_view text) {
         negative = *p == '-';
         ++p;
     }
-    // The number itself: ASCII digits with at most one decimal point.
+    // The number itself: ASCII digits with at most one decimal point. The mantissa takes every
+    // digit; it is used only for up to 15 digits, where it is exact (beyond, it wraps harmlessly).
     const char* const first = p;
-    const char* firstNonZero = nullptr;  // the first significant digit
     const char* point = nullptr;
-    bool anyDigit = false;
-    int digitCount = 0;
-    std::uint64_t mantissa = 0;  // the first 15 digits as an integer
+    std::uint64_t mantissa = 0;
     for (; p < end; ++p) {
-        if (*p >= '0' && *p <= '9') {
-            anyDigit = true;
-            if (!firstNonZero && *p != '0') firstNonZero = p;
-            if (++digitCount <= 15) mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
+        if (digit <= 9) {
+            mantissa = mantissa * 10 + digit;
         } else if (*p == '.' && !point) {
             point = p;
         } else {
             break;
         }
     }
+    const int digitCount = static_cast<int>(p - first) - (point ? 1 : 0);
+    const bool anyDigit = digitCount > 0;
     if (!anyDigit) return 0.0;
     // Optional exponent: only taken when at least one digit follows.
     const char* last = p;
@@ -63,28 +95,11 @@ double Val(std::string_view text) {
     // At most 15 digits and no exponent: the digits as an integer and the power of ten of the
     // fraction are both exact doubles, and one division rounds correctly, as from_chars does.
     if (last == p && digitCount <= 15) {
-        static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
-                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         const int fraction = point ? static_cast<int>(last - point) - 1 : 0;
-        const double value = static_cast<double>(mantissa) / kPowers[fraction];
+        const double value = static_cast<double>(mantissa) / kPowersOfTen[fraction];
         return negative ? -value : value;
     }
-    // The text between first and last is a plain decimal number (no sign, no "inf" or "nan"),
-    // which from_chars reads with correct rounding.
-    double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(first, last, value);
-    (void)ptr;
-    if (ec == std::errc::result_out_of_range) {
-        // Too large reads as the largest finite double, too small as 0: with an exponent its
-        // sign tells; without one only a fraction below 1 (the first significant digit after
-        // the point) can be too small.
-        const bool hasExponent = last != p;
-        const bool tiny = hasExponent ? negativeExponent : (firstNonZero && point && firstNonZero > point);
-        value = tiny ? 0.0 : DBL_MAX;
-    } else if (ec != std::errc()) {
-        return 0.0;
-    }
-    return negative ? -value : value;
+    return longVal(negative, first, last, p, point, negativeExponent);
 }
 
 namespace {
@@ -172,14 +187,15 @@ struct Pattern {
 
 Pattern parsePattern(std::string_view p) {
     Pattern pat;
-    const auto dot = p.find('.');
-    const std::string_view intPart = p.substr(0, dot);
-    pat.grouping = intPart.find(',') != std::string_view::npos;
     pat.minInt = 0;
-    for (char c : intPart)
-        if (c == '0') ++pat.minInt;
-    if (dot != std::string_view::npos) {
-        for (char c : p.substr(dot + 1)) {
+    bool fraction = false;  // after the first point
+    for (char c : p) {
+        if (c == '.') {
+            fraction = true;
+        } else if (!fraction) {
+            if (c == '0') ++pat.minInt;
+            if (c == ',') pat.grouping = true;
+        } else {
             if (c == '0') ++pat.minDec;
             if (c == '0' || c == '#') ++pat.maxDec;
         }
@@ -187,8 +203,53 @@ Pattern parsePattern(std::string_view p) {
     return pat;
 }
 
-std::string formatDecimal(Decimal d, std::string_view pattern) {
-    const Pattern pat = parsePattern(pattern);
+// The value rounded to the pattern's places straight from its binary form, without its decimal
+// text, where that gives the same digits: n = |value| x 10^places rounded to a whole number.
+// The decimal form that the rounding rule applies to (the shortest text of a Single, fifteen
+// digits of a double) lies within relError of the value; when value x 10^places lies farther
+// than that, and the error of the product, from the nearest half, the value and its decimal
+// form round to the same whole number. Returns false when it is too close to call or too large
+// for a double's mantissa: the caller then takes the decimal text. (Chosen for speed: most
+// values on the screen and in the reports are far from a half and need no text.)
+bool roundedDirectly(double value, const Pattern& pat, double relError, std::uint64_t& n) {
+    // Up to 8 places and 16 integer places to fill: scaledText's room.
+    if (pat.maxDec > 8 || pat.minInt > 16) return false;
+    const int places = pat.maxDec;
+    // Checked before the product, which must not overflow; isless is quiet for NaN.
+    if (!std::isless(std::fabs(value), 1e15 / kPowersOfTen[places])) return false;
+    const double scaled = std::fabs(value) * kPowersOfTen[places];
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;  // exact below 2^52
+    // 1e-20 covers the subnormal Singles, whose shortest text is exact to an absolute amount.
+    const double margin = scaled * relError + 1e-20;
+    if (std::fabs(fraction - 0.5) <= margin) return false;
+    n = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    return true;
+}
+
+// The pattern's text of n / 10^maxDec, written from the last digit backwards: the same text
+// formatDecimal gives for that number.
+std::string scaledText(std::uint64_t n, bool negative, const Pattern& pat) {
+    char buf[48];
+    char* const end = buf + sizeof buf;
+    char* o = end;
+    const bool zero = n == 0;
+    int places = pat.maxDec;
+    while (places > pat.minDec && n % 10 == 0) {  // the optional places' trailing zeros
+        n /= 10;
+        --places;
+    }
+    for (int i = 0; i < places; ++i, n /= 10) *--o = static_cast<char>('0' + n % 10);
+    if (places > 0) *--o = '.';
+    for (int shown = 0; n != 0 || shown < pat.minInt; ++shown, n /= 10) {
+        if (pat.grouping && shown > 0 && shown % 3 == 0) *--o = ',';
+        *--o = static_cast<char>('0' + n % 10);
+    }
+    if (negative && !zero) *--o = '-';
+    return std::string(o, end);
+}
+
+std::string formatDecimal(Decimal d, const Pattern& pat) {
     char* digits = d.digits();
     int count = d.count;
     int pointPos = d.pointPos;
@@ -247,9 +308,38 @@ std::string formatDecimal(Decimal d, std::string_view pattern) {
 
 }  // namespace
 
-std::string Format(Single value, std::string_view pattern) { return formatDecimal(decimalOf(value.f()), pattern); }
+std::string Format(Single value, std::string_view pattern) {
+    const Pattern pat = parsePattern(pattern);
+    // The shortest text of a float lies within half its spacing, 2^-24 of the value; 2^-23
+    // leaves room for the product's rounding.
+    std::uint64_t n = 0;
+    if (roundedDirectly(value.f(), pat, 0x1p-23, n)) return scaledText(n, std::signbit(value.f()), pat);
+    return formatDecimal(decimalOf(value.f()), pat);
+}
 
-std::string Format(double value, std::string_view pattern) { return formatDecimal(decimalOf(value), pattern); }
+std::string Format(double value, std::string_view pattern) {
+    const Pattern pat = parsePattern(pattern);
+    // Fifteen significant digits lie within 5e-15 of the value.
+    std::uint64_t n = 0;
+    if (roundedDirectly(value, pat, 1e-14, n)) return scaledText(n, std::signbit(value), pat);
+    return formatDecimal(decimalOf(value), pat);
+}
+
+ShownNumber FormatShown(Single value, std::string_view pattern) {
+    const Pattern pat = parsePattern(pattern);
+    std::uint64_t n = 0;
+    const bool negative = std::signbit(value.f());
+    if (!pat.grouping && roundedDirectly(value.f(), pat, 0x1p-23, n)) {
+        // The text is n's digits with maxDec places, or fewer with the same value when trailing
+        // zeros are dropped, and a sign only when n is not 0: Val reads it as n / 10^maxDec,
+        // one correctly rounded division of the same number.
+        const double read = static_cast<double>(n) / kPowersOfTen[pat.maxDec];
+        return {scaledText(n, negative, pat), negative && n != 0 ? -read : read};
+    }
+    std::string text = formatDecimal(decimalOf(value.f()), pat);
+    const double read = Val(text);
+    return {std::move(text), read};
+}
 
 double round4(double v) { return std::floor(v * 10000.0 + 0.5) / 10000.0; }
 double round3(double v) { return std::floor(v * 1000.0 + 0.5) / 1000.0; }

@@ -30,6 +30,14 @@ std::string Format(double value, std::string_view pattern);
 inline std::string Format(float value, std::string_view pattern) { return Format(Single(value), pattern); }
 inline std::string Format(int value, std::string_view pattern) { return Format(static_cast<double>(value), pattern); }
 
+// Format's text with the number it reads back as: the same as Val(Format(value, pattern)),
+// for a variable that keeps a value as it is shown, without reading the text again.
+struct ShownNumber {
+    std::string text;
+    double value = 0.0;
+};
+ShownNumber FormatShown(Single value, std::string_view pattern);
+
 // Report rounding: floor(v * 10000 + 0.5) / 10000 and floor(v * 1000 + 0.5) / 1000.
 double round4(double v);
 double round3(double v);

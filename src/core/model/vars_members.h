@@ -7,6 +7,7 @@
 // kN·m/m and kN/m on the slabs, stresses N/mm2, bar areas cm2, perimeters cm.
 #include <cmath>
 #include <string>
+#include <type_traits>
 
 #include "model/single.h"
 
@@ -27,7 +28,9 @@ struct StressVerdicts {
     bool TauCOver = false;    // τc > τca
 };
 
-struct MemberVariables {
+// The member design's numbers. They hold no text, so that the working copy a location's
+// calculation makes of them (and writes back when it succeeds) is one plain block copy.
+struct MemberValues {
     // --- members' earth-pressure coefficient (断面用主働土圧係数) and its terms
     Single KA_Danmen;                 // 主働土圧係数 KA: members' coefficient, as read from its box
     Single Theta_Danmen_Rad;          // θ: stem back face to the vertical, rad
@@ -76,8 +79,6 @@ struct MemberVariables {
     Single S2_C, S2_D, S2_E, S2_F;  // 地盤反力によるせん断力
 
     // --- per location A .. G
-    std::string Tekkin_Name_A, Tekkin_Name_B, Tekkin_Name_C, Tekkin_Name_D,
-        Tekkin_Name_E, Tekkin_Name_F, Tekkin_Name_G;  // 鉄筋の種類: designation ("" = none yet)
     Single Tekkin_Area_A, Tekkin_Area_B, Tekkin_Area_C, Tekkin_Area_D,
         Tekkin_Area_E, Tekkin_Area_F, Tekkin_Area_G;    // 鉄筋断面積: one bar, cm2
     Single Tekkin_Perim_A, Tekkin_Perim_B, Tekkin_Perim_C, Tekkin_Perim_D,
@@ -115,6 +116,13 @@ struct MemberVariables {
         Tau_c_E, Tau_c_F, Tau_c_G;                         // τc: concrete shear, N/mm2
     StressVerdicts Verdicts_A, Verdicts_B, Verdicts_C, Verdicts_D,
         Verdicts_E, Verdicts_F, Verdicts_G;                // 判定: the verdicts of the stress check
+};
+static_assert(std::is_trivially_copyable_v<MemberValues>);
+
+struct MemberVariables : MemberValues {
+    // --- per location A .. G
+    std::string Tekkin_Name_A, Tekkin_Name_B, Tekkin_Name_C, Tekkin_Name_D,
+        Tekkin_Name_E, Tekkin_Name_F, Tekkin_Name_G;  // 鉄筋の種類: designation ("" = none yet)
 };
 
 }  // namespace didu

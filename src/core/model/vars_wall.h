@@ -4,15 +4,16 @@
 // edge of the base slab) towards the heel, y upwards from the bottom of the base slab.
 // Lengths m, areas m2, unit weights kN/m3, forces kN/m, moments kN·m/m, pressures kN/m2.
 #include <string>
+#include <type_traits>
 
 #include "model/single.h"
 
 namespace didu {
 
-struct WallVariables {
-    // --- inputs of the dimensions window (Form4.Text1 .. Text19) and the key dialog
-    std::string SectionNo;        // 章番号: chapter (§) number of the wall, text as typed (Text1)
-    std::string Youheki_Kigou;    // 擁壁記号: wall symbol, text as typed (Text2)
+// The wall's numbers. They hold no text, so that the working copy a calculation step makes
+// of them (and writes back when the step succeeds) is one plain block copy.
+struct WallValues {
+    // --- inputs of the dimensions window (Form4.Text3 .. Text19) and the key dialog
     Single H_Mie;                 // 見え高: fill surface above the front ground, m (Text3)
     Single H_Neire;               // 根入れ: front ground to base bottom, m (Text4)
     Single B_Kakato;              // かかと長さ: heel length, 0 = no heel, m (Text12)
@@ -119,6 +120,13 @@ struct WallVariables {
     Single W1_Tokki;              // W1: base load outside the key zone (building-standard route), kN/m
     double Hk = 0.0;              // Hk: shear resistance with the key (road-earthwork route), kN/m
     Single F_Tokki;               // 突起の滑動安全率: safety factor against sliding with the key
+};
+static_assert(std::is_trivially_copyable_v<WallValues>);
+
+struct WallVariables : WallValues {
+    // --- the texts of the dimensions window
+    std::string SectionNo;        // 章番号: chapter (§) number of the wall, text as typed (Text1)
+    std::string Youheki_Kigou;    // 擁壁記号: wall symbol, text as typed (Text2)
 };
 
 }  // namespace didu

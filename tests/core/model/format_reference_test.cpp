@@ -1,4 +1,4 @@
-// Format and PlainText held against a reference built on the C library's printf: the
+// Format, FormatShown and PlainText held against a reference built on the C library's printf: the
 // decimal form comes from "%.14e" (a double), from the shortest "%.*e" that reads back
 // to the same float (a Single) or from "%.6e" (PlainText), and the pattern's rounding is
 // done on that text, half away from zero. A short seeded run goes with every test run;
@@ -169,6 +169,17 @@ std::string disagreement(double v, bool asSingle) {
             std::snprintf(buf, sizeof buf, "%.17g", v);
             return std::string(asSingle ? "Single " : "double ") + buf + " with \"" + p + "\": got \"" + got +
                    "\", printf gives \"" + want + "\"";
+        }
+        if (asSingle) {
+            // The shown number is the text read back, to the bit (the sign of a zero included).
+            const ShownNumber shown = FormatShown(Single(static_cast<float>(v)), p);
+            const double read = Val(got);
+            if (shown.text != got || std::memcmp(&shown.value, &read, sizeof read) != 0) {
+                char buf[64];
+                std::snprintf(buf, sizeof buf, "%.17g", v);
+                return std::string("FormatShown ") + buf + " with \"" + p + "\": \"" + shown.text + "\" as " +
+                       std::to_string(shown.value) + ", Val of \"" + got + "\" " + std::to_string(read);
+            }
         }
     }
     if (asSingle) {

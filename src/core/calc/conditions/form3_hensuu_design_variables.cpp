@@ -34,14 +34,15 @@ std::string rangeMessage(const std::string& box, Route route) {
 
 std::optional<Fault> HENSUU(DesignVariables& v, const ConditionsInput& in) {
     std::optional<Fault> fault;
-    auto report = [&](std::optional<Fault> f, const std::string& box) {
+    // The box names as views: the texts are made only for a fault.
+    auto report = [&](std::optional<Fault> f, std::string_view box) {
         if (!f || fault) return;
-        f->control = box;
-        f->message = rangeMessage(box, in.route);
+        f->control = std::string(box);
+        f->message = rangeMessage(f->control, in.route);
         fault = std::move(f);
     };
-    auto read = [&](const std::string& box, const std::string& text, Single& dst, const char* quantity) {
-        report(store(dst, Val(text), quantity), box);
+    auto read = [&](std::string_view box, const std::string& text, Single& dst, std::string_view quantity) {
+        if (auto f = store(dst, Val(text), quantity)) report(std::move(f), box);
     };
 
     // 1. The inputs, in the window's reading order.

@@ -38,40 +38,39 @@ LocationCalcResult calculateLocation(DesignVariables& v, const SectionInput& in,
     }
     if (auto f = TEKKIN(v, in)) return fail(f);
 
-    MemberVariables m = v;
+    MemberValues m = v;
     m.y3 = y3;
     if (auto f = memberForces(v, m, in, loc)) return fail(f);
 
     const LocationFields& x = fieldsOf(loc);
     std::optional<Fault> f;
-    if ((f = store(m.*x.Kaburi, Val(row.Cover), "Kaburi", kInputCover))) return fail(f);
+    if (refused(f, store(m.*x.Kaburi, Val(row.Cover), "Kaburi", kInputCover))) return fail(f);
     const BarEntry* bar = barEntry(row.ListIndex);
     if (bar == nullptr) return fail(makeFault(FaultCause::NoBar, "Tekkin_Area", kInputBar));
-    m.*x.Tekkin_Name = std::string(bar->Name);
     m.*x.Tekkin_Area = bar->Area;
     m.*x.Tekkin_Perim = bar->Perim;
-    if ((f = store(m.*x.Kaburi_Center, m.*x.Kaburi + bar->Depth, "Kaburi_Center", kInputCover))) return fail(f);
+    if (refused(f, store(m.*x.Kaburi_Center, m.*x.Kaburi + bar->Depth, "Kaburi_Center", kInputCover))) return fail(f);
 
-    if ((f = store(m.*x.D, sectionDepth(v, loc), "D", kInputDimensions)) ||
-        (f = store(m.*x.d, m.*x.D - m.*x.Kaburi_Center / 10.0, "d", kInputCover)))
+    if (refused(f, store(m.*x.D, sectionDepth(v, loc), "D", kInputDimensions)) ||
+        refused(f, store(m.*x.d, m.*x.D - m.*x.Kaburi_Center / 10.0, "d", kInputCover)))
         return fail(f);
     if (m.*x.d <= 0) {
         // A member without thickness is the wall's; otherwise cover and bar reach the far face.
         return fail(makeFault(FaultCause::NonPositiveDepth, "d", m.*x.D <= 0 ? kInputDimensions : kInputCover));
     }
-    if ((f = store(m.*x.j, (7.0 / 8.0) * m.*x.d, "j", kInputCover))) return fail(f);
+    if (refused(f, store(m.*x.j, (7.0 / 8.0) * m.*x.d, "j", kInputCover))) return fail(f);
     if (m.*x.j == 0) return fail(makeFault(FaultCause::NonPositiveDepth, "j", kInputCover));
 
     Single Ft = v.Ft;
     applySteelStressRule(Ft, v.Ft_J, in.route, in.loadCase, m.*x.Tekkin_Area);
     const double atDen = 100.0 * Ft * m.*x.j;
     const double phiDen = 100.0 * v.Fa * m.*x.j;
-    if ((f = checkDivisor(atDen, FaultCause::ZeroDivisor, "at", kInputConditions))) return fail(f);
-    if ((f = checkDivisor(phiDen, FaultCause::ZeroDivisor, "Phi_u", kInputConditions))) return fail(f);
-    if ((f = store(m.*x.at, m.*x.M / atDen, "at", kInputConditions)) ||
-        (f = store(m.*x.Phi_u, m.*x.S / phiDen, "Phi_u", kInputConditions)) ||
-        (f = store(m.*x.Honsuu_at, m.*x.at / m.*x.Tekkin_Area, "Honsuu_at", kInputBar)) ||
-        (f = store(m.*x.Honsuu_Phi, m.*x.Phi_u / m.*x.Tekkin_Perim, "Honsuu_Phi", kInputBar)))
+    if (refused(f, checkDivisor(atDen, FaultCause::ZeroDivisor, "at", kInputConditions))) return fail(f);
+    if (refused(f, checkDivisor(phiDen, FaultCause::ZeroDivisor, "Phi_u", kInputConditions))) return fail(f);
+    if (refused(f, store(m.*x.at, m.*x.M / atDen, "at", kInputConditions)) ||
+        refused(f, store(m.*x.Phi_u, m.*x.S / phiDen, "Phi_u", kInputConditions)) ||
+        refused(f, store(m.*x.Honsuu_at, m.*x.at / m.*x.Tekkin_Area, "Honsuu_at", kInputBar)) ||
+        refused(f, store(m.*x.Honsuu_Phi, m.*x.Phi_u / m.*x.Tekkin_Perim, "Honsuu_Phi", kInputBar)))
         return fail(f);
     m.*x.Honsuu = m.*x.Honsuu_at >= m.*x.Honsuu_Phi ? m.*x.Honsuu_at : m.*x.Honsuu_Phi;
     // Too few bars come from too small forces: on the stem a coefficient of 0 or less (or a
@@ -80,9 +79,10 @@ LocationCalcResult calculateLocation(DesignVariables& v, const SectionInput& in,
     const std::string_view forces = stem ? kInputCoefficient : kInputDimensions;
     if (m.*x.Honsuu <= 0)
         return fail(makeFault(FaultCause::ZeroBarCount, "Honsuu", noPressure ? kInputCoefficient : kInputDimensions));
-    if ((f = store(m.*x.Kankaku_Calc, 1000.0 / m.*x.Honsuu, "Kankaku_Calc", forces))) return fail(f);
+    if (refused(f, store(m.*x.Kankaku_Calc, 1000.0 / m.*x.Honsuu, "Kankaku_Calc", forces))) return fail(f);
 
-    static_cast<MemberVariables&>(v) = m;
+    static_cast<MemberValues&>(v) = m;
+    v.*x.Tekkin_Name = bar->Name;
     v.Ft = Ft;
     result.computedSpacingText = Format(std::floor(static_cast<double>(m.*x.Kankaku_Calc)), "0");
     return result;

@@ -11,7 +11,7 @@ namespace didu {
 // Writes M and S of the location (and its working values) into m; reads the wall, the design
 // conditions and what TEKKIN stored (m's KA_Danmen, Theta_Danmen, V, W, y3) from v and m.
 // A quantity whose case or option is not chosen keeps its value in m.
-std::optional<Fault> memberForces(const DesignVariables& v, MemberVariables& m, const SectionInput& in, Location loc);
+std::optional<Fault> memberForces(const DesignVariables& v, MemberValues& m, const SectionInput& in, Location loc);
 
 // The heel fixed-end cap: when Form7.chk_2 is ticked and M_C exceeds the stem fixed-end moment,
 // M_C becomes that moment. The stem moment is formed afresh, into local values, from the
@@ -22,7 +22,7 @@ std::optional<Fault> applyHeelCap(const DesignVariables& v, const SectionInput& 
 // The arm at A of the surcharge inertia (the stem moment with Form7.chk_1 ticked in the seismic
 // case under method ② or D1): (y3 ÷ H_Haimendo) × (H_Haimendo ÷ 2 − Tachiagari_H), m, with y3
 // from m. A back fill of height 0 is a fault (the dimensions).
-std::optional<Fault> surchargeInertiaArmA(const DesignVariables& v, const MemberVariables& m, double& arm);
+std::optional<Fault> surchargeInertiaArmA(const DesignVariables& v, const MemberValues& m, double& arm);
 
 // The ground reaction acts over the whole slab: the pressure line reaches no zero within the
 // base (uniform pressure included): |Xn| > B, or |Xn| >= B with orEqual (the row D rule).

@@ -1,6 +1,7 @@
 #include "calc/members/form7_ouryoku_stress_check.h"
 
 #include <cmath>
+#include <utility>
 
 #include "calc/members/bar_table.h"
 #include "calc/members/location_fields.h"
@@ -39,38 +40,42 @@ StressCheckResult Ouryoku(DesignVariables& v, const SectionInput& in, Location l
 
     Single p, k, j1, sc, ss, tc = v.*x.Tau_c;
     std::optional<Fault> f;
-    if ((f = store(p, 100.0 * (1000.0 / s) * a / (10.0 * d * 1000.0), "p", kInputSpacing))) return fail(f);
+    if (refused(f, store(p, 100.0 * (1000.0 / s) * a / (10.0 * d * 1000.0), "p", kInputSpacing))) return fail(f);
     const double np = 15.0 * p;
-    if ((f = store(k, std::sqrt(np * np + 30.0 * p) - 15.0 * p, "k", kInputSpacing)) ||
-        (f = store(j1, 1.0 - k / 3.0, "j1", kInputSpacing)))
+    if (refused(f, store(k, std::sqrt(np * np + 30.0 * p) - 15.0 * p, "k", kInputSpacing)) ||
+        refused(f, store(j1, 1.0 - k / 3.0, "j1", kInputSpacing)))
         return fail(f);
     const double scDen = (10.0 * d) * (10.0 * d) * j1 * k * 1000.0;
     const double ssDen = 100.0 * (1000.0 / s) * a * j1 * (10.0 * d);
-    if ((f = checkDivisor(scDen, FaultCause::ZeroDivisor, "Sigma_c", kInputSpacing))) return fail(f);
-    if ((f = checkDivisor(ssDen, FaultCause::ZeroDivisor, "Sigma_s", kInputSpacing))) return fail(f);
-    if ((f = store(sc, 2.0 * (10.0 * M) / scDen, "Sigma_c", kInputSpacing)) ||
-        (f = store(ss, (10.0 * M) / ssDen, "Sigma_s", kInputSpacing)))
+    if (refused(f, checkDivisor(scDen, FaultCause::ZeroDivisor, "Sigma_c", kInputSpacing))) return fail(f);
+    if (refused(f, checkDivisor(ssDen, FaultCause::ZeroDivisor, "Sigma_s", kInputSpacing))) return fail(f);
+    if (refused(f, store(sc, 2.0 * (10.0 * M) / scDen, "Sigma_c", kInputSpacing)) ||
+        refused(f, store(ss, (10.0 * M) / ssDen, "Sigma_s", kInputSpacing)))
         return fail(f);
     if (in.route == Route::Building) {
-        if ((f = store(tc, S / (j1 * 1000.0 * 10.0 * d), "Tau_c", kInputSpacing))) return fail(f);
+        if (refused(f, store(tc, S / (j1 * 1000.0 * 10.0 * d), "Tau_c", kInputSpacing))) return fail(f);
     } else if (in.route == Route::Road) {
-        if ((f = store(tc, S / (10.0 * d * 1000.0), "Tau_c", kInputSpacing))) return fail(f);
+        if (refused(f, store(tc, S / (10.0 * d * 1000.0), "Tau_c", kInputSpacing))) return fail(f);
     }
 
+    // The stresses are kept as shown: the numbers of their texts.
+    ShownNumber scText = FormatShown(sc, "0.000");
+    ShownNumber ssText = FormatShown(ss, "0.000");
+    ShownNumber tcText = FormatShown(tc, "0.000");
     result.SigmaCOver = sc > v.Sigma_ca;
-    result.SigmaCText = Format(sc, "0.000");
+    result.SigmaCText = std::move(scText.text);
     Single Ft = v.Ft;
     applySteelStressRule(Ft, v.Ft_J, in.route, in.loadCase, v.*x.Tekkin_Area);
     result.SigmaSOver = ss > Ft;
-    result.SigmaSText = Format(ss, "0.000");
+    result.SigmaSText = std::move(ssText.text);
     result.TauCOver = tc > v.Tau_ca;
-    result.TauCText = Format(tc, "0.000");
+    result.TauCText = std::move(tcText.text);
     result.Judgement = result.ok() ? "O.K" : "NG";
 
     Single scShown, ssShown, tcShown;
-    if ((f = store(scShown, Val(result.SigmaCText), "Sigma_c", kInputSpacing)) ||
-        (f = store(ssShown, Val(result.SigmaSText), "Sigma_s", kInputSpacing)) ||
-        (f = store(tcShown, Val(result.TauCText), "Tau_c", kInputSpacing)))
+    if (refused(f, store(scShown, scText.value, "Sigma_c", kInputSpacing)) ||
+        refused(f, store(ssShown, ssText.value, "Sigma_s", kInputSpacing)) ||
+        refused(f, store(tcShown, tcText.value, "Tau_c", kInputSpacing)))
         return fail(f);
 
     v.*x.Kankaku_Design = s;

@@ -27,7 +27,7 @@ struct Reactions {
 
 // A reaction on the straight line from sigma at the more loaded edge to 0 at X: (X - x) × σ / X
 // for a point at x from that edge, the length X - x given as written.
-std::optional<Fault> onLine(Single& dst, double lengthToZero, double X, double sigma, const char* name) {
+std::optional<Fault> onLine(Single& dst, double lengthToZero, double X, double sigma, std::string_view name) {
     return store(dst, lengthToZero * sigma / X, name, kInputDimensions);
 }
 
@@ -57,15 +57,15 @@ std::optional<Fault> groundReactions(const DesignVariables& v, Reactions& r) {
     std::optional<Fault> f;
     if (within && v.e >= 0) {
         r.V1 = sigma;
-        if ((f = onLine(r.V2, X - B0 - T, X, sigma, "V2")) || (f = onLine(r.V3, X - B, X, sigma, "V3")) ||
-            (f = onLine(r.V4, X - B0, X, sigma, "V4")))
+        if (refused(f, onLine(r.V2, X - B0 - T, X, sigma, "V2")) || refused(f, onLine(r.V3, X - B, X, sigma, "V3")) ||
+            refused(f, onLine(r.V4, X - B0, X, sigma, "V4")))
             return f;
         r.V5 = (r.V3 + r.V2) / 2.0;
         r.V6 = (r.V4 + sigma) / 2.0;
     } else if (within) {
         r.V3 = sigma;
-        if ((f = onLine(r.V1, X - B, X, sigma, "V1")) || (f = onLine(r.V2, X - Bk, X, sigma, "V2")) ||
-            (f = onLine(r.V4, X - B + B0, X, sigma, "V4")))
+        if (refused(f, onLine(r.V1, X - B, X, sigma, "V1")) || refused(f, onLine(r.V2, X - Bk, X, sigma, "V2")) ||
+            refused(f, onLine(r.V4, X - B + B0, X, sigma, "V4")))
             return f;
         r.V5 = (r.V2 + sigma) / 2.0;
         r.V6 = (r.V4 + r.V1) / 2.0;
@@ -74,21 +74,26 @@ std::optional<Fault> groundReactions(const DesignVariables& v, Reactions& r) {
         // the zero point carry nothing, V2 and V4 follow the line without a lower bound.
         r.V3 = 0.0;
         r.V1 = sigma;
-        if ((f = onLine(r.V2, X - B0 - T, X, sigma, "V2")) || (f = onLine(r.V4, X - B0, X, sigma, "V4"))) return f;
+        if (refused(f, onLine(r.V2, X - B0 - T, X, sigma, "V2")) ||
+            refused(f, onLine(r.V4, X - B0, X, sigma, "V4")))
+            return f;
         r.V5 = 0.0;
-        if (lessAsSingle(B - Bk / 2.0, r.Xn) && (f = onLine(r.V5, X - (B - Bk / 2.0), X, sigma, "V5"))) return f;
+        if (lessAsSingle(B - Bk / 2.0, r.Xn) && refused(f, onLine(r.V5, X - (B - Bk / 2.0), X, sigma, "V5"))) return f;
         r.V6 = 0.0;
-        if (lessAsSingle(B0 / 2.0, r.Xn) && (f = onLine(r.V6, X - B0 / 2.0, X, sigma, "V6"))) return f;
+        if (lessAsSingle(B0 / 2.0, r.Xn) && refused(f, onLine(r.V6, X - B0 / 2.0, X, sigma, "V6"))) return f;
     } else {
         // Triangle from the heel end, the mirror of the toe-side triangle: sigma at the heel
         // end, zero at Xn measured from the heel end.
         r.V1 = 0.0;
         r.V3 = sigma;
-        if ((f = onLine(r.V2, X - Bk, X, sigma, "V2")) || (f = onLine(r.V4, X - B + B0, X, sigma, "V4"))) return f;
+        if (refused(f, onLine(r.V2, X - Bk, X, sigma, "V2")) ||
+            refused(f, onLine(r.V4, X - B + B0, X, sigma, "V4")))
+            return f;
         r.V5 = 0.0;
-        if (lessAsSingle(Bk / 2.0, r.Xn) && (f = onLine(r.V5, X - Bk / 2.0, X, sigma, "V5"))) return f;
+        if (lessAsSingle(Bk / 2.0, r.Xn) && refused(f, onLine(r.V5, X - Bk / 2.0, X, sigma, "V5"))) return f;
         r.V6 = 0.0;
-        if (lessAsSingle(B - B0 / 2.0, r.Xn) && (f = onLine(r.V6, X - (B - B0 / 2.0), X, sigma, "V6"))) return f;
+        if (lessAsSingle(B - B0 / 2.0, r.Xn) && refused(f, onLine(r.V6, X - (B - B0 / 2.0), X, sigma, "V6")))
+            return f;
     }
     return std::nullopt;
 }
@@ -105,31 +110,32 @@ std::optional<Fault> TEKKIN(DesignVariables& v, const SectionInput& in) {
     Single W1 = v.W1, W2 = v.W2, W3 = v.W3, W4 = v.W4;
     std::optional<Fault> f;
     if (v.B_Kakato != 0) {
-        if ((f = store(W1, v.Gamma_c * v.Teiban_T + v.Gamma_s * v.H_Haimendo + v.q_Haimen, "W1", kInputDimensions)) ||
-            (f = store(W2,
-                       (v.Teiban_T + v.H_Haimendo - v.Kakato_EndT + v.H_Norimen) * v.Gamma_s +
-                           v.Kakato_EndT * v.Gamma_c + v.q_Haimen,
-                       "W2", kInputDimensions)))
+        if (refused(f, store(W1, v.Gamma_c * v.Teiban_T + v.Gamma_s * v.H_Haimendo + v.q_Haimen, "W1",
+                             kInputDimensions)) ||
+            refused(f, store(W2,
+                             (v.Teiban_T + v.H_Haimendo - v.Kakato_EndT + v.H_Norimen) * v.Gamma_s +
+                                 v.Kakato_EndT * v.Gamma_c + v.q_Haimen,
+                             "W2", kInputDimensions)))
             return f;
     }
     if (v.B0 != 0) {
         if (in.frontSoil == FrontSoil::Included) {
-            if ((f = store(W3, v.H_Zenmendo * v.Gamma_s + v.Gamma_c * v.Teiban_T + v.q_Zenmen, "W3",
-                           kInputDimensions)) ||
-                (f = store(W4,
-                           (v.H_Zenmendo + v.Teiban_T - v.Tsumasaki_EndT) * v.Gamma_s + v.Tsumasaki_EndT * v.Gamma_c +
-                               v.q_Zenmen,
-                           "W4", kInputDimensions)))
+            if (refused(f, store(W3, v.H_Zenmendo * v.Gamma_s + v.Gamma_c * v.Teiban_T + v.q_Zenmen, "W3",
+                                 kInputDimensions)) ||
+                refused(f, store(W4,
+                                 (v.H_Zenmendo + v.Teiban_T - v.Tsumasaki_EndT) * v.Gamma_s +
+                                     v.Tsumasaki_EndT * v.Gamma_c + v.q_Zenmen,
+                                 "W4", kInputDimensions)))
                 return f;
         } else if (in.frontSoil == FrontSoil::Excluded) {
-            if ((f = store(W3, v.Gamma_c * v.Teiban_T + v.q_Zenmen, "W3", kInputDimensions)) ||
-                (f = store(W4, v.Tsumasaki_EndT * v.Gamma_c + v.q_Zenmen, "W4", kInputDimensions)))
+            if (refused(f, store(W3, v.Gamma_c * v.Teiban_T + v.q_Zenmen, "W3", kInputDimensions)) ||
+                refused(f, store(W4, v.Tsumasaki_EndT * v.Gamma_c + v.q_Zenmen, "W4", kInputDimensions)))
                 return f;
         }
     }
 
     Single thetaRad, theta;
-    if ((f = thetaDanmen(v, thetaRad, theta))) return f;
+    if (refused(f, thetaDanmen(v, thetaRad, theta))) return f;
 
     v.KA_Danmen = ka;
     v.Xn = r.Xn;

@@ -9,12 +9,14 @@
 namespace didu {
 
 struct LocationFields {
-    using SF = Single MemberVariables::*;
+    // The numbers as members of MemberValues, so that they reach a location calculation's
+    // working copy of them as well as the variables.
+    using SF = Single MemberValues::*;
     std::string MemberVariables::*Tekkin_Name;
     SF Tekkin_Area, Tekkin_Perim, Kaburi, Kaburi_Center;
     SF M, S, D, d, j, at, Phi_u, Honsuu_at, Honsuu_Phi, Honsuu, Kankaku_Calc, Kankaku_Design;
     SF p, k, j1, Sigma_c, Sigma_s, Tau_c;
-    StressVerdicts MemberVariables::*Verdicts;
+    StressVerdicts MemberValues::*Verdicts;
 };
 
 const LocationFields& fieldsOf(Location loc);

@@ -30,8 +30,8 @@ std::optional<Fault> fail(DesignVariables& v, std::optional<Fault> f) {
     return f;
 }
 
-std::optional<Fault> commit(DesignVariables& v, const WallVariables& w) {
-    static_cast<WallVariables&>(v) = w;
+std::optional<Fault> commit(DesignVariables& v, const WallValues& w) {
+    static_cast<WallValues&>(v) = w;
     return std::nullopt;
 }
 
@@ -66,41 +66,42 @@ bool inertiaMethod(const DanmemInput& in) {
 }
 
 std::optional<Fault> readInputs(DesignVariables& v, const DanmemInput& in) {
-    WallVariables w = v;
+    WallValues w = v;
     struct Box {
-        Single WallVariables::*var;
+        Single WallValues::*var;
         double value;
-        const char* name;
-        const char* box;
+        std::string_view name;
+        std::string_view box;
     };
     const Box boxes[] = {
-        {&WallVariables::H_Mie, in.H_Mie, "H_Mie", "Form4.Text3"},
-        {&WallVariables::H_Neire, in.H_Neire, "H_Neire", "Form4.Text4"},
-        {&WallVariables::B_Kakato, in.B_Kakato, "B_Kakato", "Form4.Text12"},
-        {&WallVariables::B0, in.B0, "B0", "Form4.Text13"},
-        {&WallVariables::Tatekabe_TopT, in.Tatekabe_TopT, "Tatekabe_TopT", "Form4.Text10"},
-        {&WallVariables::Tatekabe_BottomT, in.Tatekabe_BottomT, "Tatekabe_BottomT", "Form4.Text11"},
-        {&WallVariables::Tatekabe_FrontBatter, in.Tatekabe_FrontBatter, "Tatekabe_FrontBatter", "Form4.Text14"},
-        {&WallVariables::Teiban_T, in.Teiban_T, "Teiban_T", "Form4.Text6"},
-        {&WallVariables::Kakato_EndT, in.Kakato_EndT, "Kakato_EndT", "Form4.Text7"},
-        {&WallVariables::Tsumasaki_EndT, in.Tsumasaki_EndT, "Tsumasaki_EndT", "Form4.Text9"},
-        {&WallVariables::Tachiagari_H, in.Tachiagari_H, "Tachiagari_H", "Form4.Text5"},
-        {&WallVariables::q_Haimen, in.q_Haimen, "q_Haimen", "Form4.Text18"},
-        {&WallVariables::q_Zenmen, in.q_Zenmen, "q_Zenmen", "Form4.Text19"},
-        {&WallVariables::Fence_H, in.Fence_H, "Fence_H", "Form4.Text15"},
-        {&WallVariables::Hanchi_W, in.Hanchi_W, "Hanchi_W", "Form4.Text16"},
-        {&WallVariables::Hanchi_H, in.Hanchi_H, "Hanchi_H", "Form4.Text17"},
+        {&WallValues::H_Mie, in.H_Mie, "H_Mie", "Form4.Text3"},
+        {&WallValues::H_Neire, in.H_Neire, "H_Neire", "Form4.Text4"},
+        {&WallValues::B_Kakato, in.B_Kakato, "B_Kakato", "Form4.Text12"},
+        {&WallValues::B0, in.B0, "B0", "Form4.Text13"},
+        {&WallValues::Tatekabe_TopT, in.Tatekabe_TopT, "Tatekabe_TopT", "Form4.Text10"},
+        {&WallValues::Tatekabe_BottomT, in.Tatekabe_BottomT, "Tatekabe_BottomT", "Form4.Text11"},
+        {&WallValues::Tatekabe_FrontBatter, in.Tatekabe_FrontBatter, "Tatekabe_FrontBatter", "Form4.Text14"},
+        {&WallValues::Teiban_T, in.Teiban_T, "Teiban_T", "Form4.Text6"},
+        {&WallValues::Kakato_EndT, in.Kakato_EndT, "Kakato_EndT", "Form4.Text7"},
+        {&WallValues::Tsumasaki_EndT, in.Tsumasaki_EndT, "Tsumasaki_EndT", "Form4.Text9"},
+        {&WallValues::Tachiagari_H, in.Tachiagari_H, "Tachiagari_H", "Form4.Text5"},
+        {&WallValues::q_Haimen, in.q_Haimen, "q_Haimen", "Form4.Text18"},
+        {&WallValues::q_Zenmen, in.q_Zenmen, "q_Zenmen", "Form4.Text19"},
+        {&WallValues::Fence_H, in.Fence_H, "Fence_H", "Form4.Text15"},
+        {&WallValues::Hanchi_W, in.Hanchi_W, "Hanchi_W", "Form4.Text16"},
+        {&WallValues::Hanchi_H, in.Hanchi_H, "Hanchi_H", "Form4.Text17"},
     };
-    w.SectionNo = in.SectionNo;
-    w.Youheki_Kigou = in.Youheki_Kigou;
     for (const Box& b : boxes) {
         if (auto f = store(w.*b.var, b.value, b.name, {b.box, kInputRange})) return fail(v, f);
     }
+    // The texts only once every number is taken: a refused box leaves them too.
+    v.SectionNo = in.SectionNo;
+    v.Youheki_Kigou = in.Youheki_Kigou;
     return commit(v, w);
 }
 
 std::optional<Fault> deriveDimensions(DesignVariables& v) {
-    WallVariables w = v;
+    WallValues w = v;
     if (auto f = store(w.Haimen_TopL,
                        (double(w.Tatekabe_BottomT) + w.B_Kakato) - (double(w.Tatekabe_FrontBatter) + w.Tatekabe_TopT),
                        "Haimen_TopL", kRange))
@@ -128,7 +129,7 @@ std::optional<Fault> deriveDimensions(DesignVariables& v) {
 
 std::optional<Fault> readShearKey(DesignVariables& v, const DanmemInput& in) {
     if (in.shearKey != ShearKey::With) return {};
-    WallVariables w = v;
+    WallValues w = v;
     double h0 = 0.0, b1 = 0.0, dt = 0.0;
     const char* box = "";
     if (in.route == Route::Building) {
@@ -145,22 +146,26 @@ std::optional<Fault> readShearKey(DesignVariables& v, const DanmemInput& in) {
         return {};
     }
     const struct {
-        Single WallVariables::*var;
+        Single WallValues::*var;
         double value;
-        const char* name;
+        std::string_view name;
         const char* box;
-    } boxes[] = {{&WallVariables::H0, h0, "H0", "txt1"},
-                 {&WallVariables::B1, b1, "B1", "txt2"},
-                 {&WallVariables::D_Tokki, dt, "D_Tokki", "txt3"}};
+    } boxes[] = {{&WallValues::H0, h0, "H0", "txt1"},
+                 {&WallValues::B1, b1, "B1", "txt2"},
+                 {&WallValues::D_Tokki, dt, "D_Tokki", "txt3"}};
     for (const auto& b : boxes) {
-        const std::string input = std::string(box) + "." + b.box;
-        if (auto f = store(w.*b.var, b.value, b.name, {input, kInputRange})) return fail(v, f);
+        if (auto f = store(w.*b.var, b.value, b.name)) {
+            // The box's name is put together only for its fault.
+            f->input = std::string(box) + "." + b.box;
+            f->message = kInputRange;
+            return fail(v, f);
+        }
     }
     return commit(v, w);
 }
 
 std::optional<Fault> earthPressure(DesignVariables& v, const DanmemInput& in) {
-    WallVariables w = v;
+    WallValues w = v;
     w.A_1 = w.A_2 = w.A_3 = w.A_4 = w.A_5 = w.A_6 = w.A_7 = 0.0;
     if (auto f = store(w.PA, double(w.H_Kasou) * w.H_Kasou * (0.5 * v.KA * v.Gamma_s), "PA", kRange)) return fail(v, f);
     if (auto f = store(w.PAX, w.PA * std::cos(rad(v.Delta_Antei)), "PAX", kRange)) return fail(v, f);
@@ -181,7 +186,7 @@ std::optional<Fault> earthPressure(DesignVariables& v, const DanmemInput& in) {
 }
 
 std::optional<Fault> areas(DesignVariables& v, const DanmemInput& in) {
-    WallVariables w = v;
+    WallValues w = v;
     const double stem = double(w.H_Haimendo) + w.Tachiagari_H;
     if (auto f = store(w.A_1,
                        stem * (double(w.Tatekabe_BackBatter) + w.Tatekabe_FrontBatter) / 2 + stem * w.Tatekabe_TopT +
@@ -227,7 +232,7 @@ std::optional<Fault> areas(DesignVariables& v, const DanmemInput& in) {
 }
 
 std::optional<Fault> surchargeLoads(DesignVariables& v, const DanmemInput& in) {
-    WallVariables w = v;
+    WallValues w = v;
     const double stem = double(w.H_Haimendo) + w.Tachiagari_H;
     if (auto f = checkDivisor(stem, FaultCause::StemHeightZero, "W_JyousaiHaimen", kStemZero)) return fail(v, f);
     if (auto f =
@@ -251,7 +256,7 @@ std::optional<Fault> surchargeLoads(DesignVariables& v, const DanmemInput& in) {
 }
 
 std::optional<Fault> weightSums(DesignVariables& v) {
-    WallVariables w = v;
+    WallValues w = v;
     const double gc = v.Gamma_c, gs = v.Gamma_s;
     if (auto f = store(w.SumW, gc * w.A_2 + gc * w.A_1 + gc * w.A_3 + gc * w.A_4 + gs * w.A_5 + gs * w.A_6 + gs * w.A_7,
                        "SumW", kRange))
@@ -265,7 +270,7 @@ std::optional<Fault> weightSums(DesignVariables& v) {
 }
 
 std::optional<Fault> pieces(DesignVariables& v, const DanmemInput& in) {
-    WallVariables w = v;
+    WallValues w = v;
     const double stem = double(w.H_Haimendo) + w.Tachiagari_H;
     const double above = double(w.H_Haimendo) - w.Hanchi_H;  // back face above the haunch
     if (auto f = checkDivisor(stem, FaultCause::StemHeightZero, "A_5_BatterTri", kStemZero)) return fail(v, f);
@@ -372,7 +377,7 @@ std::optional<Fault> pieces(DesignVariables& v, const DanmemInput& in) {
 namespace {
 
 // The haunch's area as a divisor. Summing to 0: one of its two legs is 0, or both are too small.
-std::optional<Fault> haunchArea(const WallVariables& w, const char* quantity) {
+std::optional<Fault> haunchArea(const WallValues& w, std::string_view quantity) {
     if ((w.Hanchi_W == 0) != (w.Hanchi_H == 0)) {
         return checkDivisor(w.PartArea_1, FaultCause::HaunchOneSideZero, quantity,
                             {w.Hanchi_W == 0 ? "Form4.Text16" : "Form4.Text17", "ハンチの幅と高さの一方だけが0です。"});
@@ -382,18 +387,18 @@ std::optional<Fault> haunchArea(const WallVariables& w, const char* quantity) {
 
 // Row 7 is weighed when the toe exists or, without a toe, when the soil beside the front
 // batter weighs something.
-bool frontSoilRow(const DesignVariables& v, const WallVariables& w) {
+bool frontSoilRow(const DesignVariables& v, const WallValues& w) {
     return w.B0 != 0 || double(v.Gamma_s) * w.A_7 != 0.0;
 }
 
-bool anyFrontSoilPiece(const WallVariables& w) {
+bool anyFrontSoilPiece(const WallValues& w) {
     return w.A_7_Rect != 0 || w.A_7_Tri != 0 || w.A_7_BatterTri != 0;
 }
 
 }  // namespace
 
 std::optional<Fault> rowArms(DesignVariables& v) {
-    WallVariables w = v;
+    WallValues w = v;
     {
         const double sum = double(w.A_1_FrontTri) + w.A_1_Rect + w.A_1_BackTri + w.A_1_Base;
         if (auto f = checkDivisor(sum, FaultCause::RowAreaZero, "x_1",
@@ -464,7 +469,7 @@ std::optional<Fault> rowArms(DesignVariables& v) {
 }
 
 std::optional<Fault> loadArms(DesignVariables& v) {
-    WallVariables w = v;
+    WallValues w = v;
     const double stem = double(w.H_Haimendo) + w.Tachiagari_H;
     const double backWidth = double(w.Tatekabe_BackBatter) + w.B_Kakato;
     if (!fitsSingle(backWidth) || toSingle(backWidth) != 0.0f) {
@@ -495,7 +500,7 @@ std::optional<Fault> loadArms(DesignVariables& v) {
 
 std::optional<Fault> rowHeights(DesignVariables& v, const DanmemInput& in) {
     if (!inertiaMethod(in)) return {};
-    WallVariables w = v;
+    WallValues w = v;
     {
         const double sum = double(w.A_1_FrontTri) + w.A_1_Rect + w.A_1_BackTri + w.A_1_Base;
         if (auto f = checkDivisor(sum, FaultCause::RowAreaZero, "y_1",
@@ -568,7 +573,7 @@ std::optional<Fault> rowHeights(DesignVariables& v, const DanmemInput& in) {
 }
 
 std::optional<Fault> momentSums(DesignVariables& v, const DanmemInput& in) {
-    WallVariables w = v;
+    WallValues w = v;
     const double gc = v.Gamma_c, gs = v.Gamma_s;
     if (auto f = store(w.SumWx,
                        gc * w.A_2 * w.x_2 + gc * w.A_1 * w.x_1 + gc * w.A_3 * w.x_3 + gc * w.A_4 * w.x_4 +
@@ -586,7 +591,7 @@ std::optional<Fault> momentSums(DesignVariables& v, const DanmemInput& in) {
 }
 
 std::optional<Fault> moments(DesignVariables& v, const DanmemInput& in) {
-    WallVariables w = v;
+    WallValues w = v;
     const double hk = w.H_Kasou;
     if (isNormal(in) && in.chk_F == Check::Ticked) {
         if (auto f = store(w.Mo, (w.DPAX * hk / 2 + w.PAX * hk / 3) + (double(w.H) + w.Tachiagari_H + w.Fence_H), "Mo",
@@ -618,7 +623,7 @@ std::optional<Fault> moments(DesignVariables& v, const DanmemInput& in) {
 }
 
 std::optional<Fault> stability(DesignVariables& v) {
-    WallVariables w = v;
+    WallValues w = v;
     if (auto f = checkDivisor(w.Mo, FaultCause::OverturningMomentZero, "F_Tentou", kOverturningZero)) return fail(v, f);
     if (auto f = store(w.F_Tentou, w.Mr / w.Mo, "F_Tentou", kRange)) return fail(v, f);
     if (auto f = checkDivisor(w.SumV, FaultCause::VerticalForceZero, "d", kVerticalZero)) return fail(v, f);
@@ -650,7 +655,7 @@ std::optional<Fault> stability(DesignVariables& v) {
 namespace {
 
 // SumH of the load case into w; false when no case applies (SumH keeps its value).
-double horizontalForceValue(const DesignVariables& v, const WallVariables& w, const DanmemInput& in, bool& computed) {
+double horizontalForceValue(const DesignVariables& v, const WallValues& w, const DanmemInput& in, bool& computed) {
     computed = true;
     if (isNormal(in) && in.chk_F == Check::Ticked) return double(w.DPAX) + w.PAX + 1;
     if (isNormal(in) || (isSeismic(in) && in.seismicMethod == SeismicMethod::K1)) return double(w.DPAX) + w.PAX;
@@ -665,7 +670,7 @@ double horizontalForceValue(const DesignVariables& v, const WallVariables& w, co
 }  // namespace
 
 std::optional<Fault> horizontalForce(DesignVariables& v, const DanmemInput& in) {
-    WallVariables w = v;
+    WallValues w = v;
     bool computed = false;
     const double sumH = horizontalForceValue(v, w, in, computed);
     if (computed) {
@@ -675,7 +680,7 @@ std::optional<Fault> horizontalForce(DesignVariables& v, const DanmemInput& in) 
 }
 
 std::optional<Fault> sliding(DesignVariables& v, const DanmemInput& in) {
-    WallVariables w = v;
+    WallValues w = v;
     bool computed = false;
     const double sumH = horizontalForceValue(v, w, in, computed);
     if (computed) {
@@ -714,7 +719,7 @@ namespace {
 // L, Sigma_1, Sigma_2, Sigma_0 and P into w, read off the straight pressure line that falls
 // from Sigma_max at the more loaded edge to 0 at |Xn| from it; with a uniform pressure
 // (Xn_Unbounded) both pressures are Sigma_max.
-std::optional<Fault> keyPressures(DesignVariables& v, WallVariables& w) {
+std::optional<Fault> keyPressures(DesignVariables& v, WallValues& w) {
     if (auto f = checkDivisor(w.B, FaultCause::BaseWidthZero, "Sigma_1", kBaseZero)) return fail(v, f);
     const double angle = rad(v.Phi_B / 2.0 + 45);
     if (auto f = store(w.L, w.H0 * std::tan(angle), "L", kRange)) return fail(v, f);
@@ -744,7 +749,7 @@ std::optional<Fault> keyPressures(DesignVariables& v, WallVariables& w) {
 }  // namespace
 
 std::optional<Fault> shearKeyBuilding(DesignVariables& v, const DanmemInput& in) {
-    WallVariables w = v;
+    WallValues w = v;
     if (auto r = keyPressures(v, w)) return r;
     const bool within = withinMiddleThird(w.e, w.B);
     const double axn = std::fabs(w.Xn);
@@ -796,7 +801,7 @@ std::optional<Fault> shearKeyBuilding(DesignVariables& v, const DanmemInput& in)
 
 std::optional<Fault> shearKeyRoad(DesignVariables& v, const DanmemInput& in) {
     (void)in;
-    WallVariables w = v;
+    WallValues w = v;
     if (auto r = keyPressures(v, w)) return r;
     const double t = std::tan(rad(v.Phi_B));
     const bool within = withinMiddleThird(w.e, w.B);

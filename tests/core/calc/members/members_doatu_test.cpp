@@ -107,7 +107,7 @@ TEST(MembersDoatu, VerticalBackFaceIsTheStabilityCoefficient) {
         cond.route = Route::Building;
         cond.loadCase = c.loadCase;
         cond.Text1 = "site";
-        cond.Text2 = "24";
+        cond.Text2 = std::string("24");  // a std::string: GCC 12 at -O3 warns falsely (-Wmaybe-uninitialized) on this literal
         cond.Text3 = "200";
         cond.Text4 = "100";
         cond.Text5 = "18";

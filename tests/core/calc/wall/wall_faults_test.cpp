@@ -120,6 +120,23 @@ TEST(WallFaults, FailedStepWritesNothingOfItsOwn) {
     EXPECT_EQ(v.A_2, 0);
 }
 
+TEST(WallFaults, RefusedBoxLeavesTheTextsAndTheOtherBoxes) {
+    DesignVariables v;
+    DanmemInput in;
+    plainWall(v, in);
+    v.SectionNo = "2.1";
+    v.Youheki_Kigou = "Ｗ－１";
+    v.H_Mie = 1.25;
+    in.SectionNo = "3.4";
+    in.Youheki_Kigou = "Ｗ－２";
+    in.H_Mie = 2.0;      // a good box before
+    in.Hanchi_H = 1e39;  // the last box, beyond single precision
+    EXPECT_EQ(causeOf(danmem1::readInputs(v, in)), FaultCause::OutOfRange);
+    EXPECT_EQ(v.SectionNo, "2.1");
+    EXPECT_EQ(v.Youheki_Kigou, "Ｗ－１");
+    EXPECT_EQ(v.H_Mie, 1.25);
+}
+
 struct StepCase {
     const char* name;
     double B, SumV, Mo, Mr;
