@@ -96,8 +96,9 @@ void Control::userSecondClick() {
 }
 
 void Control::notify(Prop p) {
-    observers_.notify(&ControlObserver::controlChanged, *this, p);
-    form_.notifyControl(*this, p);
+    // Two tests when nobody listens, as while a window is being made.
+    if (!observers_.empty()) observers_.notify(&ControlObserver::controlChanged, *this, p);
+    if (!form_.observers_.empty()) form_.notifyControl(*this, p);
 }
 
 // ------------------------------------------------------------------------------ Label, Frame
@@ -316,7 +317,13 @@ std::vector<OptionButton*> OptionButton::group() const {
 void OptionButton::setValue(bool v) {
     if (v == value_) return;
     if (v) {
-        for (OptionButton* o : group()) {
+        // The group's members in place, without a list of them (by position: an observer told
+        // of one may not keep the window's list as it was).
+        const std::vector<Control*>& all = form().controls();
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            Control* c = all[i];
+            if (c == this || c->kind() != ControlKind::OptionButton || c->container() != container()) continue;
+            auto* o = static_cast<OptionButton*>(c);
             if (o->value_) {
                 o->value_ = false;
                 o->notify(Prop::Value);

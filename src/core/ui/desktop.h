@@ -18,6 +18,7 @@
 // (its Activate runs), or none. Activate runs only on a real change of the active child;
 // modal dialogs and message boxes never change it. A child with its own menu bar replaces
 // the main window's while it is active.
+#include <array>
 #include <functional>
 #include <memory>
 #include <typeinfo>
@@ -140,11 +141,19 @@ private:
     void moveFocus(Control* c);
     void checkMenuBar();
     void freeUnloaded();
+    // Empties the answers find() keeps; called whenever a window enters or leaves entries_.
+    void forgetFound();
 
     std::unique_ptr<HeadlessServices> headless_;
     Services services_;
     ObserverList<DesktopObserver> observers_;
     std::vector<Entry> entries_;
+    // find()'s last answers, by the type's name text (nullptr: no window of that type).
+    struct Found {
+        const char* name = nullptr;
+        Form* form = nullptr;
+    };
+    mutable std::array<Found, 8> found_{};
     std::vector<std::unique_ptr<Form>> unloaded_;
     std::vector<Form*> activation_;
     std::vector<Form*> modal_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <typeindex>
+#include <typeinfo>
 
 #include "ui/desktop.h"
 
@@ -76,21 +78,68 @@ bool Form::SetFocus() {
     return true;
 }
 
-Control* Form::control(std::string_view name) const {
-    using Entry = std::pair<std::size_t, Control*>;
-    const std::hash<std::string_view> hash;
-    if (!indexed_) {
-        byName_.clear();
-        byName_.reserve(controls_.size());
-        for (Control* c : controls_) byName_.emplace_back(hash(c->name()), c);
-        std::stable_sort(byName_.begin(), byName_.end(), [](const Entry& a, const Entry& b) { return a.first < b.first; });
-        indexed_ = true;
+struct Form::NameIndex {
+    std::type_index type;
+    std::vector<std::string> names;  // by position
+    // Open addressing, at least twice as many slots as names: the hash of a name and its
+    // position + 1 (0: an empty slot). Of two controls with one name the first made is found.
+    std::vector<std::pair<std::size_t, std::size_t>> slots;
+
+    NameIndex(std::type_index t, const std::vector<Control*>& controls) : type(t) {
+        std::size_t size = 16;
+        while (size < 2 * controls.size()) size *= 2;
+        slots.assign(size, {0, 0});
+        names.reserve(controls.size());
+        for (Control* c : controls) {
+            names.push_back(c->name());
+            const std::size_t h = std::hash<std::string_view>{}(c->name());
+            for (std::size_t i = h & (size - 1);; i = (i + 1) & (size - 1)) {
+                auto& [slotHash, position] = slots[i];
+                if (position == 0) {
+                    slotHash = h;
+                    position = names.size();
+                    break;
+                }
+                if (slotHash == h && names[position - 1] == c->name()) break;
+            }
+        }
     }
-    const std::size_t h = hash(name);
-    auto it = std::lower_bound(byName_.begin(), byName_.end(), h, [](const Entry& e, std::size_t v) { return e.first < v; });
-    for (; it != byName_.end() && it->first == h; ++it)
-        if (it->second->name() == name) return it->second;
-    return nullptr;
+
+    bool sameNames(const std::vector<Control*>& controls) const {
+        if (controls.size() != names.size()) return false;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (controls[i]->name() != names[i]) return false;
+        return true;
+    }
+};
+
+const Form::NameIndex& Form::nameIndex() const {
+    if (indexed_) return *byName_;
+    // The newest index of each window class, for the life of the program (the windows are
+    // made and used on one thread). Comparing the names one by one costs far less than
+    // hashing them again.
+    static std::vector<std::shared_ptr<const NameIndex>> classes;
+    const std::type_index type(typeid(*this));
+    auto it = std::find_if(classes.begin(), classes.end(), [&](const auto& c) { return c->type == type; });
+    if (it != classes.end() && (*it)->sameNames(controls_)) {
+        byName_ = *it;
+    } else {
+        byName_ = std::make_shared<const NameIndex>(type, controls_);
+        if (it != classes.end()) *it = byName_;
+        else classes.push_back(byName_);
+    }
+    indexed_ = true;
+    return *byName_;
+}
+
+Control* Form::control(std::string_view name) const {
+    const NameIndex& index = nameIndex();
+    const std::size_t h = std::hash<std::string_view>{}(name), mask = index.slots.size() - 1;
+    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+        const auto& [slotHash, position] = index.slots[i];
+        if (position == 0) return nullptr;
+        if (slotHash == h && index.names[position - 1] == name) return controls_[position - 1];
+    }
 }
 
 std::vector<Control*> Form::tabOrder() const {
@@ -122,10 +171,17 @@ void Form::addControl(Control* c) {
 }
 
 void Form::removeControl(Control* c) {
-    // A window's controls are destroyed in the reverse order of their creation: looking from
-    // the back finds each at once.
-    const auto it = std::find(controls_.rbegin(), controls_.rend(), c);
-    if (it != controls_.rend()) controls_.erase(std::next(it).base());
+    // A window's member controls are destroyed in the reverse order of their creation, so
+    // each is the last; the controls a window holds in a list (made first, its sketch) go
+    // from the front of that list, so each is then the first.
+    if (!controls_.empty() && controls_.back() == c) {
+        controls_.pop_back();
+    } else if (!controls_.empty() && controls_.front() == c) {
+        controls_.erase(controls_.begin());
+    } else {
+        const auto it = std::find(controls_.rbegin(), controls_.rend(), c);
+        if (it != controls_.rend()) controls_.erase(std::next(it).base());
+    }
     indexed_ = false;
     if (activeControl_ == c) activeControl_ = nullptr;
 }

@@ -83,7 +83,8 @@ public:
     // The control that has, or last had, the focus in this window.
     Control* ActiveControl() const { return activeControl_; }
 
-    // The controls in creation order, and by name.
+    // The controls in creation order, and by name (the first made of that name; nullptr when
+    // there is none).
     const std::vector<Control*>& controls() const { return controls_; }
     Control* control(std::string_view name) const;
     // Controls that take the focus, by TabIndex.
@@ -144,10 +145,13 @@ private:
     bool visible_ = false;
     Control* activeControl_ = nullptr;
     std::vector<Control*> controls_;
-    // The controls by the hash of their name (creation order among equal hashes), made at
-    // the first search by name after a control came or went: a project file names every
-    // control it reads or writes.
-    mutable std::vector<std::pair<std::size_t, Control*>> byName_;
+    // The positions of the controls by their name, taken at the first search by name after
+    // a control came or went (a project file names every control it reads or writes). One
+    // index serves every window of a class whose controls have the same names in the same
+    // order, as a window made afresh has.
+    struct NameIndex;
+    const NameIndex& nameIndex() const;
+    mutable std::shared_ptr<const NameIndex> byName_;
     mutable bool indexed_ = false;
     std::vector<MenuItem*> menuBar_;
     std::vector<MenuItem*> menuItems_;

@@ -684,11 +684,14 @@ TEST_F(ProjectFileTest, MenusAndToolbarAfterOpening) {
 }
 
 
-// Every line's control exists in its window with the kind the table gives it.
+// Every line's control exists in its window with the kind the table gives it; the table
+// holds the lines in file order (line n at position n - 1, as Open reads it).
 TEST_F(ProjectFileTest, EveryLineHasItsControl) {
     using projectfile::LineKind;
+    int n = 0;
     for (const projectfile::LineEntry& entry : projectfile::lineTable()) {
         SCOPED_TRACE("line " + std::to_string(entry.line));
+        EXPECT_EQ(entry.line, ++n);
         std::unique_ptr<Form> form = projectfile::creationState(app, entry.form);
         ASSERT_TRUE(form);
         EXPECT_EQ(form->name(), projectfile::formName(entry.form));

@@ -3,6 +3,7 @@
 // edits without a key, Change from code, selections, focus events and SetFocus on a hidden
 // target.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -505,6 +506,43 @@ TEST_F(ControlsTest, ObserversHearEveryRealPropertyChange) {
                                          "form/Label1:" + std::to_string(int(Prop::Caption))};
     // The code button's own focus change is not a property change of these controls.
     EXPECT_EQ(rec.heard, expected);
+}
+
+// A window finds its own controls by name however its controls came and went, also beside
+// other windows of its class whose controls differ (the same number of them, other names).
+TEST_F(ControlsTest, EveryWindowFindsItsOwnControlsByName) {
+    struct Named : Form {
+        explicit Named(Desktop& d) : Form(d, FormKind::Dialog, "Named") {}
+        Label a{*this, "a"};
+        TextBox b{*this, "b"};
+        std::vector<std::unique_ptr<Label>> more;
+        Label& add(const char* name) { return *more.emplace_back(std::make_unique<Label>(*this, name)); }
+    };
+    auto first = std::make_unique<Named>(desktop);
+    auto second = std::make_unique<Named>(desktop);
+    EXPECT_EQ(first->control("a"), &first->a);
+    EXPECT_EQ(first->control("b"), &first->b);
+    EXPECT_EQ(second->control("b"), &second->b);
+    EXPECT_EQ(second->control("c"), nullptr);
+    Label& c = second->add("c");
+    Label& x = first->add("x");
+    EXPECT_EQ(second->control("c"), &c);
+    EXPECT_EQ(first->control("c"), nullptr);
+    EXPECT_EQ(first->control("x"), &x);
+    Named third(desktop);
+    Label& thirdC = third.add("c");  // as many controls as the first, one other name
+    EXPECT_EQ(third.control("c"), &thirdC);
+    EXPECT_EQ(third.control("x"), nullptr);
+    EXPECT_EQ(third.control("a"), &third.a);
+    second->add("a");  // two of one name: the first made is found
+    EXPECT_EQ(second->control("a"), &second->a);
+    second->more.clear();
+    EXPECT_EQ(second->control("c"), nullptr);
+    EXPECT_EQ(second->control("a"), &second->a);
+    first.reset();
+    Named fourth(desktop);
+    EXPECT_EQ(fourth.control("a"), &fourth.a);
+    EXPECT_EQ(fourth.control("x"), nullptr);
 }
 
 }  // namespace
