@@ -311,10 +311,13 @@ void Form7::setToolbarButton(int index, bool enabled) {
 // Creation: this window is input window 3, and the seven bar lists get the 21 designations.
 void Form7::Form_Load() {
     app().vars().ActiveInputWindow = 3;
-    for (Location loc : kAllLocations) {
-        ComboBox& list = *row(loc).bar;
-        for (const BarEntry& e : barTable()) list.AddItem(std::string(e.ListText));
-    }
+    // The texts made once for every list of every window (Open loads this window afresh).
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> t;
+        for (const BarEntry& e : barTable()) t.emplace_back(e.ListText);
+        return t;
+    }();
+    for (Location loc : kAllLocations) row(loc).bar->AddItems(texts);
 }
 
 void Form7::Form_Activate() { app().vars().ActiveInputWindow = 3; }

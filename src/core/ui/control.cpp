@@ -18,7 +18,7 @@ std::string withoutLineBreaks(std::string s) {
 
 // ------------------------------------------------------------------------------ Control
 Control::Control(Form& form, ControlKind kind, std::string name, Control* container)
-    : form_(form), kind_(kind), name_(std::move(name)), container_(container) {
+    : form_(form), formObservers_(form.observers_), kind_(kind), name_(std::move(name)), container_(container) {
     tabIndex_ = static_cast<int>(form_.controls().size());
     form_.addControl(this);
 }
@@ -95,10 +95,9 @@ void Control::userSecondClick() {
     raise(onDblClick);
 }
 
-void Control::notify(Prop p) {
-    // Two tests when nobody listens, as while a window is being made.
-    if (!observers_.empty()) observers_.notify(&ControlObserver::controlChanged, *this, p);
-    if (!form_.observers_.empty()) form_.notifyControl(*this, p);
+void Control::tellObservers(Prop p) {
+    observers_.notify(&ControlObserver::controlChanged, *this, p);
+    form_.notifyControl(*this, p);
 }
 
 // ------------------------------------------------------------------------------ Label, Frame

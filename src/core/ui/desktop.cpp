@@ -237,12 +237,13 @@ void Desktop::focusFirstOf(Form& f) {
     Control* target = nullptr;
     Control* last = f.activeControl_;
     if (last && last->canFocus() && last->isShown() && last->isUsable()) target = last;
+    // Else the first stop in tab order: the lowest TabIndex, the first made among equal ones
+    // (tabOrder() without building and sorting its list).
     if (!target)
-        for (Control* c : f.tabOrder())
-            if (c->TabStop() && c->isShown() && c->isUsable()) {
+        for (Control* c : f.controls_)
+            if ((!target || c->TabIndex() < target->TabIndex()) && c->canFocus() && c->TabStop() && c->isShown() &&
+                c->isUsable())
                 target = c;
-                break;
-            }
     if (target) moveFocus(target);
 }
 
