@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
-#include <typeindex>
-#include <typeinfo>
 
 #include "ui/desktop.h"
 
@@ -78,67 +76,32 @@ bool Form::SetFocus() {
     return true;
 }
 
-struct Form::NameIndex {
-    std::type_index type;
-    std::vector<std::string> names;  // by position
-    // Open addressing, at least twice as many slots as names: the hash of a name and its
-    // position + 1 (0: an empty slot). Of two controls with one name the first made is found.
-    std::vector<std::pair<std::size_t, std::size_t>> slots;
-
-    NameIndex(std::type_index t, const std::vector<Control*>& controls) : type(t) {
+Control* Form::control(std::string_view name) const {
+    const std::hash<std::string_view> hash;
+    if (!indexed_) {
+        // Open addressing in at least twice as many slots as controls, made without sorting.
         std::size_t size = 16;
-        while (size < 2 * controls.size()) size *= 2;
-        slots.assign(size, {0, 0});
-        names.reserve(controls.size());
-        for (Control* c : controls) {
-            names.push_back(c->name());
-            const std::size_t h = std::hash<std::string_view>{}(c->name());
+        while (size < 2 * controls_.size()) size *= 2;
+        byName_.assign(size, {0, nullptr});
+        for (Control* c : controls_) {
+            const std::size_t h = hash(c->name());
             for (std::size_t i = h & (size - 1);; i = (i + 1) & (size - 1)) {
-                auto& [slotHash, position] = slots[i];
-                if (position == 0) {
+                auto& [slotHash, slotControl] = byName_[i];
+                if (!slotControl) {
                     slotHash = h;
-                    position = names.size();
+                    slotControl = c;
                     break;
                 }
-                if (slotHash == h && names[position - 1] == c->name()) break;
+                if (slotHash == h && slotControl->name() == c->name()) break;  // the first made keeps its name
             }
         }
+        indexed_ = true;
     }
-
-    bool sameNames(const std::vector<Control*>& controls) const {
-        if (controls.size() != names.size()) return false;
-        for (std::size_t i = 0; i < names.size(); ++i)
-            if (controls[i]->name() != names[i]) return false;
-        return true;
-    }
-};
-
-const Form::NameIndex& Form::nameIndex() const {
-    if (indexed_) return *byName_;
-    // The newest index of each window class, for the life of the program (the windows are
-    // made and used on one thread). Comparing the names one by one costs far less than
-    // hashing them again.
-    static std::vector<std::shared_ptr<const NameIndex>> classes;
-    const std::type_index type(typeid(*this));
-    auto it = std::find_if(classes.begin(), classes.end(), [&](const auto& c) { return c->type == type; });
-    if (it != classes.end() && (*it)->sameNames(controls_)) {
-        byName_ = *it;
-    } else {
-        byName_ = std::make_shared<const NameIndex>(type, controls_);
-        if (it != classes.end()) *it = byName_;
-        else classes.push_back(byName_);
-    }
-    indexed_ = true;
-    return *byName_;
-}
-
-Control* Form::control(std::string_view name) const {
-    const NameIndex& index = nameIndex();
-    const std::size_t h = std::hash<std::string_view>{}(name), mask = index.slots.size() - 1;
+    const std::size_t h = hash(name), mask = byName_.size() - 1;
     for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-        const auto& [slotHash, position] = index.slots[i];
-        if (position == 0) return nullptr;
-        if (slotHash == h && index.names[position - 1] == name) return controls_[position - 1];
+        const auto& [slotHash, slotControl] = byName_[i];
+        if (!slotControl) return nullptr;
+        if (slotHash == h && slotControl->name() == name) return slotControl;
     }
 }
 

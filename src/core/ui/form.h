@@ -145,13 +145,9 @@ private:
     bool visible_ = false;
     Control* activeControl_ = nullptr;
     std::vector<Control*> controls_;
-    // The positions of the controls by their name, taken at the first search by name after
-    // a control came or went (a project file names every control it reads or writes). One
-    // index serves every window of a class whose controls have the same names in the same
-    // order, as a window made afresh has.
-    struct NameIndex;
-    const NameIndex& nameIndex() const;
-    mutable std::shared_ptr<const NameIndex> byName_;
+    // The controls by the hash of their name, in open addressing (an empty slot holds no
+    // control), made at the first search by name after a control came or went.
+    mutable std::vector<std::pair<std::size_t, Control*>> byName_;
     mutable bool indexed_ = false;
     std::vector<MenuItem*> menuBar_;
     std::vector<MenuItem*> menuItems_;
