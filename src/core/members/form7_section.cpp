@@ -17,7 +17,7 @@ constexpr Color kButtonLight = rgb(224, 224, 224);  // the system's light 3-D co
 
 std::unique_ptr<LineControl> line(Form& f, int n, int x1, int y1, int x2, int y2, int width = 1,
                                   LineStyle style = LineStyle::Solid) {
-    auto l = std::make_unique<LineControl>(f, "Sketch" + std::to_string(n), x1, y1, x2, y2);
+    auto l = std::make_unique<LineControl>(f, numberedName("Sketch", n), x1, y1, x2, y2);
     l->setBorderWidth(width);
     l->setBorderStyle(style);
     l->setBorderColor(kBlack);
@@ -131,7 +131,7 @@ std::vector<std::unique_ptr<Label>> Form7::makeSketchLabels() {
     std::vector<std::unique_ptr<Label>> labels;
     int n = 0;
     for (const Text& t : texts) {
-        auto l = std::make_unique<Label>(*this, "SketchLabel" + std::to_string(++n), t.caption);
+        auto l = std::make_unique<Label>(*this, numberedName("SketchLabel", ++n), t.caption);
         l->setBounds(t.x, t.y, t.w, t.size > 10 ? 300 : 240);
         l->setFont({"ＭＳ ゴシック", t.size});
         l->setTransparent(true);

@@ -1,6 +1,7 @@
 #include "ui/control.h"
 
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
 
 #include "ui/desktop.h"
@@ -15,6 +16,15 @@ std::string withoutLineBreaks(std::string s) {
     return s;
 }
 }  // namespace
+
+std::string numberedName(std::string_view prefix, int n) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    std::string name;
+    name.reserve(prefix.size() + static_cast<std::size_t>(end - digits));
+    name.append(prefix).append(digits, end);
+    return name;
+}
 
 // ------------------------------------------------------------------------------ Control
 Control::Control(Form& form, ControlKind kind, std::string name, Control* container)

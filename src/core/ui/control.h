@@ -13,6 +13,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,10 @@ namespace didu {
 
 class Form;
 class Desktop;
+
+// A name and a number ("Sketch12"), for the controls a window makes in a loop: built in one
+// step, as windows are made afresh on every Open.
+std::string numberedName(std::string_view prefix, int n);
 
 class Control {
 public:

@@ -41,14 +41,11 @@ MsgAnswer Desktop::MsgBox(const std::string& prompt, MsgButtons buttons, MsgIcon
 void Desktop::Beep() { services_.beeper->beep(); }
 
 // ------------------------------------------------------------------------------ registry
-Form* Desktop::find(std::type_index type) const {
+Form* Desktop::search(std::type_index type) const {
     // The same name text is the same type: found without comparing names; a type whose
-    // name text lies elsewhere (another module's copy) is then compared by name. The answer
-    // is kept by its name text until a window comes or goes: the calculations ask for the
-    // same few windows many times over.
+    // name text lies elsewhere (another module's copy) is then compared by name.
     const char* name = type.name();
     Found& kept = found_[(reinterpret_cast<std::uintptr_t>(name) >> 4) % found_.size()];
-    if (kept.name == name) return kept.form;
     Form* form = nullptr;
     for (const auto& e : entries_)
         if (e.type.name() == name) {

@@ -19,6 +19,7 @@
 // modal dialogs and message boxes never change it. A child with its own menu bar replaces
 // the main window's while it is active.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <typeinfo>
@@ -88,7 +89,14 @@ public:
     // Loaded windows in creation order.
     std::vector<Form*> forms() const;
     // The loaded window registered under type, or nullptr.
-    Form* find(std::type_index type) const;
+    // The window of a type, nullptr when none is loaded. The answer is kept by the type's name
+    // text until a window comes or goes: the calculations ask for the same few windows many
+    // times over.
+    Form* find(std::type_index type) const {
+        const char* name = type.name();
+        const Found& kept = found_[(reinterpret_cast<std::uintptr_t>(name) >> 4) % found_.size()];
+        return kept.name == name ? kept.form : search(type);
+    }
     // Registers the window that make builds under type, runs its Load and shows a child
     // window; the typed form() of the desktop and of the program object come here.
     Form& create(std::type_index type, const std::function<std::unique_ptr<Form>()>& make);
@@ -143,6 +151,7 @@ private:
     void freeUnloaded();
     // Empties the answers find() keeps; called whenever a window enters or leaves entries_.
     void forgetFound();
+    Form* search(std::type_index type) const;
 
     std::unique_ptr<HeadlessServices> headless_;
     Services services_;

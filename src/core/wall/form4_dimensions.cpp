@@ -33,7 +33,7 @@ void dimensionBox(TextBox& box, Label& unit, int left, int top, Color colour = k
 
 std::unique_ptr<LineControl> line(Form& f, int n, int x1, int y1, int x2, int y2, int width = 1,
                                   LineStyle style = LineStyle::Solid, Color colour = kBlack) {
-    auto l = std::make_unique<LineControl>(f, "Sketch" + std::to_string(n), x1, y1, x2, y2);
+    auto l = std::make_unique<LineControl>(f, numberedName("Sketch", n), x1, y1, x2, y2);
     l->setBorderWidth(width);
     l->setBorderStyle(style);
     l->setBorderColor(colour);
@@ -135,7 +135,7 @@ std::vector<std::unique_ptr<LineControl>> Form4::makeSketch() {
 std::array<std::unique_ptr<LineControl>, 16> Form4::makeBand() {
     std::array<std::unique_ptr<LineControl>, 16> b;
     for (std::size_t i = 0; i < b.size(); ++i) {
-        b[i] = std::make_unique<LineControl>(*this, "Band" + std::to_string(i + 1), 0, 0, 0, 0);
+        b[i] = std::make_unique<LineControl>(*this, numberedName("Band", static_cast<int>(i) + 1), 0, 0, 0, 0);
         b[i]->setVisible(false);
     }
     b[0]->setBorderWidth(2);
