@@ -135,8 +135,8 @@ void Form::addControl(Control* c) {
 
 void Form::removeControl(Control* c) {
     // A window's member controls are destroyed in the reverse order of their creation, so
-    // each is the last; the controls a window holds in a list (made first, its sketch) go
-    // from the front of that list, so each is then the first.
+    // each is the last; controls held in a list of pointers, made in a loop, go from the
+    // front of that list, so each is then often the first.
     if (!controls_.empty() && controls_.back() == c) {
         controls_.pop_back();
     } else if (!controls_.empty() && controls_.front() == c) {
