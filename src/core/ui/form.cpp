@@ -128,11 +128,6 @@ void Form::userActivate() {
     desktop_.activate(*this, true);
 }
 
-void Form::addControl(Control* c) {
-    controls_.push_back(c);
-    indexed_ = false;
-}
-
 void Form::removeControl(Control* c) {
     // A window's member controls are destroyed in the reverse order of their creation, so
     // each is the last; controls held in a list of pointers, made in a loop, go from the

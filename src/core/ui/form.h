@@ -125,7 +125,10 @@ private:
     friend class Control;
     friend class MenuItem;
     class SurfaceForward;
-    void addControl(Control* c);
+    void addControl(Control* c) {  // inline: every control of every window made calls it
+        controls_.push_back(c);
+        indexed_ = false;
+    }
     void removeControl(Control* c);
     void addMenuItem(MenuItem* m);
     void removeMenuItem(MenuItem* m);
