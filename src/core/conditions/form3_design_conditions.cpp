@@ -347,8 +347,8 @@ void Form3::selectAllIn(TextBox& box) {
 
 void Form3::Form_Load() {
     app().vars().ActiveInputWindow = 1;
-    for (const char* s : kSoilsBuilding) cbo1.AddItem(s);
-    for (const char* s : kSoilsBuilding) cbo2.AddItem(s);
+    cbo1.AddItems(kSoilsBuilding);
+    cbo2.AddItems(kSoilsBuilding);
 }
 
 void Form3::Form_QueryUnload(int& Cancel, UnloadMode mode) {
@@ -375,11 +375,8 @@ void Form3::opt_D_Click() { routeChange(false); }
 void Form3::routeChange(bool building) {
     for (ComboBox* list : {&cbo1, &cbo2}) {
         list->Clear();
-        if (building) {
-            for (const char* s : kSoilsBuilding) list->AddItem(s);
-        } else {
-            for (const char* s : kSoilsRoad) list->AddItem(s);
-        }
+        if (building) list->AddItems(kSoilsBuilding);
+        else list->AddItems(kSoilsRoad);
     }
     Label56.setCaption(building ? "コンクリートの設計基準強度：Fc=" : "コンクリートの設計基準強度：σck=");
     Label54.setCaption(building ? "地盤の許容応力度（長期）：fe=" : "地盤の許容支持力度（長期）：qa=");

@@ -15,13 +15,12 @@ namespace {
 constexpr Color kGreen = rgb(0, 128, 0);
 constexpr Color kButtonLight = rgb(224, 224, 224);  // the system's light 3-D colour
 
-std::unique_ptr<LineControl> line(Form& f, int n, int x1, int y1, int x2, int y2, int width = 1,
-                                  LineStyle style = LineStyle::Solid) {
-    auto l = std::make_unique<LineControl>(f, "Sketch" + std::to_string(n), x1, y1, x2, y2);
-    l->setBorderWidth(width);
-    l->setBorderStyle(style);
-    l->setBorderColor(kBlack);
-    return l;
+void line(ControlBlock<LineControl>& s, Form& f, int n, int x1, int y1, int x2, int y2, int width = 1,
+          LineStyle style = LineStyle::Solid) {
+    LineControl& l = s.add(f, numberedName("Sketch", n), x1, y1, x2, y2);
+    l.setBorderWidth(width);
+    l.setBorderStyle(style);
+    l.setBorderColor(kBlack);
 }
 
 constexpr int kRowTop[7] = {1620, 1980, 2340, 2700, 3060, 3420, 3780};
@@ -44,14 +43,12 @@ Form7::Form7(App& app) : Window(app, FormKind::MdiChild, "Form7") {
 
 // The ruling of the table and the fixed figure of the design locations; nothing in it
 // depends on the wall.
-std::vector<std::unique_ptr<LineControl>> Form7::makeSketch() {
-    std::vector<std::unique_ptr<LineControl>> s;
+ControlBlock<LineControl> Form7::makeSketch() {
+    ControlBlock<LineControl> s;
     int n = 0;
-    auto thick = [&](int x1, int y1, int x2, int y2) { s.push_back(line(*this, ++n, x1, y1, x2, y2, 2)); };
-    auto thin = [&](int x1, int y1, int x2, int y2) { s.push_back(line(*this, ++n, x1, y1, x2, y2)); };
-    auto dotted = [&](int x1, int y1, int x2, int y2) {
-        s.push_back(line(*this, ++n, x1, y1, x2, y2, 1, LineStyle::Dot));
-    };
+    auto thick = [&](int x1, int y1, int x2, int y2) { line(s, *this, ++n, x1, y1, x2, y2, 2); };
+    auto thin = [&](int x1, int y1, int x2, int y2) { line(s, *this, ++n, x1, y1, x2, y2); };
+    auto dotted = [&](int x1, int y1, int x2, int y2) { line(s, *this, ++n, x1, y1, x2, y2, 1, LineStyle::Dot); };
 
     // The table: outer border, the heading rows, the rows and the columns.
     thick(360, 900, 10560, 900);
@@ -114,7 +111,7 @@ std::vector<std::unique_ptr<LineControl>> Form7::makeSketch() {
     return s;
 }
 
-std::vector<std::unique_ptr<Label>> Form7::makeSketchLabels() {
+ControlBlock<Label> Form7::makeSketchLabels() {
     struct Text {
         const char* caption;
         int x, y, w;
@@ -128,14 +125,13 @@ std::vector<std::unique_ptr<Label>> Form7::makeSketchLabels() {
         {"Ｄ", 7080, 6180, 240, 9.75},    {"Ｅ", 6300, 6180, 240, 9.75}, {"Ｆ", 5820, 6180, 240, 9.75},
         {"G", 6480, 6630, 180, 9.0},
     };
-    std::vector<std::unique_ptr<Label>> labels;
+    ControlBlock<Label> labels;
     int n = 0;
     for (const Text& t : texts) {
-        auto l = std::make_unique<Label>(*this, "SketchLabel" + std::to_string(++n), t.caption);
-        l->setBounds(t.x, t.y, t.w, t.size > 10 ? 300 : 240);
-        l->setFont({"ＭＳ ゴシック", t.size});
-        l->setTransparent(true);
-        labels.push_back(std::move(l));
+        Label& l = labels.add(*this, numberedName("SketchLabel", ++n), t.caption);
+        l.setBounds(t.x, t.y, t.w, t.size > 10 ? 300 : 240);
+        l.setFont({"ＭＳ ゴシック", t.size});
+        l.setTransparent(true);
     }
     return labels;
 }
@@ -311,10 +307,13 @@ void Form7::setToolbarButton(int index, bool enabled) {
 // Creation: this window is input window 3, and the seven bar lists get the 21 designations.
 void Form7::Form_Load() {
     app().vars().ActiveInputWindow = 3;
-    for (Location loc : kAllLocations) {
-        ComboBox& list = *row(loc).bar;
-        for (const BarEntry& e : barTable()) list.AddItem(std::string(e.ListText));
-    }
+    // The texts made once for every list of every window (Open loads this window afresh).
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> t;
+        for (const BarEntry& e : barTable()) t.emplace_back(e.ListText);
+        return t;
+    }();
+    for (Location loc : kAllLocations) row(loc).bar->AddItems(texts);
 }
 
 void Form7::Form_Activate() { app().vars().ActiveInputWindow = 3; }

@@ -21,6 +21,7 @@
 #include "calc/fault.h"
 #include "calc/members/section_input.h"
 #include "ui/control.h"
+#include "ui/control_block.h"
 #include "ui/form.h"
 
 namespace didu {
@@ -41,7 +42,7 @@ public:
 
     // --- the static sketch and the ruling of the table (line controls: an erase of the
     // window's drawing leaves them). Declared first so that every other control lies above.
-    std::vector<std::unique_ptr<LineControl>> sketch_ = makeSketch();
+    ControlBlock<LineControl> sketch_ = makeSketch();
 
     // --- top area
     Label Label72{*this, "Label72", "断 面 計 算"};  // dark green, 11.25 pt
@@ -174,7 +175,7 @@ public:
     CommandButton cmd2{*this, "cmd2", "<< 設計条件"};
 
     // --- the sketch's labels (H, H/2, H/3, ΔPA, PA, δ, β and the location letters)
-    std::vector<std::unique_ptr<Label>> sketchLabels_ = makeSketchLabels();
+    ControlBlock<Label> sketchLabels_ = makeSketchLabels();
 
     // While set (the opening of a project file), a bar chosen in a list runs the quiet
     // location calculation: no message box.
@@ -294,8 +295,8 @@ protected:
     void Form_Activate() override;
 
 private:
-    std::vector<std::unique_ptr<LineControl>> makeSketch();
-    std::vector<std::unique_ptr<Label>> makeSketchLabels();
+    ControlBlock<LineControl> makeSketch();
+    ControlBlock<Label> makeSketchLabels();
     void layout();
     void wireControls();
     void wireBoxes();

@@ -117,25 +117,34 @@ void withoutAction(Handler& handler, Set set) {
     handler = std::move(saved);
 }
 
+// The control as its class when it is of that kind, else nullptr. A kind belongs to one
+// class (the class's constructor names it): cheaper than a dynamic cast on every line.
+template <class T>
+T* as(Control& c, std::initializer_list<ControlKind> kinds) {
+    for (ControlKind k : kinds)
+        if (c.kind() == k) return static_cast<T*>(&c);
+    return nullptr;
+}
+
 // Applies one line to its control; false when the line does not convert or the control
 // refuses the value (the control then keeps its state).
 bool applyLine(Control& c, const LineEntry& entry, const std::string& line) {
     switch (entry.kind) {
         case LineKind::Text: {
-            auto* e = dynamic_cast<EditControl*>(&c);
+            auto* e = as<EditControl>(c, {ControlKind::TextBox, ControlKind::ComboBox});
             if (!e) return false;
             if (entry.action) e->setText(line);
             else withoutAction(e->onChange, [&] { e->setText(line); });
             return true;
         }
         case LineKind::Caption: {
-            auto* l = dynamic_cast<Label*>(&c);
+            auto* l = as<Label>(c, {ControlKind::Label});
             if (!l) return false;
             l->setCaption(line);
             return true;
         }
         case LineKind::Selection: {
-            auto* o = dynamic_cast<OptionButton*>(&c);
+            auto* o = as<OptionButton>(c, {ControlKind::OptionButton});
             const auto v = readTruth(line);
             if (!o || !v) return false;
             if (entry.action) o->setValue(*v);
@@ -149,7 +158,7 @@ bool applyLine(Control& c, const LineEntry& entry, const std::string& line) {
             return true;
         }
         case LineKind::Tick: {
-            auto* b = dynamic_cast<CheckBox*>(&c);
+            auto* b = as<CheckBox>(c, {ControlKind::CheckBox});
             const auto v = readTick(line);
             if (!b || !v) return false;
             if (entry.action) b->setValue(*v);
@@ -157,7 +166,7 @@ bool applyLine(Control& c, const LineEntry& entry, const std::string& line) {
             return true;
         }
         case LineKind::Entry: {
-            auto* l = dynamic_cast<ComboBox*>(&c);
+            auto* l = as<ComboBox>(c, {ControlKind::ComboBox});
             const auto v = readEntry(line);
             if (!l || !v || *v >= l->ListCount()) return false;
             if (entry.action) l->setListIndex(*v);
@@ -210,8 +219,10 @@ private:
 bool resultLine(int n) { return (n >= 46 && n <= 64) || (n >= 129 && n <= 135) || (n >= 150 && n <= 177); }
 
 void Opening::apply(int first, int last, bool skipRoute) {
-    for (const LineEntry& entry : lineTable()) {
-        if (entry.line < first || entry.line > last) continue;
+    // The table holds the lines in file order: line n is its entry n - 1.
+    const auto& table = lineTable();
+    for (int n = std::max(first, 1); n <= std::min(last, static_cast<int>(table.size())); ++n) {
+        const LineEntry& entry = table[static_cast<size_t>(n) - 1];
         if ((skipRoute && entry.line <= 2) || resultLine(entry.line)) continue;
         const std::string* text = line(entry.line);
         if (!text) return;

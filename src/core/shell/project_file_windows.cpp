@@ -1,5 +1,9 @@
 #include "shell/project_file_windows.h"
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include "app/app.h"
 #include "conditions/form25_seismic_method.h"
 #include "conditions/form3_design_conditions.h"
@@ -64,6 +68,18 @@ std::unique_ptr<Form> creationState(App& app, FileForm f) {
     return nullptr;
 }
 
-Control* lineControl(const Form& form, const LineEntry& entry) { return form.control(entry.control); }
+Control* lineControl(const Form& form, const LineEntry& entry) {
+    // Where each line's control stood in its window the last time it was looked up: a window
+    // made afresh (as Open makes them) has its controls in the same order, so that position
+    // is tried first and confirmed by the name, a window's control names being unique.
+    static std::array<std::size_t, kControlLines> lastPosition{};  // position + 1; 0: none yet
+    const std::vector<Control*>& controls = form.controls();
+    if (entry.line < 1 || entry.line > kControlLines) return form.control(entry.control);
+    std::size_t& last = lastPosition[static_cast<std::size_t>(entry.line) - 1];
+    if (last != 0 && last <= controls.size() && controls[last - 1]->name() == entry.control) return controls[last - 1];
+    Control* c = form.control(entry.control);
+    if (c) last = static_cast<std::size_t>(std::find(controls.begin(), controls.end(), c) - controls.begin()) + 1;
+    return c;
+}
 
 }  // namespace didu::projectfile

@@ -1,6 +1,7 @@
 #include "ui/control.h"
 
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
 
 #include "ui/desktop.h"
@@ -16,9 +17,18 @@ std::string withoutLineBreaks(std::string s) {
 }
 }  // namespace
 
+std::string numberedName(std::string_view prefix, int n) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    std::string name;
+    name.reserve(prefix.size() + static_cast<std::size_t>(end - digits));
+    name.append(prefix).append(digits, end);
+    return name;
+}
+
 // ------------------------------------------------------------------------------ Control
 Control::Control(Form& form, ControlKind kind, std::string name, Control* container)
-    : form_(form), kind_(kind), name_(std::move(name)), container_(container) {
+    : form_(form), formObservers_(form.observers_), kind_(kind), name_(std::move(name)), container_(container) {
     tabIndex_ = static_cast<int>(form_.controls().size());
     form_.addControl(this);
 }
@@ -95,7 +105,7 @@ void Control::userSecondClick() {
     raise(onDblClick);
 }
 
-void Control::notify(Prop p) {
+void Control::tellObservers(Prop p) {
     observers_.notify(&ControlObserver::controlChanged, *this, p);
     form_.notifyControl(*this, p);
 }
@@ -316,7 +326,13 @@ std::vector<OptionButton*> OptionButton::group() const {
 void OptionButton::setValue(bool v) {
     if (v == value_) return;
     if (v) {
-        for (OptionButton* o : group()) {
+        // The group's members in place, without a list of them (by position: an observer told
+        // of one may not keep the window's list as it was).
+        const std::vector<Control*>& all = form().controls();
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            Control* c = all[i];
+            if (c == this || c->kind() != ControlKind::OptionButton || c->container() != container()) continue;
+            auto* o = static_cast<OptionButton*>(c);
             if (o->value_) {
                 o->value_ = false;
                 o->notify(Prop::Value);

@@ -10,8 +10,10 @@
 // The user* methods are the entry points of user input, shared by the test's UserActions
 // and the Qt binder; each runs as one outermost event (see Desktop::EventScope).
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,10 @@ namespace didu {
 
 class Form;
 class Desktop;
+
+// A name and a number ("Sketch12"), for the controls a window makes in a loop: built in one
+// step, as windows are made afresh on every Open.
+std::string numberedName(std::string_view prefix, int n);
 
 class Control {
 public:
@@ -101,7 +107,11 @@ public:
     void removeObserver(ControlObserver* o) { observers_.remove(o); }
 
 protected:
-    void notify(Prop p);
+    // Tells the control's and the window's observers; two tests when nobody listens, as
+    // while a window is being made.
+    void notify(Prop p) {
+        if (!observers_.empty() || !formObservers_.empty()) tellObservers(p);
+    }
     // A property setter's body: stores the new value and tells the observers, only when it
     // differs from the old one.
     template <class T, class U>
@@ -126,7 +136,9 @@ protected:
 private:
     friend class Desktop;
     friend class Form;
+    void tellObservers(Prop p);
     Form& form_;
+    const ObserverList<FormObserver>& formObservers_;  // the window's
     ControlKind kind_;
     std::string name_;
     Control* container_;
@@ -258,6 +270,14 @@ public:
     const std::vector<std::string>& List() const { return list_; }
     int ListCount() const { return static_cast<int>(list_.size()); }
     void AddItem(std::string item);
+    // AddItem for each item in turn; the observers are told once.
+    template <class Items>
+    void AddItems(const Items& items) {
+        if (std::empty(items)) return;
+        list_.reserve(list_.size() + std::size(items));
+        for (const auto& item : items) list_.emplace_back(item);
+        notify(Prop::List);
+    }
     // Removes every entry, the choice and the text.
     void Clear();
     int ListIndex() const { return listIndex_; }

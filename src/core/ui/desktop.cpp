@@ -1,6 +1,7 @@
 #include "ui/desktop.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 namespace didu {
@@ -10,7 +11,10 @@ Desktop::Desktop() : headless_(std::make_unique<HeadlessServices>(*this)), servi
 Desktop::~Desktop() {
     // Free the windows newest first; nobody is told (observers may be gone already).
     unloaded_.clear();
-    while (!entries_.empty()) entries_.pop_back();
+    while (!entries_.empty()) {
+        forgetFound();
+        entries_.pop_back();
+    }
 }
 
 void Desktop::End() {
@@ -37,16 +41,28 @@ MsgAnswer Desktop::MsgBox(const std::string& prompt, MsgButtons buttons, MsgIcon
 void Desktop::Beep() { services_.beeper->beep(); }
 
 // ------------------------------------------------------------------------------ registry
-Form* Desktop::find(std::type_index type) const {
+Form* Desktop::search(std::type_index type) const {
     // The same name text is the same type: found without comparing names; a type whose
     // name text lies elsewhere (another module's copy) is then compared by name.
     const char* name = type.name();
+    Found& kept = found_[(reinterpret_cast<std::uintptr_t>(name) >> 4) % found_.size()];
+    Form* form = nullptr;
     for (const auto& e : entries_)
-        if (e.type.name() == name) return e.form.get();
-    for (const auto& e : entries_)
-        if (e.type == type) return e.form.get();
-    return nullptr;
+        if (e.type.name() == name) {
+            form = e.form.get();
+            break;
+        }
+    if (!form)
+        for (const auto& e : entries_)
+            if (e.type == type) {
+                form = e.form.get();
+                break;
+            }
+    kept = {name, form};
+    return form;
 }
+
+void Desktop::forgetFound() { found_.fill({}); }
 
 bool Desktop::isLoaded(const Form& form) const {
     for (const auto& e : entries_)
@@ -62,6 +78,7 @@ std::vector<Form*> Desktop::forms() const {
 
 Form& Desktop::create(std::type_index type, const std::function<std::unique_ptr<Form>()>& make) {
     entries_.push_back(Entry{type, make()});
+    forgetFound();
     Form& f = *entries_.back().form;
     if (f.kind() == FormKind::MainWindow && !mainForm_) mainForm_ = &f;
     observers_.notify(&DesktopObserver::formCreated, f);
@@ -90,6 +107,7 @@ bool Desktop::unload(Form& f, UnloadMode mode) {
     auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.form.get() == &f; });
     unloaded_.push_back(std::move(it->form));
     entries_.erase(it);
+    forgetFound();
     if (mainForm_ == &f) mainForm_ = nullptr;
     observers_.notify(&DesktopObserver::formUnloaded, f);
     if (activeChild_ == &f) {
@@ -216,12 +234,13 @@ void Desktop::focusFirstOf(Form& f) {
     Control* target = nullptr;
     Control* last = f.activeControl_;
     if (last && last->canFocus() && last->isShown() && last->isUsable()) target = last;
+    // Else the first stop in tab order: the lowest TabIndex, the first made among equal ones
+    // (tabOrder() without building and sorting its list).
     if (!target)
-        for (Control* c : f.tabOrder())
-            if (c->TabStop() && c->isShown() && c->isUsable()) {
+        for (Control* c : f.controls_)
+            if ((!target || c->TabIndex() < target->TabIndex()) && c->canFocus() && c->TabStop() && c->isShown() &&
+                c->isUsable())
                 target = c;
-                break;
-            }
     if (target) moveFocus(target);
 }
 

@@ -18,6 +18,8 @@
 // (its Activate runs), or none. Activate runs only on a real change of the active child;
 // modal dialogs and message boxes never change it. A child with its own menu bar replaces
 // the main window's while it is active.
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <typeinfo>
@@ -87,7 +89,14 @@ public:
     // Loaded windows in creation order.
     std::vector<Form*> forms() const;
     // The loaded window registered under type, or nullptr.
-    Form* find(std::type_index type) const;
+    // The window of a type, nullptr when none is loaded. The answer is kept by the type's name
+    // text until a window comes or goes: the calculations ask for the same few windows many
+    // times over.
+    Form* find(std::type_index type) const {
+        const char* name = type.name();
+        const Found& kept = found_[(reinterpret_cast<std::uintptr_t>(name) >> 4) % found_.size()];
+        return kept.name == name ? kept.form : search(type);
+    }
     // Registers the window that make builds under type, runs its Load and shows a child
     // window; the typed form() of the desktop and of the program object come here.
     Form& create(std::type_index type, const std::function<std::unique_ptr<Form>()>& make);
@@ -140,11 +149,20 @@ private:
     void moveFocus(Control* c);
     void checkMenuBar();
     void freeUnloaded();
+    // Empties the answers find() keeps; called whenever a window enters or leaves entries_.
+    void forgetFound();
+    Form* search(std::type_index type) const;
 
     std::unique_ptr<HeadlessServices> headless_;
     Services services_;
     ObserverList<DesktopObserver> observers_;
     std::vector<Entry> entries_;
+    // find()'s last answers, by the type's name text (nullptr: no window of that type).
+    struct Found {
+        const char* name = nullptr;
+        Form* form = nullptr;
+    };
+    mutable std::array<Found, 8> found_{};
     std::vector<std::unique_ptr<Form>> unloaded_;
     std::vector<Form*> activation_;
     std::vector<Form*> modal_;

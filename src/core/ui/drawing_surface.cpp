@@ -1,6 +1,7 @@
 #include "ui/drawing_surface.h"
 
 #include <cmath>
+#include <utility>
 
 namespace didu {
 
@@ -16,7 +17,7 @@ void DrawingSurface::Line(int x1, int y1, int x2, int y2, Color color) {
     op.color = color;
     op.style = DrawStyle;
     op.width = DrawWidth;
-    ops_.push_back(op);
+    ops_.push_back(std::move(op));
     CurrentX = x2;
     CurrentY = y2;
     added();
@@ -31,7 +32,7 @@ void DrawingSurface::Print(const std::string& text) {
         op.text = text;
         op.color = ForeColor;
         op.font = Font;
-        ops_.push_back(op);
+        ops_.push_back(std::move(op));
     }
     CurrentX = 0;
     CurrentY += static_cast<int>(std::lround(Font.size * 20.0));

@@ -77,20 +77,32 @@ bool Form::SetFocus() {
 }
 
 Control* Form::control(std::string_view name) const {
-    using Entry = std::pair<std::size_t, Control*>;
     const std::hash<std::string_view> hash;
     if (!indexed_) {
-        byName_.clear();
-        byName_.reserve(controls_.size());
-        for (Control* c : controls_) byName_.emplace_back(hash(c->name()), c);
-        std::stable_sort(byName_.begin(), byName_.end(), [](const Entry& a, const Entry& b) { return a.first < b.first; });
+        // Open addressing in at least twice as many slots as controls, made without sorting.
+        std::size_t size = 16;
+        while (size < 2 * controls_.size()) size *= 2;
+        byName_.assign(size, {0, nullptr});
+        for (Control* c : controls_) {
+            const std::size_t h = hash(c->name());
+            for (std::size_t i = h & (size - 1);; i = (i + 1) & (size - 1)) {
+                auto& [slotHash, slotControl] = byName_[i];
+                if (!slotControl) {
+                    slotHash = h;
+                    slotControl = c;
+                    break;
+                }
+                if (slotHash == h && slotControl->name() == c->name()) break;  // the first made keeps its name
+            }
+        }
         indexed_ = true;
     }
-    const std::size_t h = hash(name);
-    auto it = std::lower_bound(byName_.begin(), byName_.end(), h, [](const Entry& e, std::size_t v) { return e.first < v; });
-    for (; it != byName_.end() && it->first == h; ++it)
-        if (it->second->name() == name) return it->second;
-    return nullptr;
+    const std::size_t h = hash(name), mask = byName_.size() - 1;
+    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+        const auto& [slotHash, slotControl] = byName_[i];
+        if (!slotControl) return nullptr;
+        if (slotHash == h && slotControl->name() == name) return slotControl;
+    }
 }
 
 std::vector<Control*> Form::tabOrder() const {
@@ -116,16 +128,18 @@ void Form::userActivate() {
     desktop_.activate(*this, true);
 }
 
-void Form::addControl(Control* c) {
-    controls_.push_back(c);
-    indexed_ = false;
-}
-
 void Form::removeControl(Control* c) {
-    // A window's controls are destroyed in the reverse order of their creation: looking from
-    // the back finds each at once.
-    const auto it = std::find(controls_.rbegin(), controls_.rend(), c);
-    if (it != controls_.rend()) controls_.erase(std::next(it).base());
+    // A window's member controls are destroyed in the reverse order of their creation, so
+    // each is the last; controls held in a list of pointers, made in a loop, go from the
+    // front of that list, so each is then often the first.
+    if (!controls_.empty() && controls_.back() == c) {
+        controls_.pop_back();
+    } else if (!controls_.empty() && controls_.front() == c) {
+        controls_.erase(controls_.begin());
+    } else {
+        const auto it = std::find(controls_.rbegin(), controls_.rend(), c);
+        if (it != controls_.rend()) controls_.erase(std::next(it).base());
+    }
     indexed_ = false;
     if (activeControl_ == c) activeControl_ = nullptr;
 }

@@ -83,7 +83,8 @@ public:
     // The control that has, or last had, the focus in this window.
     Control* ActiveControl() const { return activeControl_; }
 
-    // The controls in creation order, and by name.
+    // The controls in creation order, and by name (the first made of that name; nullptr when
+    // there is none).
     const std::vector<Control*>& controls() const { return controls_; }
     Control* control(std::string_view name) const;
     // Controls that take the focus, by TabIndex.
@@ -124,7 +125,10 @@ private:
     friend class Control;
     friend class MenuItem;
     class SurfaceForward;
-    void addControl(Control* c);
+    void addControl(Control* c) {  // inline: every control of every window made calls it
+        controls_.push_back(c);
+        indexed_ = false;
+    }
     void removeControl(Control* c);
     void addMenuItem(MenuItem* m);
     void removeMenuItem(MenuItem* m);
@@ -144,9 +148,8 @@ private:
     bool visible_ = false;
     Control* activeControl_ = nullptr;
     std::vector<Control*> controls_;
-    // The controls by the hash of their name (creation order among equal hashes), made at
-    // the first search by name after a control came or went: a project file names every
-    // control it reads or writes.
+    // The controls by the hash of their name, in open addressing (an empty slot holds no
+    // control), made at the first search by name after a control came or went.
     mutable std::vector<std::pair<std::size_t, Control*>> byName_;
     mutable bool indexed_ = false;
     std::vector<MenuItem*> menuBar_;

@@ -18,6 +18,7 @@ public:
         if (std::find(list_.begin(), list_.end(), o) == list_.end()) list_.push_back(o);
     }
     void remove(Observer* o) { list_.erase(std::remove(list_.begin(), list_.end(), o), list_.end()); }
+    bool empty() const { return list_.empty(); }
 
     // Calls method(args...) on every observer registered now.
     template <class... Params, class... Args>

@@ -35,8 +35,10 @@ public:
 
 private:
     static const std::shared_ptr<const std::string>& standard() {
-        static const std::shared_ptr<const std::string> text = std::make_shared<const std::string>("ＭＳ ゴシック");
-        return text;
+        // Without an owner: the copies every control makes of it count no references.
+        static const std::string text = "ＭＳ ゴシック";
+        static const std::shared_ptr<const std::string> shared(std::shared_ptr<const std::string>(), &text);
+        return shared;
     }
     std::shared_ptr<const std::string> text_;
 };

@@ -31,26 +31,25 @@ void dimensionBox(TextBox& box, Label& unit, int left, int top, Color colour = k
     unit.setBackColor(unitColour);
 }
 
-std::unique_ptr<LineControl> line(Form& f, int n, int x1, int y1, int x2, int y2, int width = 1,
-                                  LineStyle style = LineStyle::Solid, Color colour = kBlack) {
-    auto l = std::make_unique<LineControl>(f, "Sketch" + std::to_string(n), x1, y1, x2, y2);
-    l->setBorderWidth(width);
-    l->setBorderStyle(style);
-    l->setBorderColor(colour);
-    return l;
+void line(ControlBlock<LineControl>& s, Form& f, int n, int x1, int y1, int x2, int y2, int width = 1,
+          LineStyle style = LineStyle::Solid, Color colour = kBlack) {
+    LineControl& l = s.add(f, numberedName("Sketch", n), x1, y1, x2, y2);
+    l.setBorderWidth(width);
+    l.setBorderStyle(style);
+    l.setBorderColor(colour);
 }
 
 }  // namespace
 
 // The fixed sketch of the cross-section with its dimension lines and the frame of the result
 // panel; nothing in it depends on the input.
-std::vector<std::unique_ptr<LineControl>> Form4::makeSketch() {
-    std::vector<std::unique_ptr<LineControl>> s;
+ControlBlock<LineControl> Form4::makeSketch() {
+    ControlBlock<LineControl> s;
     int n = 0;
-    auto thick = [&](int x1, int y1, int x2, int y2) { s.push_back(line(*this, ++n, x1, y1, x2, y2, 2)); };
-    auto thin = [&](int x1, int y1, int x2, int y2) { s.push_back(line(*this, ++n, x1, y1, x2, y2)); };
+    auto thick = [&](int x1, int y1, int x2, int y2) { line(s, *this, ++n, x1, y1, x2, y2, 2); };
+    auto thin = [&](int x1, int y1, int x2, int y2) { line(s, *this, ++n, x1, y1, x2, y2); };
     auto dashDotDot = [&](int x1, int y1, int x2, int y2) {
-        s.push_back(line(*this, ++n, x1, y1, x2, y2, 1, LineStyle::DashDotDot));
+        line(s, *this, ++n, x1, y1, x2, y2, 1, LineStyle::DashDotDot);
     };
     // The wall outline and the front ground.
     thick(3840, 2400, 4200, 2400);  // stem top
@@ -125,19 +124,16 @@ std::vector<std::unique_ptr<LineControl>> Form4::makeSketch() {
     thick(10920, 540, 7860, 540);
     thin(7860, 960, 10920, 960);
     thin(7860, 4260, 10920, 4260);
-    s.push_back(line(*this, ++n, 7860, 2040, 10920, 2040, 1, LineStyle::Solid, kTeal));
-    s.push_back(line(*this, ++n, 7860, 3000, 10920, 3000, 1, LineStyle::Solid, kTeal));
+    line(s, *this, ++n, 7860, 2040, 10920, 2040, 1, LineStyle::Solid, kTeal);
+    line(s, *this, ++n, 7860, 3000, 10920, 3000, 1, LineStyle::Solid, kTeal);
     thin(0, 540, 7860, 540);
     thin(7860, 6360, 7860, 6960);
     return s;
 }
 
-std::array<std::unique_ptr<LineControl>, 16> Form4::makeBand() {
-    std::array<std::unique_ptr<LineControl>, 16> b;
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        b[i] = std::make_unique<LineControl>(*this, "Band" + std::to_string(i + 1), 0, 0, 0, 0);
-        b[i]->setVisible(false);
-    }
+ControlBlock<LineControl> Form4::makeBand() {
+    ControlBlock<LineControl> b;
+    for (int i = 1; i <= 16; ++i) b.add(*this, numberedName("Band", i), 0, 0, 0, 0).setVisible(false);
     b[0]->setBorderWidth(2);
     return b;
 }

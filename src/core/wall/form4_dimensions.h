@@ -18,6 +18,7 @@
 #include "calc/wall/danmem1_wall_calculation.h"
 #include "calc/wall/stability_judgements.h"
 #include "ui/control.h"
+#include "ui/control_block.h"
 #include "app/window.h"
 #include "ui/form.h"
 
@@ -36,10 +37,10 @@ public:
 
     // --- the static sketch (line controls: an erase of the window's drawing leaves them)
     // Declared first so that every other control lies above them.
-    std::vector<std::unique_ptr<LineControl>> sketch_ = makeSketch();
+    ControlBlock<LineControl> sketch_ = makeSketch();
     // The back-fill surface band, set from Beta each time the window is activated: the
     // surface line, the band's upper edge, its left end and thirteen hatch lines.
-    std::array<std::unique_ptr<LineControl>, 16> band_ = makeBand();
+    ControlBlock<LineControl> band_ = makeBand();
 
     // --- heading
     Label Label1{*this, "Label1", "§"};  // green
@@ -222,8 +223,8 @@ protected:
     void Form_Activate() override;
 
 private:
-    std::vector<std::unique_ptr<LineControl>> makeSketch();
-    std::array<std::unique_ptr<LineControl>, 16> makeBand();
+    ControlBlock<LineControl> makeSketch();
+    ControlBlock<LineControl> makeBand();
     void layout();
     void wireBoxes();
     // The calls Hihyouji_1, Hihyouji_2, Form7.Hihyouji_3 in this order.

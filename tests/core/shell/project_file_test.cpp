@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -685,16 +686,24 @@ TEST_F(ProjectFileTest, MenusAndToolbarAfterOpening) {
 }
 
 
-// Every line's control exists in its window with the kind the table gives it.
+// Every line's control exists in its window with the kind the table gives it, found by its
+// name also in a window whose controls stand elsewhere; the table holds the lines in file
+// order (line n at position n - 1, as Open reads it); a window's control names are unique.
 TEST_F(ProjectFileTest, EveryLineHasItsControl) {
+    using projectfile::FileForm;
     using projectfile::LineKind;
+    int n = 0;
     for (const projectfile::LineEntry& entry : projectfile::lineTable()) {
         SCOPED_TRACE("line " + std::to_string(entry.line));
+        EXPECT_EQ(entry.line, ++n);
         std::unique_ptr<Form> form = projectfile::creationState(app, entry.form);
         ASSERT_TRUE(form);
         EXPECT_EQ(form->name(), projectfile::formName(entry.form));
         const Control* c = projectfile::lineControl(*form, entry);
         ASSERT_NE(c, nullptr) << entry.control;
+        EXPECT_EQ(c, form->control(entry.control));
+        std::unique_ptr<Form> other = projectfile::creationState(app, entry.form == FileForm::Form3 ? FileForm::Form4 : FileForm::Form3);
+        EXPECT_EQ(projectfile::lineControl(*other, entry), other->control(entry.control));
         switch (entry.kind) {
             case LineKind::Text: EXPECT_NE(dynamic_cast<const EditControl*>(c), nullptr); break;
             case LineKind::Caption: EXPECT_NE(dynamic_cast<const Label*>(c), nullptr); break;
@@ -703,6 +712,12 @@ TEST_F(ProjectFileTest, EveryLineHasItsControl) {
             case LineKind::Tick: EXPECT_NE(dynamic_cast<const CheckBox*>(c), nullptr); break;
             case LineKind::Entry: EXPECT_NE(dynamic_cast<const ComboBox*>(c), nullptr); break;
         }
+    }
+    for (FileForm f : {FileForm::Form3, FileForm::Form4, FileForm::Form19, FileForm::Form25, FileForm::Form14,
+                       FileForm::Form21, FileForm::Form22, FileForm::Form7}) {
+        std::unique_ptr<Form> form = projectfile::creationState(app, f);
+        std::set<std::string> names;
+        for (const Control* c : form->controls()) EXPECT_TRUE(names.insert(c->name()).second) << form->name() << "." << c->name();
     }
 }
 

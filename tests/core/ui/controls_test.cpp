@@ -2,11 +2,14 @@
 // actions: option groups, check boxes and lists set from code, keys and their swallowing,
 // edits without a key, Change from code, selections, focus events and SetFocus on a hidden
 // target.
+#include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "gallery_forms.h"
+#include "ui/control_block.h"
 #include "ui_fixture.h"
 
 namespace didu::testing {
@@ -144,6 +147,29 @@ TEST_F(ControlsTest, ListRunsClickWhenTheIndexChangesFromCodeAndOnEveryPick) {
         EXPECT_EQ(std::count(l.begin(), l.end(), "List1.Click"), steps[i].click ? 1 : 0) << "step " << i;
     }
     EXPECT_EQ(list.ListCount(), 0);
+}
+
+// Items added together follow the list's own in order, choose nothing and run nothing; the
+// observers hear of it once, and of no items not at all.
+TEST_F(ControlsTest, ItemsAddedTogetherFollowInOrderAndAreToldOnce) {
+    struct Counter : ControlObserver {
+        int lists = 0;
+        void controlChanged(Control&, Prop p) override { lists += p == Prop::List; }
+    } counter;
+    auto& list = g().List1;
+    const int before = list.ListCount();
+    list.addObserver(&counter);
+    fromCodeLogged([&] {
+        list.AddItems(std::vector<std::string>{});
+        list.AddItems(std::array<const char*, 2>{"改良地盤", "x"});
+    });
+    list.removeObserver(&counter);
+    ASSERT_EQ(list.ListCount(), before + 2);
+    EXPECT_EQ(list.List()[static_cast<std::size_t>(before)], "改良地盤");
+    EXPECT_EQ(list.List().back(), "x");
+    EXPECT_EQ(list.ListIndex(), -1);
+    EXPECT_EQ(counter.lists, 1);
+    EXPECT_EQ(std::count(g().log.lines.begin(), g().log.lines.end(), "List1.Click"), 0);
 }
 
 TEST_F(ControlsTest, AClickIntoAListOnlyTakesTheFocus) {
@@ -505,6 +531,76 @@ TEST_F(ControlsTest, ObserversHearEveryRealPropertyChange) {
                                          "form/Label1:" + std::to_string(int(Prop::Caption))};
     // The code button's own focus change is not a property change of these controls.
     EXPECT_EQ(rec.heard, expected);
+}
+
+// A window finds its own controls by name however its controls came and went, also beside
+// other windows of its class whose controls differ (the same number of them, other names).
+TEST_F(ControlsTest, EveryWindowFindsItsOwnControlsByName) {
+    struct Named : Form {
+        explicit Named(Desktop& d) : Form(d, FormKind::Dialog, "Named") {}
+        Label a{*this, "a"};
+        TextBox b{*this, "b"};
+        std::vector<std::unique_ptr<Label>> more;
+        Label& add(const char* name) { return *more.emplace_back(std::make_unique<Label>(*this, name)); }
+    };
+    auto first = std::make_unique<Named>(desktop);
+    auto second = std::make_unique<Named>(desktop);
+    EXPECT_EQ(first->control("a"), &first->a);
+    EXPECT_EQ(first->control("b"), &first->b);
+    EXPECT_EQ(second->control("b"), &second->b);
+    EXPECT_EQ(second->control("c"), nullptr);
+    Label& c = second->add("c");
+    Label& x = first->add("x");
+    EXPECT_EQ(second->control("c"), &c);
+    EXPECT_EQ(first->control("c"), nullptr);
+    EXPECT_EQ(first->control("x"), &x);
+    Named third(desktop);
+    Label& thirdC = third.add("c");  // as many controls as the first, one other name
+    EXPECT_EQ(third.control("c"), &thirdC);
+    EXPECT_EQ(third.control("x"), nullptr);
+    EXPECT_EQ(third.control("a"), &third.a);
+    second->add("a");  // two of one name: the first made is found
+    EXPECT_EQ(second->control("a"), &second->a);
+    second->more.clear();
+    EXPECT_EQ(second->control("c"), nullptr);
+    EXPECT_EQ(second->control("a"), &second->a);
+    first.reset();
+    Named fourth(desktop);
+    EXPECT_EQ(fourth.control("a"), &fourth.a);
+    EXPECT_EQ(fourth.control("x"), nullptr);
+}
+
+// A window's controls made in a loop stand in creation order where they were made, beyond one
+// block of memory too, and go newest first, leaving the window's other controls.
+TEST_F(ControlsTest, ControlsMadeInALoopStayPutAndGoNewestFirst) {
+    static std::vector<std::string> gone;
+    struct Noted : Label {
+        using Label::Label;
+        ~Noted() override { gone.push_back(name()); }
+    };
+    struct Window : Form {
+        explicit Window(Desktop& d) : Form(d, FormKind::Dialog, "Window") {}
+        Label first{*this, "first"};
+    } w(desktop);
+    gone.clear();
+    {
+        ControlBlock<Noted> block;
+        std::vector<const Noted*> made;
+        for (int i = 1; i <= 70; ++i) made.push_back(&block.add(w, numberedName("L", i)));
+        ASSERT_EQ(block.size(), 70u);
+        ASSERT_EQ(w.controls().size(), 71u);
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            EXPECT_EQ(block[i], made[i]);
+            EXPECT_EQ(w.controls()[i + 1], made[i]);
+            EXPECT_EQ(made[i]->name(), "L" + std::to_string(i + 1));
+        }
+        EXPECT_EQ(w.control("L70"), made.back());
+    }
+    ASSERT_EQ(gone.size(), 70u);
+    EXPECT_EQ(gone.front(), "L70");
+    EXPECT_EQ(gone.back(), "L1");
+    EXPECT_EQ(w.controls(), std::vector<Control*>{&w.first});
+    EXPECT_EQ(w.control("L1"), nullptr);
 }
 
 }  // namespace
