@@ -25,6 +25,7 @@
 #include "wall/form19_shear_key.h"
 #include "wall/form21_check_method_seismic.h"
 #include "wall/form4_dimensions.h"
+#include "calc/members/location_fields.h"
 #include "calc/wall/wall_fault_message.h"
 
 namespace didu::projectfile {
@@ -268,6 +269,11 @@ std::vector<std::string> Opening::run() {
         d.unload<Form4>();
         d.unload<Form7>();
         v.H0 = 0.0;
+        // A bar designation is the bar chosen in this design: the file's bar lists choose
+        // them again, each list's action computing its row. A row the file leaves without a
+        // bar keeps none of the design opened before (the drawing takes the heel's and the
+        // toe's distribution bars by whether D and F have one).
+        for (Location loc : kAllLocations) v.*fieldsOf(loc).Tekkin_Name = "";
 
         // Form3, with the building-standard route chosen first: its action fills the soil
         // lists, whose texts the file then gives.

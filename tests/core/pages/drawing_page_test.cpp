@@ -115,6 +115,18 @@ TEST_F(DrawingPageTest, ToeMainFaceAtEquality) {
     }
 }
 
+// A design draws the same whatever was opened before it: the heel of 0.8 m has no row D, so
+// its bottom bars follow C's list, also after a design whose D row had a bar.
+TEST_F(DrawingPageTest, OpenedAfterAnotherDesignDrawsAsOpenedFirst) {
+    open("normal_heel_0_8_no_toe");
+    const std::vector<std::string> first = drawing(0);
+    open("normal_haunch_key");
+    ASSERT_FALSE(app.vars().Tekkin_Name_D.empty());
+    open("normal_heel_0_8_no_toe");
+    EXPECT_EQ(drawing(0), first);
+    EXPECT_NE(joined(first).find("\"D16-300@\" \"(\" \"60\" \")\""), std::string::npos);
+}
+
 // Drawing twice gives the same page: the frame reads the spacings again and nothing else
 // changes; the grey シングル配筋 draws the frame alone.
 TEST_F(DrawingPageTest, TwiceTheSameAndGreyDrawsTheFrame) {
