@@ -336,10 +336,21 @@ std::optional<Fault> HAIKIN_G(PrintCursor& out, const PageInput& in) {
     DesignVariables& v = in.v;
     blank(out, 5);
     out.Print({locationBlock(Location::G).heading});
-    const std::string P = Format(v.P, "0.000"), H0 = Format(v.H0, "0.000");
-    out.Print({"                  P=", P, "kN/m"});
-    out.Print({"                  M=P･H0^2/2=(", P, "×", H0, "^2/2)×10^5=", Format(v.M_G, "0"), "Ncm/m"});
-    out.Print({"                  S=P･H0=(", P, "×", H0, ")×10^3=", Format(v.S_G, "0"), "N/m"});
+    // The force M and S were formed from: on the road-earthwork route the key's shear
+    // resistance Hk (kN/m), otherwise its passive pressure P (kN/m2). Both are printed as the
+    // stability page prints them, so the terms of M and S work out to the values beside them.
+    const std::string H0 = Format(v.H0, "0.000"), M = Format(v.M_G, "0"), S = Format(v.S_G, "0");
+    if (in.options.route == Route::Road) {
+        const std::string Hk = Format(v.Hk, "0.000");
+        out.Print({"                 Hk=", Hk, "kN/m"});
+        out.Print({"                  M=Hk･H0^2/2=(", Hk, "×", H0, "^2/2)×10^5=", M, "Ncm/m"});
+        out.Print({"                  S=Hk･H0=(", Hk, "×", H0, ")×10^3=", S, "N/m"});
+    } else {
+        const std::string P = Format(v.P, "0.000");
+        out.Print({"                  P=", P, "kN/m2"});
+        out.Print({"                  M=P･H0^2/2=(", P, "×", H0, "^2/2)×10^5=", M, "Ncm/m"});
+        out.Print({"                  S=P･H0=(", P, "×", H0, ")×10^3=", S, "N/m"});
+    }
     out.Print();
     return sectionCheckBlock(out, in, Location::G);
 }

@@ -5,7 +5,8 @@
 //   A, B  the stem page (たて壁 中央部, 固定部), one page, B directly after A
 //   C, D  the heel page (かかと版); C first forms its moment afresh and applies the heel cap
 //   E, F  the toe page (つま先版)
-//   G     the shear-key page (突起部)
+//   G     the shear-key page (突起部): M and S of the force the member design formed them
+//         from, Hk on the road-earthwork route, P otherwise
 // C, E and G (and A) start a page; B, D and F follow on the same page. The page table calls
 // D and F only for a heel or toe of at least 1 m.
 #include <optional>

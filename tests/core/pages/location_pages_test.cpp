@@ -6,6 +6,8 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "record_page.h"
 #include "report/output/page_input.h"
 #include "shell/mdiform1_main_window.h"
+#include "wall/shear_key_dialog.h"
 
 namespace didu::testing {
 namespace {
@@ -96,21 +99,127 @@ TEST_F(LocationPagesTest, GoldensOfTheProjectFiles) {
     }
 }
 
-// The key page: P, M and S with P 120 and H0 0.5, no blank line between the heading and P.
+// The key page: the force M and S were formed from, then M and S with its value substituted;
+// no blank line between the heading and the force. P (a pressure, kN/m2) on the
+// building-standard route, the shear resistance Hk (kN/m) on the road-earthwork route.
 TEST_F(LocationPagesTest, KeyPageLines) {
+    struct Case {
+        Route route;
+        const char* force;
+        const char* M;
+        const char* S;
+    };
+    const Case cases[] = {
+        {Route::Building, "                  P=120.000kN/m2",
+         "                  M=P･H0^2/2=(120.000×0.500^2/2)×10^5=1500000Ncm/m",
+         "                  S=P･H0=(120.000×0.500)×10^3=60000N/m"},
+        {Route::Road, "                 Hk=50.000kN/m", "                  M=Hk･H0^2/2=(50.000×0.500^2/2)×10^5=625000Ncm/m",
+         "                  S=Hk･H0=(50.000×0.500)×10^3=25000N/m"},
+    };
     openFixture("normal_key");
-    pages::PageInput in = input();
-    in.v.P = 120.0;
-    in.v.H0 = 0.5;
-    in.v.M_G = 1500000.0;
-    in.v.S_G = 60000.0;
-    const std::vector<std::string> lines = printedLines(recordPage(pages::HAIKIN_G, in));
-    ASSERT_GE(lines.size(), 10u);
-    EXPECT_EQ(lines[5], "              ７）突起部");
-    EXPECT_EQ(lines[6], "                  P=120.000kN/m");
-    EXPECT_EQ(lines[7], "                  M=P･H0^2/2=(120.000×0.500^2/2)×10^5=1500000Ncm/m");
-    EXPECT_EQ(lines[8], "                  S=P･H0=(120.000×0.500)×10^3=60000N/m");
-    EXPECT_EQ(lines[9], "");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.force);
+        pages::PageInput in = input();
+        in.options.route = c.route;
+        in.v.P = 120.0;
+        in.v.Hk = 50.0;
+        in.v.H0 = 0.5;
+        in.v.M_G = c.route == Route::Road ? 625000.0 : 1500000.0;
+        in.v.S_G = c.route == Route::Road ? 25000.0 : 60000.0;
+        const std::vector<std::string> lines = printedLines(recordPage(pages::HAIKIN_G, in));
+        ASSERT_GE(lines.size(), 10u);
+        EXPECT_EQ(lines[5], "              ７）突起部");
+        EXPECT_EQ(lines[6], c.force);
+        EXPECT_EQ(lines[7], c.M);
+        EXPECT_EQ(lines[8], c.S);
+        EXPECT_EQ(lines[9], "");
+    }
+}
+
+// The terms of the key page's M or S line, "M=…=(f×h^2/2)×10^5=m" or "S=…=(f×h)×10^3=s",
+// as the line prints them.
+struct KeyTerms {
+    std::string force;      // the symbol the line names
+    std::string valueText;  // its value as printed
+    double value = 0, H0 = 0, result = 0;
+};
+std::optional<KeyTerms> keyTerms(const std::string& line, const std::regex& form) {
+    std::smatch m;
+    if (!std::regex_match(line, m, form)) return std::nullopt;
+    return KeyTerms{m[1], m[2], std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
+}
+
+// Each printed M and S line of the key page works out: its terms, multiplied as the line
+// writes them, give the value printed beside them, within what the three decimals of the
+// printed force allow (the result itself is rounded to a whole unit).
+void expectKeyLinesWorkOut(const std::vector<std::string>& lines, const std::string& force) {
+    static const std::regex M("                  M=(\\w+)･H0\\^2/2=\\(([0-9.]+)×([0-9.]+)\\^2/2\\)×10\\^5=([0-9]+)Ncm/m");
+    static const std::regex S("                  S=(\\w+)･H0=\\(([0-9.]+)×([0-9.]+)\\)×10\\^3=([0-9]+)N/m");
+    ASSERT_GE(lines.size(), 9u);
+    const std::optional<KeyTerms> m = keyTerms(lines[7], M), s = keyTerms(lines[8], S);
+    ASSERT_TRUE(m && s) << lines[7] << "\n" << lines[8];
+    EXPECT_EQ(m->force, force);
+    EXPECT_EQ(s->force, force);
+    // The force line names the same force with the value the formulas substitute.
+    EXPECT_NE(lines[6].find(force + "=" + m->valueText + "kN/m"), std::string::npos) << lines[6];
+    EXPECT_EQ(s->valueText, m->valueText);
+    const double h2 = m->H0 * m->H0 / 2.0;
+    EXPECT_NEAR(m->value * h2 * 1e5, m->result, 0.5 + 0.0005 * h2 * 1e5) << lines[7];
+    EXPECT_NEAR(s->value * s->H0 * 1e3, s->result, 0.5 + 0.0005 * s->H0 * 1e3) << lines[8];
+}
+
+// The key page's M and S lines work out on each route, for a design with a key as the user
+// makes it: on the building-standard route as its file opens; on the road-earthwork route
+// the same file put on that route (the window's hidden choice) and taken through the windows
+// again: the soils, "寸法の入力 >", "安定性の検討", "断面計算 >", a bar and the computed
+// spacing in every row, "応力度計算".
+TEST_F(LocationPagesTest, KeyLinesWorkOutOnEachRoute) {
+    openFixture("normal_key");
+    std::vector<std::string> lines = printedLines(recordPage(pages::HAIKIN_G, input()));
+    expectKeyLinesWorkOut(lines, "P");
+    EXPECT_EQ(lines[6], "                  P=" + Format(app.vars().P, "0.000") + "kN/m2");
+
+    Form3& f = app.Form3();
+    ui.activate(f);
+    {
+        // Set while the window is active: its activation chooses the building-standard route.
+        Desktop::EventScope scope(app.desktop());
+        f.opt_D.setValue(true);
+    }
+    ui.pick(f.cbo1, 2);  // 砂質土
+    ui.pick(f.cbo2, 2);
+    ui.click(f.cmd3);
+    ASSERT_TRUE(f4().Visible());
+    // "突起の計算": the key of the file, 0.4 high and 0.4 wide, 1.1 from the toe end.
+    script().expectModal("Form26", [this](Form& d) {
+        auto& k = static_cast<ShearKeyDialog&>(d);
+        ui.type(k.txt1, "0.4\r0.4\r1.1\r");
+        ui.click(k.cmd1);
+    });
+    ui.click(f4().cmd5);
+    ui.click(f4().cmd3);
+    ASSERT_NE(app.vars().F_Katsudou, 0.0f);
+    ui.click(f4().cmd1);
+    Form7& s = app.Form7();
+    ASSERT_TRUE(s.Visible());
+    for (Location loc : kAllLocations) {
+        if (!s.rowShown(loc)) continue;
+        const Form7::Row r = s.row(loc);
+        ui.pick(*r.bar, 6);
+        ui.click(*r.design);
+        ui.keys(r.computed->Caption());
+    }
+    ui.click(s.cmd1);
+    ASSERT_EQ(app.vars().ResultsValid, 1);
+    ASSERT_EQ(f.route(), Route::Road);
+    ASSERT_NE(app.vars().Hk, double(app.vars().P));
+
+    const pages::PageInput in = input();
+    ASSERT_EQ(in.options.route, Route::Road);
+    lines = printedLines(recordPage(pages::HAIKIN_G, in));
+    expectKeyLinesWorkOut(lines, "Hk");
+    EXPECT_EQ(lines[6], "                 Hk=" + Format(app.vars().Hk, "0.000") + "kN/m");
+    EXPECT_TRUE(matchesGolden("report/section_key_road_route_key.txt", printed(ReportPage::HaikinG)));
 }
 
 // The bar line: the computed spacing cut to whole millimetres, the design spacing as it is.
