@@ -32,10 +32,16 @@ enum class FaultCause {
     VerticalForceZero,      // SumV = 0
     ResultantAtBaseEdge,    // |e| = B/2: the contact length is 0
     HorizontalForceZero,    // SumH = 0
+    // the wall: concrete that cannot exist
+    HaunchWithoutHeel,      // a haunch on a wall without a heel
+    HaunchBeyondHeel,       // Hanchi_W > B_Kakato: the haunch hangs beyond the heel end
+    HeelEndAboveGround,     // Kakato_EndT > H: the heel end's top above the fill at the stem
+    KeyOutsideBase,         // the key not within the base: B1 < 0 or B1 + D_Tokki > B
     // the members
     CoefficientMissing,     // the coefficient box is empty
     NoBar,                  // no bar chosen for the location
     NonPositiveDepth,       // cover and bar reach the far face: effective depth 0 or less
+    NegativeCover,          // a cover below 0 (only a project file can hold one)
     ZeroBarCount,           // no positive bar count (no moment and no shear): no spacing
     BadDesignSpacing,       // design spacing 0, negative or not a number
 };

@@ -79,21 +79,29 @@ void Form22::cmd1_Click() {
         TextBox& box;
         const char* missing;
         const char* tooLarge;
+        const char* negative;
     };
     Member members[] = {
-        {text1, "たて壁のかぶり厚さを入力してください。", "たて壁のかぶり厚さが大きすぎます。"},
-        {text2, "かかと版のかぶり厚さを入力してください。", "かかと版のかぶり厚さが大きすぎます。"},
-        {text3, "つま先版のかぶり厚さを入力してください。", "つま先版のかぶり厚さが大きすぎます。"},
-        {text4, "突起のかぶり厚さを入力してください。", "突起のかぶり厚さが大きすぎます。"},
+        {text1, "たて壁のかぶり厚さを入力してください。", "たて壁のかぶり厚さが大きすぎます。",
+         "たて壁のかぶり厚さは0以上の値を入力してください。"},
+        {text2, "かかと版のかぶり厚さを入力してください。", "かかと版のかぶり厚さが大きすぎます。",
+         "かかと版のかぶり厚さは0以上の値を入力してください。"},
+        {text3, "つま先版のかぶり厚さを入力してください。", "つま先版のかぶり厚さが大きすぎます。",
+         "つま先版のかぶり厚さは0以上の値を入力してください。"},
+        {text4, "突起のかぶり厚さを入力してください。", "突起のかぶり厚さが大きすぎます。",
+         "突起のかぶり厚さは0以上の値を入力してください。"},
     };
     for (Member& m : members) {
         if (&m.box != &text1 && !m.box.Visible()) continue;
         if (!HasLeadingNumber(m.box.Text())) return refuse(m.box, m.missing);  // letters count as empty
     }
-    // A cover must be a number the calculation can hold, and no real wall's is near 1000000.
+    // A cover must be a number the calculation can hold, and no real wall's is near 1000000;
+    // below 0 the bar would lie outside the concrete (0 and thin covers stay the designer's).
     for (Member& m : members) {
         if (&m.box != &text1 && !m.box.Visible()) continue;
-        if (const double v = Val(m.box.Text()); !fitsSingle(v) || v > 1e6) return refuse(m.box, m.tooLarge);
+        const double v = Val(m.box.Text());
+        if (v < 0) return refuse(m.box, m.negative);
+        if (!fitsSingle(v) || v > 1e6) return refuse(m.box, m.tooLarge);
     }
 
     App& a = app();

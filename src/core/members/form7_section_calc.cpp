@@ -32,6 +32,7 @@ std::string Form7::faultMessage(const Fault& f) const {
         case FaultCause::CoefficientMissing: return kCoefficientPrompt;
         case FaultCause::NoBar: what = "鉄筋の種類が選ばれていません。"; break;
         case FaultCause::NonPositiveDepth: what = "有効高さが0以下になります。"; break;
+        case FaultCause::NegativeCover: what = "かぶり厚さが負の値です。"; break;
         case FaultCause::ZeroBarCount: what = "必要な鉄筋の本数が0になり、鉄筋の間隔を計算できません。"; break;
         case FaultCause::ZeroDivisor: what = "0で割る計算になります。"; break;
         case FaultCause::NegativeRoot: what = "負の数の平方根を求める計算になります。"; break;

@@ -309,10 +309,10 @@ std::vector<std::string> Opening::run() {
         }
         apply(129, 178);
 
-        // First pass.
+        // First pass. A wall the calculation refuses has no results to form the rows from
+        // (the variables still hold those of the design opened before): no row is computed.
         fault(a.Form4().DANMEM_1(), true);
-        (void)a.Form4().GamenHyoujiQuiet();
-        memberCalculations();
+        if (a.Form4().GamenHyoujiQuiet() != GamenOutcome::Fault) memberCalculations();
 
         fault(a.Form25().Jisin());
         a.Form3().jDERUTA();
@@ -327,11 +327,19 @@ std::vector<std::string> Opening::run() {
         // Second pass, with the final design variables.
         if (const double y = Val(a.Form7().txt_1.Text()); fitsSingle(y)) v.y3 = y;
         if (a.Form7().opt2.Value()) section(a.Form7().DoatuQuiet());
-        section(a.Form7().TEKKINQuiet());
-        memberCalculations();
-        const SectionInput in = a.Form7().sectionInput();
-        for (Location loc : kLocations)
-            if (exists(loc)) section(a.Form7().OuryokuQuiet(loc, in));
+        if (stability != GamenOutcome::Fault) {
+            section(a.Form7().TEKKINQuiet());
+            memberCalculations();
+            const SectionInput in = a.Form7().sectionInput();
+            for (Location loc : kLocations)
+                if (exists(loc)) section(a.Form7().OuryokuQuiet(loc, in));
+        } else {
+            // What the bar lists' actions formed on the way belongs to no wall.
+            for (Location loc : kLocations) {
+                a.Form7().row(loc).computed->setCaption("");
+                a.Form7().clearResults(loc);
+            }
+        }
         a.Form7().QuietCalculations = false;
         keepBarChoices();
         a.Form7().Hide();

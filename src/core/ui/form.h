@@ -82,6 +82,9 @@ public:
 
     // The control that has, or last had, the focus in this window.
     Control* ActiveControl() const { return activeControl_; }
+    // The control that takes the focus when the hidden window is next shown, as if it had
+    // had it last; nothing moves now.
+    void setFocusOnShow(Control& c) { activeControl_ = &c; }
 
     // The controls in creation order, and by name (the first made of that name; nullptr when
     // there is none).

@@ -211,7 +211,11 @@ public:
     // The key dialog of the route with its guide values from B, its surface cleared and the
     // sketch drawn, shown modally; after "計算" the focus goes to "< 設計条件". False (nothing
     // shown) with no route chosen.
-    bool showShearKeyDialog();
+    // focusBox: the dialog's box ("txt2") that takes the focus, caret at its start.
+    bool showShearKeyDialog(const std::string& focusBox = {});
+    // A wall calculation refused: its message, then the focus on the box it names (the key
+    // dialog opened for a key box); the box named by no control leaves the focus as it was.
+    void refuseCalculation(const Fault& fault);
     // A key box clicked or edited: Label49 hidden, the sliding rows emptied, the key row G of
     // the section window emptied and its drawing button and single-bar box disabled.
     void shearKeyBoxEdited();

@@ -131,7 +131,7 @@ GamenOutcome Form4::gamenHyouji(bool quiet) {
     if (result) {
         Hihyouji_1();
         Hihyouji_2();
-        if (!quiet) errorBox(wallFaultMessage(*result));
+        if (!quiet) refuseCalculation(*result);
         return GamenOutcome::Fault;
     }
 

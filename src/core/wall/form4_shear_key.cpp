@@ -120,7 +120,7 @@ void Form4::Ouryoku_T() { drawPressure(app().Form19(), app().vars(), buildingFig
 
 void Form4::Ouryoku_D() { drawPressure(app().Form26(), app().vars(), roadFigure); }
 
-bool Form4::showShearKeyDialog() {
+bool Form4::showShearKeyDialog(const std::string& focusBox) {
     App& a = app();
     const didu::Form3& f3 = a.Form3();
     const bool building = f3.opt_T.Value();
@@ -133,7 +133,7 @@ bool Form4::showShearKeyDialog() {
     } else {
         Ouryoku_D();
     }
-    dialog.showDialog();
+    dialog.showDialog(dynamic_cast<TextBox*>(focusBox.empty() ? nullptr : dialog.control(focusBox)));
     // The dialog may have gone with its modal run; ask the registry again.
     const ShearKeyDialog* after = building ? static_cast<const ShearKeyDialog*>(a.desktop().findForm<didu::Form19>())
                                            : a.desktop().findForm<didu::Form26>();
@@ -143,16 +143,30 @@ bool Form4::showShearKeyDialog() {
 
 // "突起の計算": the wall as it stands now gives B and e for the guide values and the sketch.
 // A wall the calculation cannot take is reported, naming the inputs, and the dialog stays
-// closed; the results go as they do for "安定性の検討".
+// closed; the results go as they do for "安定性の検討". A key outside the base is reported
+// too, and the dialog opens on the key's position (B and e stand).
 void Form4::cmd5_Click() {
     const std::optional<Fault> result = DANMEM_1();
     if (result) {
         Hihyouji_1();
         Hihyouji_2();
-        errorBox(wallFaultMessage(*result));
+        refuseCalculation(*result);
         return;
     }
     (void)showShearKeyDialog();
+}
+
+void Form4::refuseCalculation(const Fault& fault) {
+    errorBox(wallFaultMessage(fault));
+    const std::string& c = fault.control;
+    const std::size_t dot = c.find('.');
+    if (dot == std::string::npos) return;
+    const std::string window = c.substr(0, dot), box = c.substr(dot + 1);
+    if (window == "Form4") {
+        if (auto* b = dynamic_cast<TextBox*>(control(box))) (void)caretAtStart(*b);
+    } else if (window == "Form19" || window == "Form26") {
+        (void)showShearKeyDialog(box);
+    }
 }
 
 // "無し": the key dialog's inputs go, H0 is 0; the results are hidden, F_Katsudou stays.

@@ -22,6 +22,12 @@ ShearKeyDialog::ShearKeyDialog(App& application, const char* name) : Window(appl
         // (Delete, paste, cut, drop, input-method commit): the sliding results and the key
         // row of the section window no longer belong to the boxes.
         box->onUserEdited = [this] { app().Form4().shearKeyBoxEdited(); };
+        // The box a refusal named gets the focus with the caret at its start, once.
+        box->onGotFocus = [this, box] {
+            if (caretAtStartOnShow_ != box) return;
+            caretAtStartOnShow_ = nullptr;
+            box->setSelStart(0);
+        };
     }
     // Enter moves on, selecting the next box's text: height → width → position → "計算".
     txt1.onKeyPress = [this](int& k) {
@@ -109,9 +115,14 @@ void ShearKeyDialog::cmd1_Click() {
 
 void ShearKeyDialog::cmd2_Click() { Hide(); }
 
-void ShearKeyDialog::showDialog() {
+void ShearKeyDialog::showDialog(TextBox* focus) {
     calculated_ = false;
+    if (focus) {
+        caretAtStartOnShow_ = focus;
+        setFocusOnShow(*focus);
+    }
     ShowModal();
+    caretAtStartOnShow_ = nullptr;
 }
 
 }  // namespace didu

@@ -30,7 +30,8 @@ public:
 
     // Shows the dialog modally; true when it was closed by "計算" (the caller then moves the
     // focus to "< 設計条件", which a modal run does not allow from inside).
-    void showDialog();
+    // With focus: that box takes the focus, the caret at its start (a refusal names it).
+    void showDialog(TextBox* focus = nullptr);
     bool closedByCalculation() const { return calculated_; }
 
     // Writes the guide labels from the base width, each "0.000".
@@ -51,6 +52,7 @@ protected:
 
 private:
     bool calculated_ = false;
+    TextBox* caretAtStartOnShow_ = nullptr;  // the box shown with the caret at its start
     void boxClick();
     // An input-error message with the first button named the default (the base names the second).
     void errorBox(const std::string& message);

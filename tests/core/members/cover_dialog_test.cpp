@@ -2,6 +2,7 @@
 // to the section window and the rows with a bar computed again; the selection and the Enter
 // chain of its boxes; ＯＫ hides, キャンセル unloads.
 #include "calc/members/form7_cmd_r_location_calculation.h"
+#include "model/numbers.h"
 #include "section_fixture.h"
 
 namespace didu::testing {
@@ -84,6 +85,43 @@ TEST_F(CoverDialogTest, EmptyBoxesRefusedInOrder) {
         EXPECT_EQ(f.text3.Text(), "70");
         ui.click(f.cmd2);
     });
+}
+
+// A cover below 0 would put the bar outside the concrete: ＯＫ refuses it with the focus in
+// its box and stores nothing; 0 and covers below 40 mm are the designer's and are taken.
+TEST_F(CoverDialogTest, NegativeCoversRefusedZeroAndThinCoversTaken) {
+    sectionWindow();
+    pickBar(kA, 4);
+    const std::string computedA = f7().Label28.Caption();
+    ASSERT_FALSE(computedA.empty());
+    change([this](Form22& f) {
+        ui.type(f.text1, "-60\r70\r70");
+        expectCheckError("たて壁のかぶり厚さは0以上の値を入力してください。");
+        ui.click(f.cmd1);
+        EXPECT_EQ(focused(), "Form22.text1");
+        EXPECT_EQ(f.text1.SelStart(), 0);
+        EXPECT_EQ(f.text1.SelLength(), 0);
+        EXPECT_TRUE(f.Visible());
+        // A click selects the whole text, which the keys replace.
+        ui.click(f.text1);
+        ui.keys("60");
+        ui.click(f.text3);
+        ui.keys("-0.5");
+        expectCheckError("つま先版のかぶり厚さは0以上の値を入力してください。");
+        ui.click(f.cmd1);
+        EXPECT_EQ(focused(), "Form22.text3");
+        ui.click(f.text1);
+        ui.keys("0");
+        ui.click(f.text3);
+        ui.keys("30");
+        ui.click(f.cmd1);
+    });
+    EXPECT_FALSE(d().Visible());
+    EXPECT_EQ(covers(), "0 0 70 70 30 30 60 ");
+    EXPECT_EQ(app.vars().Kaburi_A, 0.0f);
+    // Row A computed again with the cover 0: a deeper section, a wider spacing.
+    EXPECT_FALSE(f7().Label28.Caption().empty());
+    EXPECT_GE(Val(f7().Label28.Caption()), Val(computedA));
 }
 
 // Covers 50 / 70 / 70 / 60: the labels change and the rows with a bar are computed again

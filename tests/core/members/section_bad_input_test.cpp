@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{Box::Coefficient, "1e-40", Kind::Error,
                 "計算できる範囲を超える値になります。\n主働土圧係数を見直してください。"},
         BadCase{Box::Coefficient, "5", Kind::Result, ""}, BadCase{Box::Cover, "abc", Kind::Dialog, "たて壁のかぶり厚さを入力してください。"},
-        BadCase{Box::Cover, " ", Kind::Dialog, "たて壁のかぶり厚さを入力してください。"}, BadCase{Box::Cover, "-100", Kind::Result, ""},
+        BadCase{Box::Cover, " ", Kind::Dialog, "たて壁のかぶり厚さを入力してください。"}, BadCase{Box::Cover, "-100", Kind::Dialog, "たて壁のかぶり厚さは0以上の値を入力してください。"},
         BadCase{Box::Cover, "999", Kind::Error, kNoDepth}, BadCase{Box::Cover, "1e30", Kind::Dialog, "たて壁のかぶり厚さが大きすぎます。"},
         BadCase{Box::Cover, "1e40", Kind::Dialog, "たて壁のかぶり厚さが大きすぎます。"}));
 

@@ -77,7 +77,7 @@ TEST_F(DrawingPageTest, Goldens) {
     const char* files[] = {
         "normal_haunch_key",       // haunch, batter, upstand, key behind the toe root, A ≠ B, toe bars below
         "normal_heel_0_8_no_toe",   // no toe
-        "normal_no_heel_haunch",   // no heel, a haunch
+        "normal_no_heel",          // no heel, a battered back face
         "normal_key_under_toe",    // the key under the toe
         "normal_key_at_toe_root",  // B1 = B0, key back face at the heel's middle, D and F without spacing
         "normal_plain_toe_top",    // no haunch, vertical faces, no upstand, A = B, toe bars on top

@@ -652,10 +652,11 @@ TEST_F(ProjectFileTest, MenusAndToolbarAfterOpening) {
     lines[29] = "0";  // Form4.Text3: no wall height, the wall calculation refuses it
     lines[30] = "0";
     writeLines(c, lines);
-    // One box at the end, naming what to change, however often the calculation ran.
+    // One box at the end, naming what to change, however often the calculation ran: first
+    // the heel end, which now stands above the fill.
     open(c, [&] {
         expectNotes("読み込んだ値では計算できない箇所があります。入力を確認してください。\n"
-                    "・転倒モーメントが0です。\n設計条件の主働土圧係数 KA、擁壁の寸法を見直してください。");
+                    "・「かかと先端厚」は「見え高」と「根入れ」の和以下の値を入力してください。");
     });
     EXPECT_EQ(app.vars().F_Katsudou, 0.0);
     EXPECT_EQ(app.vars().ResultsValid, 1);
@@ -845,6 +846,78 @@ TEST_F(ProjectFileTest, BarChoicesSurviveRowsThatCannotBeComputed) {
     saveAs(d);
     const std::vector<std::string> saved = fileLines(d);
     for (int n = 122; n <= 128; ++n) EXPECT_EQ(saved[n - 1], lines[n - 1]) << "line " << n;
+}
+
+// Concrete that cannot exist, and a negative cover: the file opens and one box names the box
+// to change. A refused wall shows no judgement and no section row (none is formed from the
+// wall opened before); a refused cover leaves its rows uncomputed and the others computed.
+// Save keeps every input of the file.
+TEST_F(ProjectFileTest, ImpossibleDesignsOpenRefusedNamingTheBox) {
+    design();
+    const fs::path a = dir / "a.rcy", c = dir / "c.rcy";
+    saveAs(a);
+    const std::vector<std::string> good = fileLines(a);
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, const char*>> lines;  // line number, text
+        const char* note;
+        std::vector<Location> uncomputed;  // empty: the wall refused, no row computed
+    };
+    const Case cases[] = {
+        {"a haunch without a heel",
+         {{38, "0"}, {34, "0"}, {42, "0.2"}, {43, "0.2"}},
+         "かかとの無い擁壁にはハンチを設けられません。「ハンチ幅」と「ハンチ高」は0を入力してください。",
+         {}},
+        {"a key beyond the base",
+         {{69, "False"}, {70, "True"}, {80, "0.4"}, {81, "7"}, {82, "0.4"}, {128, " 16 "}, {142, "150"}},
+         "「突起の位置」は0以上で、底版幅Bから「突起の巾」を引いた値以下の値を入力してください。",
+         {}},
+        {"a heel end above the fill",
+         {{34, "3.2"}},
+         "「かかと先端厚」は「見え高」と「根入れ」の和以下の値を入力してください。",
+         {}},
+        {"a negative stem cover",
+         {{112, "-60"}, {143, "-60"}, {144, "-60"}},
+         // The row's stress check then finds its bar gone, as for any row not computed.
+         "かぶり厚さが負の値です。\nたて壁のかぶり厚さを見直してください。\n"
+         "・鉄筋の種類が選ばれていません。\n鉄筋の種類を見直してください。",
+         {Location::A, Location::B}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        open(a);  // the good wall's results in memory
+        ASSERT_TRUE(f4().Label27.Visible());
+        std::vector<std::string> lines = good;
+        for (const auto& [n, text] : k.lines) lines[n - 1] = text;
+        writeLines(c, lines);
+        open(c, [&] {
+            expectNotes(std::string("読み込んだ値では計算できない箇所があります。入力を確認してください。\n・") + k.note);
+        });
+        Form7& f = app.Form7();
+        if (k.uncomputed.empty()) {
+            EXPECT_EQ(app.vars().F_Katsudou, 0.0);
+            EXPECT_FALSE(f4().Label27.Visible());
+            EXPECT_EQ(f4().Label27.Caption(), "");
+            EXPECT_FALSE(toolbar(5) || toolbar(6));
+        }
+        for (Location loc : kAllLocations) {
+            if (!Form7::rowExists(app.vars(), loc)) continue;
+            const Form7::Row r = f.row(loc);
+            const bool computed = !k.uncomputed.empty() && std::find(k.uncomputed.begin(), k.uncomputed.end(), loc) ==
+                                                               k.uncomputed.end();
+            EXPECT_EQ(r.computed->Caption().empty(), !computed) << indexOf(loc);
+            EXPECT_EQ(r.judgement->Caption().empty(), !computed) << indexOf(loc);
+        }
+        const fs::path d = dir / (std::string("saved_") + std::to_string(&k - cases) + ".rcy");
+        saveAs(d);
+        const std::vector<std::string> saved = fileLines(d);
+        for (int n = 1; n <= 179; ++n) {
+            const bool result = (n >= 46 && n <= 64) || (n >= 129 && n <= 135) || (n >= 150 && n <= 177);
+            if (!result) {
+                EXPECT_EQ(saved[n - 1], lines[n - 1]) << "line " << n;
+            }
+        }
+    }
 }
 
 // With the members' coefficient computed, line 121 is recomputed, whatever it holds: every row

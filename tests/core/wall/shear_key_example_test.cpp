@@ -154,14 +154,17 @@ TEST_F(KeyExampleTest, BadKeyValues) {
         const char* d;
         const char* fault;  // the message, or nullptr: judged
         const char* refusal = nullptr;  // the dialog's own refusal; the sound key is then typed again
+        bool keyDialog = false;         // the refusal opens the key dialog on the key's position
     };
+    constexpr const char* kOutside =
+        "「突起の位置」は0以上で、底版幅Bから「突起の巾」を引いた値以下の値を入力してください。";
     const Row rows[] = {
         {"1e40", "1.3", "0.3", nullptr, "「突起の高さ」は1000000以下の値を入力してください。"},
         {"0.4", "1e40", "0.3", nullptr, "「突起の位置」は1000000以下の値を入力してください。"},
         {"0.4", "1.3", "1e40", nullptr, "「突起の巾」は1000000以下の値を入力してください。"},
         {"0.4", "abc", "0.3", nullptr, "突起の位置を入力してください。"},  // letters are no position
-        {"0.4", "-5", "0.3", nullptr},    // in front of the base
-        {"0.4", "9", "0.3", nullptr},     // behind the base
+        {"0.4", "-5", "0.3", kOutside, nullptr, true},  // in front of the base
+        {"0.4", "9", "0.3", kOutside, nullptr, true},   // behind the base
         {"100", "1.3", "0.3", nullptr},    // a key far deeper than the wall is high
     };
     prepare(false);
@@ -194,6 +197,12 @@ TEST_F(KeyExampleTest, BadKeyValues) {
         ui.click(d.cmd5);
         if (r.fault) {
             script().expectMsgBox({r.fault, MsgButtons::OK, MsgIcon::None, 2, "エラーメッセージ"}, MsgAnswer::OK);
+        }
+        if (r.keyDialog) {
+            script().expectModal("Form19", [this](Form& f) {
+                EXPECT_EQ(focused(), "Form19.txt2");
+                ui.click(static_cast<Form19&>(f).cmd2);
+            });
         }
         ui.click(d.cmd3);
         EXPECT_EQ(anyResultShown(), r.fault == nullptr);

@@ -338,6 +338,8 @@ TEST_F(KeyFlowTest, FaultOfTheWallCalculationOpensNoDialog) {
     ui.type(d.Text11, "0");
     ui.type(d.Text12, "0");
     ui.type(d.Text13, "0");
+    ui.type(d.Text16, "0");  // no haunch without a heel
+    ui.type(d.Text17, "0");
     resultsShown();
     script().expectMsgBox({"底版幅が0です。\nたて壁下端厚、かかと長さ、つま先長さを見直してください。", MsgButtons::OK,
                            MsgIcon::None, 2, "エラーメッセージ"},

@@ -392,9 +392,10 @@ TEST_F(StabilityCheckTest, CalculationFaultsNameTheInputs) {
          },
          "底版幅が0です。\nたて壁下端厚、かかと長さ、つま先長さを見直してください。"},
         {[&] {
+             // Without a heel: a heel end would stand above the fill of no height.
              ui.type(f.Text11, "0.35");
-             ui.type(f.Text12, "1.6");
-             ui.type(f.Text7, "0.35");
+             ui.type(f.Text12, "0");
+             ui.type(f.Text7, "0");
              ui.type(f.Text3, "0");
              ui.type(f.Text4, "0");
              ui.type(f.Text6, "0");

@@ -244,10 +244,11 @@ def fixtures():
     f['normal_toe_side_beyond'] = L
 
     # Beyond the middle third on the heel side (e/B -0.19): a low fill under a slope of 30
-    # degrees, a heel thickening to 1.5 m at its end, a long thin toe without soil, KA 0.05.
+    # degrees, a heel thickening to 1.5 m at its end, 0.1 m under the fill (H 1.6), a long
+    # thin toe without soil, KA 0.05.
     L = base()
     L[11 - 1] = '30'
-    L[30 - 1] = '0.5'
+    L[30 - 1] = '1.0'
     L[34 - 1], L[35 - 1] = '1.5', '0.2'
     L[36 - 1], L[37 - 1] = '0.2', '0.2'
     L[38 - 1], L[39 - 1] = '3.0', '2.0'
@@ -270,7 +271,8 @@ def fixtures():
     f['normal_haunch_key'] = L
 
     L = base()
-    # No heel, a haunch and a battered back face.
+    # No heel, a haunch and a battered back face: a haunch with no heel to stand on, which
+    # the wall calculation refuses; the file opens with the refusal and no results.
     L[38 - 1] = '0'
     L[34 - 1] = '0'
     L[39 - 1] = '1.2'

@@ -22,6 +22,24 @@ double sectionDepth(const DesignVariables& v, Location loc) {
     return 0.0;
 }
 
+namespace {
+
+// The cover of the location's member, as the cover dialog names it.
+std::string_view coverInput(Location loc) {
+    switch (loc) {
+        case Location::A:
+        case Location::B: return "たて壁のかぶり厚さ";
+        case Location::C:
+        case Location::D: return "かかと版のかぶり厚さ";
+        case Location::E:
+        case Location::F: return "つま先版のかぶり厚さ";
+        case Location::G: return "突起のかぶり厚さ";
+    }
+    return kInputCover;
+}
+
+}  // namespace
+
 LocationCalcResult calculateLocation(DesignVariables& v, const SectionInput& in, Location loc) {
     LocationCalcResult result;
     auto fail = [&](std::optional<Fault> f) {
@@ -45,6 +63,8 @@ LocationCalcResult calculateLocation(DesignVariables& v, const SectionInput& in,
     const LocationFields& x = fieldsOf(loc);
     std::optional<Fault> f;
     if (refused(f, store(m.*x.Kaburi, Val(row.Cover), "Kaburi", kInputCover))) return fail(f);
+    // A cover below 0 puts the bar outside the concrete (only a project file can hold one).
+    if (m.*x.Kaburi < 0) return fail(makeFault(FaultCause::NegativeCover, "Kaburi", coverInput(loc)));
     const BarEntry* bar = barEntry(row.ListIndex);
     if (bar == nullptr) return fail(makeFault(FaultCause::NoBar, "Tekkin_Area", kInputBar));
     m.*x.Tekkin_Area = bar->Area;

@@ -1,5 +1,6 @@
 #include "calc/wall/danmem1_wall_calculation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -125,6 +126,53 @@ std::optional<Fault> deriveDimensions(DesignVariables& v) {
     }
     if (auto f = store(w.H_Kasou, double(w.H_Norimen) + w.H, "H_Kasou", kRange)) return fail(v, f);
     return commit(v, w);
+}
+
+namespace {
+
+// How far two lengths formed from the typed values may differ and still count as the same:
+// a few units of the last place of a single, far below the millimetre the report shows. A
+// heel end typed as high as the fill, or a key typed flush with the base end, stays flush
+// although the sum on the other side was rounded once more.
+bool beyond(double length, double limit) {
+    return length - limit > 1e-6 * std::max(1.0, std::fabs(limit));
+}
+
+}  // namespace
+
+std::optional<Fault> concreteExists(DesignVariables& v) {
+    const WallValues& w = v;
+    const bool haunch = w.Hanchi_W != 0 || w.Hanchi_H != 0;
+    if (haunch && w.B_Kakato == 0) {
+        return fail(v, makeFault(FaultCause::HaunchWithoutHeel, "A_4",
+                                 {"", "かかとの無い擁壁にはハンチを設けられません。「ハンチ幅」と「ハンチ高」は0を入力してください。",
+                                  "Form4.Text16"}));
+    }
+    if (haunch && w.Hanchi_W > w.B_Kakato) {
+        return fail(v, makeFault(FaultCause::HaunchBeyondHeel, "A_4",
+                                 {"", "「ハンチ幅」は「かかと長さ」以下の値を入力してください。", "Form4.Text16"}));
+    }
+    // The soil over the heel end (row 5) reaches from the heel's top up to the fill at the
+    // stem, H above the base bottom.
+    if (w.B_Kakato != 0 && beyond(w.Kakato_EndT, w.H)) {
+        return fail(v, makeFault(FaultCause::HeelEndAboveGround, "A_5",
+                                 {"", "「かかと先端厚」は「見え高」と「根入れ」の和以下の値を入力してください。",
+                                  "Form4.Text7"}));
+    }
+    return {};
+}
+
+std::optional<Fault> keyWithinBase(DesignVariables& v, const DanmemInput& in) {
+    const WallValues& w = v;
+    if (in.shearKey != ShearKey::With || w.H0 == 0) return {};
+    const char* box = in.route == Route::Road ? "Form26.txt2" : in.route == Route::Building ? "Form19.txt2" : nullptr;
+    if (!box) return {};
+    if (w.B1 < 0 || beyond(double(w.B1) + w.D_Tokki, w.B)) {
+        return fail(v, makeFault(FaultCause::KeyOutsideBase, "B1",
+                                 {"", "「突起の位置」は0以上で、底版幅Bから「突起の巾」を引いた値以下の値を入力してください。",
+                                  box}));
+    }
+    return {};
 }
 
 std::optional<Fault> readShearKey(DesignVariables& v, const DanmemInput& in) {
@@ -833,6 +881,7 @@ std::optional<Fault> run(DesignVariables& v, const DanmemInput& in) {
     const Step steps[] = {
         readInputs,
         [](DesignVariables& x, const DanmemInput&) { return deriveDimensions(x); },
+        [](DesignVariables& x, const DanmemInput&) { return concreteExists(x); },
         readShearKey,
         earthPressure,
         areas,
@@ -853,6 +902,8 @@ std::optional<Fault> run(DesignVariables& v, const DanmemInput& in) {
     if (in.shearKey == ShearKey::None) return {};
     if (auto r = sliding(v, in)) return r;
     if (in.shearKey == ShearKey::With) {
+        // B and e stand: the key's dialog can show them while the key is put right.
+        if (auto r = keyWithinBase(v, in)) return r;
         if (in.route == Route::Building) return shearKeyBuilding(v, in);
         if (in.route == Route::Road) return shearKeyRoad(v, in);
     }

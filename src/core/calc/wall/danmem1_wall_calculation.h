@@ -27,6 +27,14 @@ std::optional<Fault> readInputs(DesignVariables& v, const DanmemInput& in);
 // 2. derived dimensions: Haimen_TopL, B, Tatekabe_BackBatter, H, H_Haimendo, H_Zenmendo,
 //    H_Norimen, H_Kasou.
 std::optional<Fault> deriveDimensions(DesignVariables& v);
+// 2a. concrete that cannot exist, from the derived dimensions: a haunch without a heel or
+// wider than it, a heel end whose top stands above the fill at the stem (with a heel). The
+// fault's message names the box to change and control is that box ("Form4.TextN"); input is
+// empty.
+std::optional<Fault> concreteExists(DesignVariables& v);
+// The key not within the base (B1 below 0 or B1 + D_Tokki beyond B); with a key of some
+// height only, after the sliding check. Names "Form19.txt2" (or "Form26.txt2").
+std::optional<Fault> keyWithinBase(DesignVariables& v, const DanmemInput& in);
 // 3. H0, B1, D_Tokki from the key dialog of the route, only with a key.
 std::optional<Fault> readShearKey(DesignVariables& v, const DanmemInput& in);
 // 4. A_1 .. A_7 cleared, then PA, PAX, PAY, DPA, DPAX, DPAY.

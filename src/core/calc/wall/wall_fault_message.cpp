@@ -36,6 +36,8 @@ std::string describeInputs(std::string inputs) {
 std::string inputCaption(const std::string& control) { return describeInputs(control); }
 
 std::string wallFaultMessage(const Fault& fault) {
+    // A refusal whose message names the box itself.
+    if (fault.input.empty() && !fault.message.empty()) return fault.message;
     std::string text = fault.message.empty() ? std::string() : fault.message + "\n";
     return text + describeInputs(fault.input) + "を見直してください。";
 }

@@ -1,4 +1,6 @@
 // Wall geometry, areas, pieces, row arms and self-weight sums.
+#include <optional>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "wall_fixtures.h"
@@ -72,24 +74,88 @@ TEST(WallGeometry, VerticalBackFaceSlopeSoilSitsOverTheHeel) {
     EXPECT_EQ(Format(v.x_6, "0.0000"), Format(Single(double(v.B) - v.B_Kakato / 3.0), "0.0000"));
 }
 
-TEST(WallGeometry, NoHeelNoBackBatterDropsBackSoilButKeepsTheHaunch) {
+// No heel and no back batter: no back soil (A_5 is 0, not -A_4), and the back surcharge has
+// no fill surface to stand on. A haunch there has no heel to stand on: the calculation
+// refuses it, naming the haunch width, before any area is formed.
+TEST(WallGeometry, NoHeelNoBackBatterDropsBackSoilAndRefusesAHaunch) {
     DesignVariables v;
     DanmemInput in;
     hauchedWall(v, in);
     in.B_Kakato = 0.0;
+    in.Kakato_EndT = 0.0;
     in.Tatekabe_FrontBatter = 0.125;
     in.Tatekabe_BottomT = 0.375;  // vertical back face (binary-exact)
     in.q_Haimen = 10.0;
     v.x_5 = kStale;
     v.x_JyousaiHaimen = kStale;
+    v.A_4 = kStale;
+    const std::optional<Fault> f = danmem1::run(v, in);
+    ASSERT_TRUE(f.has_value());
+    EXPECT_EQ(f->cause, FaultCause::HaunchWithoutHeel);
+    EXPECT_EQ(f->control, "Form4.Text16");
+    EXPECT_EQ(f->input, "");
+    EXPECT_EQ(v.A_4, kStale);
+    EXPECT_EQ(v.F_Katsudou, 0);
+
+    in.Hanchi_W = in.Hanchi_H = 0.0;
     ASSERT_TRUE(succeeded(danmem1::run(v, in)));
-    EXPECT_EQ(v.A_5, 0);  // not -A_4
-    EXPECT_EQ(Format(v.A_4, "0.00"), "0.02");
-    EXPECT_EQ(Format(v.x_4, "0.0000"), "1.0417");  // 0.2 / 3 + 0.375 + 0.6
+    EXPECT_EQ(v.A_5, 0);
+    EXPECT_EQ(v.A_4, 0);
     EXPECT_EQ(v.x_5, kStale);
     // no fill surface behind the stem: the back surcharge weighs nothing and keeps its arm
     EXPECT_EQ(v.W_JyousaiHaimen, 0);
     EXPECT_EQ(v.x_JyousaiHaimen, kStale);
+}
+
+// The dimension refusals and their boundaries, on the calculation alone: a haunch as wide as
+// the heel, a heel end at the fill (also when the fill height is a rounded sum) and a key
+// flush with either end of the base are taken.
+TEST(WallGeometry, ConcreteThatCannotExistIsRefusedAtItsBoundaries) {
+    struct Case {
+        const char* what;
+        std::function<void(DanmemInput&)> set;
+        std::optional<FaultCause> cause;
+    };
+    const Case cases[] = {
+        {"haunch wider than the heel", [](DanmemInput& in) { in.Hanchi_W = in.B_Kakato + 0.001; },
+         FaultCause::HaunchBeyondHeel},
+        {"haunch as wide as the heel", [](DanmemInput& in) { in.Hanchi_W = in.B_Kakato; }, std::nullopt},
+        {"heel end above the fill", [](DanmemInput& in) { in.Kakato_EndT = in.H_Neire + in.H_Mie + 0.001; },
+         FaultCause::HeelEndAboveGround},
+        {"heel end at the fill", [](DanmemInput& in) { in.Kakato_EndT = 3.8; }, std::nullopt},
+        {"heel end at a rounded fill",
+         [](DanmemInput& in) {  // 0.3 + 1.3 rounds one unit below the single of 1.6
+             in.H_Neire = 0.3;
+             in.H_Mie = 1.3;
+             in.Kakato_EndT = 1.6;
+         },
+         std::nullopt},
+        {"key behind the base", [](DanmemInput& in) { in.Form19_txt2 = 2.85 - 0.4 + 0.001; }, FaultCause::KeyOutsideBase},
+        {"key flush with the heel end", [](DanmemInput& in) { in.Form19_txt2 = 2.45; }, std::nullopt},
+        {"key flush with the toe end", [](DanmemInput& in) { in.Form19_txt2 = 0.0; }, std::nullopt},
+        {"key in front of the base", [](DanmemInput& in) { in.Form19_txt2 = -0.001; }, FaultCause::KeyOutsideBase},
+        {"key far behind the base", [](DanmemInput& in) { in.Form19_txt2 = 7.0; }, FaultCause::KeyOutsideBase},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignVariables v;
+        DanmemInput in;
+        hauchedWall(v, in);  // B 2.85, H 3.8
+        in.shearKey = ShearKey::With;
+        in.route = Route::Building;
+        in.Form19_txt1 = 0.4;
+        in.Form19_txt2 = 1.1;
+        in.Form19_txt3 = 0.4;
+        c.set(in);
+        const std::optional<Fault> f = danmem1::run(v, in);
+        if (!c.cause) {
+            EXPECT_FALSE(f.has_value()) << f->message;
+            continue;
+        }
+        ASSERT_TRUE(f.has_value());
+        EXPECT_EQ(f->cause, *c.cause);
+        EXPECT_EQ(v.F_Katsudou, 0);
+    }
 }
 
 // Without a heel the back soil is dropped when the back batter is below 0.00001, both taken
