@@ -12,13 +12,13 @@ namespace didu::pages {
 
 namespace {
 
-// The load heading ends above this y: the figure stands below it, between it and the closing
-// lines at y 7350, on the sheet. The scale is chosen so that every line and text of the figure
-// stands there, the fill's rise over the heel included; the lines drawn at a fixed height
-// above the fill (the surcharge block, the slope beyond the heel end, the β stroke) are also
-// cut at this y, and the back surcharge label is held below it.
+// The load heading ends above this y: the figure stands below it, above the closing lines at
+// y 7350 and left of the tables' right edge. The scale is chosen so that every line and text
+// of the figure stands there, the fill's rise over the heel included; the lines drawn at a
+// fixed height above the fill (the surcharge block, the slope beyond the heel end, the β
+// stroke) are also cut at this y, and the back surcharge label is held below it.
 constexpr double kFigureTop = 1800.0;
-constexpr PageBox kFigureBox{0.0, kFigureTop, kSheetWidth, 7350.0};
+constexpr PageBox kFigureBox{0.0, kFigureTop, kReportRight, 7350.0};
 // The highest surcharge block drawn, in twips (10 twips per kN/m2).
 constexpr double kBlockMax = 500.0;
 

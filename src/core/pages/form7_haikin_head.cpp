@@ -82,8 +82,8 @@ void reactionLine(PrintCursor& out, const DesignVariables& v, std::initializer_l
 // --- The head and the load figure.
 
 // The part of the page the load figure stands in: below the heading line, above the text
-// under the figure at y 7500, on the sheet.
-constexpr PageBox kFigureBox{0.0, 1320.0, kSheetWidth, 7500.0};
+// under the figure at y 7500, left of the tables' right edge.
+constexpr PageBox kFigureBox{0.0, 1320.0, kReportRight, 7500.0};
 
 // A segment of the reaction diagram clipped to the base, x from X0 to XE: the part of a
 // pressure line beyond the base (a resultant outside the base) is not drawn. Nothing is left

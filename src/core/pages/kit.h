@@ -78,6 +78,9 @@ struct PageBox {
 // The A4 sheet, in twips.
 inline constexpr double kSheetWidth = 11906.0;
 inline constexpr double kSheetHeight = 16838.0;
+// The right edge of the report's tables, where the figures end too: positions count from the
+// printable area's corner, so the sheet's own width would run past the paper's edge.
+inline constexpr double kReportRight = 11200.0;
 
 // Whether what draw puts on a cursor that starts at the font size `points` stays within the
 // box. Nothing is drawn anywhere: the cursor's target only measures.

@@ -311,7 +311,7 @@ Extent figureExtent(const std::vector<std::string>& rec) {
 }
 
 // A figure too wide or too tall for its part of the page: the figure scale grows until the
-// heel end and the labels right of it reach the sheet's right edge, the pressure scale shrinks
+// heel end and the labels right of it reach the right edge of the tables (x 11200), the pressure scale shrinks
 // until the load labels reach the heading line; each just so far, so the figure touches the
 // edge it had run over. A figure that fits keeps both scales of the table.
 TEST_F(SectionHeadPageTest, FigureFitsItsPartOfThePage) {
@@ -322,7 +322,7 @@ TEST_F(SectionHeadPageTest, FigureFitsItsPartOfThePage) {
         const Extent e = figureExtent(record(in));
         EXPECT_EQ(v.Zu_Scale, pages::zuScale(static_cast<double>(v.Tachiagari_H) + v.H + v.Fence_H));
         EXPECT_GE(e.top, 1320.0);
-        EXPECT_LE(e.right, 11906.0);
+        EXPECT_LE(e.right, 11200.0);
     }
     {
         SCOPED_TRACE("a 7 m heel");
@@ -331,8 +331,8 @@ TEST_F(SectionHeadPageTest, FigureFitsItsPartOfThePage) {
         v.B = static_cast<double>(v.B0) + v.Tatekabe_BottomT + v.B_Kakato;
         const Extent e = figureExtent(record(in));
         EXPECT_GT(v.Zu_Scale, pages::zuScale(static_cast<double>(v.Tachiagari_H) + v.H + v.Fence_H));
-        EXPECT_LE(e.right, 11906.0);
-        EXPECT_GT(e.right, 11905.0);
+        EXPECT_LE(e.right, 11200.0);
+        EXPECT_GT(e.right, 11199.0);
         EXPECT_GE(e.top, 1320.0);
         EXPECT_LE(e.bottom, 7500.0);
     }
@@ -344,7 +344,7 @@ TEST_F(SectionHeadPageTest, FigureFitsItsPartOfThePage) {
         const Extent e = figureExtent(record(in));
         EXPECT_GE(e.top, 1320.0);
         EXPECT_LT(e.top, 1321.0);
-        EXPECT_LE(e.right, 11906.0);
+        EXPECT_LE(e.right, 11200.0);
     }
 }
 

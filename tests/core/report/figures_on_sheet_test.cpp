@@ -133,7 +133,8 @@ TEST(FiguresOnSheet, EveryFixture) {
 // Designs made from a fixture (normal_typed: stem 0.2 / 0.35, slab 0.35, heel 1.6, toe 0.5,
 // fill 2.5 m, embedment 0.6 m, q 10 kN/m2) by changing lines of its project file: the line
 // number and the text it takes (11 β, 12 φ, 30 fill height, 31 embedment, 33 to 35 slab
-// thicknesses at the stem, heel end and toe end, 37 stem root, 38 heel, 39 toe).
+// thicknesses at the stem, heel end and toe end, 37 stem root, 38 heel, 39 toe; 127 and 141
+// the bar and the design spacing at F, the toe's centre, which a toe of 1 m or more has).
 TEST(FiguresOnSheet, DesignsThatFillTheFigures) {
     struct Design {
         const char* name;
@@ -147,10 +148,11 @@ TEST(FiguresOnSheet, DesignsThatFillTheFigures) {
          {{11, "35"}, {12, "40"}, {30, "3.1"}, {38, "2.3"}},
          "seismic_method2.rcy"},
         // A low wall on a base much wider than it is high: 7 m of heel.
-        {"a 7 m heel", {{30, "1.5"}, {38, "7.0"}, {39, "1.5"}}},
+        {"a 7 m heel", {{30, "1.5"}, {38, "7.0"}, {39, "1.5"}, {127, " 14 "}, {141, "150"}}},
         // A tall wall with a thick slab whose heel end is as thick as the stem root.
-        {"a thick slab", {{30, "6.0"}, {31, "2.2"}, {33, "2.0"}, {34, "2.0"}, {35, "1.2"}, {37, "0.8"},
-                          {38, "3.0"}, {39, "1.5"}}},
+        {"a thick slab",
+         {{30, "6.0"}, {31, "2.2"}, {33, "2.0"}, {34, "2.0"}, {35, "1.2"}, {37, "0.8"}, {38, "3.0"}, {39, "1.5"},
+          {127, " 14 "}, {141, "150"}}},
         // A tall wall on a narrow base: the resultant far beyond the middle third.
         {"a tall wall on a narrow base", {{30, "5.0"}, {38, "0.6"}, {39, "0.3"}}},
     };
@@ -174,7 +176,7 @@ TEST(FiguresOnSheet, DesignsThatFillTheFigures) {
         for (const std::string& b : offSheet(r.text)) ADD_FAILURE() << b;
     }
     fs::remove_all(dir);
-    EXPECT_GE(recorded, 3);
+    EXPECT_GE(recorded, 4);
 }
 
 }  // namespace
