@@ -12,9 +12,13 @@ namespace didu::pages {
 
 namespace {
 
-// The load heading ends above this y: no line of the back-fill slope, of the back
-// surcharge or of the β mark rises above it, and the back surcharge label stands below it.
+// The load heading ends above this y: the figure stands below it, above the closing lines at
+// y 7350 and left of the tables' right edge. The scale is chosen so that every line and text
+// of the figure stands there, the fill's rise over the heel included; the lines drawn at a
+// fixed height above the fill (the surcharge block, the slope beyond the heel end, the β
+// stroke) are also cut at this y, and the back surcharge label is held below it.
 constexpr double kFigureTop = 1800.0;
+constexpr PageBox kFigureBox{0.0, kFigureTop, kReportRight, 7350.0};
 // The highest surcharge block drawn, in twips (10 twips per kN/m2).
 constexpr double kBlockMax = 500.0;
 
@@ -33,6 +37,16 @@ struct Frame {
 class Sketch {
 public:
     explicit Sketch(PrintCursor& out) : out_(out) {}
+    // The back-fill slope from (x1, y1), the stem, to (x2, y2), with the heel end at x xHeel:
+    // drawn below the figure's top; a figure that is only measured also takes the slope up to
+    // the heel end as it stands, uncut, for the fill's rise over the heel must fit.
+    void slope(double x1, double y1, double x2, double y2, double xHeel, bool measuring) {
+        if (measuring && ok() && x1 != x2) {
+            const double xe = std::clamp(xHeel, std::min(x1, x2), std::max(x1, x2));
+            line(x1, y1, xe, y1 + (y2 - y1) * (xe - x1) / (x2 - x1));
+        }
+        lineBelowTop(x1, y1, x2, y2);
+    }
     bool ok() const { return !fault_.has_value(); }
     const std::optional<Fault>& fault() const { return fault_; }
     // Keeps f as the page's fault; true while the page goes on.
@@ -85,17 +99,15 @@ private:
     std::optional<Fault> fault_;
 };
 
-
 // A surcharge block's drawn height: 10 twips per kN/m2, at most 500 twips either way.
 double blockHeight(double q) { return std::clamp(10.0 * q, -kBlockMax, kBlockMax); }
 
-}  // namespace
-
-std::optional<Fault> KEIJYOU(PrintCursor& out, const PageInput& in) {
-    DesignVariables& v = in.v;
+// The figure: the line groups, then at 9 pt its dimensions, labels, area numbers (with the
+// A_5 reset) and dotted lines, at the frame f. measuring: drawn only to be measured.
+std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariables& v, const PageInput& in,
+                                bool measuring) {
     const bool fenceTicked = in.danmem.chk_F == Check::Ticked;
     const bool fenceUnticked = in.danmem.chk_F == Check::Unticked;
-    const double normalSize = out.FontSize();
 
     // The short names of the figure.
     const double F = v.Fence_H, T = v.Tachiagari_H, H = v.H, Hm = v.H_Mie, Hn = v.H_Neire;
@@ -107,28 +119,6 @@ std::optional<Fault> KEIJYOU(PrintCursor& out, const PageInput& in) {
     const double hw = v.Hanchi_W, hh = v.Hanchi_H;
     const double qb = v.q_Haimen, qf = v.q_Zenmen;
     const bool haunch = !(v.Hanchi_W == 0.0 && v.Hanchi_H == 0.0);
-
-    // 1. The scale: the drawn height S = Tachiagari_H + H + Fence_H takes 10000/3 twips when
-    // S (as a single) is above 1 m; the base fits the page width (X(B) + 1800 within 11200).
-    const double S = T + H + F;
-    if (!fitsSingle(S)) return outOfRange("Zu_Scale");
-    Single scale = 3.0 / 10.0;
-    if (Single(S) > 1.0) scale = S * 3.0 / 10.0;
-    const Single widest = B / 6.5;
-    if (scale < widest) scale = widest;
-    v.Zu_Scale = scale;
-    const Frame f{static_cast<double>(v.Zu_Scale)};
-
-    // 2. to 4. The blank lines, the chapter heading and the load heading.
-    blank(out, 5);
-    v.BlankLineCounter = 6;
-    out.Print({"          § ", v.SectionNo, "．ＲＣ擁壁（", v.Youheki_Kigou, "）の設計"});
-    out.Print();
-    if (in.options.loadCase == LoadCase::Normal) {
-        out.Print({"            ", v.SectionNo, "－１ 荷重の計算（常時）"});
-    } else if (in.options.loadCase == LoadCase::Seismic) {
-        out.Print({"            ", v.SectionNo, "－１ 荷重の計算（地震時）"});
-    }
 
     // Levels (down from the fence top) and abscissae (from the toe end), in metres.
     const double yT = F, yS = F + T, yN = F + T - Hs, yG = F + T + Hm, yP = F + T + H - D;
@@ -177,14 +167,16 @@ std::optional<Fault> KEIJYOU(PrintCursor& out, const PageInput& in) {
     // Formed only once its divisor is known not to be 0 (groups C and E check it first).
     const double xV = stemWithFence != 0.0 ? xT + bb * (F + T) / stemWithFence : xT;
     if (a > b) {
-        s.lineBelowTop(f.X(xW), f.Y(yS), f.X(B, 900),
-                       f.Y(yS) - (v.Haimen_TopL + bb * (F + T) / stemWithFence) * tanBeta * 1000.0 / f.scale -
-                           800.0 * tanBeta - (F + T));
+        s.slope(f.X(xW), f.Y(yS), f.X(B, 900),
+                f.Y(yS) - (v.Haimen_TopL + bb * (F + T) / stemWithFence) * tanBeta * 1000.0 / f.scale -
+                    800.0 * tanBeta - (F + T),
+                f.X(B), measuring);
     } else if (a < b) {
         // The short line's angle is divided by 120; from 60° on that reaches a right angle and
         // the line would turn over, so it takes the angle itself.
         const double divisor = std::fabs(v.Beta) < 60.0 ? 120.0 : 180.0;
-        s.lineBelowTop(f.X(xW), f.Y(yS), f.X(xV, 2000), f.Y(yS) - 1200.0 * std::tan(v.Beta * PI / divisor));
+        s.slope(f.X(xW), f.Y(yS), f.X(xV, 2000), f.Y(yS) - 1200.0 * std::tan(v.Beta * PI / divisor), f.X(B),
+                measuring);
     }
 
     // Group D: the front ground.
@@ -219,13 +211,19 @@ std::optional<Fault> KEIJYOU(PrintCursor& out, const PageInput& in) {
         }
     }
 
-    // Group G: the stem-top width (raised with the fence) and the front batter.
+    // Group G: the stem-top width (raised with the fence) and the front batter. Raised over a
+    // fence that is low beside the wall, the width's value would stand in the heading, which
+    // no scale helps (the figure shrinks towards the fence top): there the dimension with its
+    // value comes down as one piece until the value stands below the figure's top.
+    const double raisedValueY = std::max(f.Y(F, -1200), kFigureTop);
+    const bool raisedLowered = raisedValueY != f.Y(F, -1200);
     if (fenceUnticked || fenceTicked) {
         const double up = fenceTicked ? 1000.0 : 500.0;
         const double ext = fenceTicked ? 400.0 : 100.0;
-        s.line(f.X(xF), f.Y(yT, -up), f.X(xT), f.Y(yT, -up));
-        s.line(f.X(xF), f.Y(yT, -up), f.X(xF), f.Y(yT, -ext));
-        s.line(f.X(xT), f.Y(yT, -up), f.X(xT), f.Y(yT, -ext));
+        const double y = fenceTicked && raisedLowered ? raisedValueY + 200.0 : f.Y(yT, -up);
+        s.line(f.X(xF), y, f.X(xT), y);
+        s.line(f.X(xF), y, f.X(xF), f.Y(yT, -ext));
+        s.line(f.X(xT), y, f.X(xT), f.Y(yT, -ext));
     }
     if (v.Tatekabe_FrontBatter != 0.0) {
         s.line(f.X(B0), f.Y(yT, -500), f.X(xF), f.Y(yT, -500));
@@ -295,7 +293,7 @@ std::optional<Fault> KEIJYOU(PrintCursor& out, const PageInput& in) {
 
     // The dimensions in millimetres.
     if (fenceUnticked) s.text(f.X(B0 + fb + t1 / 2.0, -100), f.Y(F, -700), s.mm(t1));
-    if (fenceTicked) s.text(f.X(B0 + fb + t1 / 2.0, -100), f.Y(F, -1200), s.mm(t1));
+    if (fenceTicked) s.text(f.X(B0 + fb + t1 / 2.0, -100), raisedValueY, s.mm(t1));
     if (v.Tatekabe_FrontBatter != 0.0) s.text(f.X(B0, -300), f.Y(F, -700), s.mm(fb));
     s.text(1650, f.Y(F + T + Hm / 2.0, -50), s.mm(Hm));
     s.text(1650, f.Y(F + T + H - Hn / 2.0, -75), s.mm(Hn));
@@ -375,7 +373,54 @@ std::optional<Fault> KEIJYOU(PrintCursor& out, const PageInput& in) {
         s.line(f.X(B0 + t2), f.Y(F + T + Hb), f.X(B0 + t2), f.Y(F + T + Hb - hh));
         s.line(f.X(B0 + t2), f.Y(F + T + Hb), f.X(B0 + t2 + hw), f.Y(F + T + Hb));
     }
-    if (!s.ok()) return s.fault();
+    return s.fault();
+}
+
+}  // namespace
+
+std::optional<Fault> KEIJYOU(PrintCursor& out, const PageInput& in) {
+    DesignVariables& v = in.v;
+    const double normalSize = out.FontSize();
+    const double S = static_cast<double>(v.Tachiagari_H) + v.H + v.Fence_H;
+    const double B = v.B;
+
+    // 1. The scale: the drawn height S = Tachiagari_H + H + Fence_H takes 10000/3 twips when
+    // S (as a single) is above 1 m; the base fits the page width (X(B) + 1800 within 11200).
+    // A figure that does not stand in its box at that scale is drawn at the smallest scale
+    // above it at which it does (measured on a copy of the design variables, for the figure
+    // writes A_5).
+    if (!fitsSingle(S)) return outOfRange("Zu_Scale");
+    Single scale = 3.0 / 10.0;
+    if (Single(S) > 1.0) scale = S * 3.0 / 10.0;
+    const Single widest = B / 6.5;
+    if (scale < widest) scale = widest;
+    {
+        DesignVariables scratch = v;
+        auto fits = [&](Single trial) {
+            bool faulted = false;
+            const bool within = drawsWithin(kFigureBox, normalSize, [&](PrintCursor& probe) {
+                faulted = drawFigure(probe, Frame{static_cast<double>(trial)}, scratch, in, true).has_value();
+            });
+            return within && !faulted;
+        };
+        if (const std::optional<Single> fitted = smallestFitting(scale, fits)) scale = *fitted;
+    }
+    v.Zu_Scale = scale;
+    const Frame f{static_cast<double>(v.Zu_Scale)};
+
+    // 2. to 4. The blank lines, the chapter heading and the load heading.
+    blank(out, 5);
+    v.BlankLineCounter = 6;
+    out.Print({"          § ", v.SectionNo, "．ＲＣ擁壁（", v.Youheki_Kigou, "）の設計"});
+    out.Print();
+    if (in.options.loadCase == LoadCase::Normal) {
+        out.Print({"            ", v.SectionNo, "－１ 荷重の計算（常時）"});
+    } else if (in.options.loadCase == LoadCase::Seismic) {
+        out.Print({"            ", v.SectionNo, "－１ 荷重の計算（地震時）"});
+    }
+
+    // 5. The figure with its labels.
+    if (auto fault = drawFigure(out, f, v, in, false)) return fault;
 
     // The closing lines, at the page's normal size.
     out.setDrawStyle(LineStyle::Solid);

@@ -1,5 +1,6 @@
 #include "pages/form7_haikin_head.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -80,32 +81,36 @@ void reactionLine(PrintCursor& out, const DesignVariables& v, std::initializer_l
 
 // --- The head and the load figure.
 
-std::optional<Fault> loadFigure(PrintCursor& out, const PageInput& in) {
-    DesignVariables& v = in.v;
-    const bool fence = in.section.Form4_chk_F == Check::Ticked;
+// The part of the page the load figure stands in: below the heading line, above the text
+// under the figure at y 7500, left of the tables' right edge.
+constexpr PageBox kFigureBox{0.0, 1320.0, kReportRight, 7500.0};
 
-    // 1. The design spacings, as the section window shows them now.
-    readDesignSpacings(v, in.section);
-
-    // 2. The head.
-    blank(out, 5);
-    if (in.options.loadCase == LoadCase::Normal) {
-        out.Print({"            ", v.SectionNo, "－３ 断面の検討（常時）"});
-    } else if (in.options.loadCase == LoadCase::Seismic) {
-        out.Print({"            ", v.SectionNo, "－３ 断面の検討（地震時）"});
+// A segment of the reaction diagram clipped to the base, x from X0 to XE: the part of a
+// pressure line beyond the base (a resultant outside the base) is not drawn. Nothing is left
+// when the segment has no length within the base.
+void lineWithinBase(PrintCursor& out, double x1, double y1, double x2, double y2, double X0, double XE) {
+    auto inside = [&](double x) { return x >= X0 && x <= XE; };
+    if (inside(x1) && inside(x2)) {
+        out.Line(x1, y1, x2, y2);
+        return;
     }
-    out.Print();
+    if (x1 == x2) return;
+    auto at = [&](double x) { return y1 + (y2 - y1) * (x - x1) / (x2 - x1); };
+    const double lo = std::max(std::min(x1, x2), X0), hi = std::min(std::max(x1, x2), XE);
+    if (!(lo < hi)) return;
+    const double from = std::clamp(x1, lo, hi), to = std::clamp(x2, lo, hi);
+    out.Line(from, from == x1 ? y1 : at(from), to, to == x2 ? y2 : at(to));
+}
 
-    // 3, 4. The scales. Levels d downward from the fence top, positions x from the toe end.
-    v.Zu_Scale = zuScale(static_cast<double>(v.Tachiagari_H) + v.H + v.Fence_H);
-    const Figure fig{v.Zu_Scale, 2850.0, 1700.0};
+// Steps 5 to 16: the figure at the scale fig and the pressure scale ps.
+std::optional<Fault> drawFigure(PrintCursor& out, const DesignVariables& v, const PageInput& in, const Figure& fig,
+                                double ps) {
+    const bool fence = in.section.Form4_chk_F == Check::Ticked;
     const double d1 = v.Fence_H;
     const double d2 = d1 + v.Tachiagari_H;
     const double d3 = d2 + v.H_Haimendo;
     const double d4 = d2 + v.H;
     const double Yb = fig.Y(d4);
-    v.Zu_PressScale = zuPressScale(v.Sigma_max, Yb);
-    const double ps = v.Zu_PressScale;
 
     const double B = v.B, B0 = v.B0, Bk = v.B_Kakato;
     const double xF = B0;
@@ -177,10 +182,10 @@ std::optional<Fault> loadFigure(PrintCursor& out, const PageInput& in) {
     if (trapezoid) {
         out.Line(X0, down(v.V1), XE, down(v.V3));
     } else if (toeTriangle) {
-        out.Line(X0, down(v.V1), fig.X(v.Xn), Yb);
+        lineWithinBase(out, X0, down(v.V1), fig.X(v.Xn), Yb, X0, XE);
     } else {
         // Heel-side triangle: from the heel end to the zero point |Xn| before it.
-        out.Line(XE, down(v.V3), fig.X(B - std::fabs(v.Xn)), Yb);
+        lineWithinBase(out, XE, down(v.V3), fig.X(B - std::fabs(v.Xn)), Yb, X0, XE);
     }
     out.Line(X0, Yb, X0, down(v.V1));
     out.Line(XE, Yb, XE, down(v.V3));
@@ -299,6 +304,55 @@ std::optional<Fault> loadFigure(PrintCursor& out, const PageInput& in) {
     }
     if (fence) at(out, 1400, fig.Y(v.Fence_H / 2) - 50, mm(v.Fence_H));
     return std::nullopt;
+}
+
+std::optional<Fault> loadFigure(PrintCursor& out, const PageInput& in) {
+    DesignVariables& v = in.v;
+
+    // 1. The design spacings, as the section window shows them now.
+    readDesignSpacings(v, in.section);
+
+    // 2. The head.
+    blank(out, 5);
+    if (in.options.loadCase == LoadCase::Normal) {
+        out.Print({"            ", v.SectionNo, "－３ 断面の検討（常時）"});
+    } else if (in.options.loadCase == LoadCase::Seismic) {
+        out.Print({"            ", v.SectionNo, "－３ 断面の検討（地震時）"});
+    }
+    out.Print();
+
+    // 3, 4. The scales. Levels d downward from the fence top, positions x from the toe end.
+    // A figure that does not stand in its box at the two scales of the Part takes the smallest
+    // figure scale above its own at which the figure with its ordinates laid flat fits (its
+    // width, the labels right of the heel end), then the largest pressure scale up to its own
+    // at which the ordinates and their labels fit too.
+    const double normalSize = out.FontSize();
+    const double d4 = static_cast<double>(v.Fence_H) + v.Tachiagari_H + v.H;
+    struct Probe {
+        bool within, faulted;
+    };
+    auto probe = [&](Single scale, Single ps) {
+        Probe p{false, false};
+        p.within = drawsWithin(kFigureBox, normalSize, [&](PrintCursor& o) {
+            p.faulted = drawFigure(o, v, in, Figure{scale, 2850.0, 1700.0}, ps).has_value();
+        });
+        return p;
+    };
+    auto fits = [&](Single scale, Single ps) {
+        const Probe p = probe(scale, ps);
+        return p.within && !p.faulted;
+    };
+    v.Zu_Scale = zuScale(static_cast<double>(v.Tachiagari_H) + v.H + v.Fence_H);
+    v.Zu_PressScale = zuPressScale(v.Sigma_max, Figure{v.Zu_Scale, 2850.0, 1700.0}.Y(d4));
+    if (!probe(v.Zu_Scale, v.Zu_PressScale).within && !probe(v.Zu_Scale, 0.0).faulted) {
+        if (auto scale = smallestFitting(v.Zu_Scale, [&](Single s) { return fits(s, 0.0); })) {
+            v.Zu_Scale = *scale;
+            v.Zu_PressScale = zuPressScale(v.Sigma_max, Figure{v.Zu_Scale, 2850.0, 1700.0}.Y(d4));
+            v.Zu_PressScale = largestFitting(v.Zu_PressScale, [&](Single p) { return fits(v.Zu_Scale, p); });
+        }
+    }
+    const Figure fig{v.Zu_Scale, 2850.0, 1700.0};
+    return drawFigure(out, v, in, fig, v.Zu_PressScale);
 }
 
 // --- The text under the figure: Xn, the reactions, the slab loads and the angles.

@@ -1,5 +1,12 @@
 #include "pages/kit.h"
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "pages/metrics.h"
+
 namespace didu::pages {
 
 void blank(PrintCursor& out, int n) {
@@ -42,6 +49,105 @@ void printJudged(PrintCursor& out, bool pass, const std::vector<std::vector<std:
     printJudged(out, pass, [&](PrintCursor& o) {
         for (const std::vector<std::string>& l : lines) o.Print(l);
     });
+}
+
+namespace {
+
+// A target that draws nothing and notes whether anything left the box.
+class BoxCheck : public OutputSurface {
+public:
+    BoxCheck(const PageBox& box, double points) : box_(box), size_(points) {}
+    bool within() const { return within_; }
+
+    void currentX(float) override {}
+    void currentY(float) override {}
+    void print(float, float y, const std::vector<PlacedText>& items) override {
+        for (const PlacedText& t : items) {
+            const double w = textWidth(t.text, size_);
+            if (w <= 0) continue;
+            point(t.x, y);
+            point(t.x + w, y + lineHeight(size_));
+        }
+    }
+    void line(float x1, float y1, float x2, float y2) override {
+        point(x1, y1);
+        point(x2, y2);
+    }
+    void fontSize(float points) override { size_ = points; }
+    void foreColor(Color) override {}
+    void drawStyle(LineStyle) override {}
+    void clear() override {}
+    void newPage() override {}
+    void endDoc() override {}
+
+private:
+    void point(double x, double y) {
+        if (!(x >= box_.left && x <= box_.right && y >= box_.top && y <= box_.bottom)) within_ = false;
+    }
+    PageBox box_;
+    double size_;
+    bool within_ = true;
+};
+
+// Positive singles in order: the bit patterns count up with the values.
+std::uint32_t bitsOf(float f) {
+    std::uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+float fromBits(std::uint32_t u) {
+    float f;
+    std::memcpy(&f, &u, sizeof f);
+    return f;
+}
+
+}  // namespace
+
+bool drawsWithin(const PageBox& box, double points, const std::function<void(PrintCursor&)>& draw) {
+    BoxCheck check(box, points);
+    PrintCursor out(check, points);
+    draw(out);
+    return check.within();
+}
+
+std::optional<Single> smallestFitting(Single from, const std::function<bool(Single)>& fits) {
+    if (fits(from)) return from;
+    if (!(from.f() > 0.0f)) return std::nullopt;
+    // Up by 5 % until a value fits: [low, high] then holds the first fit.
+    float low = from.f();
+    float high = low;
+    for (;;) {
+        const double next = static_cast<double>(high) * 1.05;
+        if (!(next < std::numeric_limits<float>::max())) return std::nullopt;
+        low = high;
+        high = static_cast<float>(next);
+        if (fits(Single(high))) break;
+    }
+    std::uint32_t lo = bitsOf(low), hi = bitsOf(high);
+    while (hi - lo > 1) {
+        const std::uint32_t mid = lo + (hi - lo) / 2;
+        if (fits(Single(fromBits(mid)))) {
+            hi = mid;
+        } else {
+            lo = mid;
+        }
+    }
+    return Single(fromBits(hi));
+}
+
+Single largestFitting(Single from, const std::function<bool(Single)>& fits) {
+    if (fits(from)) return from;
+    if (!(from.f() > 0.0f) || !fits(Single(0.0))) return from;
+    std::uint32_t lo = 0, hi = bitsOf(from.f());
+    while (hi - lo > 1) {
+        const std::uint32_t mid = lo + (hi - lo) / 2;
+        if (fits(Single(fromBits(mid)))) {
+            lo = mid;
+        } else {
+            hi = mid;
+        }
+    }
+    return Single(fromBits(lo));
 }
 
 }  // namespace didu::pages

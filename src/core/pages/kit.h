@@ -2,7 +2,9 @@
 // The report kit: the small steps every page is written in, so that a page reads as the
 // table of its definition. Positions are twips; every position reaches the cursor as a
 // single-precision number.
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -66,6 +68,35 @@ struct Figure {
 };
 // Draws every segment of a table given in figure coordinates (metres), transformed.
 void drawSegments(PrintCursor& out, const Figure& fig, std::span<const Segment> segments);
+
+// The part of the page a figure stands in, in twips: every line end and every printed text
+// (its advance and one line height, by the metric model) lies within left <= x <= right and
+// top <= y <= bottom. A text that prints nothing takes no room.
+struct PageBox {
+    double left, top, right, bottom;
+};
+// The A4 sheet, in twips.
+inline constexpr double kSheetWidth = 11906.0;
+inline constexpr double kSheetHeight = 16838.0;
+// The right edge of the report's tables, where the figures end too: positions count from the
+// printable area's corner, so the sheet's own width would run past the paper's edge.
+inline constexpr double kReportRight = 11200.0;
+
+// Whether what draw puts on a cursor that starts at the font size `points` stays within the
+// box. Nothing is drawn anywhere: the cursor's target only measures.
+bool drawsWithin(const PageBox& box, double points, const std::function<void(PrintCursor&)>& draw);
+
+// The fitting rule of the scaled figures. smallestFitting: `from` when fits(from); otherwise
+// the smallest single-precision value above it at which fits holds, found by steps of 5 %
+// and then by halving between the last value that did not fit and the first that did;
+// nothing when no value up to the largest single fits. A figure's scale (metres per 1000
+// twips) grows with it and the figure shrinks: the figure shrinks only as much as it must.
+std::optional<Single> smallestFitting(Single from, const std::function<bool(Single)>& fits);
+// largestFitting: `from` when fits(from); otherwise the largest single-precision value
+// between 0 and `from` at which fits holds (found by halving, taking every value below one
+// that fits as fitting too); `from` again when not even 0 fits, for nothing helps then. For a
+// scale that makes a figure grow.
+Single largestFitting(Single from, const std::function<bool(Single)>& fits);
 
 // A judged check: passed, its lines print in the current colour (black); failed, the colour
 // becomes light magenta, all its lines print, the beep sounds once and the colour becomes

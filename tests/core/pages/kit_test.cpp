@@ -2,6 +2,9 @@
 // lines and the small drawing steps, as recorded operations.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+
 #include "model/numbers.h"
 #include "pages/kit.h"
 #include "pages/recording_surface.h"
@@ -108,6 +111,64 @@ TEST(ReportKit, RouteWording) {
     EXPECT_EQ(none("内部摩擦角", "せん断抵抗角"), "");
     EXPECT_TRUE(building.chosen());
     EXPECT_FALSE(none.chosen());
+}
+
+// The box check measures what is drawn: both ends of a line, and a text over its advance and
+// one line height by the metric model (a half-width character half an em, any other one em);
+// a text that prints nothing takes no room.
+TEST(ReportKit, DrawsWithin) {
+    const PageBox box{0, 1000, 11906, 7000};
+    auto within = [&](auto draw) { return drawsWithin(box, 11, draw); };
+    EXPECT_TRUE(within([](PrintCursor& o) { o.Line(0, 1000, 11906, 7000); }));
+    EXPECT_FALSE(within([](PrintCursor& o) { o.Line(100, 1200, 11906.5, 1200); }));
+    EXPECT_FALSE(within([](PrintCursor& o) { o.Line(100, 999, 200, 1200); }));
+    // 11 pt: "ＡＢ" is 440 twips wide, "AB" 220; 9 pt after the size is set: 360.
+    EXPECT_TRUE(within([](PrintCursor& o) { at(o, 11466, 2000, "ＡＢ"); }));
+    EXPECT_FALSE(within([](PrintCursor& o) { at(o, 11467, 2000, "ＡＢ"); }));
+    EXPECT_TRUE(within([](PrintCursor& o) { at(o, 11686, 2000, "AB"); }));
+    EXPECT_TRUE(within([](PrintCursor& o) {
+        o.setFontSize(9);
+        at(o, 11546, 2000, "ＡＢ");
+    }));
+    // The line height counts below the text's top: 220 twips at 11 pt.
+    EXPECT_TRUE(within([](PrintCursor& o) { at(o, 100, 6780, "A"); }));
+    EXPECT_FALSE(within([](PrintCursor& o) { at(o, 100, 6781, "A"); }));
+    EXPECT_FALSE(within([](PrintCursor& o) { at(o, 100, 990, "A"); }));
+    // Empty texts (a dimension of 0 prints as empty text) and blank lines take no room.
+    EXPECT_TRUE(within([](PrintCursor& o) {
+        at(o, 20000, -500, "");
+        o.setCurrentY(-300);
+        o.Print();
+    }));
+}
+
+// The fitting rules find the boundary value exactly, keep a value that fits, and tell when
+// nothing fits.
+TEST(ReportKit, FittingScales) {
+    int calls = 0;
+    auto atLeast = [&](double limit) {
+        return [&calls, limit](Single s) {
+            ++calls;
+            return static_cast<double>(s) >= limit;
+        };
+    };
+    EXPECT_EQ(smallestFitting(1.0, atLeast(2.5)), Single(2.5));
+    EXPECT_EQ(smallestFitting(0.3, atLeast(1234.5)), Single(1234.5));
+    calls = 0;
+    EXPECT_EQ(smallestFitting(3.0, atLeast(2.5)), Single(3.0));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(smallestFitting(1.0, [](Single) { return false; }), std::nullopt);
+    // The smallest single at which an extent a + b·1000/s stays within a limit.
+    const Single s = *smallestFitting(0.9, [](Single t) { return 2600.0 - 1.732 * 1000.0 / t.f() >= 1800.0; });
+    EXPECT_GE(2600.0 - 1.732 * 1000.0 / s.f(), 1800.0);
+    EXPECT_LT(2600.0 - 1.732 * 1000.0 / std::nextafter(s.f(), 0.0f), 1800.0);
+
+    auto atMost = [](double limit) { return [limit](Single p) { return static_cast<double>(p) <= limit; }; };
+    EXPECT_EQ(largestFitting(2.0, atMost(0.7)), Single(0.7));
+    EXPECT_EQ(largestFitting(0.5, atMost(0.7)), Single(0.5));
+    EXPECT_EQ(largestFitting(2.0, atMost(0.0)), Single(0.0));
+    // Nothing fits, not even 0: the value stays.
+    EXPECT_EQ(largestFitting(2.0, [](Single) { return false; }), Single(2.0));
 }
 
 }  // namespace

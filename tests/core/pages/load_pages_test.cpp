@@ -496,21 +496,25 @@ TEST(LoadPagesLimits, SteepSlopesStayBelowTheHeading) {
     }
 }
 
-// The long slope line over a long heel is cut at 1800 along itself.
+// The long slope line over a long heel: the fill's rise over the heel fits under the heading
+// (the figure is drawn smaller for it), and beyond the heel end the line is cut at 1800 along
+// itself.
 TEST(LoadPagesLimits, TheLongSlopeLineIsCutAtTheHeading) {
     Wall w = calculated([](DesignVariables& v, DanmemInput& in, PageOptions&) {
         walltest::plainWall(v, in);
         in.B_Kakato = 3.0;
-        v.Beta = 61.0;
+        v.Beta = 40.0;
     });
     const auto ops = record(shapePage, w);
     const Frame f{w.v.Zu_Scale};
     const double x1 = f.X(0.7), y1 = 2600;  // the back face at the fill surface (no projection)
     const double x2 = f.X(w.v.B, 900);
-    const double t = std::tan(61.0 * 3.14159 / 180.0);
+    const double t = std::tan(40.0 * 3.14159 / 180.0);
     const double y2 = y1 - w.v.Haimen_TopL * t * 1000.0 / w.v.Zu_Scale - 800.0 * t;
     const double xCut = x1 + (x2 - x1) * (1800.0 - y1) / (y2 - y1);
     EXPECT_TRUE(lineAt(ops, x1, y1, xCut, 1800.0));
+    EXPECT_GT(xCut, f.X(w.v.B));
+    EXPECT_GT(w.v.Zu_Scale, Single(3.1 * 3 / 10));
 }
 
 // β has no range: a right angle and beyond draw a figure that ends (the page completes, with
@@ -550,22 +554,36 @@ TEST(LoadPagesLimits, ALargeSurchargeBlockIsCapped) {
     EXPECT_TRUE(lineAt(ops, f.X(0.5, -700), yG - 500, f.X(0.5), yG - 500));
 }
 
-// A 10 m base fits the page: the right-hand dimensions end by x 11200.
+// A 10 m base fits the page: the right-hand dimensions end by x 11200. Without a slope the
+// base's width sets the scale; with one the fill's rise over the heel makes the figure
+// smaller still.
 TEST(LoadPagesLimits, AWideBaseFitsThePage) {
-    Wall w = calculated([](DesignVariables& v, DanmemInput& in, PageOptions&) {
-        walltest::plainWall(v, in);
-        in.B_Kakato = 9.15;  // B = 10
-        v.Beta = 10.0;
-    });
-    const auto ops = record(shapePage, w);
-    EXPECT_FLOAT_EQ(w.v.Zu_Scale, 10.0f / 6.5f);
-    for (const Op& op : ops) {
-        if (op.kind == "Line") {
-            EXPECT_LE(op.x1, 11200.0);
-            EXPECT_LE(op.x2, 11200.0);
+    for (double beta : {0.0, 10.0}) {
+        SCOPED_TRACE(beta);
+        Wall w = calculated([&](DesignVariables& v, DanmemInput& in, PageOptions&) {
+            walltest::plainWall(v, in);
+            in.B_Kakato = 9.15;  // B = 10
+            v.Beta = beta;
+        });
+        const auto ops = record(shapePage, w);
+        if (beta == 0.0) {
+            EXPECT_FLOAT_EQ(w.v.Zu_Scale, 10.0f / 6.5f);
+        } else {
+            EXPECT_GT(w.v.Zu_Scale, 10.0f / 6.5f);
         }
-        if (op.kind == "Print") {
-            EXPECT_LE(op.x1, 11200.0) << op.text();
+        int prints = 0;
+        for (const Op& op : ops) {
+            if (op.kind == "Line") {
+                EXPECT_LE(op.x1, 11200.0);
+                EXPECT_LE(op.x2, 11200.0);
+                EXPECT_GE(std::min(op.y1, op.y2), 1800.0);
+            }
+            if (op.kind == "Print") {
+                EXPECT_LE(op.x1, 11200.0) << op.text();
+                if (++prints > 8 && op.y1 < 7350.0) {
+                    EXPECT_GE(op.y1, 1800.0) << op.text();
+                }
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 // and tables, the fixed rows of the coefficient's derivation, and the page's refusals.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "golden.h"
 #include "model/numbers.h"
 #include "pages/form7_haikin_head.h"
+#include "pages/metrics.h"
 #include "pages/recording_surface.h"
 #include "record_page.h"
 #include "report/output/page_input.h"
@@ -274,6 +276,117 @@ TEST_F(SectionHeadPageTest, FigureAboveTheText) {
             ASSERT_NE(text, rec.end());
             for (auto it = rec.begin(); it != text; ++it)
                 for (double y : ysOf(*it)) EXPECT_LE(y, 7500.0) << *it;
+        }
+    }
+}
+
+// The box around the figure's lines and texts (each text over its width and line height by
+// the metric model): every operation before the text under the figure, the heading line left
+// out.
+struct Extent {
+    double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
+};
+Extent figureExtent(const std::vector<std::string>& rec) {
+    Extent e;
+    double size = 11;
+    auto add = [&](double x, double y) {
+        e.left = std::min(e.left, x), e.right = std::max(e.right, x);
+        e.top = std::min(e.top, y), e.bottom = std::max(e.bottom, y);
+    };
+    for (const std::string& l : rec) {
+        if (l == "CurrentY 7500") break;
+        if (l.rfind("FontSize ", 0) == 0) size = std::stod(l.substr(9));
+        double x1, y1, x2, y2;
+        if (std::sscanf(l.c_str(), "Line (%lf, %lf)-(%lf, %lf)", &x1, &y1, &x2, &y2) == 4) {
+            add(x1, y1);
+            add(x2, y2);
+        } else if (std::sscanf(l.c_str(), "Print (%lf, %lf)", &x1, &y1) == 2 && x1 != 0) {
+            const std::string text = printedLines({l}).front();
+            if (text.empty()) continue;
+            add(x1, y1);
+            add(x1 + pages::textWidth(text, size), y1 + pages::lineHeight(size));
+        }
+    }
+    return e;
+}
+
+// A figure too wide or too tall for its part of the page: the figure scale grows until the
+// heel end and the labels right of it reach the right edge of the tables (x 11200), the pressure scale shrinks
+// until the load labels reach the heading line; each just so far, so the figure touches the
+// edge it had run over. A figure that fits keeps both scales of the table.
+TEST_F(SectionHeadPageTest, FigureFitsItsPartOfThePage) {
+    open("normal_heel_1_0");
+    {
+        SCOPED_TRACE("fits");
+        const PageInput in = input();
+        const Extent e = figureExtent(record(in));
+        EXPECT_EQ(v.Zu_Scale, pages::zuScale(static_cast<double>(v.Tachiagari_H) + v.H + v.Fence_H));
+        EXPECT_GE(e.top, 1320.0);
+        EXPECT_LE(e.right, 11200.0);
+    }
+    {
+        SCOPED_TRACE("a 7 m heel");
+        const PageInput in = input();
+        v.B_Kakato = 7.0;
+        v.B = static_cast<double>(v.B0) + v.Tatekabe_BottomT + v.B_Kakato;
+        const Extent e = figureExtent(record(in));
+        EXPECT_GT(v.Zu_Scale, pages::zuScale(static_cast<double>(v.Tachiagari_H) + v.H + v.Fence_H));
+        EXPECT_LE(e.right, 11200.0);
+        EXPECT_GT(e.right, 11199.0);
+        EXPECT_GE(e.top, 1320.0);
+        EXPECT_LE(e.bottom, 7500.0);
+    }
+    {
+        SCOPED_TRACE("heavy slab loads");
+        const PageInput in = input();
+        v.W1 = v.W1 * 8;
+        v.W2 = v.W2 * 9;
+        const Extent e = figureExtent(record(in));
+        EXPECT_GE(e.top, 1320.0);
+        EXPECT_LT(e.top, 1321.0);
+        EXPECT_LE(e.right, 11200.0);
+    }
+}
+
+// A resultant outside the base: the pressure line stops at the base's edge, on the line it
+// would have drawn; nothing of it lies beyond the base.
+TEST_F(SectionHeadPageTest, PressureLineWithinTheBase) {
+    open("normal_heel_1_0");
+    struct Case {
+        const char* what;
+        double e, Xn;
+    };
+    for (const Case& c : {Case{"heel side, |Xn| beyond B", -1.5, 3.477}, Case{"toe side, Xn before the toe", 1.5, -0.8}}) {
+        SCOPED_TRACE(c.what);
+        const PageInput in = input();
+        v.e = c.e;
+        v.Xn = c.Xn;
+        v.V1 = v.V3 = 50;
+        const std::vector<std::string> rec = record(in);
+        auto X = [&](double x) { return Single(x * 1000 / v.Zu_Scale + 2850).f(); };
+        const double Yb = Single((v.H + v.Tachiagari_H + v.Fence_H) * 1000 / v.Zu_Scale + 1700).f();
+        // The lines under the base: the reaction diagram and the base dimensions.
+        int below = 0;
+        for (const std::string& l : rec) {
+            float x1, y1, x2, y2;
+            if (std::sscanf(l.c_str(), "Line (%f, %f)-(%f, %f)", &x1, &y1, &x2, &y2) != 4) continue;
+            if (!(std::max(y1, y2) > Yb)) continue;
+            ++below;
+            EXPECT_GE(std::min(x1, x2), X(0)) << l;
+            EXPECT_LE(std::max(x1, x2), X(v.B)) << l;
+        }
+        EXPECT_GT(below, 0);
+        if (c.e < 0) {
+            // From the heel end at V3 to the toe end, at the height the line has there.
+            const double ps = v.Zu_PressScale;
+            const double y0 = Yb + ps * 50 * (1 - v.B / 3.477);
+            const std::string start = std::string("Line (") + singleText(X(v.B)) + ", " + singleText(Single(Yb + ps * 50).f()) + ")-(" +
+                                      singleText(X(0)) + ", ";
+            const auto it = std::find_if(rec.begin(), rec.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+            ASSERT_NE(it, rec.end()) << start;
+            double x1, y1, x2, y2;
+            std::sscanf(it->c_str(), "Line (%lf, %lf)-(%lf, %lf)", &x1, &y1, &x2, &y2);
+            EXPECT_NEAR(y2, y0, 0.01);
         }
     }
 }

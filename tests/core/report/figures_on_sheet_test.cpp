@@ -1,0 +1,183 @@
+// Every page of a whole print (didu_rcy record, range 5+) stands on its A4 sheet: no line and
+// no text (judged over its width and line height by the metric model) lies outside x 0 to
+// 11906 and y 0 to 16838 twips; on the shape page nothing but the headings stands above
+// y 1800, and on the section chapter's head page nothing of the figure stands in the heading
+// line. For the fixtures of tests/data/rcy/in and for designs that fill the figures out:
+// steep fill over a long heel, a very long heel, a thick slab, a tall wall on a narrow base.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "pages/kit.h"
+#include "pages/metrics.h"
+
+namespace didu::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Recorded {
+    int exitCode = -1;
+    std::string text;
+};
+
+Recorded record(const fs::path& rcy) {
+    Recorded r;
+    const std::string command = std::string(DIDU_RCY) + " record '" + rcy.string() + "' 5+ 2>/dev/null";
+    FILE* p = ::popen(command.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.text.append(buf, n);
+    const int status = ::pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+// The quoted items of a recorded Print line.
+std::vector<std::string> items(const std::string& line) {
+    std::vector<std::string> out;
+    std::size_t q = line.find(") \"");
+    if (q == std::string::npos) return out;
+    q += 2;
+    while (q < line.size() && line[q] == '"') {
+        std::size_t e = line.find("\" \"", q + 1);
+        if (e == std::string::npos) e = line.size() - 1;
+        out.push_back(line.substr(q + 1, e - q - 1));
+        q = e + 2;
+    }
+    return out;
+}
+
+// What stands where it must not, one text per operation, with its page number.
+std::vector<std::string> offSheet(const std::string& recording) {
+    std::vector<std::string> bad;
+    enum class Kind { Other, Shape, SectionHead } kind = Kind::Other;
+    double size = 11;
+    int page = 1;
+    std::istringstream in(recording);
+    for (std::string l; std::getline(in, l);) {
+        auto fault = [&](const char* why) { bad.push_back("page " + std::to_string(page) + ", " + why + ": " + l); };
+        if (l.rfind("FontSize ", 0) == 0) {
+            size = std::stod(l.substr(9));
+        } else if (l == "NewPage") {
+            ++page;
+            kind = Kind::Other;
+        } else if (l.rfind("Print (", 0) == 0) {
+            if (l.find("－１ 荷重の計算") != std::string::npos) kind = Kind::Shape;
+            if (l.find("－３ 断面の検討") != std::string::npos) kind = Kind::SectionHead;
+            double x = 0, y = 0;
+            std::sscanf(l.c_str(), "Print (%lf, %lf)", &x, &y);
+            double w = 0;
+            for (const std::string& t : items(l)) w += pages::textWidth(t, size);
+            if (w == 0) continue;
+            if (x < 0 || y < 0 || x + w > pages::kSheetWidth || y + pages::lineHeight(size) > pages::kSheetHeight)
+                fault("off the sheet");
+            // The headings print from x 0; every text of a figure stands right of it.
+            if (kind == Kind::Shape && x != 0 && y < 1800) fault("above y 1800 on the shape page");
+            if (kind == Kind::SectionHead && x != 0 && y < 1320) fault("in the heading of the section page");
+        } else if (l.rfind("Line (", 0) == 0) {
+            double x1, y1, x2, y2;
+            std::sscanf(l.c_str(), "Line (%lf, %lf)-(%lf, %lf)", &x1, &y1, &x2, &y2);
+            for (double x : {x1, x2})
+                if (x < 0 || x > pages::kSheetWidth) fault("off the sheet");
+            for (double y : {y1, y2}) {
+                if (y < 0 || y > pages::kSheetHeight) fault("off the sheet");
+                if (kind == Kind::Shape && y < 1800) fault("above y 1800 on the shape page");
+                if (kind == Kind::SectionHead && y < 1320) fault("in the heading of the section page");
+            }
+        }
+    }
+    return bad;
+}
+
+// The lines of a project file (CR LF); the numeric lines changed here are ASCII, so the
+// code-page-932 bytes of the rest pass through untouched.
+std::vector<std::string> linesOf(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::string all((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::vector<std::string> out;
+    for (std::size_t start = 0; start < all.size();) {
+        const std::size_t end = all.find("\r\n", start);
+        out.push_back(all.substr(start, end - start));
+        if (end == std::string::npos) break;
+        start = end + 2;
+    }
+    return out;
+}
+
+fs::path fixtures() { return fs::path(DIDU_TEST_DATA) / "rcy" / "in"; }
+
+TEST(FiguresOnSheet, EveryFixture) {
+    int recorded = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(fixtures())) {
+        if (e.path().extension() != ".rcy") continue;
+        SCOPED_TRACE(e.path().filename().string());
+        const Recorded r = record(e.path());
+        // A design the program refuses to print has no pages to check.
+        ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 1);
+        if (r.exitCode != 0) continue;
+        ++recorded;
+        for (const std::string& b : offSheet(r.text)) ADD_FAILURE() << b;
+    }
+    EXPECT_GE(recorded, 20);
+}
+
+// Designs made from a fixture (normal_typed: stem 0.2 / 0.35, slab 0.35, heel 1.6, toe 0.5,
+// fill 2.5 m, embedment 0.6 m, q 10 kN/m2) by changing lines of its project file: the line
+// number and the text it takes (11 β, 12 φ, 30 fill height, 31 embedment, 33 to 35 slab
+// thicknesses at the stem, heel end and toe end, 37 stem root, 38 heel, 39 toe; 127 and 141
+// the bar and the design spacing at F, the toe's centre, which a toe of 1 m or more has).
+TEST(FiguresOnSheet, DesignsThatFillTheFigures) {
+    struct Design {
+        const char* name;
+        std::map<int, std::string> lines;
+        const char* fixture = "normal_typed.rcy";
+    };
+    const Design designs[] = {
+        // The fill rises 1.6 m over the heel at 35°; the right-hand heights and ⑥ stand over it.
+        {"steep fill over a long heel", {{11, "35"}, {12, "40"}, {30, "3.1"}, {38, "2.3"}}},
+        {"steep fill over a long heel, seismic",
+         {{11, "35"}, {12, "40"}, {30, "3.1"}, {38, "2.3"}},
+         "seismic_method2.rcy"},
+        // A low wall on a base much wider than it is high: 7 m of heel.
+        {"a 7 m heel", {{30, "1.5"}, {38, "7.0"}, {39, "1.5"}, {127, " 14 "}, {141, "150"}}},
+        // A tall wall with a thick slab whose heel end is as thick as the stem root.
+        {"a thick slab",
+         {{30, "6.0"}, {31, "2.2"}, {33, "2.0"}, {34, "2.0"}, {35, "1.2"}, {37, "0.8"}, {38, "3.0"}, {39, "1.5"},
+          {127, " 14 "}, {141, "150"}}},
+        // A tall wall on a narrow base: the resultant far beyond the middle third.
+        {"a tall wall on a narrow base", {{30, "5.0"}, {38, "0.6"}, {39, "0.3"}}},
+    };
+    const fs::path dir = fs::temp_directory_path() / ("didu_figures_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    int recorded = 0;
+    for (const Design& d : designs) {
+        SCOPED_TRACE(d.name);
+        std::vector<std::string> lines = linesOf(fixtures() / d.fixture);
+        ASSERT_GE(lines.size(), 179u);
+        for (const auto& [n, text] : d.lines) lines[static_cast<std::size_t>(n - 1)] = text;
+        const fs::path p = dir / "design.rcy";
+        {
+            std::ofstream f(p, std::ios::binary | std::ios::trunc);
+            for (std::size_t i = 0; i < 179; ++i) f << lines[i] << "\r\n";
+        }
+        const Recorded r = record(p);
+        ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 1);
+        if (r.exitCode != 0) continue;
+        ++recorded;
+        for (const std::string& b : offSheet(r.text)) ADD_FAILURE() << b;
+    }
+    fs::remove_all(dir);
+    EXPECT_GE(recorded, 4);
+}
+
+}  // namespace
+}  // namespace didu::testing
