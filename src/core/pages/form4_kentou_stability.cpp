@@ -193,7 +193,11 @@ std::optional<Fault> bearing(Context& c) {
 
     // The panel's verdict; a failed check names σmin too when both exceed the allowable.
     const std::string fe = Format(v.Fe, "0.0");
-    if (bearingRow(c.fig).pass) {
+    const BearingJudgement b = bearingRow(c.fig);
+    if (b.beyondBase) {
+        // No pressure under the base to compare: the reason in place of the comparison.
+        c.w.judged(false, {{"                               ", kResultantBeyondBase, "  ∴ NG"}});
+    } else if (b.pass) {
         c.w.judged(true, {{"                               σmax,σmin < ", fe, "kN/m2  ∴ O.K"}});
     } else if (v.Sigma_max > v.Fe && v.Sigma_min > v.Fe) {
         c.w.judged(false, {{"                               σmax,σmin > ", fe, "kN/m2  ∴ NG"}});
@@ -315,9 +319,9 @@ std::optional<Fault> keyBuilding(Context& c) {
                Format(std::pow(t, 2), "0.000"), "=", f3(v.P), "kN/m2"});
 
     // W1: the load on the base outside the passive zone, a force per metre of wall.
-    const std::string l1 = term(double(v.B1) - v.L);
-    const std::string l2 = term(double(v.B) - v.B1);
-    const double axn = std::fabs(double(v.Xn));
+    const bool triangle = !trapezoid;
+    const danmem1::KeyStretches s = danmem1::w1Stretches(v.e, v.B, v.B1, v.L, v.Xn, triangle);
+    const std::string l1 = term(s.front), l2 = term(s.behind);
     switch (layout) {
         case danmem1::PressureLayout::TrapezoidToe:
             c.w.print({"                 W1={(σmax＋σ1)/2}･L1＋{(σ2＋σmin)/2}･L2"});
@@ -332,11 +336,11 @@ std::optional<Fault> keyBuilding(Context& c) {
         case danmem1::PressureLayout::TriangleToe:
             c.w.print({"                 W1={(σmax＋σ1)/2}･L1＋(σ2/2)･L2"});
             c.w.print({"                   ={(", f3(v.Sigma_max), "＋", f3(v.Sigma_1), ")/2}×", l1, "＋(", f3(v.Sigma_2), "/2)×",
-                       term(axn - v.B1), "=", f3(v.W1_Tokki), "kN/m"});
+                       l2, "=", f3(v.W1_Tokki), "kN/m"});
             break;
         case danmem1::PressureLayout::TriangleHeel:
             c.w.print({"                 W1=(σ1)/2･L1＋{(σ2＋σmax)/2}･L2"});
-            c.w.print({"                   =(", f3(v.Sigma_1), "/2)×", term((v.B1 - (v.B - axn)) - v.L), "＋{(", f3(v.Sigma_2),
+            c.w.print({"                   =(", f3(v.Sigma_1), "/2)×", l1, "＋{(", f3(v.Sigma_2),
                        "＋", f3(v.Sigma_max), ")/2}×", l2, "=", f3(v.W1_Tokki), "kN/m"});
             break;
     }
@@ -376,7 +380,6 @@ void keyRoad(Context& c) {
     const double tphi = std::tan(degToRad(v.Phi_B));
     const bool trapezoid = danmem1::withinMiddleThird(v.e, v.B);
     const bool heel = v.e < 0;
-    const double axn = std::fabs(double(v.Xn));
     // Beyond the middle third on the heel side the calculation takes the part in front of the
     // key from the zero point of the pressure line at B - |Xn|, and the part behind it as in
     // the trapezoid under σmax: the heel side prints the trapezoid's terms, the front length cut.
@@ -386,14 +389,14 @@ void keyRoad(Context& c) {
                                  : "                せん断抵抗力 Hk={(q1+q3)/2}･L1･tanφ+(q3/2)･L2･tanφB";
     if (v.C != 0) h1 += "+c･L1";
     c.w.print({h1});
-    const std::string frontLength = heel && !trapezoid ? term(double(v.B1) - (double(v.B) - axn)) : f3(v.B1);
+    const danmem1::KeyStretches s = danmem1::hkStretches(v.e, v.B, v.B1, v.Xn, !trapezoid);
     c.w.print({"                               ={(", f3(heel ? v.Sigma_min : v.Sigma_max), "＋", f3(v.Sigma_2), ")/2}×",
-               frontLength, "×", tp});
+               term(s.front), "×", tp});
     if (heel || trapezoid) {
         c.w.print({"                                ＋{(", f3(heel ? v.Sigma_max : v.Sigma_min), "＋", f3(v.Sigma_2), ")/2}×",
-                   term(double(v.B) - v.B1), "×", tp});
+                   term(s.behind), "×", tp});
     } else {
-        c.w.print({"                                ＋(", f3(v.Sigma_2), "/2)×", term(axn - v.B1), "×", tp});
+        c.w.print({"                                ＋(", f3(v.Sigma_2), "/2)×", term(s.behind), "×", tp});
     }
     const std::string hk = Format(v.Hk, "0.000");
     if (v.C == 0) {

@@ -200,7 +200,7 @@ std::optional<Fault> HAIKIN_C(PrintCursor& out, const PageInput& in) {
                    "kNm/m"});
         out.Print({"                 S2=(V2＋V3)･B/2=(", f3(v.V2), "＋", f3(v.V3), ")×", Bk, "/2=", f3(v.S2_C), "kN/m"});
     } else {
-        const std::string L = f3(Single(v.Xn - v.B0 - v.Tatekabe_BottomT));
+        const std::string L = f3(Single(loadedLengthC(v)));
         out.Print({"                 M2=V2･B^2/6=", f3(v.V2), "×", L, "^2/6=", f3(v.M2_C), "kNm/m"});
         out.Print({"                 S2=V2･B/2=", f3(v.V2), "×", L, "/2=", f3(v.S2_C), "kN/m"});
     }

@@ -261,7 +261,7 @@ void Form4::layout() {
     };
     row(Label26, Label27, Label28, 1380);
     row(Label50, Label51, Label52, 1740);
-    Label30.setBounds(8040, 2400, 660, 240);
+    Label30.setBounds(kBearingNameLeft, kBearingNameTop, kBearingNameWidth, kBearingNameHeight);
     Label31.setBounds(8700, 2400, 840, 240);
     Label31.setAlignment(TextAlign::Right);
     Label32.setBounds(9600, 2400, 600, 240);

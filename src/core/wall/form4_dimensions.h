@@ -31,6 +31,11 @@ enum class GamenOutcome {
     Fault,           // the calculation met a fault; the panel stays hidden
 };
 
+// The bearing row's first label (Label30, "σmax="), twips; beyond the base it carries the
+// reason instead and reaches to the panel's right edge (that of the judgements, 10860).
+inline constexpr int kBearingNameLeft = 8040, kBearingNameTop = 2400, kBearingNameWidth = 660,
+                     kBearingNameHeight = 240, kBearingReasonWidth = 2820;
+
 class Form4 : public Window {
 public:
     explicit Form4(App& app);

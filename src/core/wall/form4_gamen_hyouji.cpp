@@ -167,13 +167,22 @@ GamenOutcome Form4::gamenHyouji(bool quiet) {
         const BearingJudgement b = bearingRow(fig);
         const Color c = b.pass ? kPass : kFail;
         for (Label* l : {&Label30, &Label31, &Label32, &Label33, &Label34, &Label35, &Label36}) l->setForeColor(c);
-        Label30.setCaption("σmax=");
-        Label31.setCaption(Format(v.Sigma_max, "0.000"));
-        Label32.setCaption("kN/m2");
-        Label33.setCaption(b.sign);
-        Label34.setCaption(Format(v.Fe, "0.0"));
-        Label35.setCaption("kN/m2");
+        if (b.beyondBase) {
+            // No pressure to compare: the reason across the σmax line, the verdict below.
+            Label30.setBounds(kBearingNameLeft, kBearingNameTop, kBearingReasonWidth, kBearingNameHeight);
+            Label30.setCaption(kResultantBeyondBase);
+            for (Label* l : {&Label31, &Label32, &Label33, &Label34, &Label35}) l->setCaption("");
+        } else {
+            Label30.setBounds(kBearingNameLeft, kBearingNameTop, kBearingNameWidth, kBearingNameHeight);
+            Label30.setCaption("σmax=");
+            Label31.setCaption(Format(v.Sigma_max, "0.000"));
+            Label32.setCaption("kN/m2");
+            Label33.setCaption(b.sign);
+            Label34.setCaption(Format(v.Fe, "0.0"));
+            Label35.setCaption("kN/m2");
+        }
         Label36.setCaption(b.judgement);
+        if (b.beep) a.desktop().Beep();
     }
 
     // Sliding without the key.

@@ -443,7 +443,9 @@ TEST(StabilityPage, W1Variants) {
         {"trapezoid, toe", 0.2, "                 W1={(σmax＋σ1)/2}･L1＋{(σ2＋σmin)/2}･L2", ")/2}×0.480＋{("},
         {"trapezoid, heel", -0.2, "                 W1={(σmin＋σ1)/2}･L1＋{(σ2＋σmax)/2}･L2", ")/2}×1.450="},
         {"triangle, toe", 0.6, "                 W1={(σmax＋σ1)/2}･L1＋(σ2/2)･L2", "/2)×0.875="},
-        {"triangle, heel", -0.6, "                 W1=(σ1)/2･L1＋{(σ2＋σmax)/2}･L2", "                   =(1.000/2)×-0.095＋{("},
+        // L1 = B1 - (B - |Xn|) - L = 1.3 - (2.45 - 1.875) - 0.82 = -0.095: the zone starts before
+        // the zero point, so nothing bears in front of it (0).
+        {"triangle, heel", -0.6, "                 W1=(σ1)/2･L1＋{(σ2＋σmax)/2}･L2", "                   =(1.000/2)×0.000＋{("},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "record_page.h"
+
 namespace didu::testing {
 namespace {
 
@@ -84,6 +86,27 @@ TEST_F(DiduRcyTest, TheFixturesSaveToTheirExpectedFiles) {
                   0u)
             << r.lines[i];
         EXPECT_EQ(bytes(out / names[i]), bytes(data / "expected" / names[i]));
+    }
+}
+
+// Every page of every fixture (the whole report with the drawing) prints no value below 0 that
+// a formula multiplies or adds: soil does not pull on the base, and no length or area is below
+// 0. One line is left to the dimension checks: the self-weight table's back-soil row of the
+// heel whose end stands above the fill surface (a negative soil depth, not a base pressure).
+TEST_F(DiduRcyTest, NoNegativeValueIsMultipliedOrAddedInAnyReport) {
+    const std::string exempt = "3.000×(0.750＋-0.400)/2";
+    for (const fs::path& name : files(data / "in")) {
+        SCOPED_TRACE(name.string());
+        const ToolRun r = rcy("record " + quoted(data / "in" / name) + " 5+");
+        ASSERT_EQ(r.exitCode, 0);
+        ASSERT_GT(r.lines.size(), 100u);
+        size_t formulas = 0;  // the lines are read: the report has its products
+        for (const std::string& line : printedLines(r.lines)) {
+            if (line.find("×") != std::string::npos) ++formulas;
+            if (name == "normal_heel_side_beyond.rcy" && line == exempt) continue;
+            for (const char* bad : {"×-", "＋-", "×－", "＋－"}) EXPECT_EQ(line.find(bad), std::string::npos) << line;
+        }
+        EXPECT_GT(formulas, 20u);
     }
 }
 

@@ -217,7 +217,9 @@ TEST_F(KeyExampleTest, BadKeyValues) {
 }
 
 // The seismic case with a key on a short heel (0.5 m, B 1.3 m): the resultant lies beyond the
-// base's edge, the bearing formula gives a negative σmax, and the bearing check fails.
+// base's edge. No part of the base bears (σmax, the contact length and every key pressure 0),
+// and the bearing row states that reason in place of a σmax comparison: NG in light magenta
+// with one beep, on the panel and on the page.
 TEST_F(KeyExampleTest, BearingFailsWithTheResultantOutsideTheBase) {
     seismicWall();
     ASSERT_TRUE(f4().Visible());
@@ -237,22 +239,45 @@ TEST_F(KeyExampleTest, BearingFailsWithTheResultantOutsideTheBase) {
     ui.click(d.cmd3);
     const auto& v = app.vars();
     ASSERT_GT(std::fabs(static_cast<double>(v.e)), static_cast<double>(v.B) / 2) << "e " << v.e << " B " << v.B;
-    EXPECT_LT(v.Sigma_max, 0.0f);
-    EXPECT_EQ(d.Label33.Caption(), ">");
+    EXPECT_EQ(v.Sigma_max, 0.0f);
+    EXPECT_EQ(v.Xn, 0.0f);
+    EXPECT_EQ(v.Sigma_1, 0.0f);
+    EXPECT_EQ(v.Sigma_2, 0.0f);
+    EXPECT_EQ(v.P, 0.0f);
+    EXPECT_EQ(d.Label30.Caption(), "合力の作用位置が底版の外");
+    EXPECT_EQ(d.Label30.Width(), 2820);  // across the σmax line to the panel's right edge
+    for (const Label* l : {&d.Label31, &d.Label32, &d.Label33, &d.Label34, &d.Label35})
+        EXPECT_EQ(l->Caption(), "") << l->name();
     EXPECT_EQ(d.Label36.Caption(), "∴NG");
-    EXPECT_EQ(d.Label36.ForeColor(), kLightMagenta);
-    EXPECT_EQ(d.Label31.ForeColor(), kLightMagenta);
-    EXPECT_EQ(d.Label31.Caption(), Format(v.Sigma_max, "0.000"));
+    for (const Label* l : {&d.Label30, &d.Label36}) EXPECT_EQ(l->ForeColor(), kLightMagenta) << l->name();
 
-    // The stability page prints the panel's verdict: the bearing line fails in light magenta.
+    // The stability page: the reason in place of the comparison, light magenta, one beep; no
+    // negative value multiplied or added anywhere on it.
     const std::vector<std::string> page = recordPage(pages::KENTOU, readPageInput(app));
     const auto verdict = std::find_if(page.begin(), page.end(), [](const std::string& l) {
-        return l.find("σmax") != std::string::npos && l.find("NG") != std::string::npos;
+        return l.find("\"                               \" \"合力の作用位置が底版の外\" \"  ∴ NG\"") != std::string::npos;
     });
     ASSERT_NE(verdict, page.end());
     ASSERT_NE(verdict, page.begin());
     EXPECT_EQ(*std::prev(verdict), "ForeColor magenta");
     EXPECT_EQ(*std::next(verdict), "Beep");
+    for (const std::string& l : printedLines(page)) {
+        EXPECT_EQ(l.find("σmax >"), std::string::npos) << l;
+        EXPECT_EQ(l.find("×-"), std::string::npos) << l;
+        EXPECT_EQ(l.find("＋-"), std::string::npos) << l;
+    }
+
+    // Back on the base (a longer heel): the row shows σmax and its comparison again, with
+    // the label in its own width.
+    d.Text12.setText("");
+    ui.type(d.Text12, "2.0");
+    ui.click(d.cmd3);
+    ui.click(d.cmd3);
+    ASSERT_LE(std::fabs(static_cast<double>(v.e)), static_cast<double>(v.B) / 2);
+    EXPECT_EQ(d.Label30.Caption(), "σmax=");
+    EXPECT_EQ(d.Label30.Width(), 660);
+    EXPECT_EQ(d.Label31.Caption(), Format(v.Sigma_max, "0.000"));
+    EXPECT_EQ(d.Label32.Caption(), "kN/m2");
 }
 
 // The seismic case (method ②, Kh 0.2, no cohesion, μ 0.4) with "滑動安全率 Ｆ≧1.0 による": the

@@ -104,12 +104,12 @@ TEST(StabilityJudgement, BearingFailsWithTheResultantOutsideTheBase) {
         const char* shown;
     };
     const Case cases[] = {
-        {"beyond the toe edge, negative σmax", 0.9, 1.3, -962.429, ">∴NG|fail"},
-        {"beyond the heel edge (mirrored)", -0.9, 1.3, -962.429, ">∴NG|fail"},
-        {"just beyond, a small positive σmax", 0.650001, 1.3, 10.0, ">∴NG|fail"},
+        {"beyond the toe edge, no pressure", 0.9, 1.3, 0.0, "∴NG|fail|beyond|beep"},
+        {"beyond the heel edge (mirrored)", -0.9, 1.3, 0.0, "∴NG|fail|beyond|beep"},
+        {"just beyond, a small positive σmax", 0.650001, 1.3, 10.0, "∴NG|fail|beyond|beep"},
         {"exactly B/2", 0.65, 1.3, 0.0, "<∴O.K|pass"},
         {"exactly -B/2", -0.65, 1.3, 0.0, "<∴O.K|pass"},
-        {"inside, σmax above fe", 0.1, 1.3, 250.0, ">∴NG|fail"},
+        {"inside, σmax above fe: no beep", 0.1, 1.3, 250.0, ">∴NG|fail"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,7 +119,9 @@ TEST(StabilityJudgement, BearingFailsWithTheResultantOutsideTheBase) {
         f.Sigma_max = c.sigmaMax;
         f.Fe = 200.0;
         const BearingJudgement b = bearingRow(f);
-        EXPECT_EQ(b.sign + b.judgement + (b.pass ? "|pass" : "|fail"), c.shown);
+        EXPECT_EQ(b.sign + b.judgement + (b.pass ? "|pass" : "|fail") + (b.beyondBase ? "|beyond" : "") +
+                      (b.beep ? "|beep" : ""),
+                  c.shown);
     }
 }
 

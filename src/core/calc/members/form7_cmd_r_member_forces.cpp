@@ -187,7 +187,7 @@ std::optional<Fault> heelC(const DesignVariables& v, MemberValues& m, const Sect
             refused(f, store(m.S2_C, (V3 + V2) * Bk / 2.0, "S2_C", kDims)))
             return f;
     } else {
-        const double c = v.Xn - v.B0 - v.Tatekabe_BottomT;
+        const double c = loadedLengthC(v);
         if (refused(f, store(m.M2_C, c * c * V2 / 6.0, "M2_C", kDims)) ||
             refused(f, store(m.S2_C, c * V2 / 2.0, "S2_C", kDims)))
             return f;
@@ -348,6 +348,11 @@ bool wholeBase(const DesignVariables& v, bool orEqual) {
     if (v.Xn_Unbounded) return true;
     const Single X = std::fabs(static_cast<double>(v.Xn));
     return orEqual ? X >= v.B : X > v.B;
+}
+
+double loadedLengthC(const DesignVariables& v) {
+    const double c = v.Xn - v.B0 - v.Tatekabe_BottomT;
+    return c < 0.0 ? 0.0 : c;
 }
 
 double loadedLengthE(const DesignVariables& v) {

@@ -27,6 +27,10 @@ std::optional<Fault> surchargeInertiaArmA(const DesignVariables& v, const Member
 // The ground reaction acts over the whole slab: the pressure line reaches no zero within the
 // base (uniform pressure included): |Xn| > B, or |Xn| >= B with orEqual (the row D rule).
 bool wholeBase(const DesignVariables& v, bool orEqual);
+// The loaded length of the heel at C when the zero point lies toward the heel (e >= 0) within
+// the base: from C to the zero point, Xn - B0 - Tatekabe_BottomT; a zero point before C (in
+// the toe) leaves no loaded length (0).
+double loadedLengthC(const DesignVariables& v);
 // The loaded length of the toe at E when the zero point lies toward the toe (e < 0): from E to
 // the zero point, Xn measured from the heel end (Xn - B_Kakato - Tatekabe_BottomT); a zero
 // point before E leaves no loaded length (0).

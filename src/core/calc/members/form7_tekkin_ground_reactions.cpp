@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "calc/wall/danmem1_wall_calculation.h"
+
 namespace didu {
 
 std::optional<Fault> thetaDanmen(const DesignVariables& v, Single& rad, Single& deg) {
@@ -26,9 +28,10 @@ struct Reactions {
 };
 
 // A reaction on the straight line from sigma at the more loaded edge to 0 at X: (X - x) × σ / X
-// for a point at x from that edge, the length X - x given as written.
+// for a point at x from that edge, the length X - x given as written. Soil does not pull on
+// the base: a point beyond the zero point bears 0.
 std::optional<Fault> onLine(Single& dst, double lengthToZero, double X, double sigma, std::string_view name) {
-    return store(dst, lengthToZero * sigma / X, name, kInputDimensions);
+    return store(dst, danmem1::noTension(lengthToZero * sigma / X), name, kInputDimensions);
 }
 
 std::optional<Fault> groundReactions(const DesignVariables& v, Reactions& r) {
@@ -49,7 +52,12 @@ std::optional<Fault> groundReactions(const DesignVariables& v, Reactions& r) {
     if (within) {
         if (auto f = store(r.Xn, (B / 2.0) * (1.0 + B / (6.0 * absE)), "Xn", kInputDimensions)) return f;
     } else {
-        if (auto f = store(r.Xn, 3.0 * (B / 2.0 - absE), "Xn", kInputDimensions)) return f;
+        if (auto f = store(r.Xn, danmem1::noTension(3.0 * (B / 2.0 - absE)), "Xn", kInputDimensions)) return f;
+    }
+    if (danmem1::resultantBeyondBase(v.e, B)) {
+        // The resultant beyond the base's edge: no contact, no reaction anywhere.
+        r.V1 = r.V2 = r.V3 = r.V4 = r.V5 = r.V6 = 0.0;
+        return std::nullopt;
     }
     const Single Xs = std::fabs(static_cast<double>(r.Xn));
     if (auto f = checkDivisor(Xs, FaultCause::ZeroDivisor, "V1", kInputDimensions)) return f;

@@ -62,6 +62,24 @@ bool withinMiddleThird(double e, double B) {
     return toSingle(1.0 / 6.0) >= toSingle(ratio);
 }
 
+bool resultantBeyondBase(double e, double B) { return std::fabs(e) > B / 2.0; }
+
+KeyStretches w1Stretches(Single e, Single B, Single B1, Single L, Single Xn, bool triangle) {
+    const double axn = std::fabs(double(Xn));
+    const double front = noTension(double(B1) - L), behind = noTension(double(B) - B1);
+    if (!triangle) return {front, behind};
+    if (e >= 0) return {front > axn ? axn : front, noTension(axn - B1)};
+    return {noTension(B1 - (B - axn) - L), behind > axn ? axn : behind};
+}
+
+KeyStretches hkStretches(Single e, Single B, Single B1, Single Xn, bool triangle) {
+    const double axn = std::fabs(double(Xn));
+    const double front = B1, behind = noTension(double(B) - B1);
+    if (!triangle) return {front, behind};
+    if (e >= 0) return {front > axn ? axn : front, noTension(axn - B1)};
+    return {noTension(B1 - (B - axn)), behind > axn ? axn : behind};
+}
+
 bool inertiaMethod(const DanmemInput& in) {
     return in.seismicMethod == SeismicMethod::K2 || in.seismicMethod == SeismicMethod::D1;
 }
@@ -680,8 +698,10 @@ std::optional<Fault> stability(DesignVariables& v) {
     if (auto f = checkDivisor(w.B, FaultCause::BaseWidthZero, "Sigma_max", kBaseZero)) return fail(v, f);
     const double ae = std::fabs(w.e);
     if (withinMiddleThird(w.e, w.B)) {
-        if (auto f = store(w.Sigma_max, (ae * 6 / w.B + 1) * (w.SumV / w.B), "Sigma_max", kRange)) return fail(v, f);
-        if (auto f = store(w.Sigma_min, (1 - ae * 6 / w.B) * (w.SumV / w.B), "Sigma_min", kRange)) return fail(v, f);
+        if (auto f = store(w.Sigma_max, noTension((ae * 6 / w.B + 1) * (w.SumV / w.B)), "Sigma_max", kRange))
+            return fail(v, f);
+        if (auto f = store(w.Sigma_min, noTension((1 - ae * 6 / w.B) * (w.SumV / w.B)), "Sigma_min", kRange))
+            return fail(v, f);
         if (w.e == 0) {
             // Uniform pressure: the zero point of the pressure line lies at infinity.
             w.Xn_Unbounded = true;
@@ -693,8 +713,9 @@ std::optional<Fault> stability(DesignVariables& v) {
         w.Sigma_min = 0.0;
         const double lever = (1.0 / 2.0 - ae / w.B) * 3;
         if (auto f = checkDivisor(lever, FaultCause::ResultantAtBaseEdge, "Sigma_max", kAtBaseEdge)) return fail(v, f);
-        if (auto f = store(w.Sigma_max, 2 / lever * (w.SumV / w.B), "Sigma_max", kRange)) return fail(v, f);
-        if (auto f = store(w.Xn, (w.B / 2.0 - ae) * 3, "Xn", kRange)) return fail(v, f);
+        // A resultant beyond the base's edge leaves no contact: no pressure, contact length 0.
+        if (auto f = store(w.Sigma_max, noTension(2 / lever * (w.SumV / w.B)), "Sigma_max", kRange)) return fail(v, f);
+        if (auto f = store(w.Xn, noTension((w.B / 2.0 - ae) * 3), "Xn", kRange)) return fail(v, f);
         w.Xn_Unbounded = false;
     }
     return commit(v, w);
@@ -736,7 +757,7 @@ std::optional<Fault> sliding(DesignVariables& v, const DanmemInput& in) {
     }
     if (auto f = checkDivisor(w.B, FaultCause::BaseWidthZero, "RH", kBaseZero)) return fail(v, f);
     if (v.C != 0) {
-        if (auto f = store(w.A_dash, w.B - std::fabs(w.e) * 2, "A_dash", kRange)) return fail(v, f);
+        if (auto f = store(w.A_dash, noTension(w.B - std::fabs(w.e) * 2), "A_dash", kRange)) return fail(v, f);
         if (baseWidthRule(in)) {
             if (withinMiddleThird(w.e, w.B)) {
                 if (auto f = store(w.RH, w.SumV * v.Mu + v.C * w.B, "RH", kRange)) return fail(v, f);
@@ -766,7 +787,9 @@ namespace {
 
 // L, Sigma_1, Sigma_2, Sigma_0 and P into w, read off the straight pressure line that falls
 // from Sigma_max at the more loaded edge to 0 at |Xn| from it; with a uniform pressure
-// (Xn_Unbounded) both pressures are Sigma_max.
+// (Xn_Unbounded) both pressures are Sigma_max. A passive zone that reaches past the toe end
+// starts at the toe end (σ1 the pressure there); a point beyond the end of contact bears 0,
+// and with the resultant beyond the base nothing bears.
 std::optional<Fault> keyPressures(DesignVariables& v, WallValues& w) {
     if (auto f = checkDivisor(w.B, FaultCause::BaseWidthZero, "Sigma_1", kBaseZero)) return fail(v, f);
     const double angle = rad(v.Phi_B / 2.0 + 45);
@@ -774,17 +797,23 @@ std::optional<Fault> keyPressures(DesignVariables& v, WallValues& w) {
     if (w.Xn_Unbounded) {
         w.Sigma_1 = w.Sigma_max;
         w.Sigma_2 = w.Sigma_max;
+    } else if (resultantBeyondBase(w.e, w.B)) {
+        w.Sigma_1 = 0.0;
+        w.Sigma_2 = 0.0;
     } else {
         const double axn = std::fabs(w.Xn);
         if (auto f = checkDivisor(axn, FaultCause::ResultantAtBaseEdge, "Sigma_1", kAtBaseEdge)) return fail(v, f);
+        const double zoneStart = noTension(double(w.B1) - w.L);
         if (w.e >= 0) {
-            if (auto f = store(w.Sigma_1, (axn - (double(w.B1) - w.L)) * w.Sigma_max / axn, "Sigma_1", kRange))
+            if (auto f = store(w.Sigma_1, noTension((axn - zoneStart) * w.Sigma_max / axn), "Sigma_1", kRange))
                 return fail(v, f);
-            if (auto f = store(w.Sigma_2, (axn - w.B1) * w.Sigma_max / axn, "Sigma_2", kRange)) return fail(v, f);
+            if (auto f = store(w.Sigma_2, noTension((axn - w.B1) * w.Sigma_max / axn), "Sigma_2", kRange))
+                return fail(v, f);
         } else {
-            if (auto f = store(w.Sigma_1, (axn - (w.B - (double(w.B1) - w.L))) * w.Sigma_max / axn, "Sigma_1", kRange))
+            if (auto f = store(w.Sigma_1, noTension((axn - (w.B - zoneStart)) * w.Sigma_max / axn), "Sigma_1", kRange))
                 return fail(v, f);
-            if (auto f = store(w.Sigma_2, (axn - (double(w.B) - w.B1)) * w.Sigma_max / axn, "Sigma_2", kRange))
+            if (auto f = store(w.Sigma_2, noTension((axn - (double(w.B) - w.B1)) * w.Sigma_max / axn), "Sigma_2",
+                               kRange))
                 return fail(v, f);
         }
     }
@@ -801,28 +830,23 @@ std::optional<Fault> shearKeyBuilding(DesignVariables& v, const DanmemInput& in)
     if (auto r = keyPressures(v, w)) return r;
     const bool within = withinMiddleThird(w.e, w.B);
     const double axn = std::fabs(w.Xn);
+    const KeyStretches l = w1Stretches(w.e, w.B, w.B1, w.L, w.Xn, !within);
     if (within && w.e >= 0) {
         if (auto f = store(w.W1_Tokki,
-                           (double(w.Sigma_max) + w.Sigma_1) / 2 * (double(w.B1) - w.L) +
-                               (double(w.Sigma_min) + w.Sigma_2) / 2 * (double(w.B) - w.B1),
+                           (double(w.Sigma_max) + w.Sigma_1) / 2 * l.front + (double(w.Sigma_min) + w.Sigma_2) / 2 * l.behind,
                            "W1_Tokki", kRange))
             return fail(v, f);
     } else if (within) {
         if (auto f = store(w.W1_Tokki,
-                           (double(w.Sigma_min) + w.Sigma_1) / 2 * (double(w.B1) - w.L) +
-                               (double(w.Sigma_max) + w.Sigma_2) / 2 * (double(w.B) - w.B1),
+                           (double(w.Sigma_min) + w.Sigma_1) / 2 * l.front + (double(w.Sigma_max) + w.Sigma_2) / 2 * l.behind,
                            "W1_Tokki", kRange))
             return fail(v, f);
     } else if (w.e >= 0) {
-        if (auto f =
-                store(w.W1_Tokki,
-                      (axn - w.B1) * (w.Sigma_2 / 2.0) + (double(w.Sigma_max) + w.Sigma_1) / 2 * (double(w.B1) - w.L),
-                      "W1_Tokki", kRange))
+        if (auto f = store(w.W1_Tokki, l.behind * (w.Sigma_2 / 2.0) + (double(w.Sigma_max) + w.Sigma_1) / 2 * l.front,
+                           "W1_Tokki", kRange))
             return fail(v, f);
     } else {
-        if (auto f = store(w.W1_Tokki,
-                           (w.B1 - (w.B - axn) - w.L) * (w.Sigma_1 / 2.0) +
-                               (double(w.Sigma_max) + w.Sigma_2) / 2 * (double(w.B) - w.B1),
+        if (auto f = store(w.W1_Tokki, l.front * (w.Sigma_1 / 2.0) + (double(w.Sigma_max) + w.Sigma_2) / 2 * l.behind,
                            "W1_Tokki", kRange))
             return fail(v, f);
     }
@@ -853,21 +877,21 @@ std::optional<Fault> shearKeyRoad(DesignVariables& v, const DanmemInput& in) {
     if (auto r = keyPressures(v, w)) return r;
     const double t = std::tan(rad(v.Phi_B));
     const bool within = withinMiddleThird(w.e, w.B);
-    const double axn = std::fabs(w.Xn);
+    const KeyStretches l = hkStretches(w.e, w.B, w.B1, w.Xn, !within);
     double behind = 0.0, front = 0.0;
     if (w.e >= 0) {
-        behind = within ? (double(w.Sigma_min) + w.Sigma_2) / 2 * (double(w.B) - w.B1) * t
-                        : (axn - w.B1) * ((double(w.Sigma_min) + w.Sigma_2) / 2) * t;
-        front = (double(w.Sigma_max) + w.Sigma_2) / 2 * w.B1 * t;
+        behind = within ? (double(w.Sigma_min) + w.Sigma_2) / 2 * l.behind * t
+                        : l.behind * ((double(w.Sigma_min) + w.Sigma_2) / 2) * t;
+        front = (double(w.Sigma_max) + w.Sigma_2) / 2 * l.front * t;
     } else if (within) {
-        behind = (double(w.Sigma_max) + w.Sigma_2) / 2 * (double(w.B) - w.B1) * t;
-        front = (double(w.Sigma_min) + w.Sigma_2) / 2 * w.B1 * t;
+        behind = (double(w.Sigma_max) + w.Sigma_2) / 2 * l.behind * t;
+        front = (double(w.Sigma_min) + w.Sigma_2) / 2 * l.front * t;
     } else {
         // Heel side beyond the middle third: the pressure line runs from Sigma_max at the heel
         // end to 0 at B - |Xn| from the toe end; in front of the key only its part beyond
         // that point carries load, as the toe-side case does behind the key.
-        behind = (double(w.Sigma_max) + w.Sigma_2) / 2 * (double(w.B) - w.B1) * t;
-        front = (w.B1 - (w.B - axn)) * ((double(w.Sigma_min) + w.Sigma_2) / 2) * t;
+        behind = (double(w.Sigma_max) + w.Sigma_2) / 2 * l.behind * t;
+        front = l.front * ((double(w.Sigma_min) + w.Sigma_2) / 2) * t;
     }
     const double hk = v.C != 0 ? v.C * w.B1 + (behind + front) : front + behind;
     if (auto f = store(w.Hk, hk, "Hk", kRange)) return fail(v, f);

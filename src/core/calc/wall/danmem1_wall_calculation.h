@@ -74,6 +74,25 @@ bool withinMiddleThird(double e, double B);
 // at the toe for e >= 0. B must not be 0.
 enum class PressureLayout { TrapezoidToe, TrapezoidHeel, TriangleToe, TriangleHeel };
 PressureLayout pressureLayout(Single e, Single B);
+// No tension under the base: a base pressure, a ground reaction or a loaded length below 0
+// counts as 0; every other value passes unchanged.
+inline double noTension(double x) { return x < 0 ? 0.0 : x; }
+// The resultant beyond the base's edge, |e| > B/2 on either side: no part of the base bears,
+// the contact length is 0. (|e| = B/2 has no pressure formula and is refused as a fault.)
+bool resultantBeyondBase(double e, double B);
+// The stretches of the base outside the key zone as the key checks take them, in m: front
+// (L1) and behind (L2). W1/P method: front from the toe end to the start of the passive
+// zone, B1 - L, a zone reaching past the toe end being cut there (front 0); behind from the
+// key to the heel end, B - B1. Hk method: front the stretch before the key, B1; behind the
+// same B - B1. On a triangle (triangle true) the stretch on the side of the zero point of
+// the pressure line ends there: toe side (e >= 0) behind |Xn| - B1, heel side front
+// B1 - (B - |Xn|) (less L with W1/P); and the other stretch bears only up to that point, at
+// most |Xn|. A stretch below 0 is 0.
+struct KeyStretches {
+    double front, behind;
+};
+KeyStretches w1Stretches(Single e, Single B, Single B1, Single L, Single Xn, bool triangle);
+KeyStretches hkStretches(Single e, Single B, Single B1, Single Xn, bool triangle);
 // The cohesion's effective width: the B rule (base width less the lifted part) when either
 // check-method dialog chooses it; otherwise the A' rule, also when neither option is chosen.
 bool baseWidthRule(const DanmemInput& in);

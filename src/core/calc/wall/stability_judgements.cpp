@@ -82,10 +82,10 @@ std::optional<Judgement> overturningSecondRow(OverturningMethod m, const PanelFi
 
 BearingJudgement bearingRow(const PanelFigures& f) {
     // A resultant beyond the base's edge (|e| > B/2, either side) leaves no pressure under
-    // the base to compare: the formula's σmax is meaningless (negative), and the check fails.
+    // the base to compare: the check fails for that reason, whatever σmax.
     const Single halfBase = f.B / 2.0;
-    const bool insideBase = absE(f) <= halfBase;
-    const bool pass = insideBase && f.Sigma_max <= f.Fe;
+    if (absE(f) > halfBase) return {false, "", "∴NG", true, true};
+    const bool pass = f.Sigma_max <= f.Fe;
     return {pass, pass ? "<" : ">", pass ? "∴O.K" : "∴NG"};
 }
 

@@ -59,12 +59,16 @@ std::optional<Judgement> overturningRow(OverturningMethod m, const PanelFigures&
 // The second overturning row of a combined method (labels 50 to 52); nothing otherwise.
 std::optional<Judgement> overturningSecondRow(OverturningMethod m, const PanelFigures& f);
 
-// The bearing row: σmax against fe; a resultant outside the base (|e| > B/2, as singles)
-// fails whatever σmax; a failure sounds no beep.
+// The bearing row: σmax against fe; a failure sounds no beep. A resultant outside the base
+// (|e| > B/2, as singles) leaves no pressure to compare: the row fails and states that
+// reason (kResultantBeyondBase) in place of the comparison, with one beep.
+inline constexpr const char* kResultantBeyondBase = "合力の作用位置が底版の外";
 struct BearingJudgement {
     bool pass;
-    std::string sign;       // "<" or ">"
+    std::string sign;       // "<" or ">"; empty beyond the base
     std::string judgement;  // "∴O.K" or "∴NG"
+    bool beyondBase = false;
+    bool beep = false;
 };
 BearingJudgement bearingRow(const PanelFigures& f);
 

@@ -1,4 +1,5 @@
 // TEKKIN: ground reactions by base-pressure shape, slab loads and the stem back-face angle.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -81,8 +82,8 @@ TEST(MembersGroundReactions, UniformPressure) {
 }
 
 // The triangle from the heel end, beyond the middle third on the heel side: sigma at the heel
-// end, the line falling to zero at Xn measured from the heel end, nothing beyond it at the
-// centre points and the toe end, and the old values never kept.
+// end, the line falling to zero at Xn measured from the heel end, nothing beyond it (soil does
+// not pull on the base), and the old values never kept.
 TEST(MembersGroundReactions, TriangleFromTheHeelProperties) {
     for (double e : {-0.55, -0.75, -1.0, -1.2, -1.4}) {
         SCOPED_TRACE(e);
@@ -95,8 +96,10 @@ TEST(MembersGroundReactions, TriangleFromTheHeelProperties) {
         EXPECT_EQ(v.V3, 100.0);
         EXPECT_EQ(v.V1, 0.0);
         // Points by their distance from the heel end: heel fixed end, toe fixed end.
-        EXPECT_NEAR(v.V2, (X - 1.5) * sigma / X, 1e-4);
-        EXPECT_NEAR(v.V4, (X - 2.0) * sigma / X, 1e-4);
+        EXPECT_NEAR(v.V2, std::max(0.0, (X - 1.5) * sigma / X), 1e-4);
+        EXPECT_NEAR(v.V4, std::max(0.0, (X - 2.0) * sigma / X), 1e-4);
+        EXPECT_GE(v.V2, 0.0f);
+        EXPECT_GE(v.V4, 0.0f);
         // The centre points carry the line before the zero point and nothing after it.
         if (0.75 < X) {
             EXPECT_NEAR(v.V5, (X - 0.75) * sigma / X, 1e-4);
@@ -119,14 +122,47 @@ TEST(MembersGroundReactions, TriangleFromTheHeelProperties) {
 }
 
 // A base width far below the eccentricity: the ratio lies beyond single precision and counts
-// as beyond the middle third, without a floating-point fault.
+// as beyond the middle third, without a floating-point fault; the resultant lies far beyond
+// the base, so nothing bears.
 TEST(MembersGroundReactions, RatioBeyondSinglePrecision) {
     DesignVariables v = smallWall();
     v.B = 1e-40f;
     v.e = 1e30;
     ASSERT_FALSE(TEKKIN(v, plainInput()));
-    EXPECT_EQ(v.V1, 100.0);
+    EXPECT_EQ(v.Xn, 0.0);
+    EXPECT_EQ(v.V1, 0.0);
     EXPECT_EQ(v.V3, 0.0);
+}
+
+// Soil does not pull on the base. Toe 1 m, stem 0.5 m, heel 1.5 m (B = 3 m), sigma = 100:
+// a reaction whose point lies beyond the zero point of the pressure line is 0, not the line's
+// negative value; with the resultant beyond the base's edge (|e| > 1.5) no point bears and
+// the contact length Xn is 0.
+TEST(MembersGroundReactions, NoTensionUnderTheBase) {
+    struct Case {
+        const char* what;
+        double e;
+        Shown shown;
+    };
+    const Case cases[] = {
+        // Xn = 3 × (1.5 - 1.2) = 0.9 from the toe end: V2 on the line (0.9 - 1.5) × 100 / 0.9 =
+        // -66.67 and V4 (0.9 - 1) × 100 / 0.9 = -11.11 count as 0; V6 (0.9 - 0.5) × 100 / 0.9.
+        {"zero point inside the toe", 1.2, {"0.900", "100.000", "0.000", "0.000", "0.000", "0.000", "44.444"}},
+        // Xn = 0.9 from the heel end: V2 (0.9 - 1.5) and V4 (0.9 - 2) on the line count as 0;
+        // V5 = (0.9 - 0.75) × 100 / 0.9 = 16.667.
+        {"zero point inside the heel", -1.2, {"0.900", "0.000", "0.000", "100.000", "0.000", "16.667", "0.000"}},
+        {"resultant beyond the toe edge", 1.6, {"0.000", "0.000", "0.000", "0.000", "0.000", "0.000", "0.000"}},
+        {"resultant beyond the heel edge", -1.6, {"0.000", "0.000", "0.000", "0.000", "0.000", "0.000", "0.000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignVariables v = smallWall();
+        v.V1 = v.V2 = v.V3 = v.V4 = v.V5 = v.V6 = -7.0;
+        v.e = c.e;
+        ASSERT_FALSE(TEKKIN(v, plainInput()));
+        expectReactions(v, c.shown);
+        for (Single r : {v.V1, v.V2, v.V3, v.V4, v.V5, v.V6}) EXPECT_FALSE(std::signbit(r.f()));
+    }
 }
 
 TEST(MembersSlabLoads, HeelAndToeLoads) {

@@ -44,10 +44,11 @@ TEST(MembersSlabForces, ByPressureShape) {
          {"74.8333", "87.3333", "20.8125", "53.2500", "33.3272", "60.4815", "9.1034", "34.8704"}},
         {"triangle from the toe, zero point at the heel centre: C triangle from V2, D no reaction", 0.75,
          {"82.3750", "101.5000", "21.3750", "57.0000", "32.0926", "56.7778", "8.9491", "33.9444"}},
-        // The heel length to the zero point (Xn - B0 - T) comes out negative and is used as
-        // written; the toe takes B0² V1 / 6 wherever the zero point lies within it.
+        // Xn = 0.6: the heel length to the zero point (Xn - B0 - T = -0.9) counts as 0 and V2
+        // (-150 on the line) as 0, so C carries no reaction: M = 1.5² × 76 / 2 = 85.5,
+        // S = 1.5 × 76 = 114; the toe takes B0² V1 / 6 wherever the zero point lies within it.
         {"triangle from the toe, zero point inside the toe", 1.3,
-         {"105.7500", "46.5000", "21.3750", "57.0000", "6.1667", "29.0000", "6.4028", "18.6667"}},
+         {"85.5000", "114.0000", "21.3750", "57.0000", "6.1667", "29.0000", "6.4028", "18.6667"}},
         {"uniform pressure (e = 0): every slab takes the whole-base trapezoid", 0.0,
          {"27.0000", "36.0000", "6.7500", "18.0000", "39.5000", "79.0000", "9.8750", "39.5000"}},
         {"trapezoid, maximum at the heel", -0.25,
@@ -56,8 +57,10 @@ TEST(MembersSlabForces, ByPressureShape) {
          {"6.1667", "5.6667", "4.1458", "7.5833", "8.3827", "11.9259", "2.5756", "9.7593"}},
         {"triangle from the heel, zero point between E and F", -0.75,
          {"2.0000", "14.0000", "3.6250", "5.5000", "10.3843", "19.6111", "2.6250", "10.5000"}},
+        // Xn = 0.9 from the heel end: V2 (-66.67 on the line) counts as 0, so C takes the
+        // trapezoid of 0 and V3 = 100: M2 = 1.5² × 200 / 6 = 75, S2 = 100 × 1.5 / 2 = 75.
         {"triangle from the heel, zero point inside the heel: no loaded length at E and F", -1.2,
-         {"35.5000", "89.0000", "1.0625", "13.2500", "10.5000", "21.0000", "2.6250", "10.5000"}},
+         {"10.5000", "39.0000", "1.0625", "13.2500", "10.5000", "21.0000", "2.6250", "10.5000"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shape);
@@ -186,10 +189,10 @@ TEST(MembersHeelCap, CapsAtTheStemMomentFormedNow) {
         const char* M_C;
     };
     const Case cases[] = {
-        {"ticked: the heel moment 105.75 kN·m/m is capped at the stem's 37.8", Check::Ticked, "0.300", "37.8000"},
+        {"ticked: the heel moment 85.5 kN·m/m is capped at the stem's 37.8", Check::Ticked, "0.300", "37.8000"},
         {"ticked, another coefficient: the cap follows the box", Check::Ticked, "0.200", "25.2000"},
-        {"unticked: no cap", Check::Unticked, "0.300", "105.7500"},
-        {"grey: no cap", Check::Grey, "0.300", "105.7500"},
+        {"unticked: no cap", Check::Unticked, "0.300", "85.5000"},
+        {"grey: no cap", Check::Grey, "0.300", "85.5000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

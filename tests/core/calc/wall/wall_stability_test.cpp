@@ -1,5 +1,6 @@
 // Overturning, resultant, base pressures, sliding and the shear key against hand-calculated
 // references of the example walls.
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -135,6 +136,10 @@ TEST(WallBasePressure, InsideAtAndBeyondTheMiddleThirdOnBothSides) {
         {"at B/6, heel side", 250.0, "-0.500", "66.667", "0.000", "3.000"},
         {"beyond, toe side", 125.0, "0.750", "88.889", "0.000", "2.250"},
         {"beyond, heel side", 275.0, "-0.750", "88.889", "0.000", "2.250"},
+        // d = (10 - 50) / 100 = -0.4: e = 1.9 > B/2; the formula's σmax (negative) and contact
+        // length 3 × (1.5 - 1.9) = -1.2 count as 0: soil does not pull on the base.
+        {"beyond the base, toe side", 10.0, "1.900", "0.000", "0.000", "0.000"},
+        {"beyond the base, heel side", 390.0, "-1.900", "0.000", "0.000", "0.000"},
     };
     for (const Case& c : cases) {
         DesignVariables v = resultantAt(c.Mr);
@@ -208,6 +213,10 @@ TEST(WallSliding, CohesionActsOnTheChosenEffectiveWidth) {
         {"A' = 2.5, inside", 175.0, 10.0, CohesionWidth::ADash, CohesionWidth::None, "75.000"},
         {"A' = 1.5, beyond", 125.0, 10.0, CohesionWidth::None, CohesionWidth::ADash, "65.000"},
         {"nothing chosen: A'", 125.0, 10.0, CohesionWidth::None, CohesionWidth::None, "65.000"},
+        // e = 1.9 beyond the base: A' = 3 - 3.8 = -0.8 counts as 0, the contact length 0:
+        // RH = 100 × 0.5 alone.
+        {"A' beyond the base: 0", 10.0, 10.0, CohesionWidth::ADash, CohesionWidth::None, "50.000"},
+        {"B beyond the base: no contact", 10.0, 10.0, CohesionWidth::BaseWidth, CohesionWidth::None, "50.000"},
     };
     for (const Case& c : cases) {
         DesignVariables v = resultantAt(c.Mr);
@@ -228,7 +237,7 @@ TEST(WallSliding, CohesionActsOnTheChosenEffectiveWidth) {
         if (c.C == 0)
             EXPECT_EQ(v.A_dash, 7.25) << c.name;  // kept without cohesion
         else
-            EXPECT_EQ(v.A_dash, double(v.B) - 2 * std::fabs(double(v.e))) << c.name;
+            EXPECT_EQ(v.A_dash, std::max(0.0, double(v.B) - 2 * std::fabs(double(v.e)))) << c.name;
     }
 }
 
@@ -298,6 +307,54 @@ TEST(WallShearKey, BothRoutesCarryTheWholePressureFigure) {
                 EXPECT_NEAR(v.F_Tokki * 40.0, v.Hk, 1e-3) << c.name;
             }
         }
+    }
+}
+
+// Points of the key check off the loaded base. ΣV 100 kN/m, ΣH 40, μ 0.5, C 0, φB 30° (L =
+// 0.3 × tan 60° = 0.51962, tan²60° = 3), B 3 m.
+TEST(WallShearKey, NoTensionAroundTheKey) {
+    struct Case {
+        const char* name;
+        double Mr, B1;
+        const char *sigma1, *sigma2, *sigma0, *W1, *Hk;
+    };
+    const Case cases[] = {
+        // e = 0.25, σ 50 to 16.667, Xn 4.5. B1 - L = -0.21962: the zone starts at the toe end,
+        // σ1 = σmax = 50; σ2 = 4.2 × 50 / 4.5 = 46.667; σ0 = 48.333; W1 = 0 + (16.667 +
+        // 46.667) / 2 × 2.7 = 85.5. Hk: (50 + 46.667) / 2 × 0.3 + (16.667 + 46.667) / 2 × 2.7
+        // = 14.5 + 85.5 = 100 (× tan 30°).
+        {"passive zone past the toe end", 175.0, 0.3, "50.000", "46.667", "48.333", "85.500", "57.735"},
+        // e = 0.75, σmax 88.889, Xn 2.25. B1 = 2.9 beyond the contact end: σ2 0, and the zone
+        // (from 2.38038) beyond it too: σ1 0; in front of the zone the triangle up to Xn only:
+        // W1 = 88.889 / 2 × 2.25 = 100. Hk: (88.889 + 0) / 2 × 2.25 + 0 = 100 (× tan 30°).
+        {"key and zone beyond the end of contact", 125.0, 2.9, "0.000", "0.000", "0.000", "100.000", "57.735"},
+        // e = -1.9, beyond the base: nothing bears.
+        {"resultant beyond the base", 390.0, 1.5, "0.000", "0.000", "0.000", "0.000", "0.000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesignVariables v = resultantAt(c.Mr);
+        v.PAX = 30.0;
+        v.DPAX = 10.0;
+        v.Mu = 0.5;
+        v.C = 0.0;
+        v.Phi_B = 30.0;
+        v.H0 = 0.3;
+        v.B1 = c.B1;
+        DanmemInput in;
+        in.loadCase = LoadCase::Normal;
+        ASSERT_TRUE(succeeded(danmem1::stability(v)));
+        ASSERT_TRUE(succeeded(danmem1::sliding(v, in)));
+        ASSERT_TRUE(succeeded(danmem1::shearKeyBuilding(v, in)));
+        EXPECT_EQ(Format(v.Sigma_1, "0.000"), c.sigma1);
+        EXPECT_EQ(Format(v.Sigma_2, "0.000"), c.sigma2);
+        EXPECT_EQ(Format(v.Sigma_0, "0.000"), c.sigma0);
+        EXPECT_EQ(Format(v.P, "0.000"), Format(Single(3.0 * Val(c.sigma0)), "0.000"));
+        EXPECT_EQ(Format(v.W1_Tokki, "0.000"), c.W1);
+        EXPECT_EQ(Format(v.F_Tokki, "0.0000"), Format(Single((0.5 * v.W1_Tokki + v.P * 0.3) / 40.0), "0.0000"));
+        ASSERT_TRUE(succeeded(danmem1::shearKeyRoad(v, in)));
+        EXPECT_EQ(Format(v.Hk, "0.000"), c.Hk);
+        for (Single x : {v.Sigma_1, v.Sigma_2, v.Sigma_0, v.P, v.W1_Tokki}) EXPECT_FALSE(std::signbit(x.f()));
     }
 }
 
