@@ -47,7 +47,6 @@ std::optional<std::string> saveTo(const std::vector<std::string>& lines, const s
     return projectfile::writeReplacing(path, file.bytes);
 }
 
-
 }  // namespace
 
 bool MDIForm1::designChanged() {

@@ -146,10 +146,6 @@ void removeLeftovers(const std::string& folder, const std::string& name, const s
     ::closedir(d);
 }
 
-}  // namespace
-
-namespace {
-
 bool endsWithRcy(const std::string& name) {
     if (name.size() < 4) return false;
     std::string tail = name.substr(name.size() - 4);
