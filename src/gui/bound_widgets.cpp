@@ -338,6 +338,10 @@ BoundCombo::BoundCombo(Binding b, QWidget* parent) : QComboBox(parent), binding(
         setCompleter(nullptr);
         // Typed text never becomes an entry of the list.
         setInsertPolicy(QComboBox::NoInsert);
+        // Nor a pick: Qt would choose the entry equal to the typed text, and report it as
+        // activated, whenever the edit part's editing ends (the focus leaving the list
+        // included). Only a pick from the list or by the list keys is one.
+        disconnect(edit_, &QLineEdit::editingFinished, this, nullptr);
     }
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (!binding.live()) return;

@@ -16,6 +16,8 @@
 #include "gui/front_end.h"
 #include "gui_gallery.h"
 #include "program_gui_fixture.h"
+#include "ui/services.h"
+#include "wall/form4_dimensions.h"
 
 namespace {
 
@@ -116,6 +118,58 @@ TEST_F(ConditionsWindowGui, AfterARefusalTheKeysGoToTheBoxNamed) {
     ASSERT_EQ(QApplication::focusWidget(), fe.widgetFor(f.Text1));
     QTest::keyClicks(QApplication::focusWidget(), "Kobe");
     EXPECT_EQ(f.Text1.Text(), "Kobe");
+}
+
+// A file dialog that returns the name given, in place of Qt's.
+class GivenName : public didu::FileDialogService {
+public:
+    std::string name;
+    std::optional<std::string> showOpen(const didu::FileDialogRequest&) override { return name; }
+    std::optional<std::string> showSave(const didu::FileDialogRequest&) override { return name; }
+};
+
+// Tab through the whole window, into and out of both soil-kind lists (which hold entries of
+// their lists as typed text), moves the focus and nothing else: the stability results of the
+// design opened stay.
+TEST(ConditionsWindowFocus, TabThroughTheWindowKeepsTheResults) {
+    didu::App app;
+    didu::gui::FrontEnd fe{app.desktop()};
+    GivenName file;
+    file.name = std::string(DIDU_TEST_DATA) + "/rcy/in/normal_tall_wall.rcy";
+    app.desktop().setServices({nullptr, nullptr, &file, nullptr, nullptr, nullptr});
+    app.start();
+    didu::UserActions ui{app.desktop()};
+    ui.chooseMenu(app.MDIForm1().Men_FOpn);
+    didu::Form3& f = app.Form3();
+    ASSERT_FALSE(f.cbo1.Text().empty());
+    const float sliding = app.vars().F_Katsudou;
+    ASSERT_NE(sliding, 0.0f);
+    ASSERT_TRUE(app.Form4().Label27.Visible());
+    fe.mainWindow()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fe.mainWindow()));
+    didu::testing::waitFor([&] { return QApplication::focusWidget() == fe.widgetFor(f.Text1); });
+    ASSERT_EQ(QApplication::focusWidget(), fe.widgetFor(f.Text1));
+    bool metBoth[2] = {false, false};
+    for (int i = 0; i < 60; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        const didu::Control* at = app.desktop().focusedControl();
+        if (at == &f.cbo1) metBoth[0] = true;
+        if (at == &f.cbo2) metBoth[1] = true;
+        ASSERT_EQ(app.vars().F_Katsudou, sliding) << "after Tab " << i << " at " << (at ? at->name() : "-");
+    }
+    EXPECT_TRUE(metBoth[0] && metBoth[1]);
+    EXPECT_TRUE(app.Form4().Label27.Visible());
+    EXPECT_EQ(app.vars().ResultsValid, 1);
+    EXPECT_TRUE(app.MDIForm1().Toolbar1.Buttons(3).Enabled);
+    // A pick by the list keys is a pick: the results go.
+    ui.focus(f.cbo1);
+    didu::testing::waitFor([&] { return fe.widgetFor(f.cbo1)->hasFocus() || QApplication::focusWidget() == fe.widgetFor(f.cbo1)->focusProxy(); });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_NE(f.cbo1.ListIndex(), -1);
+    EXPECT_EQ(app.vars().F_Katsudou, 0.0f);
+    EXPECT_FALSE(app.Form4().Label27.Visible());
 }
 
 }  // namespace

@@ -95,6 +95,7 @@ void MDIForm1::Men_F_Click() {
 }
 
 void MDIForm1::FileNew() {
+    if (!mayDiscardDesign()) return;
     App& a = app();
     // The pages of the design being discarded go first.
     unloadPrintImages(a);
@@ -107,6 +108,15 @@ void MDIForm1::FileNew() {
     desktop().unload<Form7>();
     desktop().unload<Form14>();
     desktop().unload<Form19>();
+
+    // The results of the last wall and member calculations belong to the design discarded:
+    // the new one starts from none, as at start-up (the hand-over to the dimensions window
+    // reads the toe length, the section window's rows the heel, toe and key). The height of
+    // the surcharge inertia stays with the seismic check-method dialog, which New keeps.
+    const Single inertiaHeight = v.y_JyousaiHaimen;
+    static_cast<WallVariables&>(v) = WallVariables{};
+    v.y_JyousaiHaimen = inertiaHeight;
+    static_cast<MemberVariables&>(v) = MemberVariables{};
 
     // The new design-conditions window (created here, its Load runs).
     a.Form3().cmd4.setEnabled(false);
@@ -136,6 +146,7 @@ void MDIForm1::FileNew() {
 
     a.Form4().Hihyouji_2();
     CommonDialog1.setFileName("");
+    markUnchanged();
 }
 
 void MDIForm1::Men_FNew_Click() { FileNew(); }
@@ -182,6 +193,7 @@ void MDIForm1::Men_FCls_Click() {
     // What the dimensions window's Hihyouji_2 does, without creating that window again.
     setSaveAndPrintButtons(false);
     CommonDialog1.setFileName("");
+    unchangedLines_.reset();
     // Discarding the active input window brings the next shown one to the front for a
     // moment, and its Activate counts it as the last active one: no input window is left.
     v.ActiveInputWindow = 0;

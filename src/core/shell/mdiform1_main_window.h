@@ -2,6 +2,10 @@
 // MDIForm1: the main window, the frame of the application. Its client area hosts the input
 // windows, the reference window and the print-image windows; it carries the menu bar, the
 // toolbar with its image list, the file dialog and the print dialog.
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app/window.h"
 #include "ui/common_dialog.h"
 #include "ui/control.h"
@@ -40,9 +44,11 @@ public:
     CommonDialog CommonDialog2;
 
     // --- public operations ---
-    // New: a fresh design-conditions window, no question asked.
+    // New: a fresh design-conditions window; a design changed since it was opened, saved or
+    // started is discarded only after the question.
     void FileNew();
-    // Open: the file dialog, then the project file is read (built with the project file).
+    // Open: the same question first, then the file dialog, then the project file is read
+    // (built with the project file).
     void FileOpen();
     // Overwrite save into the current file (built with the project file).
     void FileUpdate();
@@ -52,6 +58,13 @@ public:
 
     // Enables or disables toolbar buttons 3, 5 and 6 (overwrite save, print image, print).
     void setSaveAndPrintButtons(bool enabled);
+
+    // Whether the design on screen differs from the one opened, saved or started last: its
+    // project-file lines differ from those taken then. False while no design is open.
+    bool designChanged();
+    // Takes the current design's lines as the unchanged state (after New, Open and Save).
+    void markUnchanged();
+    void markUnchanged(std::vector<std::string> lines);
 
     // --- event procedures ---
     void Men_F_Click();     // the File menu is being opened: recomputes its state
@@ -72,10 +85,15 @@ protected:
     void Form_QueryUnload(int& Cancel, UnloadMode mode) override;
 
 private:
+    // Asks before a changed design is discarded; true when it may go.
+    bool mayDiscardDesign();
     // The folder the file dialogs start in: the current file's, else the last one a file
     // dialog chose a file in during this run, else ~/didu or the home folder.
     std::string dialogFolder() const;
     std::string lastFolder_;
+    // The project-file lines of the design as opened, saved or started last; nothing while no
+    // design is open (start-up, Close).
+    std::optional<std::vector<std::string>> unchangedLines_;
 };
 
 }  // namespace didu

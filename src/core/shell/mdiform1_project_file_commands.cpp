@@ -40,14 +40,29 @@ void fileErrorBox(Desktop& d, const std::string& message) {
     d.MsgBox(message, MsgButtons::OK, MsgIcon::None, 1, "エラーメッセージ");
 }
 
-// The current design into path; the message of a refusal or failure, or nothing.
-std::optional<std::string> saveTo(App& app, const std::string& path) {
-    const projectfile::FileBytes file = projectfile::encodeLines(projectfile::currentLines(app));
+// The lines of a design into path; the message of a refusal or failure, or nothing.
+std::optional<std::string> saveTo(const std::vector<std::string>& lines, const std::string& path) {
+    const projectfile::FileBytes file = projectfile::encodeLines(lines);
     if (file.refusal) return file.refusal;
     return projectfile::writeReplacing(path, file.bytes);
 }
 
 }  // namespace
+
+bool MDIForm1::designChanged() {
+    if (!unchangedLines_ || !desktop().findForm<Form3>()) return false;
+    return projectfile::currentLines(app()) != *unchangedLines_;
+}
+
+void MDIForm1::markUnchanged() { markUnchanged(projectfile::currentLines(app())); }
+void MDIForm1::markUnchanged(std::vector<std::string> lines) { unchangedLines_ = std::move(lines); }
+
+// New and Open ask before a changed design goes, in the words and form of Close's question.
+bool MDIForm1::mayDiscardDesign() {
+    if (!designChanged()) return true;
+    return desktop().MsgBox("変更が保存されていません。閉じてもよろしいですか？", MsgButtons::OKCancel, MsgIcon::Question, 2,
+                            "確認") != MsgAnswer::Cancel;
+}
 
 std::string MDIForm1::dialogFolder() const {
     if (std::string f = folderOf(CommonDialog1.FileName()); !f.empty()) return f;
@@ -58,6 +73,7 @@ std::string MDIForm1::dialogFolder() const {
 // Open: the file is read and decoded as a whole before anything of the design on screen is
 // discarded; a file that cannot be taken leaves the design, the title and the file name.
 void MDIForm1::FileOpen() {
+    if (!mayDiscardDesign()) return;
     const std::string previous = CommonDialog1.FileName();
     CommonDialog1.DialogTitle = "diduを開く";
     CommonDialog1.InitDir = dialogFolder();
@@ -76,6 +92,7 @@ void MDIForm1::FileOpen() {
     // The pages of the design being replaced go first.
     unloadPrintImages(app());
     const std::vector<std::string> notes = projectfile::openLines(app(), path, std::move(file.lines));
+    markUnchanged();
     if (!notes.empty()) {
         std::string text;
         for (const std::string& n : notes) text += (text.empty() ? "" : "\n\n") + n;
@@ -93,7 +110,12 @@ void MDIForm1::FileUpdate() {
     if (desktop().MsgBox("上書き保存してもよろしいですか？", MsgButtons::OKCancel, MsgIcon::None, 2, "確認") ==
         MsgAnswer::Cancel)
         return;
-    if (auto failed = saveTo(app(), path)) fileErrorBox(desktop(), *failed);
+    std::vector<std::string> lines = projectfile::currentLines(app());
+    if (auto failed = saveTo(lines, path)) {
+        fileErrorBox(desktop(), *failed);
+        return;
+    }
+    markUnchanged(std::move(lines));
 }
 
 // Save as: the name, the program's own question for a file that exists, then the file; the
@@ -105,7 +127,7 @@ void MDIForm1::Men_FSav_Click() {
     CommonDialog1.Filter = kFilter;
     CommonDialog1.setFileName("");
     if (!CommonDialog1.ShowSave() || CommonDialog1.FileName().empty()) return;  // cancelled: no file name
-    const std::string path = CommonDialog1.FileName();
+    const std::string path = projectfile::projectFileName(CommonDialog1.FileName());
     if (std::string f = folderOf(path); !f.empty()) lastFolder_ = f;
     CommonDialog1.setFileName(previous);
 
@@ -116,10 +138,12 @@ void MDIForm1::Men_FSav_Click() {
                                    "上書き保存の確認") == MsgAnswer::No)
         return;
 
-    if (auto failed = saveTo(app(), path)) {
+    std::vector<std::string> lines = projectfile::currentLines(app());
+    if (auto failed = saveTo(lines, path)) {
         fileErrorBox(desktop(), *failed);
         return;
     }
+    markUnchanged(std::move(lines));
     if (Form3* f3 = desktop().findForm<Form3>()) f3->setCaption(path);
     CommonDialog1.setFileName(path);
 }

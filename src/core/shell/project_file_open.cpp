@@ -20,6 +20,7 @@
 #include "shell/project_file_codec.h"
 #include "shell/project_file_table.h"
 #include "shell/project_file_windows.h"
+#include "shell/system_reason.h"
 #include "ui/services.h"
 #include "wall/form14_check_method_normal.h"
 #include "wall/form19_shear_key.h"
@@ -57,7 +58,7 @@ ReadFile readProjectFile(const std::string& path) {
     }
     ::close(fd);
     if (err != 0) {
-        r.refusal = "ファイルを読み込めませんでした（" + std::string(std::strerror(err)) + "）。\n" + path;
+        r.refusal = "ファイルを読み込めませんでした。\n" + path + "\n" + systemReason(err);
         return r;
     }
     if (bytes.empty()) {

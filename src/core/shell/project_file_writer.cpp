@@ -16,6 +16,7 @@
 #include "shell/project_file_codec.h"
 #include "shell/project_file_table.h"
 #include "shell/project_file_windows.h"
+#include "shell/system_reason.h"
 #include "ui/control.h"
 
 namespace didu::projectfile {
@@ -145,7 +146,24 @@ void removeLeftovers(const std::string& folder, const std::string& name, const s
     ::closedir(d);
 }
 
+bool endsWithRcy(const std::string& name) {
+    if (name.size() < 4) return false;
+    std::string tail = name.substr(name.size() - 4);
+    for (char& c : tail)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return tail == ".rcy";
+}
+
 }  // namespace
+
+// The name typed in the save dialog as the file the Open dialog will list: ".rcy" is added
+// unless the name already ends with it (in any case); a name ending with "." gets "rcy".
+std::string projectFileName(const std::string& typed) {
+    if (typed.empty() || endsWithRcy(typed)) return typed;
+    const std::size_t slash = typed.find_last_of('/');
+    if (slash != std::string::npos && slash + 1 == typed.size()) return typed;  // a folder: refused when written
+    return typed.back() == '.' ? typed + "rcy" : typed + ".rcy";
+}
 
 std::optional<std::string> writeReplacing(const std::string& path, const std::string& bytes) {
     namespace fs = std::filesystem;
@@ -160,7 +178,7 @@ std::optional<std::string> writeReplacing(const std::string& path, const std::st
     name += ".XXXXXX";
     std::string temp = (folder / name).string();
     const int fd = mkstemp(temp.data());
-    if (fd < 0) return failed + "\n" + std::strerror(errno);
+    if (fd < 0) return failed + "\n" + systemReason(errno);
 
     // The new file gets the permissions of the one it replaces, or those of a new file.
     struct stat st {};
@@ -198,7 +216,7 @@ std::optional<std::string> writeReplacing(const std::string& path, const std::st
     }
     if (!ok) {
         ::unlink(temp.c_str());
-        return failed + "\n" + std::strerror(err);
+        return failed + "\n" + systemReason(err);
     }
     removeLeftovers(folder.string(), target.filename().string(), temp);
     return std::nullopt;

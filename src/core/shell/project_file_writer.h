@@ -23,6 +23,11 @@ struct FileBytes {
 };
 FileBytes encodeLines(const std::vector<std::string>& lines);
 
+// The file a name typed in the save dialog stands for: the name with ".rcy" added unless it
+// already ends with it (in any case), so that the Open dialog lists the file; a name ending
+// with "." gets "rcy". An empty name and a folder's name (ending with "/") stay as they are.
+std::string projectFileName(const std::string& typed);
+
 // Writes bytes to path through a temporary file in the same folder, renamed over the
 // target; nothing when it succeeded, else the message to show. On a failure the target is
 // left as it was.

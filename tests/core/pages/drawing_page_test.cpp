@@ -53,6 +53,10 @@ class DrawingPageTest : public ReportTest {
 protected:
     // The real Open of a file of tests/data/rcy/in.
     void open(const std::string& name) {
+        // The drawings before changed the design on screen (シングル配筋): OK to let it go.
+        if (app.MDIForm1().designChanged())
+            script().expectMsgBox({"変更が保存されていません。閉じてもよろしいですか？", MsgButtons::OKCancel, MsgIcon::Question, 2, "確認"},
+                                  MsgAnswer::OK);
         script().expectOpenDialog(std::string(kTestData) + "/rcy/in/" + name + ".rcy");
         ui.chooseMenu(app.MDIForm1().Men_FOpn);
         ASSERT_EQ(app.vars().ResultsValid, 1);

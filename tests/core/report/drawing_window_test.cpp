@@ -156,6 +156,8 @@ TEST_F(DrawingWindowTest, NewAndCloseUnloadThePrintImages) {
     fileImage(1);
     drawingButton();
     ui.activate(f3());
+    script().expectMsgBox({"変更が保存されていません。閉じてもよろしいですか？", MsgButtons::OKCancel, MsgIcon::Question, 2, "確認"},
+                          MsgAnswer::OK);
     ui.chooseMenu(app.MDIForm1().Men_FNew);
     EXPECT_FALSE(printImageOpen(app));
     EXPECT_EQ(app.reportOutput().current, nullptr);

@@ -20,6 +20,8 @@ namespace didu::testing {
 namespace {
 
 const MessageBoxRequest kCloseQuestion{"閉じてもよろしいですか？", MsgButtons::OKCancel, MsgIcon::Question, 2, "確認"};
+const MessageBoxRequest kDiscardQuestion{"変更が保存されていません。閉じてもよろしいですか？", MsgButtons::OKCancel,
+                                         MsgIcon::Question, 2, "確認"};
 const MessageBoxRequest kExitQuestion{"終了してもよろしいですか？", MsgButtons::YesNo, MsgIcon::None, 2, "確認"};
 const MessageBoxRequest kMainCloseQuestion{"終了してもよろしいですか?", MsgButtons::YesNo, MsgIcon::None, 1, "didu"};
 
@@ -201,6 +203,7 @@ TEST_F(MainWindowTest, NewDiscardsTheWindowsItNamesAndKeepsTheOthers) {
         app.form<KeptDialog>().Text1.setText("残る");
     }
     app.desktop().addObserver(&track);
+    script().expectMsgBox(kDiscardQuestion, MsgAnswer::OK);
     newDesign();
     app.desktop().removeObserver(&track);
     EXPECT_EQ(track.unloaded, (std::vector<std::string>{"Form3", "Form4", "Form7", "Form14", "Form19", "Form25"}));
@@ -236,6 +239,8 @@ TEST_F(MainWindowTest, CloseCancelledChangesNothingAndConfirmedEndsTheDesign) {
             EXPECT_EQ(app.Form3().Text1.Text(), "現場");
             EXPECT_EQ(toolbar(), toolbarBefore);
             EXPECT_EQ(fileMenu(), menuBefore);
+            // The design kept is a changed one: the next New asks before it goes.
+            script().expectMsgBox(kDiscardQuestion, MsgAnswer::OK);
         } else {
             EXPECT_EQ(app.vars().ActiveInputWindow, 0);
             EXPECT_EQ(app.vars().F_Katsudou, 0.0);

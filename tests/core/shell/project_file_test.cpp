@@ -1,6 +1,8 @@
 // Save as, Overwrite save and Open through the windows: round trips, refused files, the
 // overwrite question, the code page, incomplete and long files, the flag's three states.
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <sys/stat.h>
@@ -28,6 +30,7 @@
 #include "shell/project_file_codec.h"
 #include "shell/project_file_table.h"
 #include "shell/project_file_windows.h"
+#include "shell/system_reason.h"
 #include "wall/form19_shear_key.h"
 
 namespace didu::testing {
@@ -62,6 +65,9 @@ void writeLines(const fs::path& p, const std::vector<std::string>& lines) {
 const MessageBoxRequest kOverwriteQuestion{"上書き保存してもよろしいですか？", MsgButtons::OKCancel, MsgIcon::None, 2, "確認"};
 const MessageBoxRequest kSameNameQuestion{"同名ファイルがあります。上書き保存しますか？", MsgButtons::YesNo, MsgIcon::Stop, 2,
                                           "上書き保存の確認"};
+// New and Open before a design changed since it was opened, saved or started.
+const MessageBoxRequest kDiscardQuestion{"変更が保存されていません。閉じてもよろしいですか？", MsgButtons::OKCancel,
+                                         MsgIcon::Question, 2, "確認"};
 
 class ProjectFileTest : public StabilityTest {
 protected:
@@ -298,7 +304,8 @@ TEST_F(ProjectFileTest, ASaveIntoAReadOnlyFolderLeavesTheOldFileWhole) {
         GTEST_SKIP() << "this folder cannot be made read-only here";
     }
     script().expectMsgBox(kOverwriteQuestion, MsgAnswer::OK);
-    script().expectMsgBox({"ファイルに保存できませんでした。\n" + a.string() + "\n" + std::strerror(refused), MsgButtons::OK,
+    ASSERT_TRUE(refused == EACCES || refused == EPERM) << refused;
+    script().expectMsgBox({"ファイルに保存できませんでした。\n" + a.string() + "\nアクセスが許可されていません。", MsgButtons::OK,
                            MsgIcon::None, 1, "エラーメッセージ"},
                           MsgAnswer::OK);
     {
@@ -321,7 +328,7 @@ TEST_F(ProjectFileTest, ASaveBeyondTheFileSizeLimitIsToldAndTheProgramGoesOn) {
         const rlimit limit{64, 64};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
         script().expectMsgBox(kOverwriteQuestion, MsgAnswer::OK);
-        script().expectMsgBox({"ファイルに保存できませんでした。\n" + a.string() + "\n" + std::strerror(EFBIG), MsgButtons::OK,
+        script().expectMsgBox({"ファイルに保存できませんでした。\n" + a.string() + "\nファイルの大きさの上限を超えています。", MsgButtons::OK,
                                MsgIcon::None, 1, "エラーメッセージ"},
                               MsgAnswer::OK);
         try {
@@ -517,7 +524,7 @@ TEST_F(ProjectFileTest, ForeignAndCutFilesAreRefusedWhole) {
     // A folder opens but cannot be read: refused with the system's reason.
     const fs::path folder = dir / "folder.rcy";
     fs::create_directories(folder);
-    open(folder, [&] { expectError("ファイルを読み込めませんでした（" + std::string(std::strerror(EISDIR)) + "）。\n" + folder.string()); });
+    open(folder, [&] { expectError("ファイルを読み込めませんでした。\n" + folder.string() + "\nファイルではなくフォルダーです。"); });
     EXPECT_EQ(firstDifference(before, programState(app)), "");
 }
 
@@ -559,6 +566,7 @@ TEST_F(ProjectFileTest, LinesInTheirFormsAreApplied) {
     const fs::path c = dir / "short.rcy";
     writeLines(c, lines);
     app.vars().Delta_CalcFlag = 1;
+    script().expectMsgBox(kDiscardQuestion, MsgAnswer::OK);  // the flag is part of the design
     open(c);
     EXPECT_EQ(app.vars().FileName, c.string());
     EXPECT_FALSE(app.vars().Delta_CalcFlag.isSet());
@@ -938,6 +946,228 @@ TEST_F(ProjectFileTest, AComputedCoefficientIsRecomputedBeforeTheBarLists) {
     for (size_t n = 0; n < saved.size(); ++n) EXPECT_EQ(saved[n], expected[n]) << "line " << n + 1;
     EXPECT_FALSE(app.Form7().lbl1.Caption().empty());
     EXPECT_FALSE(app.Form7().lbl2.Caption().empty());
+}
+
+// New and Open ask before a design changed since it was opened, saved or started goes; キャンセル
+// leaves everything as it was (no dialog shown), OK goes on as without the question.
+
+TEST_F(ProjectFileTest, NewAndOpenAskBeforeAChangedDesignGoes) {
+    design();
+    const fs::path a = dir / "a.rcy";
+    saveAs(a);
+    const std::string saved = readBytes(a);
+    struct Command {
+        const char* name;
+        bool opens;
+        std::function<void()> choose;
+    };
+    const Command commands[] = {
+        {"新規作成(&N)", false, [&] { ui.chooseMenu(main().Men_FNew); }},
+        {"開く(&O)", true, [&] { ui.chooseMenu(main().Men_FOpn); }},
+        {"toolbar 新規作成", false, [&] { ui.clickToolbar(main().Toolbar1, 1); }},
+        {"toolbar 開く", true, [&] { ui.clickToolbar(main().Toolbar1, 2); }},
+    };
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.name);
+        // The design as the file holds it, then a site typed: changed.
+        open(a);
+        ui.type(f3().Text1, "川崎市");
+        const std::string before = programState(app);
+        // キャンセル: nothing changes, and Open shows no file dialog (none is scripted).
+        script().expectMsgBox(kDiscardQuestion, MsgAnswer::Cancel);
+        c.choose();
+        EXPECT_EQ(script().verify(), "");
+        EXPECT_EQ(firstDifference(before, programState(app)), "");
+        EXPECT_EQ(f3().Text1.Text(), "川崎市");
+        // OK: the command goes on as it does for an unchanged design.
+        script().expectMsgBox(kDiscardQuestion, MsgAnswer::OK);
+        if (c.opens) script().expectOpenDialog(a.string());
+        c.choose();
+        EXPECT_EQ(script().verify(), "");
+        EXPECT_EQ(f3().Text1.Text(), c.opens ? "横浜市" : "");
+        EXPECT_EQ(app.vars().FileName, c.opens ? a.string() : "");
+    }
+    EXPECT_EQ(readBytes(a), saved);
+}
+
+// Nothing changed since the design was opened, saved (either way) or started: nothing is
+// asked (an unexpected box fails the test). Moving the focus through the design-conditions
+// window changes nothing, nor does a change typed and taken back.
+TEST_F(ProjectFileTest, AnUnchangedDesignGoesWithoutAQuestion) {
+    const fs::path a = dir / "a.rcy", b = dir / "b.rcy";
+    ui.chooseMenu(main().Men_FNew);  // nothing open at start-up
+    ui.chooseMenu(main().Men_FNew);  // a fresh design nobody touched
+    design();
+    saveAs(a);
+    ui.chooseMenu(main().Men_FNew);
+    EXPECT_EQ(f3().Text1.Text(), "");
+    open(a);
+    for (int i = 0; i < 40; ++i) ui.keys("\t");
+    open(a);
+    ui.type(f3().Text1, "川崎市");
+    overwrite();
+    ui.chooseMenu(main().Men_FNew);
+    open(a);
+    ui.type(f3().Text1, "区");
+    saveAs(b);
+    open(a);
+    EXPECT_EQ(f3().Text1.Text(), "川崎市");
+    ui.focus(f3().Text1);
+    ui.select(f3().Text1, 3, 0);
+    ui.keys("x\b");
+    ASSERT_EQ(f3().Text1.Text(), "川崎市");
+    ui.chooseMenu(main().Men_FNew);
+    // After Close nothing is open: nothing to ask.
+    ui.type(f3().Text1, "x");
+    script().expectMsgBox({"閉じてもよろしいですか？", MsgButtons::OKCancel, MsgIcon::Question, 2, "確認"}, MsgAnswer::OK);
+    ui.chooseMenu(main().Men_FCls);
+    ui.chooseMenu(main().Men_FNew);
+    EXPECT_EQ(script().verify(), "");
+}
+
+// Save as writes the file the Open dialog lists: ".rcy" is added to a name typed without it.
+TEST_F(ProjectFileTest, SaveAsAddsTheProjectExtension) {
+    struct Case {
+        const char* typed;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"test", "test.rcy"},
+        {"test.", "test.rcy"},
+        {"擁壁1.5m", "擁壁1.5m.rcy"},
+        {"test.txt", "test.txt.rcy"},
+        {"test.rcy", "test.rcy"},
+        {"TEST.RCY", "TEST.RCY"},
+        {"a.b.Rcy", "a.b.Rcy"},
+    };
+    design();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.typed);
+        const fs::path written = dir / k.written;
+        fs::remove(written);
+        script().expectSaveDialog((dir / k.typed).string());
+        {
+            Desktop::EventScope scope(app.desktop());
+            main().Men_FSav_Click();
+        }
+        EXPECT_EQ(script().verify(), "");
+        EXPECT_TRUE(fs::exists(written));
+        EXPECT_EQ(fileLines(written).size(), 179u);
+        EXPECT_EQ(app.vars().FileName, written.string());
+        EXPECT_EQ(f3().Caption(), written.string());
+        if (std::string(k.typed) != k.written) {
+            EXPECT_FALSE(fs::exists(dir / k.typed));
+        }
+    }
+    // The question about a file standing under the name is about the file written.
+    const fs::path test = dir / "test.rcy";
+    writeBytes(test, "old");
+    script().expectSaveDialog((dir / "test").string()).expectMsgBox(kSameNameQuestion, MsgAnswer::No);
+    {
+        Desktop::EventScope scope(app.desktop());
+        main().Men_FSav_Click();
+    }
+    EXPECT_EQ(readBytes(test), "old");
+    EXPECT_EQ(script().verify(), "");
+}
+
+// The system's reasons for a failed write or read are told in Japanese.
+TEST(SystemReason, EveryReasonIsJapanese) {
+    const std::pair<int, const char*> told[] = {
+        {EROFS, "読み取り専用の場所のため、書き込めません。"},
+        {EACCES, "アクセスが許可されていません。"},
+        {EPERM, "アクセスが許可されていません。"},
+        {ENOSPC, "ディスクの空き容量が足りません。"},
+        {EDQUOT, "ディスクの使用量の上限を超えています。"},
+        {ENOENT, "フォルダーまたはファイルが見つかりません。"},
+        {ENOTDIR, "途中にフォルダーではないものがあります。"},
+        {EISDIR, "ファイルではなくフォルダーです。"},
+        {EEXIST, "同じ名前のものがすでにあります。"},
+        {ENAMETOOLONG, "ファイル名が長すぎます。"},
+        {EIO, "ディスクの読み書きでエラーが起きました。"},
+        {EFBIG, "ファイルの大きさの上限を超えています。"},
+        {EMFILE, "開いているファイルが多すぎます。"},
+        {ELOOP, "シンボリックリンクの参照が多すぎます。"},
+        {ETXTBSY, "ファイルが使用中です。"},
+        {ENOMEM, "メモリーが足りません。"},
+        {EPROTO, "システムのエラーが起きました（エラー番号 71）。"},
+    };
+    for (const auto& [err, text] : told) EXPECT_EQ(projectfile::systemReason(err), text) << err;
+    // No errno value is told in the system's own words.
+    for (int err = 1; err < 134; ++err) {
+        const std::string reason = projectfile::systemReason(err);
+        EXPECT_EQ(reason.find(std::strerror(err)), std::string::npos) << err;
+        for (unsigned char ch : reason) ASSERT_FALSE(ch >= 'A' && ch <= 'Z') << reason;
+        for (unsigned char ch : reason) ASSERT_FALSE(ch >= 'a' && ch <= 'z') << reason;
+    }
+}
+
+// A save into a read-only file system is refused in Japanese and leaves the old file whole
+// (in a child process with a mount namespace of its own, where the superuser can mount).
+TEST_F(ProjectFileTest, ASaveIntoAReadOnlyFileSystemIsToldInJapanese) {
+    design();
+    const fs::path ro = dir / "ro";
+    fs::create_directories(ro);
+    const fs::path a = ro / "a.rcy";
+    saveAs(a);
+    const std::string old = readBytes(a);
+    ui.type(f3().Text1, "川崎市");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Read-only: the folder bound onto itself and made read-only, in this process only.
+        if (::unshare(CLONE_NEWNS) != 0) ::_exit(10);
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) ::_exit(10);
+        if (::mount(ro.c_str(), ro.c_str(), nullptr, MS_BIND, nullptr) != 0) ::_exit(10);
+        if (::mount(nullptr, ro.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0) ::_exit(10);
+        script().expectMsgBox(kOverwriteQuestion, MsgAnswer::OK);
+        script().expectMsgBox({"ファイルに保存できませんでした。\n" + a.string() + "\n読み取り専用の場所のため、書き込めません。",
+                               MsgButtons::OK, MsgIcon::None, 1, "エラーメッセージ"},
+                              MsgAnswer::OK);
+        try {
+            Desktop::EventScope scope(app.desktop());
+            main().FileUpdate();
+        } catch (...) {
+            ::_exit(4);
+        }
+        ::_exit(script().verify().empty() ? 0 : 5);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 10) GTEST_SKIP() << "no read-only mount can be made here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readBytes(a), old);
+}
+
+// New after an opened design starts every input window as the first New after start-up does:
+// the design-conditions window, the dimensions window as the hand-over shows it and the
+// section window as "断面計算 >" shows it, for the same inputs typed.
+TEST_F(ProjectFileTest, NewAfterAnOpenedDesignStartsAsAtStartUp) {
+    auto walk = [&] {
+        std::vector<std::string> dumps{dumpWindow(f3())};
+        normalConditions();
+        handOver();
+        dumps.push_back(dumpWindow(f4()));
+        typeWall();
+        normalMethod({&Form14::opt1});
+        ui.click(f4().cmd3);
+        ui.click(f4().cmd1);
+        dumps.push_back(dumpWindow(app.Form7()));
+        return dumps;
+    };
+    const std::vector<std::string> fresh = walk();
+    for (const char* name : {"normal_tall_wall", "normal_key_fence_coulomb", "seismic_method2"}) {
+        SCOPED_TRACE(name);
+        const fs::path file = fs::path(DIDU_TEST_DATA) / "rcy" / "in" / (std::string(name) + ".rcy");
+        script().expectMsgBox(kDiscardQuestion, MsgAnswer::OK);
+        open(file);
+        ui.chooseMenu(main().Men_FNew);
+        const std::vector<std::string> after = walk();
+        ASSERT_EQ(after.size(), fresh.size());
+        for (size_t i = 0; i < after.size(); ++i) EXPECT_EQ(firstDifference(fresh[i], after[i]), "") << "window " << i;
+        EXPECT_EQ(script().verify(), "");
+    }
 }
 
 }  // namespace

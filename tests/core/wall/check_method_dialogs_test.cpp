@@ -254,6 +254,8 @@ TEST_F(CheckMethodDialogTest, NormalCaseDiscardsTheSeismicDialogNewKeepsIt) {
     seismicConditions();
     handOver();
     seismicMethod({&Form21::opt2, &Form21::opt6});
+    script().expectMsgBox({"変更が保存されていません。閉じてもよろしいですか？", MsgButtons::OKCancel, MsgIcon::Question, 2, "確認"},
+                          MsgAnswer::OK);
     ui.chooseMenu(app.MDIForm1().Men_FNew);
     ASSERT_TRUE(app.desktop().isLoaded<Form21>());
     EXPECT_TRUE(f21().opt2.Value() && f21().opt6.Value());
