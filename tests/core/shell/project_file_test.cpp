@@ -824,6 +824,43 @@ TEST_F(ProjectFileTest, TheWindowsAfterOpeningTheFixtures) {
 }
 
 
+// Rows whose first calculation, while the bar lists are applied, runs before the seismic
+// coefficients and the stability are applied: the key of a user's seismic wall (D41 at G) and
+// the stem carrying inertia alone (members' coefficient 0). Each keeps its bar, is computed
+// with the whole design, and a save gives back what the opened file holds.
+TEST_F(ProjectFileTest, RowsComputedBeforeTheDesignIsWholeKeepTheirBars) {
+    const fs::path data = fs::path(DIDU_TEST_DATA) / "rcy";
+    struct RowState {
+        Location loc;
+        int bar;
+        const char* computed;
+        const char* judgement;
+    };
+    struct Case {
+        const char* file;
+        std::vector<RowState> rows;
+    };
+    const Case cases[] = {
+        {"user_seismic_key_d41.rcy", {{Location::G, 20, "103", "NG"}}},
+        {"seismic_method2_stem_inertia_only.rcy", {{Location::A, 4, "1080", "O.K"}, {Location::B, 6, "635", "O.K"}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.file);
+        open(data / "in" / k.file);  // no note: every row is computed
+        for (const RowState& e : k.rows) {
+            const Form7::Row r = app.Form7().row(e.loc);
+            EXPECT_EQ(r.bar->ListIndex(), e.bar);
+            EXPECT_EQ(r.computed->Caption(), e.computed);
+            EXPECT_EQ(r.judgement->Caption(), e.judgement);
+        }
+        const fs::path saved = dir / k.file;
+        saveAs(saved);
+        EXPECT_EQ(readBytes(saved), readBytes(data / "expected" / k.file));
+    }
+    // The user's file comes back byte for byte.
+    EXPECT_EQ(readBytes(data / "expected" / "user_seismic_key_d41.rcy"), readBytes(data / "in" / "user_seismic_key_d41.rcy"));
+}
+
 // The members' coefficient missing: no row can be computed, the bars of the file are kept.
 TEST_F(ProjectFileTest, BarChoicesSurviveRowsThatCannotBeComputed) {
     design();
@@ -834,8 +871,8 @@ TEST_F(ProjectFileTest, BarChoicesSurviveRowsThatCannotBeComputed) {
     writeLines(c, lines);
     open(c, [&] {
         expectNotes("読み込んだ値では計算できない箇所があります。入力を確認してください。\n"
-                    "・主働土圧係数を入力してください。\n"
-                    "・鉄筋の種類が選ばれていません。\n鉄筋の種類を見直してください。");
+                    "・たて壁 Ａ 中央部、たて壁 Ｂ 固定部、かかと版 Ｃ 固定部、かかと版 Ｄ 中央部、"
+                    "つま先版 Ｅ 固定部：主働土圧係数を入力してください。");
     });
     for (int n = 122; n <= 128; ++n)
         EXPECT_EQ(projectfile::wholeNumber(dynamic_cast<ComboBox&>(*app.Form7().control(projectfile::lineTable()[n - 1].control)).ListIndex()),

@@ -356,6 +356,13 @@ def fixtures():
     L[119 - 1], L[120 - 1] = 'False', 'True'
     f['seismic_method1_kae'] = L
 
+    # Seismic, method 2 with the members' coefficient typed 0: the stem carries the inertia
+    # of the wall and of the surcharge alone, so that rows A and B need no bars until the
+    # seismic coefficients are applied.
+    L = list(f['seismic_method2'])
+    L[121 - 1] = '0'
+    f['seismic_method2_stem_inertia_only'] = L
+
     # Heel 0.8 and toe 0.6: no centre locations.
     L = base()
     L[38 - 1], L[39 - 1] = '0.8', '0.6'
