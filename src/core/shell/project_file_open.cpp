@@ -218,7 +218,8 @@ private:
     std::string path_;
     std::vector<std::string> lines_;
     std::vector<std::string> notes_;
-    bool final_ = false;  // the second pass runs
+    bool final_ = false;       // the second pass runs
+    bool deltaTyped_ = false;  // the file's δ counted as typed
 };
 
 // The result lines: the stability results of the dimensions window and the computed
@@ -423,6 +424,13 @@ std::vector<std::string> Opening::run() {
         } else {
             v.Delta_CalcFlag.unset();
         }
+        // The flag says the δ shown was computed by "計算する": a δ the calculation does not
+        // give for the loaded inputs (typed over, or the inputs changed in another program)
+        // counts as typed, so that the report prints the δ the design was computed with.
+        if (v.Delta_CalcFlag == 1 && front.computedDeltaText() != std::optional<std::string>(front.Text10.Text())) {
+            v.Delta_CalcFlag = 0;
+            deltaTyped_ = true;
+        }
 
         v.ResultsValid = 1;
         MDIForm1& main = a.MDIForm1();
@@ -463,6 +471,9 @@ std::vector<std::string> Opening::run() {
     for (const std::string& p : quiet.prompts) note(p);
 
     std::vector<std::string> out;
+    if (deltaTyped_)
+        out.push_back("ファイルの壁面摩擦角δ（安定計算時）は、δの「計算する」で求まる値と異なります。"
+                      "入力した値として扱います。");
     if (road)
         out.push_back("道路土工（擁壁工指針）の計算方法で保存されたファイルです。"
                       "建築基準法、建築基礎構造設計指針の計算方法で計算し直しました。");

@@ -566,9 +566,8 @@ TEST_F(ProjectFileTest, LinesInTheirFormsAreApplied) {
 
 // Line 179: never set, 0 or 1; anything else reads as 0.
 TEST_F(ProjectFileTest, TheFlagsThreeStates) {
-    design();
-    const fs::path a = dir / "a.rcy";
-    saveAs(a);
+    // A seismic design whose δ is the one "計算する" gives.
+    const fs::path a = fs::path(DIDU_TEST_DATA) / "rcy" / "in" / "seismic_method1.rcy";
     struct Case {
         const char* line;
         const char* written;
@@ -590,6 +589,46 @@ TEST_F(ProjectFileTest, TheFlagsThreeStates) {
         EXPECT_EQ(int(app.vars().Delta_CalcFlag), k.value);
         saveAs(d);
         EXPECT_EQ(fileLines(d)[178], k.written);
+    }
+}
+
+// The flag with a δ that "計算する" does not give for the file's inputs: the δ counts as typed,
+// the report prints it, and a save writes the flag 0. A δ computed stays computed.
+TEST_F(ProjectFileTest, AComputedFlagWithADeltaNotComputedCountsAsTyped) {
+    const fs::path seismic = fs::path(DIDU_TEST_DATA) / "rcy" / "in" / "seismic_method1.rcy";
+    const std::string kNote = "ファイルの壁面摩擦角δ（安定計算時）は、δの「計算する」で求まる値と異なります。入力した値として扱います。";
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, const char*>> edits;  // line, text
+        int flag;
+    };
+    const Case cases[] = {
+        {"the computed δ", {}, 1},
+        {"δ typed over", {{14, "15.00"}}, 0},
+        {"φ changed after δ was computed", {{12, "32"}}, 0},
+        {"Kh changed after δ was computed", {{87, "0.25"}}, 0},
+        {"the normal case", {{22, "True"}, {23, "False"}}, 0},
+        {"no seismic method", {{84, "False"}}, 0},
+    };
+    int n = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::vector<std::string> lines = fileLines(seismic);
+        ASSERT_EQ(lines[14 - 1], "25.68");
+        ASSERT_EQ(lines[179 - 1], " 1 ");
+        for (const auto& [line, text] : k.edits) lines[static_cast<size_t>(line) - 1] = text;
+        const fs::path c = numberedFile(dir, "c", n), d = numberedFile(dir, "d", n);
+        ++n;
+        writeLines(c, lines);
+        open(c, [&] {
+            if (k.flag == 0) expectNotes(kNote);
+        });
+        EXPECT_EQ(int(app.vars().Delta_CalcFlag), k.flag);
+        EXPECT_EQ(f3().Text10.Text(), lines[14 - 1]);  // the δ itself stays
+        saveAs(d);
+        const std::vector<std::string> saved = fileLines(d);
+        EXPECT_EQ(saved[179 - 1], k.flag ? " 1 " : " 0 ");
+        EXPECT_EQ(saved[14 - 1], lines[14 - 1]);
     }
 }
 

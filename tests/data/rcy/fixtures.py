@@ -126,10 +126,11 @@ def fixtures():
     f['normal_computed'] = L
 
     L = base()
-    # Seismic, method 1 (seismic earth pressure), KA computed, delta computed.
+    # Seismic, method 1 (seismic earth pressure), KA computed, delta computed: the delta that
+    # "計算する" gives for phi 30, beta 0, Kh 0.2, Kv 0, and the KA computed with it.
     L[17 - 1] = '300'
-    L[14 - 1] = '15.00'
-    L[19 - 1] = '0.45'
+    L[14 - 1] = '25.68'
+    L[19 - 1] = '0.461'
     L[20 - 1], L[21 - 1] = 'False', 'True'
     L[22 - 1], L[23 - 1] = 'False', 'True'
     L[84 - 1] = 'True'
