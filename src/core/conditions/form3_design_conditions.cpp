@@ -495,6 +495,20 @@ void Form3::cmd6_Click() {
     if (!cmd3.SetFocus()) return;
 }
 
+std::optional<std::string> Form3::computedDeltaText() {
+    if (!opt4.Value() || methodOf(app()) == SeismicMethod::None) return std::nullopt;
+    DesignVariables& v = app().vars();
+    const ConditionsVariables saved = v;
+    std::optional<std::string> text;
+    if (!HENSUU() && !thetaK(v)) {
+        if (toSingle(v.Beta + v.Theta_k) < v.Phi.f()) jDERUTA();
+        else v.Delta_Antei = v.Phi;
+        text = Format(v.Delta_Antei, "0.00");
+    }
+    static_cast<ConditionsVariables&>(v) = saved;
+    return text;
+}
+
 // 計算する of the seismic δ on the virtual back face.
 void Form3::cmd7_Click() {
     App& a = app();

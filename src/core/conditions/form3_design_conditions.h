@@ -128,6 +128,10 @@ public:
     std::optional<Fault> KEISAN();
     // δ of the seismic case (see jDERUTA).
     void jDERUTA();
+    // The δ that "計算する" (cmd7) would show for the inputs as they stand, with the format of
+    // the box; none outside the seismic case, without a seismic method, or when the inputs do
+    // not give one. Changes nothing.
+    std::optional<std::string> computedDeltaText();
     // 摩擦: μ = tan φB (see Masatu).
     std::optional<Fault> Masatu();
 

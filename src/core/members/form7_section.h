@@ -178,7 +178,9 @@ public:
     ControlBlock<Label> sketchLabels_ = makeSketchLabels();
 
     // While set (the opening of a project file), a bar chosen in a list runs the quiet
-    // location calculation: no message box.
+    // location calculation: no message box. A location calculation that fails then keeps the
+    // row's bar chosen (its spacing and results go as always): it may have run on a design
+    // the file has only partly given, and the opening computes every row again at its end.
     bool QuietCalculations = false;
 
     // --- one row's controls, by location

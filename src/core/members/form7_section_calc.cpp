@@ -87,10 +87,11 @@ void Form7::Combo_Click(Location loc) {
 
 SectionOutcome Form7::locationCalculation(Location loc, bool quiet, const SectionInput* given) {
     const Row r = row(loc);
-    // Tyuui: without a coefficient nothing is computed and the pick is undone.
+    // Tyuui: without a coefficient nothing is computed and the pick is undone (the opening of
+    // a file keeps it: see QuietCalculations).
     if (!HasLeadingNumber(Text7.Text())) {
         if (!quiet) (void)Tyuui();
-        r.bar->setListIndex(-1);
+        if (!QuietCalculations) r.bar->setListIndex(-1);
         return failed(makeFault(FaultCause::CoefficientMissing, "KA_Danmen", kInputCoefficient), kCoefficientPrompt);
     }
     SectionInput read;
@@ -110,7 +111,7 @@ SectionOutcome Form7::locationCalculation(Location loc, bool quiet, const Sectio
             errorBox(inertiaRefusal);
             (void)txt_1.SetFocus();
         }
-        r.bar->setListIndex(-1);
+        if (!QuietCalculations) r.bar->setListIndex(-1);
         return failed(makeFault(FaultCause::OutOfRange, "y3", kInputInertiaHeight), inertiaRefusal);
     }
 
@@ -119,8 +120,10 @@ SectionOutcome Form7::locationCalculation(Location loc, bool quiet, const Sectio
         std::string message = faultMessage(*result.fault);
         if (!quiet) errorBox(message);
         // Neither the bar nor the spacing of the row stays: the stress check cannot run on
-        // the forces and depth of an earlier calculation.
-        r.bar->setListIndex(-1);
+        // the forces and depth of an earlier calculation. While a file is opened the bar, an
+        // input of the file, stays chosen; the opening computes the row again with the final
+        // design and runs no stress check on a row that fails then.
+        if (!QuietCalculations) r.bar->setListIndex(-1);
         r.computed->setCaption("");
         clearResults(loc);
         cmd7.setEnabled(false);

@@ -197,22 +197,30 @@ private:
     void fault(const std::optional<Fault>& f, bool wall = false) {
         if (f) note(wall ? wallFaultMessage(*f) : f->message);
     }
+    // A section-window step that fails is noted only in the second pass: before it the
+    // steps run on a design the file has only partly given (the seismic coefficients and
+    // the stability come later), and the second pass computes them all again.
     void section(const SectionOutcome& o) {
-        if (o.fault) note(o.fault->message);
+        if (o.fault && final_) note(o.fault->message);
     }
     void note(const std::string& text) {
         if (!text.empty() && std::find(notes_.begin(), notes_.end(), text) == notes_.end()) notes_.push_back(text);
     }
     bool exists(Location loc) { return Form7::rowExists(app_.vars(), loc); }
-    void memberCalculations();
-    // A row whose calculation could not run empties its bar list; the bar is an input of the
-    // file and is chosen again, without its calculation, so that a save keeps it.
+    // The location calculations of the existing rows, A to G; in the second pass the rows
+    // whose calculation fails are noted by name and returned.
+    std::vector<Location> memberCalculations();
+    void noteRows(const std::vector<std::pair<Location, std::string>>& failed);
+    // A bar list an action has emptied on the way gets the file's bar again, without its
+    // calculation: the bar is an input of the file, and a save keeps it.
     void keepBarChoices();
 
     App& app_;
     std::string path_;
     std::vector<std::string> lines_;
     std::vector<std::string> notes_;
+    bool final_ = false;       // the second pass runs
+    bool deltaTyped_ = false;  // the file's δ counted as typed
 };
 
 // The result lines: the stability results of the dimensions window and the computed
@@ -236,10 +244,49 @@ void Opening::apply(int first, int last, bool skipRoute) {
 constexpr Location kLocations[] = {Location::A, Location::B, Location::C, Location::D,
                                    Location::E, Location::F, Location::G};
 
-void Opening::memberCalculations() {
+// The rows as the section window names them: member, letter and place.
+const char* rowName(Location loc) {
+    switch (loc) {
+        case Location::A: return "たて壁 Ａ 中央部";
+        case Location::B: return "たて壁 Ｂ 固定部";
+        case Location::C: return "かかと版 Ｃ 固定部";
+        case Location::D: return "かかと版 Ｄ 中央部";
+        case Location::E: return "つま先版 Ｅ 固定部";
+        case Location::F: return "つま先版 Ｆ 中央部";
+        case Location::G: return "突起 Ｇ";
+    }
+    return "";
+}
+
+std::vector<Location> Opening::memberCalculations() {
+    std::vector<Location> failedRows;
+    std::vector<std::pair<Location, std::string>> failed;
     SectionInput in = app_.Form7().sectionInput();
-    for (Location loc : kLocations)
-        if (exists(loc)) section(app_.Form7().cmd_rQuiet(loc, in));
+    for (Location loc : kLocations) {
+        if (!exists(loc)) continue;
+        const SectionOutcome o = app_.Form7().cmd_rQuiet(loc, in);
+        if (o.ok() || !final_) continue;
+        failedRows.push_back(loc);
+        failed.emplace_back(loc, o.fault->message);
+    }
+    noteRows(failed);
+    return failedRows;
+}
+
+// One note per message, naming the rows it concerns: "たて壁 Ａ 中央部、たて壁 Ｂ 固定部：…".
+void Opening::noteRows(const std::vector<std::pair<Location, std::string>>& failed) {
+    std::vector<std::string> messages;
+    for (const auto& [loc, message] : failed)
+        if (std::find(messages.begin(), messages.end(), message) == messages.end()) messages.push_back(message);
+    for (const std::string& message : messages) {
+        std::string rows;
+        for (const auto& [loc, m] : failed) {
+            if (m != message) continue;
+            if (!rows.empty()) rows += "、";
+            rows += rowName(loc);
+        }
+        note(rows + "：" + message);
+    }
 }
 
 void Opening::keepBarChoices() {
@@ -325,15 +372,22 @@ std::vector<std::string> Opening::run() {
         if (stability == GamenOutcome::Fault) fault(a.Form4().DANMEM_1(), true);
         a.Form4().Hide();
 
-        // Second pass, with the final design variables.
+        // Second pass, with the final design variables. A row whose calculation fails keeps
+        // its bar and is left without spacing and results: no stress check runs on it.
+        final_ = true;
         if (const double y = Val(a.Form7().txt_1.Text()); fitsSingle(y)) v.y3 = y;
         if (a.Form7().opt2.Value()) section(a.Form7().DoatuQuiet());
         if (stability != GamenOutcome::Fault) {
             section(a.Form7().TEKKINQuiet());
-            memberCalculations();
+            const std::vector<Location> failedRows = memberCalculations();
             const SectionInput in = a.Form7().sectionInput();
-            for (Location loc : kLocations)
-                if (exists(loc)) section(a.Form7().OuryokuQuiet(loc, in));
+            std::vector<std::pair<Location, std::string>> failedChecks;
+            for (Location loc : kLocations) {
+                if (!exists(loc) || std::find(failedRows.begin(), failedRows.end(), loc) != failedRows.end()) continue;
+                const SectionOutcome o = a.Form7().OuryokuQuiet(loc, in);
+                if (!o.ok()) failedChecks.emplace_back(loc, o.fault->message);
+            }
+            noteRows(failedChecks);
         } else {
             // What the bar lists' actions formed on the way belongs to no wall.
             for (Location loc : kLocations) {
@@ -379,6 +433,13 @@ std::vector<std::string> Opening::run() {
         } else {
             v.Delta_CalcFlag.unset();
         }
+        // The flag says the δ shown was computed by "計算する": a δ the calculation does not
+        // give for the loaded inputs (typed over, or the inputs changed in another program)
+        // counts as typed, so that the report prints the δ the design was computed with.
+        if (v.Delta_CalcFlag == 1 && front.computedDeltaText() != std::optional<std::string>(front.Text10.Text())) {
+            v.Delta_CalcFlag = 0;
+            deltaTyped_ = true;
+        }
 
         v.ResultsValid = 1;
         MDIForm1& main = a.MDIForm1();
@@ -419,6 +480,9 @@ std::vector<std::string> Opening::run() {
     for (const std::string& p : quiet.prompts) note(p);
 
     std::vector<std::string> out;
+    if (deltaTyped_)
+        out.push_back("ファイルの壁面摩擦角δ（安定計算時）は、δの「計算する」で求まる値と異なります。"
+                      "入力した値として扱います。");
     if (road)
         out.push_back("道路土工（擁壁工指針）の計算方法で保存されたファイルです。"
                       "建築基準法、建築基礎構造設計指針の計算方法で計算し直しました。");

@@ -399,13 +399,21 @@ TEST_F(SectionWindowTest, QuietFormsReportTheirOutcome) {
     EXPECT_EQ(bad.fault->cause, FaultCause::BadDesignSpacing);
     EXPECT_EQ(f.lbl23.Caption(), "");
 
+    // A pick without a coefficient computes nothing. While a file is opened the pick stays
+    // (the opening computes the row again at its end); a pick in the window is undone.
     f.Text7.setText("");
-    f.Combo1.setListIndex(2);  // a pick without a coefficient: undone, nothing shown
-    EXPECT_EQ(f.Combo1.ListIndex(), -1);
+    f.Combo1.setListIndex(2);
+    EXPECT_EQ(f.Combo1.ListIndex(), 2);
+    EXPECT_EQ(f.Label28.Caption(), "");
     const SectionOutcome missing = f.cmd_rQuiet(kA);
     ASSERT_FALSE(missing.ok());
     EXPECT_EQ(missing.fault->cause, FaultCause::CoefficientMissing);
     EXPECT_EQ(missing.fault->message, "主働土圧係数を入力してください。");
+    EXPECT_EQ(f.Combo1.ListIndex(), 2);
+    f.QuietCalculations = false;
+    EXPECT_FALSE(f.cmd_rQuiet(kA).ok());
+    EXPECT_EQ(f.Combo1.ListIndex(), -1);
+    f.QuietCalculations = true;
 
     const SectionOutcome doatu = f.DoatuQuiet();
     EXPECT_TRUE(doatu.ok());

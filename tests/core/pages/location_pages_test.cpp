@@ -627,8 +627,8 @@ TEST_F(SectionPagesGuardTest, RefusedAfterOpeningAFileWithAFaultedRow) {
     bytes.replace(at, bytes.find("\r\n", at) - at, "");
     const std::string path = ::testing::TempDir() + "faulted_row.rcy";
     std::ofstream(path, std::ios::binary) << bytes;
-    openFile(path, "読み込んだ値では計算できない箇所があります。入力を確認してください。\n・設計上の鉄筋の間隔が正しくありません。\n"
-             "設計上の鉄筋の間隔を見直してください。");
+    openFile(path, "読み込んだ値では計算できない箇所があります。入力を確認してください。\n"
+             "・かかと版 Ｃ 固定部：設計上の鉄筋の間隔が正しくありません。\n設計上の鉄筋の間隔を見直してください。");
     ASSERT_EQ(app.Form7().lbl21.Caption(), "");
     stepFromTheStabilityPageRefused();
     printImageRefused();

@@ -574,9 +574,8 @@ TEST_F(ProjectFileTest, LinesInTheirFormsAreApplied) {
 
 // Line 179: never set, 0 or 1; anything else reads as 0.
 TEST_F(ProjectFileTest, TheFlagsThreeStates) {
-    design();
-    const fs::path a = dir / "a.rcy";
-    saveAs(a);
+    // A seismic design whose δ is the one "計算する" gives.
+    const fs::path a = fs::path(DIDU_TEST_DATA) / "rcy" / "in" / "seismic_method1.rcy";
     struct Case {
         const char* line;
         const char* written;
@@ -598,6 +597,46 @@ TEST_F(ProjectFileTest, TheFlagsThreeStates) {
         EXPECT_EQ(int(app.vars().Delta_CalcFlag), k.value);
         saveAs(d);
         EXPECT_EQ(fileLines(d)[178], k.written);
+    }
+}
+
+// The flag with a δ that "計算する" does not give for the file's inputs: the δ counts as typed,
+// the report prints it, and a save writes the flag 0. A δ computed stays computed.
+TEST_F(ProjectFileTest, AComputedFlagWithADeltaNotComputedCountsAsTyped) {
+    const fs::path seismic = fs::path(DIDU_TEST_DATA) / "rcy" / "in" / "seismic_method1.rcy";
+    const std::string kNote = "ファイルの壁面摩擦角δ（安定計算時）は、δの「計算する」で求まる値と異なります。入力した値として扱います。";
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, const char*>> edits;  // line, text
+        int flag;
+    };
+    const Case cases[] = {
+        {"the computed δ", {}, 1},
+        {"δ typed over", {{14, "15.00"}}, 0},
+        {"φ changed after δ was computed", {{12, "32"}}, 0},
+        {"Kh changed after δ was computed", {{87, "0.25"}}, 0},
+        {"the normal case", {{22, "True"}, {23, "False"}}, 0},
+        {"no seismic method", {{84, "False"}}, 0},
+    };
+    int n = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::vector<std::string> lines = fileLines(seismic);
+        ASSERT_EQ(lines[14 - 1], "25.68");
+        ASSERT_EQ(lines[179 - 1], " 1 ");
+        for (const auto& [line, text] : k.edits) lines[static_cast<size_t>(line) - 1] = text;
+        const fs::path c = numberedFile(dir, "c", n), d = numberedFile(dir, "d", n);
+        ++n;
+        writeLines(c, lines);
+        open(c, [&] {
+            if (k.flag == 0) expectNotes(kNote);
+        });
+        EXPECT_EQ(int(app.vars().Delta_CalcFlag), k.flag);
+        EXPECT_EQ(f3().Text10.Text(), lines[14 - 1]);  // the δ itself stays
+        saveAs(d);
+        const std::vector<std::string> saved = fileLines(d);
+        EXPECT_EQ(saved[179 - 1], k.flag ? " 1 " : " 0 ");
+        EXPECT_EQ(saved[14 - 1], lines[14 - 1]);
     }
 }
 
@@ -833,6 +872,43 @@ TEST_F(ProjectFileTest, TheWindowsAfterOpeningTheFixtures) {
 }
 
 
+// Rows whose first calculation, while the bar lists are applied, runs before the seismic
+// coefficients and the stability are applied: the key of a user's seismic wall (D41 at G) and
+// the stem carrying inertia alone (members' coefficient 0). Each keeps its bar, is computed
+// with the whole design, and a save gives back what the opened file holds.
+TEST_F(ProjectFileTest, RowsComputedBeforeTheDesignIsWholeKeepTheirBars) {
+    const fs::path data = fs::path(DIDU_TEST_DATA) / "rcy";
+    struct RowState {
+        Location loc;
+        int bar;
+        const char* computed;
+        const char* judgement;
+    };
+    struct Case {
+        const char* file;
+        std::vector<RowState> rows;
+    };
+    const Case cases[] = {
+        {"user_seismic_key_d41.rcy", {{Location::G, 20, "103", "NG"}}},
+        {"seismic_method2_stem_inertia_only.rcy", {{Location::A, 4, "1080", "O.K"}, {Location::B, 6, "635", "O.K"}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.file);
+        open(data / "in" / k.file);  // no note: every row is computed
+        for (const RowState& e : k.rows) {
+            const Form7::Row r = app.Form7().row(e.loc);
+            EXPECT_EQ(r.bar->ListIndex(), e.bar);
+            EXPECT_EQ(r.computed->Caption(), e.computed);
+            EXPECT_EQ(r.judgement->Caption(), e.judgement);
+        }
+        const fs::path saved = dir / k.file;
+        saveAs(saved);
+        EXPECT_EQ(readBytes(saved), readBytes(data / "expected" / k.file));
+    }
+    // The user's file comes back byte for byte.
+    EXPECT_EQ(readBytes(data / "expected" / "user_seismic_key_d41.rcy"), readBytes(data / "in" / "user_seismic_key_d41.rcy"));
+}
+
 // The members' coefficient missing: no row can be computed, the bars of the file are kept.
 TEST_F(ProjectFileTest, BarChoicesSurviveRowsThatCannotBeComputed) {
     design();
@@ -843,8 +919,8 @@ TEST_F(ProjectFileTest, BarChoicesSurviveRowsThatCannotBeComputed) {
     writeLines(c, lines);
     open(c, [&] {
         expectNotes("読み込んだ値では計算できない箇所があります。入力を確認してください。\n"
-                    "・主働土圧係数を入力してください。\n"
-                    "・鉄筋の種類が選ばれていません。\n鉄筋の種類を見直してください。");
+                    "・たて壁 Ａ 中央部、たて壁 Ｂ 固定部、かかと版 Ｃ 固定部、かかと版 Ｄ 中央部、"
+                    "つま先版 Ｅ 固定部：主働土圧係数を入力してください。");
     });
     for (int n = 122; n <= 128; ++n)
         EXPECT_EQ(projectfile::wholeNumber(dynamic_cast<ComboBox&>(*app.Form7().control(projectfile::lineTable()[n - 1].control)).ListIndex()),

@@ -126,10 +126,11 @@ def fixtures():
     f['normal_computed'] = L
 
     L = base()
-    # Seismic, method 1 (seismic earth pressure), KA computed, delta computed.
+    # Seismic, method 1 (seismic earth pressure), KA computed, delta computed: the delta that
+    # "計算する" gives for phi 30, beta 0, Kh 0.2, Kv 0, and the KA computed with it.
     L[17 - 1] = '300'
-    L[14 - 1] = '15.00'
-    L[19 - 1] = '0.45'
+    L[14 - 1] = '25.68'
+    L[19 - 1] = '0.461'
     L[20 - 1], L[21 - 1] = 'False', 'True'
     L[22 - 1], L[23 - 1] = 'False', 'True'
     L[84 - 1] = 'True'
@@ -357,6 +358,13 @@ def fixtures():
     L = list(f['seismic_method1'])
     L[119 - 1], L[120 - 1] = 'False', 'True'
     f['seismic_method1_kae'] = L
+
+    # Seismic, method 2 with the members' coefficient typed 0: the stem carries the inertia
+    # of the wall and of the surcharge alone, so that rows A and B need no bars until the
+    # seismic coefficients are applied.
+    L = list(f['seismic_method2'])
+    L[121 - 1] = '0'
+    f['seismic_method2_stem_inertia_only'] = L
 
     # Heel 0.8 and toe 0.6: no centre locations.
     L = base()
