@@ -60,27 +60,15 @@ TEST(DiduRcyRecord, RangesOfAProjectFile) {
               seismic.lines.end());
 }
 
-// The section pages of files whose rows were first computed before the design was whole:
-// range 5 prints them with the file's bars.
+// The section pages of a file whose stem rows were first computed before the design was
+// whole: range 5 prints them with the file's bars.
 TEST(DiduRcyRecord, SectionPagesOfRowsComputedBeforeTheDesignIsWhole) {
-    struct Case {
-        const char* file;
-        const char* line;
-    };
-    for (const Case& k : {Case{"user_seismic_key_d41.rcy",
-                               "Print (0, 3080) \"                 配筋 \" \"D41\" \"-\" \"103\" \"@  -----> ∴ \" \"D41\" \"-\" "
-                               "\"100\" \"@  とする\""},
-                          Case{"seismic_method2_stem_inertia_only.rcy",
-                               "Print (0, 4180) \"                 配筋 \" \"D16\" \"-\" \"1080\" \"@  -----> ∴ \" \"D16\" \"-\" "
-                               "\"150\" \"@  とする\""}}) {
-        SCOPED_TRACE(k.file);
-        const ToolOutput r = record(fixture(k.file) + " 5");
-        ASSERT_EQ(r.exitCode, 0);
-        EXPECT_EQ(r.lines.back(), "EndDoc");
-        EXPECT_NE(std::find_if(r.lines.begin(), r.lines.end(),
-                               [&](const std::string& l) { return l.find(k.line) != std::string::npos; }),
-                  r.lines.end());
-    }
+    const ToolOutput r = record(fixture("seismic_method2_stem_inertia_only.rcy") + " 5");
+    ASSERT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.lines.back(), "EndDoc");
+    const std::string line = "Print (0, 4180) \"                 配筋 \" \"D16\" \"-\" \"1080\" \"@  -----> ∴ \" \"D16\" "
+                             "\"-\" \"150\" \"@  とする\"";
+    EXPECT_NE(std::find(r.lines.begin(), r.lines.end(), line), r.lines.end());
 }
 
 TEST(DiduRcyRecord, Refusals) {

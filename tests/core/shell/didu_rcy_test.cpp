@@ -91,19 +91,20 @@ TEST_F(DiduRcyTest, TheFixturesSaveToTheirExpectedFiles) {
 
 // Every page of every fixture (the whole report with the drawing) prints no value below 0 that
 // a formula multiplies or adds: soil does not pull on the base, and no length or area is below
-// 0. One line is left to the dimension checks: the self-weight table's back-soil row of the
-// heel whose end stands above the fill surface (a negative soil depth, not a base pressure).
+// 0. The fixture whose concrete cannot exist is refused before any page; the user's wall whose
+// resultant lies beyond the base has a key that cannot be designed, so only its stability
+// pages print.
 TEST_F(DiduRcyTest, NoNegativeValueIsMultipliedOrAddedInAnyReport) {
-    const std::string exempt = "3.000×(0.750＋-0.400)/2";
     for (const fs::path& name : files(data / "in")) {
+        if (name == "normal_no_heel_haunch.rcy") continue;
         SCOPED_TRACE(name.string());
-        const ToolRun r = rcy("record " + quoted(data / "in" / name) + " 5+");
+        const std::string range = name == "user_seismic_key_d41.rcy" ? " 2" : " 5+";
+        const ToolRun r = rcy("record " + quoted(data / "in" / name) + range);
         ASSERT_EQ(r.exitCode, 0);
         ASSERT_GT(r.lines.size(), 100u);
         size_t formulas = 0;  // the lines are read: the report has its products
         for (const std::string& line : printedLines(r.lines)) {
             if (line.find("×") != std::string::npos) ++formulas;
-            if (name == "normal_heel_side_beyond.rcy" && line == exempt) continue;
             for (const char* bad : {"×-", "＋-", "×－", "＋－"}) EXPECT_EQ(line.find(bad), std::string::npos) << line;
         }
         EXPECT_GT(formulas, 20u);

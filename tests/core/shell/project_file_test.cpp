@@ -873,40 +873,54 @@ TEST_F(ProjectFileTest, TheWindowsAfterOpeningTheFixtures) {
 
 
 // Rows whose first calculation, while the bar lists are applied, runs before the seismic
-// coefficients and the stability are applied: the key of a user's seismic wall (D41 at G) and
-// the stem carrying inertia alone (members' coefficient 0). Each keeps its bar, is computed
-// with the whole design, and a save gives back what the opened file holds.
+// coefficients and the stability are applied: the stem carrying inertia alone (members'
+// coefficient 0) is computed with the whole design, and a save gives back what the opened
+// file holds.
 TEST_F(ProjectFileTest, RowsComputedBeforeTheDesignIsWholeKeepTheirBars) {
     const fs::path data = fs::path(DIDU_TEST_DATA) / "rcy";
+    const char* file = "seismic_method2_stem_inertia_only.rcy";
+    open(data / "in" / file);  // no note: every row is computed
     struct RowState {
         Location loc;
         int bar;
         const char* computed;
         const char* judgement;
     };
-    struct Case {
-        const char* file;
-        std::vector<RowState> rows;
-    };
-    const Case cases[] = {
-        {"user_seismic_key_d41.rcy", {{Location::G, 20, "103", "NG"}}},
-        {"seismic_method2_stem_inertia_only.rcy", {{Location::A, 4, "1080", "O.K"}, {Location::B, 6, "635", "O.K"}}},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.file);
-        open(data / "in" / k.file);  // no note: every row is computed
-        for (const RowState& e : k.rows) {
-            const Form7::Row r = app.Form7().row(e.loc);
-            EXPECT_EQ(r.bar->ListIndex(), e.bar);
-            EXPECT_EQ(r.computed->Caption(), e.computed);
-            EXPECT_EQ(r.judgement->Caption(), e.judgement);
-        }
-        const fs::path saved = dir / k.file;
-        saveAs(saved);
-        EXPECT_EQ(readBytes(saved), readBytes(data / "expected" / k.file));
+    for (const RowState& e : {RowState{Location::A, 4, "1080", "O.K"}, RowState{Location::B, 6, "635", "O.K"}}) {
+        const Form7::Row r = app.Form7().row(e.loc);
+        EXPECT_EQ(r.bar->ListIndex(), e.bar);
+        EXPECT_EQ(r.computed->Caption(), e.computed);
+        EXPECT_EQ(r.judgement->Caption(), e.judgement);
     }
-    // The user's file comes back byte for byte.
-    EXPECT_EQ(readBytes(data / "expected" / "user_seismic_key_d41.rcy"), readBytes(data / "in" / "user_seismic_key_d41.rcy"));
+    saveAs(dir / file);
+    EXPECT_EQ(readBytes(dir / file), readBytes(data / "expected" / file));
+}
+
+// A user's seismic wall with a key (D41 at G) whose resultant lies beyond the base: the key
+// finds no contact and cannot be designed, so its row is named and left without results, but
+// the file's bar stays chosen and a save gives back every input line of the file.
+TEST_F(ProjectFileTest, AKeyRowThatCannotBeDesignedKeepsTheFilesBar) {
+    const fs::path data = fs::path(DIDU_TEST_DATA) / "rcy";
+    const fs::path in = data / "in" / "user_seismic_key_d41.rcy";
+    open(in, [&] {
+        expectNotes("読み込んだ値では計算できない箇所があります。入力を確認してください。\n"
+                    "・突起 Ｇ：必要な鉄筋の本数が0になり、鉄筋の間隔を計算できません。\n"
+                    "擁壁の寸法を見直してください。");
+    });
+    const Form7::Row g = app.Form7().row(Location::G);
+    EXPECT_EQ(g.bar->ListIndex(), 20);
+    EXPECT_EQ(g.computed->Caption(), "");
+    EXPECT_EQ(g.judgement->Caption(), "");
+    const fs::path saved = dir / "user.rcy";
+    saveAs(saved);
+    EXPECT_EQ(readBytes(saved), readBytes(data / "expected" / "user_seismic_key_d41.rcy"));
+    // Every line but the recomputed results (46-64, 129-135, 150-177) is the user's own.
+    const std::vector<std::string> opened = fileLines(in), written = fileLines(saved);
+    ASSERT_EQ(opened.size(), written.size());
+    for (size_t n = 1; n <= opened.size(); ++n) {
+        const bool result = (n >= 46 && n <= 64) || (n >= 129 && n <= 135) || (n >= 150 && n <= 177);
+        if (!result) EXPECT_EQ(written[n - 1], opened[n - 1]) << "line " << n;
+    }
 }
 
 // The members' coefficient missing: no row can be computed, the bars of the file are kept.
@@ -962,9 +976,7 @@ TEST_F(ProjectFileTest, ImpossibleDesignsOpenRefusedNamingTheBox) {
          {}},
         {"a negative stem cover",
          {{112, "-60"}, {143, "-60"}, {144, "-60"}},
-         // The row's stress check then finds its bar gone, as for any row not computed.
-         "かぶり厚さが負の値です。\nたて壁のかぶり厚さを見直してください。\n"
-         "・鉄筋の種類が選ばれていません。\n鉄筋の種類を見直してください。",
+         "たて壁 Ａ 中央部、たて壁 Ｂ 固定部：かぶり厚さが負の値です。\nたて壁のかぶり厚さを見直してください。",
          {Location::A, Location::B}},
     };
     for (const Case& k : cases) {
