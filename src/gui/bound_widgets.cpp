@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QWheelEvent>
 
@@ -490,6 +491,11 @@ void SurfaceWidget::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::TextAntialiasing);
     p.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
     paintOps(p, surface_->ops());
+}
+
+void SurfaceWidget::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (onResize) onResize(e->size());
 }
 
 BoundPicture::BoundPicture(Binding b, QWidget* parent)

@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QWidget>
 
+#include <functional>
+
 #include "ui/control.h"
 #include "ui/form.h"
 
@@ -185,9 +187,12 @@ public:
     // The drawing is gone with its window.
     void detach() { surface_ = nullptr; }
     int border = 0;
+    // Runs with the new size each time the widget is resized (a child window's client area).
+    std::function<void(QSize)> onResize;
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     DrawingSurface* surface_;

@@ -93,6 +93,10 @@ void FormView::buildWindow() {
             auto* sub = new ChildWindow(fe_, f);
             client_ = new SurfaceWidget(&f.surface(), nullptr);
             sub->setWidget(client_);
+            // The client area the user sizes (or maximises) is the window's inner area.
+            client_->onResize = [this](QSize size) {
+                if (form_ && !fe_.desktop().ended()) form_->userResize(size.width() * kTwipsPerPixel, size.height() * kTwipsPerPixel);
+            };
             Qt::WindowFlags flags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
             if (f.ControlBox) flags |= Qt::WindowCloseButtonHint;
             if (f.MinButton) flags |= Qt::WindowMinimizeButtonHint;
@@ -575,7 +579,10 @@ void FormView::formDestroying(Form&) {
 void FormView::release() {
     for (Binding* b : bindings_) b->control = nullptr;
     bindings_.clear();
-    if (client_) client_->detach();
+    if (client_) {
+        client_->detach();
+        client_->onResize = nullptr;
+    }
     for (auto& [c, w] : widgets_)
         if (auto* pic = dynamic_cast<SurfaceWidget*>(w.data())) pic->detach();
     widgets_.clear();

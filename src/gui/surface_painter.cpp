@@ -64,9 +64,28 @@ void TwipPainter::drawText(double x, double y, const QString& text) {
     p_.drawText(QPointF(x, y + fm.ascent()), text);
 }
 
+namespace {
+
+// A hairline's dash pattern counts in device pixels: a dot of one pixel is what the screen
+// shows, but on a 1,200-dpi sheet it would be 0.02 mm and the line would print solid. The
+// pattern is therefore measured in units of kDashUnitTwips, whole device pixels each and at
+// least one: one pixel at 15 twips to the pixel (the screen as it always was), 15 pixels
+// (about 0.3 mm) at 1,200 dpi.
+void scaleDashes(QPen& pen, const QTransform& toDevice) {
+    const double pixelsPerTwip = std::sqrt(std::abs(toDevice.determinant()));
+    const double unit = std::max(1.0, std::round(kDashUnitTwips * pixelsPerTwip));
+    if (unit <= 1.0) return;
+    QList<qreal> pattern = pen.dashPattern();
+    for (qreal& length : pattern) length *= unit;
+    pen.setDashPattern(pattern);
+}
+
+}  // namespace
+
 void TwipPainter::drawLine(double x1, double y1, double x2, double y2) {
     QPen pen(color_, width_ > 1 ? width_ * kTwipsPerPixel : 0, style_);
     pen.setCosmetic(width_ <= 1);
+    if (pen.isCosmetic() && style_ != Qt::SolidLine) scaleDashes(pen, p_.deviceTransform());
     p_.setPen(pen);
     p_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }

@@ -20,6 +20,8 @@ namespace didu::gui {
 
 inline constexpr int kTwipsPerPixel = 15;
 inline int px(int twips) { return twips / kTwipsPerPixel; }
+// The unit of the dots and gaps of a dotted or dashed one-pixel line: 1/80 inch.
+inline constexpr double kDashUnitTwips = 18.0;
 
 inline QString qs(const std::string& s) { return QString::fromStdString(s); }
 inline std::string ss(const QString& s) { return s.toStdString(); }
@@ -40,7 +42,9 @@ QPixmap toPixmap(const Pictogram& p);
 // pictures, the printer and PDF. The QPainter is already scaled so that one unit is one twip.
 // A font of p points is p * 20 twips high (its pixel size), with the IPA family in place of
 // the legacy one; a text is placed by its top-left corner (its baseline one ascent lower);
-// a line of width 1 is one device pixel (cosmetic), a wider one n * 15 twips.
+// a line of width 1 is one device pixel (cosmetic), a wider one n * 15 twips. The dots and
+// dashes of a one-pixel line are measured in units of kDashUnitTwips rounded to whole device
+// pixels: one pixel on the screen, about 0.3 mm on a printer or in a PDF.
 class TwipPainter {
 public:
     explicit TwipPainter(QPainter& painter) : p_(painter) {}

@@ -2,12 +2,16 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "gui/printing.h"
 #include "gui/surface_painter.h"
@@ -82,4 +86,116 @@ TEST(Printing, PdfWriterWritesThePdfPrintersFile) {
     const std::string a = content(byPrinter), b = content(byWriter);
     EXPECT_GT(a.size(), 1000);
     EXPECT_EQ(a, b);
+}
+
+namespace {
+
+// The runs along a horizontal line drawn through the band of rows [top, bottom]: a column is
+// ink when any pixel of the band is dark. The runs cut by the ends of the line are left out.
+struct Runs {
+    std::vector<int> ink, gaps;
+};
+Runs runsAlong(const QImage& img, int top, int bottom, int left, int right) {
+    Runs r;
+    bool inInk = false;
+    int start = left, n = 0;
+    for (int x = left; x <= right; ++x) {
+        bool dark = false;
+        for (int y = top; y <= bottom && !dark; ++y) dark = qGray(img.pixel(x, y)) < 160;
+        if (x == left) inInk = dark;
+        if (dark != inInk || x == right) {
+            if (n++ > 0 && x != right) (inInk ? r.ink : r.gaps).push_back(x - start);
+            start = x;
+            inInk = dark;
+        }
+    }
+    return r;
+}
+
+void drawStyled(QPainter& p, double pixelsPerTwip, didu::LineStyle style, double y) {
+    p.scale(pixelsPerTwip, pixelsPerTwip);
+    didu::gui::TwipPainter twips(p);
+    twips.setLineStyle(style);
+    twips.drawLine(300, y, 2 * 1440, y);
+}
+
+const didu::LineStyle kBrokenStyles[] = {didu::LineStyle::Dot, didu::LineStyle::DashDotDot};
+
+}  // namespace
+
+// Dotted and dash-dot-dot lines at 1,200 dpi: their dots and gaps are at least 0.2 mm long, so
+// that they print as broken lines and not as solid ones.
+TEST(Printing, BrokenLinesKeepVisibleGapsAtPrinterResolution) {
+    const double dpi = 1200, minRun = 0.2 / 25.4 * dpi;
+    for (didu::LineStyle style : kBrokenStyles) {
+        QImage img(static_cast<int>(2 * dpi), 40, QImage::Format_RGB32);
+        img.setDotsPerMeterX(static_cast<int>(dpi / 0.0254));
+        img.setDotsPerMeterY(static_cast<int>(dpi / 0.0254));
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            drawStyled(p, dpi / 1440, style, 24);  // row 20
+        }
+        const Runs r = runsAlong(img, 10, 30, 0, img.width() - 1);
+        SCOPED_TRACE(static_cast<int>(style));
+        ASSERT_GE(r.gaps.size(), 20u);
+        ASSERT_GE(r.ink.size(), 20u);
+        EXPECT_GE(*std::min_element(r.gaps.begin(), r.gaps.end()), minRun);
+        EXPECT_GE(*std::min_element(r.ink.begin(), r.ink.end()), minRun);
+    }
+}
+
+// On the screen, at 15 twips to the pixel, a broken line is Qt's own one-pixel pattern, pixel
+// for pixel: the print image and the window sketches look as they always have.
+TEST(Printing, BrokenLinesOnTheScreenAreOnePixelPatterns) {
+    for (didu::LineStyle style : kBrokenStyles) {
+        QImage ours(300, 20, QImage::Format_RGB32), qts(300, 20, QImage::Format_RGB32);
+        ours.fill(Qt::white);
+        qts.fill(Qt::white);
+        {
+            QPainter p(&ours);
+            drawStyled(p, 1.0 / 15, style, 150);
+        }
+        {
+            QPainter p(&qts);
+            p.scale(1.0 / 15, 1.0 / 15);
+            QPen pen(Qt::black, 0, didu::gui::toPenStyle(style));
+            pen.setCosmetic(true);
+            p.setPen(pen);
+            p.drawLine(QPointF(300, 150), QPointF(2 * 1440, 150));
+        }
+        EXPECT_EQ(ours, qts) << static_cast<int>(style);
+        EXPECT_FALSE(runsAlong(ours, 5, 15, 25, 185).gaps.empty());
+    }
+}
+
+// The same lines in a PDF, rasterised: the gaps are there on paper too.
+TEST(Printing, BrokenLinesInAPdfShowTheirGaps) {
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("lines.pdf"));
+    {
+        auto writer = didu::gui::makePdfWriter(pdf);
+        QPainter p(writer.get());
+        p.save();
+        drawStyled(p, 1200 / 1440.0, didu::LineStyle::Dot, 720);
+        p.restore();
+        drawStyled(p, 1200 / 1440.0, didu::LineStyle::DashDotDot, 1440);
+    }
+    QProcess run;
+    run.start(QStringLiteral("pdftoppm"), {"-r", "300", "-png", "-singlefile", pdf, dir.filePath(QStringLiteral("lines"))});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    ASSERT_EQ(run.exitCode(), 0);
+    const QImage img(dir.filePath(QStringLiteral("lines.png")));
+    ASSERT_FALSE(img.isNull());
+    // The printable area starts 10 pt from the sheet's corner; 300 dpi is 300/1440 pixels a twip.
+    const int margin = 10 * 300 / 72, left = margin + 300 * 300 / 1440 + 2, right = margin + 2 * 300 - 2;
+    const double minRun = 0.2 / 25.4 * 300;
+    for (const int yTwips : {720, 1440}) {
+        const int y = margin + yTwips * 300 / 1440;
+        const Runs r = runsAlong(img, y - 3, y + 3, left, right);
+        SCOPED_TRACE(yTwips);
+        ASSERT_GE(r.gaps.size(), 20u);
+        EXPECT_GE(*std::min_element(r.gaps.begin(), r.gaps.end()), minRun);
+    }
 }

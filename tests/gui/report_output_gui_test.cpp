@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "gui/bound_widgets.h"
 #include "gui/front_end.h"
 #include "report/output/print_image_windows.h"
 #include "shell/mdiform1_main_window.h"
@@ -128,7 +129,8 @@ TEST(ReportOutputGui, PrintImageWindowThroughRealWidgets) {
     QWidget* picture = fe.widgetFor(w->Picture2);
     ASSERT_TRUE(viewport && picture);
     EXPECT_EQ(picture->parentWidget(), viewport);
-    EXPECT_EQ(viewport->size(), QSize(10665 / 15, 7095 / 15));
+    // The viewport fills the window's client area but for the two scroll bars (17 pixels).
+    EXPECT_EQ(viewport->size(), sub->widget()->size() - QSize(17, 17));
     auto* bar = qobject_cast<QScrollBar*>(fe.widgetFor(w->VScroll1));
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->maximum(), w->VScroll1.Max());
@@ -159,6 +161,69 @@ TEST(ReportOutputGui, PrintImageWindowThroughRealWidgets) {
     close->trigger();
     EXPECT_FALSE(findPageWindow(app, ReportPage::Ippan));
     EXPECT_TRUE(app.MDIForm1().Toolbar1.Visible());
+}
+
+}  // namespace
+}  // namespace didu::testing
+
+namespace didu::testing {
+namespace {
+
+// Maximised, the print-image window shows more of the page: the viewport fills the larger
+// client area, a scroll bar stays only where the page does not fit, the page keeps its size
+// and its scrolled place; restored, the window is as it was.
+TEST(ReportOutputGui, PrintImagePageAreaFollowsTheWindow) {
+    App app;
+    gui::FrontEnd fe(app.desktop());
+    app.start();
+    // Wider than the page, not as high.
+    fe.mainWindow()->resize(1200, 900);
+    {
+        Desktop::EventScope scope(app.desktop());
+        app.MDIForm1().FileNew();
+        app.vars().ActiveInputWindow = 1;
+        app.MDIForm1().FileImage();
+    }
+    PrintImageWindow* w = findPageWindow(app, ReportPage::Ippan);
+    ASSERT_TRUE(w);
+    auto* sub = qobject_cast<QMdiSubWindow*>(fe.windowFor(*w));
+    QWidget* viewport = fe.widgetFor(w->Picture1);
+    QWidget* picture = fe.widgetFor(w->Picture2);
+    auto* hbar = qobject_cast<QScrollBar*>(fe.widgetFor(w->HScroll1));
+    auto* vbar = qobject_cast<QScrollBar*>(fe.widgetFor(w->VScroll1));
+    ASSERT_TRUE(sub && viewport && picture && hbar && vbar);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sub->isVisible() && w->ScaleWidth() > 0; }));
+    const QSize first = viewport->size(), page = picture->size();
+    const int pageWidth = w->Picture2.Width(), pageHeight = w->Picture2.Height();
+    const int firstMax = w->VScroll1.Max();
+    vbar->setValue(3000);
+    EXPECT_EQ(picture->y(), -200);
+
+    sub->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewport->height() > first.height() + 100; }));
+    EXPECT_GT(viewport->width(), first.width());
+    EXPECT_EQ(picture->size(), page);
+    EXPECT_EQ(w->Picture2.Width(), pageWidth);
+    EXPECT_EQ(w->Picture2.Height(), pageHeight);
+    const QSize client = sub->widget()->size();
+    EXPECT_EQ(viewport->width(), client.width() - (vbar->isVisible() ? 17 : 0));
+    EXPECT_EQ(viewport->height(), client.height() - (hbar->isVisible() ? 17 : 0));
+    EXPECT_EQ(w->Picture1.Height(), viewport->height() * 15);
+    // The page is 794 pixels wide: it fits across, and the horizontal bar goes.
+    EXPECT_FALSE(hbar->isVisible());
+    EXPECT_EQ(picture->x(), 0);
+    EXPECT_TRUE(vbar->isVisible());
+    EXPECT_EQ(vbar->maximum(), w->Picture2.Height() - w->Picture1.Height());
+    EXPECT_LT(vbar->maximum(), firstMax);
+    EXPECT_EQ(w->VScroll1.Value(), 3000);
+    EXPECT_EQ(picture->y(), -200);
+
+    sub->showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewport->size() == first; }));
+    EXPECT_TRUE(hbar->isVisible());
+    EXPECT_TRUE(vbar->isVisible());
+    EXPECT_EQ(w->VScroll1.Max(), firstMax);
+    EXPECT_EQ(picture->size(), page);
 }
 
 }  // namespace

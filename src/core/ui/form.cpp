@@ -128,6 +128,16 @@ void Form::userActivate() {
     desktop_.activate(*this, true);
 }
 
+void Form::userResize(int width, int height) {
+    Desktop::EventScope scope(desktop_);
+    width = std::max(0, width);
+    height = std::max(0, height);
+    if (!desktop_.isLoaded(*this) || (width == scaleWidth_ && height == scaleHeight_)) return;
+    scaleWidth_ = width;
+    scaleHeight_ = height;
+    Form_Resize();
+}
+
 void Form::removeControl(Control* c) {
     // A window's member controls are destroyed in the reverse order of their creation, so
     // each is the last; controls held in a list of pointers, made in a loop, go from the

@@ -50,6 +50,10 @@ public:
     int Height() const { return height_; }
     void setBounds(int left, int top, int width, int height);
     void Move(int left, int top);
+    // The inner area as the window is shown (a child window's client area, resized by the
+    // user), twips; 0 until the front end has reported it.
+    int ScaleWidth() const { return scaleWidth_; }
+    int ScaleHeight() const { return scaleHeight_; }
     Color BackColor() const { return backColor_; }
     void setBackColor(Color c);
     bool Enabled() const { return enabled_; }
@@ -111,6 +115,9 @@ public:
     void userClose();
     // The user clicked into this child window (activates it).
     void userActivate();
+    // The window's inner area is now width x height twips (shown, resized, maximised or
+    // restored); Form_Resize runs when it changed.
+    void userResize(int width, int height);
 
     void addObserver(FormObserver* o) { observers_.add(o); }
     void removeObserver(FormObserver* o) { observers_.remove(o); }
@@ -119,6 +126,8 @@ protected:
     // Event procedures of the window.
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
+    // The inner area changed (ScaleWidth, ScaleHeight).
+    virtual void Form_Resize() {}
     // Set Cancel to a non-zero value to keep the window.
     virtual void Form_QueryUnload(int& Cancel, UnloadMode mode) {}
     virtual void Form_Unload(int& Cancel) {}
@@ -146,6 +155,7 @@ private:
     std::string name_;
     std::string caption_;
     int left_ = 0, top_ = 0, width_ = 6000, height_ = 4500;
+    int scaleWidth_ = 0, scaleHeight_ = 0;
     Color backColor_ = kDefaultColor;
     bool enabled_ = true;
     bool visible_ = false;

@@ -232,6 +232,62 @@ TEST_F(PageChainTest, ThePagePictureAndItsScrollBars) {
     EXPECT_EQ(w.Picture2.Left(), -500);
 }
 
+// A resized window keeps its page picture; the viewport fills the inner area less the scroll
+// bars, a bar shows only where the page (11906 x 16838) does not fit, its range follows the
+// viewport, and a scrolled page stays within it.
+TEST_F(PageChainTest, AResizedWindowFitsItsViewportAndScrollBars) {
+    struct Case {
+        int w, h;                  // inner area
+        int viewW, viewH;          // viewport
+        bool hBar, vBar;           // shown
+        int hMax, vMax, vLarge, vSmall;
+    };
+    const Case cases[] = {
+        {10920, 7350, 10665, 7095, true, true, 1241, 9743, 4872, 487},  // as made
+        {24000, 18000, 24000, 18000, false, false, 0, 0, 0, 0},         // the page fits
+        {13000, 9000, 12745, 9000, false, true, 0, 7838, 3919, 392},    // fits across beside the bar
+        {12000, 9000, 11745, 8745, true, true, 161, 8093, 4046, 405},   // not beside the bar
+        {11000, 17200, 11000, 16945, true, false, 906, 0, 0, 0},        // fits down above the bar
+        {11000, 17000, 10745, 16745, true, true, 1161, 93, 46, 5},      // not above the bar
+    };
+    wall();
+    fileImage(1);
+    PrintImageWindow& w = shown();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        w.userResize(10920, 7350);
+        ui.scroll(w.HScroll1, 1000);
+        ui.scroll(w.VScroll1, 9000);
+        w.userResize(c.w, c.h);
+        EXPECT_EQ(w.Picture2.Width(), 11906);
+        EXPECT_EQ(w.Picture2.Height(), 16838);
+        EXPECT_EQ(w.Picture1.Left(), 0);
+        EXPECT_EQ(w.Picture1.Top(), 0);
+        EXPECT_EQ(w.Picture1.Width(), c.viewW);
+        EXPECT_EQ(w.Picture1.Height(), c.viewH);
+        EXPECT_EQ(w.HScroll1.Visible(), c.hBar);
+        EXPECT_EQ(w.VScroll1.Visible(), c.vBar);
+        EXPECT_EQ(w.HScroll1.Top(), c.viewH + 15);
+        EXPECT_EQ(w.HScroll1.Width(), c.viewW);
+        EXPECT_EQ(w.VScroll1.Left(), c.viewW + 15);
+        EXPECT_EQ(w.VScroll1.Height(), c.viewH);
+        EXPECT_EQ(w.HScroll1.Max(), c.hMax);
+        EXPECT_EQ(w.VScroll1.Max(), c.vMax);
+        EXPECT_EQ(w.VScroll1.LargeChange(), c.vLarge);
+        EXPECT_EQ(w.VScroll1.SmallChange(), c.vSmall);
+        EXPECT_EQ(w.HScroll1.Value(), std::min(1000, c.hMax));
+        EXPECT_EQ(w.VScroll1.Value(), std::min(9000, c.vMax));
+        EXPECT_EQ(w.Picture2.Left(), -w.HScroll1.Value());
+        EXPECT_EQ(w.Picture2.Top(), -w.VScroll1.Value());
+    }
+    // Back to the size it was made with: the layout of its making.
+    w.userResize(10920, 7350);
+    EXPECT_EQ(w.HScroll1.Top(), 7110);
+    EXPECT_EQ(w.VScroll1.Left(), 10680);
+    EXPECT_EQ(w.HScroll1.LargeChange(), 620);
+    EXPECT_EQ(w.HScroll1.SmallChange(), 62);
+}
+
 // The menus of the print-image windows.
 TEST_F(PageChainTest, MenusOfEachWindow) {
     struct M {

@@ -1,5 +1,6 @@
 #include "report/output/print_image_windows.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/app.h"
@@ -59,6 +60,29 @@ void PrintImageWindow::Form_Load() {
     surface_.setScale(w, h, static_cast<float>(p.pageWidth()), static_cast<float>(p.pageHeight()));
     setBar(VScroll1, h - Picture1.Height());
     setBar(HScroll1, w - Picture1.Width());
+}
+
+// The viewport fills the inner area but for a strip of 255 twips on the right and at the
+// bottom for each scroll bar the page needs (a bar the page needs only once the other one is
+// there counts too); each bar starts 15 twips past the viewport, as in the window's design,
+// whose 10920 x 7350 this turns into the layout made at creation. A bar the page does not
+// need is hidden at 0, which puts the page back at that edge.
+void PrintImageWindow::Form_Resize() {
+    constexpr int kBar = 255, kGap = 15;
+    const int w = ScaleWidth(), h = ScaleHeight();
+    if (w <= 0 || h <= 0) return;
+    const int pw = Picture2.Width(), ph = Picture2.Height();
+    bool needV = ph > h, needH = pw > w;
+    if (needV && !needH) needH = pw > w - kBar;
+    if (needH && !needV) needV = ph > h - kBar;
+    const int vw = std::max(0, needV ? w - kBar : w), vh = std::max(0, needH ? h - kBar : h);
+    Picture1.setBounds(0, 0, vw, vh);
+    HScroll1.setBounds(0, vh + kGap, vw, kBar);
+    VScroll1.setBounds(vw + kGap, 0, kBar, vh);
+    setBar(VScroll1, needV ? ph - vh : 0);
+    setBar(HScroll1, needH ? pw - vw : 0);
+    VScroll1.setVisible(needV);
+    HScroll1.setVisible(needH);
 }
 
 void PrintImageWindow::HScroll1_Change() {

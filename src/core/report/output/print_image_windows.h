@@ -7,6 +7,11 @@
 //
 // The page picture has the size of the printer's sheet while its coordinates span the
 // printable area; it is the OutputSurface while its page is drawn (cursor()).
+//
+// Resized (or maximised), the window keeps its page picture as it is: the viewport fills the
+// inner area less the scroll bars, laid out as above against the inner area's right and
+// bottom edges; a scroll bar is shown only where the page does not fit, and its range is
+// set as at creation from the new viewport.
 #include <memory>
 
 #include "app/window.h"
@@ -45,6 +50,8 @@ protected:
     // preCaption: the caption of 前 ("前のﾍﾟｰｼﾞ(&F)"), nullptr without it; next: with 次.
     PrintImageWindow(App& app, const char* name, ReportPage page, const char* preCaption, bool next);
     void Form_Load() override;
+    // The viewport and the scroll bars fill the inner area as it is shown.
+    void Form_Resize() override;
     void Form_QueryUnload(int& Cancel, UnloadMode mode) override;
     void Form_Unload(int& Cancel) override;
 
