@@ -919,7 +919,9 @@ TEST_F(ProjectFileTest, AKeyRowThatCannotBeDesignedKeepsTheFilesBar) {
     ASSERT_EQ(opened.size(), written.size());
     for (size_t n = 1; n <= opened.size(); ++n) {
         const bool result = (n >= 46 && n <= 64) || (n >= 129 && n <= 135) || (n >= 150 && n <= 177);
-        if (!result) EXPECT_EQ(written[n - 1], opened[n - 1]) << "line " << n;
+        if (!result) {
+            EXPECT_EQ(written[n - 1], opened[n - 1]) << "line " << n;
+        }
     }
 }
 
