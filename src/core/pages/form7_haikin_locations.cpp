@@ -193,9 +193,15 @@ std::optional<Fault> HAIKIN_C(PrintCursor& out, const PageInput& in) {
         out.Print({"                 M1=(W1＋2･W2)･B^2/6=(", W1, "＋2×", W2, ")×", Bk, "^2/6=", f3(v.M1_C), "kNm/m"});
         out.Print({"                 S1=(W1＋W2)･B/2=(", W1, "＋", W2, ")×", Bk, "/2=", f3(v.S1_C), "kN/m"});
     }
-    // The ground reaction the calculation took: the whole heel bears, or the triangle ends
-    // at Xn from the toe edge.
-    if (wholeBase(v, false) || v.e < 0) {
+    // The ground reaction the calculation took: the triangle from the heel end over Xn (the
+    // head page's Xn, from the heel end) when the heel end is the more loaded edge and the
+    // pressure ends within the heel; the whole heel bears; or the triangle ends at Xn from the
+    // toe edge.
+    if (const std::optional<Single> fromEnd = heelEndLoadedLength(v, v.B_Kakato)) {
+        const std::string l = f3(*fromEnd), V3 = f3(v.V3);
+        out.Print({"                 M2=V3･Xn･(3･B－Xn)/6=", V3, "×", l, "×(3×", Bk, "－", l, ")/6=", f3(v.M2_C), "kNm/m"});
+        out.Print({"                 S2=V3･Xn/2=", V3, "×", l, "/2=", f3(v.S2_C), "kN/m"});
+    } else if (wholeBase(v, false) || v.e < 0) {
         out.Print({"                 M2=(V2＋2･V3)･B^2/6=(", f3(v.V2), "＋2×", f3(v.V3), ")×", Bk, "^2/6=", f3(v.M2_C),
                    "kNm/m"});
         out.Print({"                 S2=(V2＋V3)･B/2=(", f3(v.V2), "＋", f3(v.V3), ")×", Bk, "/2=", f3(v.S2_C), "kN/m"});
@@ -243,7 +249,13 @@ std::optional<Fault> HAIKIN_D(PrintCursor& out, const PageInput& in) {
         out.Print({"                 S1={(W1＋W2)/2＋W2}･(B/2)/2=(", wD, "＋", W2, ")×", hs, "/2=", f3(v.S1_D), "kN/m"});
     }
     const Single X = std::fabs(static_cast<double>(v.Xn));
-    if (wholeBase(v, false) || v.e < 0) {
+    if (const std::optional<Single> fromEnd = heelEndLoadedLength(v, h)) {
+        // The pressure from the heel end ends between D and the heel end: over Xn only.
+        const std::string l = f3(*fromEnd), V3 = f3(v.V3);
+        out.Print({"                 M2=V3･Xn･{3･(B/2)－Xn}/6=", V3, "×", l, "×(3×", hs, "－", l, ")/6=", f3(v.M2_D),
+                   "kNm/m"});
+        out.Print({"                 S2=V3･Xn/2=", V3, "×", l, "/2=", f3(v.S2_D), "kN/m"});
+    } else if (wholeBase(v, false) || v.e < 0) {
         out.Print({"                 M2=(V5＋2･V3)･(B/2)^2/6=(", f3(v.V5), "＋2×", f3(v.V3), ")×", hs, "^2/6=",
                    f3(v.M2_D), "kNm/m"});
         out.Print({"                 S2=(V5＋V3)･(B/2)/2=(", f3(v.V5), "＋", f3(v.V3), ")×", hs, "/2=", f3(v.S2_D),

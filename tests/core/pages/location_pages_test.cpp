@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../report/report_fixture.h"
+#include "calc/members/form7_cmd_r_location_calculation.h"
 #include "calc/members/form7_cmd_r_member_forces.h"
 #include "calc/members/form7_ouryoku_stress_check.h"
 #include "golden.h"
@@ -489,6 +490,46 @@ TEST_F(LocationPagesTest, LoadedLengthAtTheToeIsTheCalculations) {
     v.Xn = v.B_Kakato + v.Tatekabe_BottomT - 0.2;
     const std::vector<std::string> shortOfE = printedLines(recordPage(pages::HAIKIN_E, in));
     EXPECT_TRUE(anyContains(shortOfE, "                 M2=V4･B^2/6=" + Format(v.V4, "0.000") + "×0.000^2/6="));
+}
+
+// The heel end the more loaded edge and the zero point between D and the heel end: the heel
+// page prints the triangle from V3 over Xn (the head page's Xn, from the heel end) at C and at
+// D, in place of the trapezoid's two lines, each working out to the value the calculation
+// stored. Heel 3 m, B 5.2, sigma 100, e −2.2: Xn = 3 × (2.6 − 2.2) = 1.2; C: 100 × 1.2 ×
+// (9 − 1.2) / 6 = 156, D: 100 × 1.2 × (4.5 − 1.2) / 6 = 66, both S2 = 100 × 1.2 / 2 = 60.
+TEST_F(LocationPagesTest, HeelTriangleFromTheHeelEnd) {
+    openFixture("normal_heel_side_beyond");
+    pages::PageInput in = input();
+    DesignVariables& v = in.v;
+    ASSERT_EQ(v.B_Kakato, 3.0);
+    ASSERT_EQ(v.B, Single(5.2));
+    v.e = -2.2;
+    v.Sigma_max = 100.0;
+    for (Location loc : {Location::C, Location::D}) ASSERT_FALSE(calculateLocation(v, in.section, loc).fault);
+    ASSERT_EQ(Format(v.Xn, "0.000"), "1.200");
+    ASSERT_EQ(Format(v.V2, "0.000"), "0.000");
+    ASSERT_EQ(Format(v.V5, "0.000"), "0.000");
+    EXPECT_EQ(Format(v.M2_C, "0.000"), "156.000");
+    EXPECT_EQ(Format(v.M2_D, "0.000"), "66.000");
+    const std::vector<std::string> expected[] = {
+        {"                 S1=(W1＋W2)･B/2=(30.900＋68.977)×3.000/2=149.815kN/m",
+         "                 M2=V3･Xn･(3･B－Xn)/6=100.000×1.200×(3×3.000－1.200)/6=156.000kNm/m",
+         "                 S2=V3･Xn/2=100.000×1.200/2=60.000kN/m", "                  M=|M1-M2|=|253.281-156.000|×10^5="},
+        {"                 S1={(W1＋W2)/2＋W2}･(B/2)/2=(49.938＋68.977)×1.500/2=89.186kN/m",
+         "                 M2=V3･Xn･{3･(B/2)－Xn}/6=100.000×1.200×(3×1.500－1.200)/6=66.000kNm/m",
+         "                 S2=V3･Xn/2=100.000×1.200/2=60.000kN/m", "                  M=|M1-M2|=|70.460-66.000|×10^5="},
+    };
+    const pages::Page heelPages[] = {pages::HAIKIN_C, pages::HAIKIN_D};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "C" : "D");
+        const std::vector<std::string> lines = printedLines(recordPage(heelPages[i], in));
+        const auto at = std::find(lines.begin(), lines.end(), expected[i][0]);
+        ASSERT_NE(at, lines.end());
+        ASSERT_LT(at + 3, lines.end());
+        EXPECT_EQ(*(at + 1), expected[i][1]);
+        EXPECT_EQ(*(at + 2), expected[i][2]);
+        EXPECT_EQ((at + 3)->rfind(expected[i][3], 0), 0u) << *(at + 3);
+    }
 }
 
 // The arm of the surcharge inertia at A is the calculation's: (y3 ÷ H) × (H/2 − the stem's

@@ -182,7 +182,12 @@ std::optional<Fault> heelC(const DesignVariables& v, MemberValues& m, const Sect
             refused(f, store(m.S1_C, (W2 + W1) * Bk / 2.0, "S1_C", kDims)))
             return f;
     }
-    if (wholeBase(v, false) || v.e < 0) {
+    if (const std::optional<Single> L = heelEndLoadedLength(v, v.B_Kakato)) {
+        const double l = *L;
+        if (refused(f, store(m.M2_C, V3 * l * (3.0 * Bk - l) / 6.0, "M2_C", kDims)) ||
+            refused(f, store(m.S2_C, V3 * l / 2.0, "S2_C", kDims)))
+            return f;
+    } else if (wholeBase(v, false) || v.e < 0) {
         if (refused(f, store(m.M2_C, Bk * Bk * (2.0 * V3 + V2) / 6.0, "M2_C", kDims)) ||
             refused(f, store(m.S2_C, (V3 + V2) * Bk / 2.0, "S2_C", kDims)))
             return f;
@@ -214,7 +219,12 @@ std::optional<Fault> heelD(const DesignVariables& v, MemberValues& m) {
             return f;
     }
     const Single X = std::fabs(static_cast<double>(v.Xn));
-    if (wholeBase(v, true) || v.e < 0) {
+    if (const std::optional<Single> L = heelEndLoadedLength(v, Single(h))) {
+        const double l = *L;
+        if (refused(f, store(m.M2_D, V3 * l * (3.0 * h - l) / 6.0, "M2_D", kDims)) ||
+            refused(f, store(m.S2_D, V3 * l / 2.0, "S2_D", kDims)))
+            return f;
+    } else if (wholeBase(v, true) || v.e < 0) {
         if (refused(f, store(m.M2_D, h * h * (2.0 * V3 + V5) / 6.0, "M2_D", kDims)) ||
             refused(f, store(m.S2_D, (V3 + V5) * h / 2.0, "S2_D", kDims)))
             return f;
@@ -353,6 +363,13 @@ bool wholeBase(const DesignVariables& v, bool orEqual) {
 double loadedLengthC(const DesignVariables& v) {
     const double c = v.Xn - v.B0 - v.Tatekabe_BottomT;
     return c < 0.0 ? 0.0 : c;
+}
+
+std::optional<Single> heelEndLoadedLength(const DesignVariables& v, Single b) {
+    if (v.e >= 0 || wholeBase(v, false)) return std::nullopt;
+    const Single X = std::fabs(static_cast<double>(v.Xn));
+    if (X < b) return X;
+    return std::nullopt;
 }
 
 double loadedLengthE(const DesignVariables& v) {

@@ -31,6 +31,13 @@ bool wholeBase(const DesignVariables& v, bool orEqual);
 // the base: from C to the zero point, Xn - B0 - Tatekabe_BottomT; a zero point before C (in
 // the toe) leaves no loaded length (0).
 double loadedLengthC(const DesignVariables& v);
+// The loaded length of the heel from its end when the pressure falls from the heel end (e < 0)
+// and reaches 0 within the length b from the heel end that a heel section covers (b = B_Kakato
+// at C, B_Kakato/2 at D): |Xn|, which for e < 0 is measured from the heel end. The soil bears
+// only over it: the triangle from V3 at the heel end to 0 at |Xn|, M2 = V3 × L × (3b − L) / 6,
+// S2 = V3 × L / 2. Empty when the pressure reaches the section (|Xn| >= b, the whole base, or
+// e >= 0): the section's trapezoid applies.
+std::optional<Single> heelEndLoadedLength(const DesignVariables& v, Single b);
 // The loaded length of the toe at E when the zero point lies toward the toe (e < 0): from E to
 // the zero point, Xn measured from the heel end (Xn - B_Kakato - Tatekabe_BottomT); a zero
 // point before E leaves no loaded length (0).

@@ -57,10 +57,12 @@ TEST(MembersSlabForces, ByPressureShape) {
          {"6.1667", "5.6667", "4.1458", "7.5833", "8.3827", "11.9259", "2.5756", "9.7593"}},
         {"triangle from the heel, zero point between E and F", -0.75,
          {"2.0000", "14.0000", "3.6250", "5.5000", "10.3843", "19.6111", "2.6250", "10.5000"}},
-        // Xn = 0.9 from the heel end: V2 (-66.67 on the line) counts as 0, so C takes the
-        // trapezoid of 0 and V3 = 100: M2 = 1.5² × 200 / 6 = 75, S2 = 100 × 1.5 / 2 = 75.
+        // Xn = 0.9 from the heel end: the soil bears only over those 0.9 m, the triangle from
+        // V3 = 100 at the heel end: M2 = 100 × 0.9 × (3 × 1.5 − 0.9) / 6 = 54, S2 = 100 × 0.9 / 2
+        // = 45; M = 85.5 − 54 = 31.5, S = 114 − 45 = 69. D still lies within the loaded
+        // length and keeps the trapezoid of V5 = 16.67 and V3.
         {"triangle from the heel, zero point inside the heel: no loaded length at E and F", -1.2,
-         {"10.5000", "39.0000", "1.0625", "13.2500", "10.5000", "21.0000", "2.6250", "10.5000"}},
+         {"31.5000", "69.0000", "1.0625", "13.2500", "10.5000", "21.0000", "2.6250", "10.5000"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shape);
@@ -76,6 +78,58 @@ TEST(MembersSlabForces, ByPressureShape) {
         EXPECT_EQ(kN(v.S_E), c.shown.SE);
         EXPECT_EQ(kNm(v.M_F), c.shown.MF);
         EXPECT_EQ(kN(v.S_F), c.shown.SF);
+    }
+}
+
+// The heel end the more loaded edge (e < 0) and the zero point within the heel: the soil bears
+// only over L = Xn from the heel end, the triangle from V3 there to 0, so a section at b from
+// the heel end (b = 1.5 at C, 0.75 at D) takes M2 = V3 × L × (3b − L) / 6 and S2 = V3 × L / 2
+// while L < b; from L = b on, the trapezoid of its own reaction and V3. The small wall: heel
+// 1.5 m with W1 = W2 = 76 (M1_C = 85.5, S1_C = 114, M1_D = 21.375, S1_D = 57), sigma = 100,
+// Xn = 3 × (1.5 − |e|).
+TEST(MembersSlabForces, HeelLoadedFromItsEnd) {
+    struct Case {
+        const char* where;
+        double e;
+        const char *M2_C, *S2_C, *M_C, *S_C, *M2_D, *S2_D, *M_D, *S_D;
+    };
+    const Case cases[] = {
+        // Xn = 2.25: V2 = 33.33, V5 = 66.67. C: (33.33 + 200) × 2.25 / 6 = 87.5,
+        // (33.33 + 100) × 1.5 / 2 = 100; D: (66.67 + 200) × 0.5625 / 6 = 25, 166.67 × 0.75 / 2 = 62.5.
+        {"zero point beyond C: both trapezoids", -0.75, "87.5000", "100.0000", "2.0000", "14.0000", "25.0000",
+         "62.5000", "3.6250", "5.5000"},
+        // Xn = 1.5 = B_Kakato: V2 = 0, the trapezoid (0 + 200) × 2.25 / 6 = 75 equals the
+        // triangle 100 × 1.5 × 3 / 6; V5 = 50: D (50 + 200) × 0.5625 / 6 = 23.4375, 150 × 0.75 / 2.
+        {"zero point exactly at C: the trapezoid, equal to the triangle", -1.0, "75.0000", "75.0000", "10.5000",
+         "39.0000", "23.4375", "56.2500", "2.0625", "0.7500"},
+        // Xn = 0.9: C 100 × 0.9 × 3.6 / 6 = 54, 45; D, V5 = 16.67: 216.67 × 0.5625 / 6 = 20.3125,
+        // 116.67 × 0.75 / 2 = 43.75.
+        {"zero point between C and D: C the triangle, D the trapezoid", -1.2, "54.0000", "45.0000", "31.5000",
+         "69.0000", "20.3125", "43.7500", "1.0625", "13.2500"},
+        // Xn = 0.75: C 100 × 0.75 × 3.75 / 6 = 46.875, 37.5; D, V5 = 0: 200 × 0.5625 / 6 = 18.75,
+        // 100 × 0.75 / 2 = 37.5, the triangle's values.
+        {"zero point exactly at D", -1.25, "46.8750", "37.5000", "38.6250", "76.5000", "18.7500", "37.5000",
+         "2.6250", "19.5000"},
+        // Xn = 0.6: C 100 × 0.6 × 3.9 / 6 = 39, 30; D 100 × 0.6 × (2.25 − 0.6) / 6 = 16.5, 30
+        // (the trapezoid of V5 = 0 would count 18.75 and 37.5).
+        {"zero point between D and the heel end: both triangles", -1.3, "39.0000", "30.0000", "46.5000", "84.0000",
+         "16.5000", "30.0000", "4.8750", "27.0000"},
+        // The resultant beyond the base: no contact, Xn = 0 and V3 = 0; nothing bears.
+        {"no contact", -1.6, "0.0000", "0.0000", "85.5000", "114.0000", "0.0000", "0.0000", "21.3750", "57.0000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        DesignVariables v = smallWall();
+        v.e = c.e;
+        calculateSlabs(v, plainInput());
+        EXPECT_EQ(Format(v.M2_C, "0.0000"), c.M2_C);
+        EXPECT_EQ(Format(v.S2_C, "0.0000"), c.S2_C);
+        EXPECT_EQ(kNm(v.M_C), c.M_C);
+        EXPECT_EQ(kN(v.S_C), c.S_C);
+        EXPECT_EQ(Format(v.M2_D, "0.0000"), c.M2_D);
+        EXPECT_EQ(Format(v.S2_D, "0.0000"), c.S2_D);
+        EXPECT_EQ(kNm(v.M_D), c.M_D);
+        EXPECT_EQ(kN(v.S_D), c.S_D);
     }
 }
 
