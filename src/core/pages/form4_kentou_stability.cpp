@@ -183,6 +183,11 @@ std::optional<Fault> bearing(Context& c) {
         c.w.print({"                           　　     =(", f3(v.SumV), "/", f3(v.B), ")×{1－(6×", absE(v), "/", f3(v.B),
                    ")}"});
         c.w.print({"                          　　      =", f3(v.Sigma_min), "kN/m2"});
+    } else if (danmem1::resultantBeyondBase(v.e, v.B)) {
+        // No contact: the triangle's formula has no meaning beyond the base, and its terms
+        // would not give the 0 the calculation took.
+        c.w.print({"                最 大 接 地 圧 σmax=0kN/m2"});
+        c.w.print({"                最 小 接 地 圧 σmin=0kN/m2"});
     } else {
         c.w.print({"                最 大 接 地 圧 σmax=(ΣV/B)･[2/{3×(1/2－e/B)}]"});
         c.w.print({"                           　　     =(", f3(v.SumV), "/", f3(v.B), ")×[2/{3×(1/2－", absE(v), "/",

@@ -371,7 +371,10 @@ void reactionsAndLoads(PrintCursor& out, const PageInput& in) {
     const std::vector<std::string> xn =
         v.Xn_Unbounded ? std::vector<std::string>{"∞"} : std::vector<std::string>{Format(v.Xn, "0.000"), "m"};
     std::vector<std::string> line;
-    if (within) {
+    if (danmem1::resultantBeyondBase(v.e, v.B)) {
+        // No contact: the zero point is taken at the base's edge, which no formula gives.
+        line = {"            Xn="};
+    } else if (within) {
         line = {"            Xn=(B/2)･[1＋{B/(6e)}]=(", B, "/2)×[1＋{", B, "/(6×", absE, ")}]="};
     } else {
         line = {"            Xn=3･{(B/2)-e}=3×{(", B, "/2)-", absE, "}="};

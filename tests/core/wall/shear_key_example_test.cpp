@@ -7,6 +7,7 @@
 
 #include "model/numbers.h"
 #include "pages/form4_kentou_stability.h"
+#include "pages/form7_haikin_head.h"
 #include "record_page.h"
 #include "report/output/page_input.h"
 #include "shear_key_fixture.h"
@@ -261,7 +262,15 @@ TEST_F(KeyExampleTest, BearingFailsWithTheResultantOutsideTheBase) {
     ASSERT_NE(verdict, page.begin());
     EXPECT_EQ(*std::prev(verdict), "ForeColor magenta");
     EXPECT_EQ(*std::next(verdict), "Beep");
-    for (const std::string& l : printedLines(page)) {
+    // The pressures the calculation took, without a triangle's formula whose terms give less.
+    const std::vector<std::string> printed = printedLines(page);
+    for (const char* l : {"                最 大 接 地 圧 σmax=0kN/m2", "                最 小 接 地 圧 σmin=0kN/m2"})
+        EXPECT_NE(std::find(printed.begin(), printed.end(), l), printed.end()) << l;
+    // The section chapter's zero point likewise: the base's edge, no formula.
+    const std::vector<std::string> head = printedLines(recordPage(pages::HAIKIN, readPageInput(app)));
+    EXPECT_NE(std::find(head.begin(), head.end(), "            Xn=0.000m"), head.end());
+    for (const std::string& l : printed) {
+        EXPECT_EQ(l.find("[2/{3×"), std::string::npos) << l;
         EXPECT_EQ(l.find("σmax >"), std::string::npos) << l;
         EXPECT_EQ(l.find("×-"), std::string::npos) << l;
         EXPECT_EQ(l.find("＋-"), std::string::npos) << l;
