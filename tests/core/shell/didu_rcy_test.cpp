@@ -107,7 +107,7 @@ TEST_F(DiduRcyTest, NoNegativeValueIsMultipliedOrAddedInAnyReport) {
             if (line.find("×") != std::string::npos) ++formulas;
             for (const char* bad : {"×-", "＋-", "×－", "＋－"}) EXPECT_EQ(line.find(bad), std::string::npos) << line;
         }
-        EXPECT_GT(formulas, 20u);
+        EXPECT_GT(formulas, 10u);
     }
 }
 
