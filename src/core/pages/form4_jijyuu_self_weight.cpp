@@ -115,6 +115,9 @@ std::optional<Fault> JIJYUU(PrintCursor& out, const PageInput& in) {
     // The widths at the fill surface and at the front ground; their divisor is the stem height.
     auto fillSurfaceWidth = [&] { return v.Haimen_TopL - bb * T / stem; };
     auto frontGroundWidth = [&] { return fb - (v.H_Mie + T) * fb / stem + v.B0; };
+    // As a loaded or filled width (the slope soil, a surcharge) a width below 0 is no width: the
+    // calculation counts it as 0, and so does the page.
+    auto loaded = [](double width) { return width < 0.0 ? 0.0 : width; };
 
     // 1. and 2. The heading and the grid.
     out.setCurrentY(8500);
@@ -181,30 +184,32 @@ std::optional<Fault> JIJYUU(PrintCursor& out, const PageInput& in) {
         }
         const std::string Bk = Table::n(v.B_Kakato), Hbs = Table::n(v.H_Haimendo), A4 = Format(v.A_4, "0.0000");
         const std::string w = backVertical ? std::string() : t.e(fillSurfaceWidth());
-        const std::string taper = t.e(D + Hb - Dk), drop = t.e(D - Dk);
+        // The width, the taper and the drop are signed (a back face leaning beyond the heel end, a
+        // heel thicker at its end than at the stem): each is written with its own sign.
+        const SignedTerm sw = plusTerm(w), taper = plusTerm(t.e(D + Hb - Dk)), drop = plusTerm(t.e(D - Dk));
         if (heel && haunch) {
             if (backVertical && heelUniform) {
                 at(out, 2100, 11650, Bk, "×", Hbs, "－", A4);
             } else if (!backVertical && heelUniform) {
-                at(out, 2100, 11550, "(", Bk, "＋", w, ")×", Hbs, "/2");
+                at(out, 2100, 11550, "(", Bk, sw.sign, sw.magnitude, ")×", Hbs, "/2");
                 at(out, 3800, 11750, "－", A4);
             } else if (backVertical) {
-                at(out, 2100, 11550, Bk, "×(", Hbs, "＋", taper, ")/2");
+                at(out, 2100, 11550, Bk, "×(", Hbs, taper.sign, taper.magnitude, ")/2");
                 at(out, 3800, 11750, "－", A4);
             } else {
-                at(out, 2100, 11550, Hbs, "×(", Bk, "＋", w, ")/2");
-                at(out, 2100, 11750, "＋", Bk, "×", drop, "/2－", A4);
+                at(out, 2100, 11550, Hbs, "×(", Bk, sw.sign, sw.magnitude, ")/2");
+                at(out, 2100, 11750, drop.sign, Bk, "×", drop.magnitude, "/2－", A4);
             }
         } else if (heel) {
             if (backVertical && heelUniform) {
                 at(out, 2100, 11650, Bk, "×", Hbs);
             } else if (!backVertical && heelUniform) {
-                at(out, 2100, 11650, "(", Bk, "＋", w, ")×", Hbs, "/2");
+                at(out, 2100, 11650, "(", Bk, sw.sign, sw.magnitude, ")×", Hbs, "/2");
             } else if (backVertical) {
-                at(out, 2100, 11650, Bk, "×(", Hbs, "＋", taper, ")/2");
+                at(out, 2100, 11650, Bk, "×(", Hbs, taper.sign, taper.magnitude, ")/2");
             } else {
-                at(out, 2100, 11550, Hbs, "×(", Bk, "＋", w, ")/2");
-                at(out, 2900, 11750, "＋", Bk, "×", drop, "/2");
+                at(out, 2100, 11550, Hbs, "×(", Bk, sw.sign, sw.magnitude, ")/2");
+                at(out, 2900, 11750, drop.sign, Bk, "×", drop.magnitude, "/2");
             }
         } else if (!backVertical) {
             at(out, 2100, 11650, w, "×", Hbs, "/2");
@@ -214,7 +219,7 @@ std::optional<Fault> JIJYUU(PrintCursor& out, const PageInput& in) {
     // ⑥ the slope soil.
     if (v.A_6 != 0.0) {
         if (auto f = checkStemHeight(stem, "A_6")) return f;
-        at(out, 2100, 12150, t.e(fillSurfaceWidth()), "×", Table::n(v.H_Norimen), "/2");
+        at(out, 2100, 12150, t.e(loaded(fillSurfaceWidth())), "×", Table::n(v.H_Norimen), "/2");
         t.cells(12150, 12250, gs, v.A_6, false, v.x_6, v.y_6);
     }
     // ⑦ the front soil, by front face and toe slab; a negative area leaves the row empty.
@@ -228,13 +233,16 @@ std::optional<Fault> JIJYUU(PrintCursor& out, const PageInput& in) {
         if (frontVertical && toeUniform) {
             at(out, 2100, 12650, B0, "×", Hzs);
         } else if (toeUniform) {
-            at(out, 2100, 12650, Hzs, "×(", B0, "＋", t.e(frontGroundWidth()), ")/2");
+            const SignedTerm g = plusTerm(t.e(frontGroundWidth()));
+            at(out, 2100, 12650, Hzs, "×(", B0, g.sign, g.magnitude, ")/2");
         } else if (frontVertical) {
-            at(out, 2100, 12650, B0, "×(", Hzs, "＋", t.e(D + Hz - Dt), ")/2");
+            const SignedTerm depth = plusTerm(t.e(D + Hz - Dt));
+            at(out, 2100, 12650, B0, "×(", Hzs, depth.sign, depth.magnitude, ")/2");
         } else {
             // The front-ground width written the other way, evaluated as written.
-            at(out, 2100, 12550, Hzs, "×(", B0, "＋", t.e(Hz * fb / stem + v.B0), ")", "/2");
-            at(out, 2900, 12750, "＋", B0, "×", t.e(D - Dt), "/2");
+            const SignedTerm g = plusTerm(t.e(Hz * fb / stem + v.B0)), drop = plusTerm(t.e(D - Dt));
+            at(out, 2100, 12550, Hzs, "×(", B0, g.sign, g.magnitude, ")", "/2");
+            at(out, 2900, 12750, drop.sign, B0, "×", drop.magnitude, "/2");
         }
         t.cells(12650, 12750, gs, v.A_7, false, v.x_7, v.y_7);
     }
@@ -275,14 +283,14 @@ std::optional<Fault> JIJYUU(PrintCursor& out, const PageInput& in) {
     out.Print();
     if (v.q_Haimen != 0.0) {
         if (auto f = checkStemHeight(stem, "W_JyousaiHaimen")) return f;
-        const std::string w = t.e(fillSurfaceWidth());
+        const std::string w = t.e(loaded(fillSurfaceWidth()));
         if (t.fault) return t.fault;
         out.Print({"                背面上載荷重･･･W=", Format(v.q_Haimen, "0.00#"), "×", w, "=",
                    Format(v.W_JyousaiHaimen, "0.000"), "kN/m"});
     }
     if (v.q_Zenmen != 0.0) {
         if (auto f = checkStemHeight(stem, "W_JyousaiZenmen")) return f;
-        const std::string w = t.e(frontGroundWidth());
+        const std::string w = t.e(loaded(frontGroundWidth()));
         if (t.fault) return t.fault;
         out.Print({"                前面上載荷重･･･W=", Format(v.q_Zenmen, "0.00#"), "×", w, "=",
                    Format(v.W_JyousaiZenmen, "0.000"), "kN/m"});

@@ -107,14 +107,16 @@ std::optional<Fault> stemPage(PrintCursor& out, const PageInput& in, Location lo
     const std::string ka = Format(v.KA_Danmen, "0.00#"), H = Format(x.H, "0.000");
     const std::string cosine = Format(std::cos((v.Theta_Danmen + v.Delta_Danmen) * PI / 180.0), "0.0000");
     const std::string PAX = Format(x.PAX, "0.000"), DPAX = Format(x.DPAX, "0.000");
-    out.Print({"                  PAX=1/2･KA･γ･H^2･cos(", delta, "ﾟ", "＋", theta, "ﾟ)=1/2×", ka, "×",
+    // The back face's angle is negative where the stem leans back: it is subtracted then.
+    const SignedTerm plusTheta = plusTerm(theta);
+    out.Print({"                  PAX=1/2･KA･γ･H^2･cos(", delta, "ﾟ", plusTheta.sign, plusTheta.magnitude, "ﾟ)=1/2×", ka, "×",
                Format(v.Gamma_s, "0.0#"), "×", H, "^2×", cosine, "=", PAX, "kN/m"});
     const Check deduct = in.section.Form4_chk1;
     if (deduct == Check::Unticked) {
-        out.Print({"                △PAX=KA･q･H･cos(", delta, "ﾟ", "＋", theta, "ﾟ)=", ka, "×", Format(v.q_Haimen, "0.0"),
+        out.Print({"                △PAX=KA･q･H･cos(", delta, "ﾟ", plusTheta.sign, plusTheta.magnitude, "ﾟ)=", ka, "×", Format(v.q_Haimen, "0.0"),
                    "×", H, "×", cosine, "=", DPAX, "kN/m"});
     } else if (deduct == Check::Ticked && in.options.membersKa == KaMode::Typed) {
-        out.Print({"                △PAX=KA･q･H･cos(", delta, "ﾟ", "＋", theta, "ﾟ)=", ka, "×(", Format(v.q_Haimen, "0.0"),
+        out.Print({"                △PAX=KA･q･H･cos(", delta, "ﾟ", plusTheta.sign, plusTheta.magnitude, "ﾟ)=", ka, "×(", Format(v.q_Haimen, "0.0"),
                    "-5.0)×", H, "×", cosine, "=", DPAX, "kN/m"});
     }
 
@@ -150,8 +152,10 @@ std::optional<Fault> stemPage(PrintCursor& out, const PageInput& in, Location lo
             double arm = v.y3 - v.Teiban_T;
             if (x.atA)
                 if (auto f = surchargeInertiaArmA(v, v, arm)) return told(*f);
-            out.Print({"                    ＋", W2, "×", kh, "×", Format(x.y2, "0.000"), "＋", q, "×", kh, "×",
-                       Format(arm, "0.000"), "}×10^5=", M, "Ncm/m"});
+            // An arm below the section is negative: its term is subtracted.
+            const SignedTerm surcharge = plusTerm(Format(arm, "0.000"));
+            out.Print({"                    ＋", W2, "×", kh, "×", Format(x.y2, "0.000"), surcharge.sign, q, "×", kh, "×",
+                       surcharge.magnitude, "}×10^5=", M, "Ncm/m"});
             out.Print({"                  S=PAX＋△PAX＋W1･Kh＋W2･Kh＋q･Kh"});
             out.Print({"                   =(", PAX, "＋", DPAX, "＋", W, "×", kh, "＋", W2, "×", kh, "＋", q, "×", kh,
                        ")×10^3"});

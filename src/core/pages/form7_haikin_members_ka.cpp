@@ -154,9 +154,13 @@ void seismic(PrintCursor& out, const DesignVariables& v, Route route, double o) 
     at(out, 1030, o + 12270, "=");
     at(out, 6700, o + 12500, "sin(", phi, "ﾟ－", beta, "ﾟ－", thk, "ﾟ)×sin(", phi, "ﾟ＋", delta, "ﾟ)");
     at(out, 11200, o + 12500, "2");
-    at(out, 1230, o + 12700, "cos", thk, "ﾟ×cos^2(", theta, "ﾟ)×cos(", delta, "ﾟ＋", theta, "ﾟ＋", thk, "ﾟ)×");
+    // The back face's angle is negative where the stem leans back: it is subtracted then.
+    const SignedTerm plusTheta = plusTerm(theta, "ﾟ＋", "ﾟ－");
+    at(out, 1230, o + 12700, "cos", thk, "ﾟ×cos^2(", theta, "ﾟ)×cos(", delta, plusTheta.sign, plusTheta.magnitude,
+       "ﾟ＋", thk, "ﾟ)×");
     at(out, 6075, o + 12700, "1＋");
-    at(out, 6700, o + 12900, "cos(", delta, "ﾟ＋", theta, "ﾟ＋", thk, "ﾟ)×cos(", theta, "ﾟ－", beta, "ﾟ)");
+    at(out, 6700, o + 12900, "cos(", delta, plusTheta.sign, plusTheta.magnitude, "ﾟ＋", thk, "ﾟ)×cos(", theta, "ﾟ－",
+       beta, "ﾟ)");
     out.Line(1200, o + 12350, 11250, o + 12350);
     out.Line(6650, o + 12780, 11000, o + 12780);
     radical(out, o, kR5);

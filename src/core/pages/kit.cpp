@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "pages/metrics.h"
 
@@ -29,6 +30,11 @@ void drawSegments(PrintCursor& out, std::span<const Segment> segments) {
 void drawChain(PrintCursor& out, std::span<const Point> points) {
     for (std::size_t i = 1; i < points.size(); ++i)
         out.Line(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+}
+
+SignedTerm plusTerm(std::string text, std::string_view plus, std::string_view minus) {
+    if (!text.empty() && text.front() == '-') return {minus, text.substr(1)};
+    return {plus, std::move(text)};
 }
 
 std::string bars(int n) {

@@ -55,6 +55,18 @@ inline void drawChain(PrintCursor& out, std::initializer_list<Point> points) {
 // A run of n "─" (a fraction bar set as text); n <= 0 gives the empty text.
 std::string bars(int n);
 
+// A term of a printed formula that adds a signed value: the page writes "＋" and the value's
+// text; a value that prints negative is written as what it is, a subtraction: "－" and the
+// text without its minus. For a product term ("＋a×b" with b below 0) the sign goes before
+// the product and b prints as its magnitude, so that the printed terms still give the printed
+// result. A text without a leading minus passes unchanged behind "＋". Where the page writes
+// the sign joined to a unit in one item ("ﾟ＋"), plus and minus are those two items.
+struct SignedTerm {
+    std::string_view sign;  // plus or minus
+    std::string magnitude;
+};
+SignedTerm plusTerm(std::string text, std::string_view plus = "＋", std::string_view minus = "－");
+
 // A scaled figure: X(x) = x·1000/scale + x0 and Y(y) = y·1000/scale + y0, formed in double in
 // that order (product, quotient, sum) and rounded to single once.
 struct Figure {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "record_page.h"
@@ -108,6 +109,74 @@ TEST_F(DiduRcyTest, NoNegativeValueIsMultipliedOrAddedInAnyReport) {
             for (const char* bad : {"×-", "＋-", "×－", "＋－"}) EXPECT_EQ(line.find(bad), std::string::npos) << line;
         }
         EXPECT_GT(formulas, 10u);
+    }
+}
+
+// Designs whose values carry a sign, or whose widths would fall below 0, mostly from the typed
+// fixture (H_Mie 2.5, H_Neire 0.6, slab 0.35, stem 0.2 to 0.35, heel 1.6, toe 0.5, q 10,
+// KA 0.35, δ 20°, γs 18): each line of the report writes a negative value as a subtraction,
+// and a width that carries soil or a surcharge counts as 0 in the loads and on the page.
+TEST_F(DiduRcyTest, SignedValuesPrintAsSubtractionsAndNoWidthIsBelowZero) {
+    struct Case {
+        const char* name;
+        const char* fixture;
+        std::vector<std::pair<int, const char*>> lines;  // line number, text
+        std::vector<const char*> printed;                // lines the report must hold
+    };
+    const Case cases[] = {
+        // The heel 0.5 thick at its end, 0.35 at the stem: the back soil loses the wedge
+        // 1.6 × (0.35 − 0.5) / 2 = −0.12; A_5 = 2.75 × (1.6 + 1.75) / 2 − 0.12 = 4.48625
+        // (4.4862 as a single rounded to four places).
+        {"heel_thicker_at_end", "normal_typed.rcy", {{34, "0.5"}}, {"2.750×(1.600＋1.750)/2", "－1.600×0.150/2", "4.4862"}},
+        // Front batter 0.3 > 0.35 − 0.2: the back face leans back by 0.15 over 2.75,
+        // θ = atan(−0.15 / 2.75) = −3.122°; at B, cos(20° − 3.122°) = 0.9569 and
+        // PAX = 0.5 × 0.35 × 18 × 2.75² × 0.9569 = 22.796, △PAX = 0.35 × 10 × 2.75 × 0.9569 = 9.210.
+        {"stem_leaning_back", "normal_typed.rcy",
+         {{40, "0.3"}},
+         {"                  PAX=1/2･KA･γ･H^2･cos(20.00ﾟ－3.122ﾟ)=1/2×0.35×18.0×2.750^2×0.9569=22.796kN/m",
+          "                △PAX=KA･q･H･cos(20.00ﾟ－3.122ﾟ)=0.35×10.0×2.750×0.9569=9.210kN/m"}},
+        // No heel and the back face leaning back: at the fill surface it stands 0.35 − 0.3 −
+        // 0.2 = −0.15 beyond the base's back end. No width carries the surcharge (formerly
+        // 10 × −0.15 = −1.5 kN/m), and with β 20° the fill rises over no width.
+        {"no_heel_back_face_beyond_base", "normal_typed.rcy",
+         {{38, "0"}, {40, "0.3"}, {11, "20"}},
+         {"                背面上載荷重･･･W=10.00×0.000=0.000kN/m"}},
+        // No toe, the front ground 0.05 below the slab top and a front batter 0.1: the
+        // loaded front width −0.05 × 0.1 / 2.45 = −0.002 counts as 0.
+        {"front_ground_below_slab_top", "normal_typed.rcy",
+         {{39, "0"}, {31, "0.3"}, {40, "0.1"}, {45, "8"}},
+         {"                前面上載荷重･･･W=8.00×0.000=0.000kN/m"}},
+        // The same back face in the seismic case with the surcharge's inertia (the inertia
+        // fixture, 0.3 projection): the back soil above A would be ((−0.05 + 0.05 × 0.3 / 3.05)
+        // + (−0.05 + 0.025)) × 1.225 / 2 = −0.043 m2, W2 = −0.043 × 18 = −0.773 kN/m; it is none.
+        {"no_heel_back_face_beyond_base_inertia", "seismic_method2_inertia.rcy",
+         {{38, "0"}, {40, "0.20"}},
+         {"                 たて壁重量 W1=8.693kN/m　  背面土重量 W2=0.000kN/m"}},
+    };
+    fs::create_directories(out);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string fixture = bytes(data / "in" / c.fixture);
+        std::vector<std::string> l;
+        for (size_t start = 0; start < fixture.size();) {
+            const size_t end = fixture.find("\r\n", start);
+            l.push_back(fixture.substr(start, end - start));
+            start = end + 2;
+        }
+        ASSERT_EQ(l.size(), 179u);
+        for (const auto& [n, text] : c.lines) l[n - 1] = text;
+        std::string file;
+        for (const std::string& x : l) file += x + "\r\n";
+        const fs::path path = out / (std::string(c.name) + ".rcy");
+        std::ofstream(path, std::ios::binary) << file;
+        const ToolRun r = rcy("record " + quoted(path) + " 5+");
+        ASSERT_EQ(r.exitCode, 0);
+        const std::vector<std::string> printed = printedLines(r.lines);
+        ASSERT_GT(printed.size(), 100u);
+        for (const std::string& line : printed)
+            for (const char* bad : {"×-", "＋-", "×－", "＋－"}) EXPECT_EQ(line.find(bad), std::string::npos) << line;
+        for (const char* want : c.printed)
+            EXPECT_TRUE(std::find(printed.begin(), printed.end(), want) != printed.end()) << want;
     }
 }
 

@@ -66,11 +66,13 @@ std::optional<Fault> stemA(const DesignVariables& v, MemberValues& m, const Sect
         if (refused(f, centroid(m.y_A, y_1_FrontTri * A_1_FrontTri + y_1_Rect * A_1_Rect + y_1_BackTri * A_1_BackTri,
                                 A_1_FrontTri + A_1_Rect + A_1_BackTri, "y_A")))
             return f;
-        // Back soil above A, h below the fill surface.
+        // Back soil above A, h below the fill surface. A back face leaning beyond the heel end,
+        // or a fill surface below A, leaves no soil there: an area below 0 counts as 0.
         if (refused(f, checkDivisor(Hs, FaultCause::ZeroDivisor, "A_5_A", kDims))) return f;
         const double h = Hs / 2.0 - Ht;
+        const double soilAboveA = ((L - bb * Ht / Hs) + (L - bb / 2.0)) * h / 2.0;
         Single PartArea_2, PartArea_3, y_Part_2, y_Part_3;
-        if (refused(f, store(m.A_5_A, ((L - bb * Ht / Hs) + (L - bb / 2.0)) * h / 2.0, "A_5_A", kDims)) ||
+        if (refused(f, store(m.A_5_A, soilAboveA < 0.0 ? 0.0 : soilAboveA, "A_5_A", kDims)) ||
             refused(f, store(PartArea_2, (L - bb / 2.0) * h, "PartArea_2", kDims)) ||
             refused(f, store(y_Part_2, h / 2.0, "y_Part_2", kDims)) ||
             refused(f, store(PartArea_3, h * (bb / 2.0) / 2.0, "PartArea_3", kDims)) ||

@@ -38,6 +38,12 @@ std::optional<Fault> commit(DesignVariables& v, const WallValues& w) {
 
 double rad(double deg) { return degToRad(deg); }
 
+// A width that carries soil or a surcharge: the fill-surface width (from the stem's back face
+// to the heel end) or the loaded front width. A back face leaning beyond the heel end, or a
+// front ground below the slab top, leaves no width, never a negative one: it counts as 0. A
+// width of 0 or more passes unchanged.
+double loadedWidth(double width) { return width < 0.0 ? 0.0 : width; }
+
 bool isNormal(const DanmemInput& in) { return in.loadCase == LoadCase::Normal; }
 bool isSeismic(const DanmemInput& in) { return in.loadCase == LoadCase::Seismic; }
 
@@ -138,7 +144,7 @@ std::optional<Fault> deriveDimensions(DesignVariables& v) {
         const double stem = double(w.H_Haimendo) + w.Tachiagari_H;
         if (auto f = checkDivisor(stem, FaultCause::StemHeightZero, "H_Norimen", kStemZero)) return fail(v, f);
         if (auto f = store(w.H_Norimen,
-                           (w.Haimen_TopL - w.Tatekabe_BackBatter * w.Tachiagari_H / stem) * std::tan(rad(v.Beta)),
+                           loadedWidth(w.Haimen_TopL - w.Tatekabe_BackBatter * w.Tachiagari_H / stem) * std::tan(rad(v.Beta)),
                            "H_Norimen", kRange))
             return fail(v, f);
     }
@@ -278,7 +284,7 @@ std::optional<Fault> areas(DesignVariables& v, const DanmemInput& in) {
         if (auto f = checkDivisor(stem, FaultCause::StemHeightZero, "A_6", kStemZero)) return fail(v, f);
         const double surface =
             w.Haimen_TopL - w.Tatekabe_BackBatter * w.Tachiagari_H / (double(w.Tachiagari_H) + w.H_Haimendo);
-        if (auto f = store(w.A_6, surface * w.H_Norimen / 2, "A_6", kRange)) return fail(v, f);
+        if (auto f = store(w.A_6, loadedWidth(surface) * w.H_Norimen / 2, "A_6", kRange)) return fail(v, f);
     }
     if (in.frontSoil == FrontSoil::Included) {
         if (auto f = checkDivisor(stem, FaultCause::StemHeightZero, "A_7", kStemZero)) return fail(v, f);
@@ -303,11 +309,12 @@ std::optional<Fault> surchargeLoads(DesignVariables& v, const DanmemInput& in) {
     if (auto f = checkDivisor(stem, FaultCause::StemHeightZero, "W_JyousaiHaimen", kStemZero)) return fail(v, f);
     if (auto f =
             store(w.W_JyousaiHaimen,
-                  (w.Haimen_TopL - w.Tatekabe_BackBatter * w.Tachiagari_H / (double(w.Tachiagari_H) + w.H_Haimendo)) *
+                  loadedWidth(w.Haimen_TopL -
+                              w.Tatekabe_BackBatter * w.Tachiagari_H / (double(w.Tachiagari_H) + w.H_Haimendo)) *
                       w.q_Haimen,
                   "W_JyousaiHaimen", kRange))
         return fail(v, f);
-    if (auto f = store(w.W_JyousaiZenmen, (w.H_Zenmendo * w.Tatekabe_FrontBatter / stem + w.B0) * w.q_Zenmen,
+    if (auto f = store(w.W_JyousaiZenmen, loadedWidth(w.H_Zenmendo * w.Tatekabe_FrontBatter / stem + w.B0) * w.q_Zenmen,
                        "W_JyousaiZenmen", kRange))
         return fail(v, f);
     if (in.components == VerticalComponents::Counted) {
@@ -512,7 +519,9 @@ std::optional<Fault> rowArms(DesignVariables& v) {
                            "x_5", kRange))
             return fail(v, f);
     }
-    if (v.Beta != 0 && (w.B_Kakato != 0 || w.Tatekabe_BackBatter != 0)) {
+    // The slope soil exists where the fill surface rises: a back face leaning beyond the heel end
+    // leaves it no width and no rise, as a level fill does.
+    if (v.Beta != 0 && (w.B_Kakato != 0 || w.Tatekabe_BackBatter != 0) && w.H_Norimen != 0) {
         if (auto f = checkDivisor(w.A_6_Tri, FaultCause::RowAreaZero, "x_6", {"Form4.Text12, Form3 β", kRowAreaZero}))
             return fail(v, f);
         if (auto f = store(w.x_6, w.B - w.x_6_Tri * w.A_6_Tri / w.A_6_Tri, "x_6", kRange)) return fail(v, f);
@@ -541,8 +550,8 @@ std::optional<Fault> loadArms(DesignVariables& v) {
     if (!fitsSingle(backWidth) || toSingle(backWidth) != 0.0f) {
         if (auto f = checkDivisor(stem, FaultCause::StemHeightZero, "x_JyousaiHaimen", kStemZero)) return fail(v, f);
         if (auto f = store(w.x_JyousaiHaimen,
-                           w.B - (w.Haimen_TopL -
-                                  w.Tatekabe_BackBatter * w.Tachiagari_H / (double(w.Tachiagari_H) + w.H_Haimendo)) /
+                           w.B - loadedWidth(w.Haimen_TopL - w.Tatekabe_BackBatter * w.Tachiagari_H /
+                                                                  (double(w.Tachiagari_H) + w.H_Haimendo)) /
                                      2,
                            "x_JyousaiHaimen", kRange))
             return fail(v, f);
@@ -550,7 +559,7 @@ std::optional<Fault> loadArms(DesignVariables& v) {
     // Half the loaded front width, also without a toe when the front surcharge weighs something.
     if (w.B0 != 0 || w.W_JyousaiZenmen != 0) {
         if (auto f = checkDivisor(stem, FaultCause::StemHeightZero, "x_JyousaiZenmen", kStemZero)) return fail(v, f);
-        if (auto f = store(w.x_JyousaiZenmen, (w.H_Zenmendo * w.Tatekabe_FrontBatter / stem + w.B0) / 2,
+        if (auto f = store(w.x_JyousaiZenmen, loadedWidth(w.H_Zenmendo * w.Tatekabe_FrontBatter / stem + w.B0) / 2,
                            "x_JyousaiZenmen", kRange))
             return fail(v, f);
     }
@@ -614,7 +623,7 @@ std::optional<Fault> rowHeights(DesignVariables& v, const DanmemInput& in) {
                            "y_5", kRange))
             return fail(v, f);
     }
-    if (v.Beta != 0 && (w.B_Kakato != 0 || w.Tatekabe_BackBatter != 0)) {
+    if (v.Beta != 0 && (w.B_Kakato != 0 || w.Tatekabe_BackBatter != 0) && w.H_Norimen != 0) {
         if (auto f = checkDivisor(w.A_6_Tri, FaultCause::RowAreaZero, "y_6", {"Form4.Text12, Form3 β", kRowAreaZero}))
             return fail(v, f);
         if (auto f = store(w.y_6, w.y_6_Tri * w.A_6_Tri / w.A_6_Tri, "y_6", kRange)) return fail(v, f);
