@@ -160,6 +160,29 @@ protected:
     void expectNotes(const std::string& prompt) {
         script().expectMsgBox({prompt, MsgButtons::OK, MsgIcon::None, 1, "didu"}, MsgAnswer::OK);
     }
+    // The overwrite save into a, in a child process that prepare sets up first (the limits or
+    // mounts it makes bind that process alone), expecting the save to fail with reason. The
+    // child's exit status: 0 when every box came as expected, 10 when prepare could not set
+    // up; -1 when the child ended by a signal.
+    int overwriteFailsInChild(const fs::path& a, const std::string& reason, const std::function<bool()>& prepare) {
+        const pid_t child = ::fork();
+        if (child < 0) return -2;
+        if (child == 0) {
+            if (!prepare()) ::_exit(10);
+            script().expectMsgBox(kOverwriteQuestion, MsgAnswer::OK);
+            expectError("ファイルに保存できませんでした。\n" + a.string() + "\n" + reason);
+            try {
+                Desktop::EventScope scope(app.desktop());
+                main().FileUpdate();
+            } catch (...) {
+                ::_exit(4);
+            }
+            ::_exit(script().verify().empty() ? 0 : 5);
+        }
+        int status = 0;
+        if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+        return WEXITSTATUS(status);
+    }
 };
 
 TEST_F(ProjectFileTest, RoundTripThroughTheWindows) {
@@ -322,28 +345,11 @@ TEST_F(ProjectFileTest, ASaveIntoAReadOnlyFolderLeavesTheOldFileWhole) {
 TEST_F(ProjectFileTest, ASaveBeyondTheFileSizeLimitIsToldAndTheProgramGoesOn) {
     const fs::path a = dir / "a.rcy";
     const std::string old = savedThenEdited(a);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    const int status = overwriteFailsInChild(a, "ファイルの大きさの上限を超えています。", [] {
         const rlimit limit{64, 64};
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
-        script().expectMsgBox(kOverwriteQuestion, MsgAnswer::OK);
-        script().expectMsgBox({"ファイルに保存できませんでした。\n" + a.string() + "\nファイルの大きさの上限を超えています。", MsgButtons::OK,
-                               MsgIcon::None, 1, "エラーメッセージ"},
-                              MsgAnswer::OK);
-        try {
-            Desktop::EventScope scope(app.desktop());
-            main().FileUpdate();
-        } catch (...) {
-            ::_exit(4);
-        }
-        ::_exit(script().verify().empty() ? 0 : 5);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+        return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    });
+    EXPECT_EQ(status, 0);
     EXPECT_EQ(readBytes(a), old);
     std::size_t files = 0;
     for (const auto& e : fs::directory_iterator(dir)) files += e.is_regular_file() ? 1 : 0;
@@ -1202,31 +1208,14 @@ TEST_F(ProjectFileTest, ASaveIntoAReadOnlyFileSystemIsToldInJapanese) {
     saveAs(a);
     const std::string old = readBytes(a);
     ui.type(f3().Text1, "川崎市");
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // Read-only: the folder bound onto itself and made read-only, in this process only.
-        if (::unshare(CLONE_NEWNS) != 0) ::_exit(10);
-        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) ::_exit(10);
-        if (::mount(ro.c_str(), ro.c_str(), nullptr, MS_BIND, nullptr) != 0) ::_exit(10);
-        if (::mount(nullptr, ro.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0) ::_exit(10);
-        script().expectMsgBox(kOverwriteQuestion, MsgAnswer::OK);
-        script().expectMsgBox({"ファイルに保存できませんでした。\n" + a.string() + "\n読み取り専用の場所のため、書き込めません。",
-                               MsgButtons::OK, MsgIcon::None, 1, "エラーメッセージ"},
-                              MsgAnswer::OK);
-        try {
-            Desktop::EventScope scope(app.desktop());
-            main().FileUpdate();
-        } catch (...) {
-            ::_exit(4);
-        }
-        ::_exit(script().verify().empty() ? 0 : 5);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 10) GTEST_SKIP() << "no read-only mount can be made here";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    // Read-only: the folder bound onto itself and made read-only, in the child only.
+    const int status = overwriteFailsInChild(a, "読み取り専用の場所のため、書き込めません。", [&] {
+        return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               ::mount(ro.c_str(), ro.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+               ::mount(nullptr, ro.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    });
+    if (status == 10) GTEST_SKIP() << "no read-only mount can be made here";
+    EXPECT_EQ(status, 0);
     EXPECT_EQ(readBytes(a), old);
 }
 
