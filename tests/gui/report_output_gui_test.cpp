@@ -19,6 +19,14 @@
 namespace didu::testing {
 namespace {
 
+// A new design, then the print image from the design-conditions window: the first page.
+void showFirstPageImage(App& app) {
+    Desktop::EventScope scope(app.desktop());
+    app.MDIForm1().FileNew();
+    app.vars().ActiveInputWindow = 1;
+    app.MDIForm1().FileImage();
+}
+
 // Creating the system printer loads the printing system, slow and costly in memory: neither
 // start-up nor a page picture (sized by the PDF page until a printer is chosen) does.
 TEST(ReportOutputGui, StartUpCreatesNoPrinter) {
@@ -26,12 +34,7 @@ TEST(ReportOutputGui, StartUpCreatesNoPrinter) {
     gui::FrontEnd fe(app.desktop());
     app.start();
     EXPECT_FALSE(fe.printer().created());
-    {
-        Desktop::EventScope scope(app.desktop());
-        app.MDIForm1().FileNew();
-        app.vars().ActiveInputWindow = 1;
-        app.MDIForm1().FileImage();
-    }
+    showFirstPageImage(app);
     EXPECT_FALSE(fe.printer().created());
     PrintImageWindow* w = findPageWindow(app, ReportPage::Ippan);
     ASSERT_TRUE(w);
@@ -109,12 +112,7 @@ TEST(ReportOutputGui, PrintImageWindowThroughRealWidgets) {
     App app;
     gui::FrontEnd fe(app.desktop());
     app.start();
-    {
-        Desktop::EventScope scope(app.desktop());
-        app.MDIForm1().FileNew();
-        app.vars().ActiveInputWindow = 1;
-        app.MDIForm1().FileImage();
-    }
+    showFirstPageImage(app);
     PrintImageWindow* w = findPageWindow(app, ReportPage::Ippan);
     ASSERT_TRUE(w);
     auto* sub = qobject_cast<QMdiSubWindow*>(fe.windowFor(*w));
@@ -178,12 +176,7 @@ TEST(ReportOutputGui, PrintImagePageAreaFollowsTheWindow) {
     app.start();
     // Wider than the page, not as high.
     fe.mainWindow()->resize(1200, 900);
-    {
-        Desktop::EventScope scope(app.desktop());
-        app.MDIForm1().FileNew();
-        app.vars().ActiveInputWindow = 1;
-        app.MDIForm1().FileImage();
-    }
+    showFirstPageImage(app);
     PrintImageWindow* w = findPageWindow(app, ReportPage::Ippan);
     ASSERT_TRUE(w);
     auto* sub = qobject_cast<QMdiSubWindow*>(fe.windowFor(*w));
