@@ -106,6 +106,15 @@ float fromBits(std::uint32_t u) {
     std::memcpy(&f, &u, sizeof f);
     return f;
 }
+// Where a test over bit patterns changes from false to true: given lo false and hi true,
+// halves the interval until they are neighbours and returns the first that holds.
+std::uint32_t changeOver(std::uint32_t lo, std::uint32_t hi, const std::function<bool(std::uint32_t)>& holds) {
+    while (hi - lo > 1) {
+        const std::uint32_t mid = lo + (hi - lo) / 2;
+        (holds(mid) ? hi : lo) = mid;
+    }
+    return hi;
+}
 
 }  // namespace
 
@@ -129,31 +138,17 @@ std::optional<Single> smallestFitting(Single from, const std::function<bool(Sing
         high = static_cast<float>(next);
         if (fits(Single(high))) break;
     }
-    std::uint32_t lo = bitsOf(low), hi = bitsOf(high);
-    while (hi - lo > 1) {
-        const std::uint32_t mid = lo + (hi - lo) / 2;
-        if (fits(Single(fromBits(mid)))) {
-            hi = mid;
-        } else {
-            lo = mid;
-        }
-    }
+    const std::uint32_t hi =
+        changeOver(bitsOf(low), bitsOf(high), [&](std::uint32_t b) { return fits(Single(fromBits(b))); });
     return Single(fromBits(hi));
 }
 
 Single largestFitting(Single from, const std::function<bool(Single)>& fits) {
     if (fits(from)) return from;
     if (!(from.f() > 0.0f) || !fits(Single(0.0))) return from;
-    std::uint32_t lo = 0, hi = bitsOf(from.f());
-    while (hi - lo > 1) {
-        const std::uint32_t mid = lo + (hi - lo) / 2;
-        if (fits(Single(fromBits(mid)))) {
-            lo = mid;
-        } else {
-            hi = mid;
-        }
-    }
-    return Single(fromBits(lo));
+    const std::uint32_t hi =
+        changeOver(0, bitsOf(from.f()), [&](std::uint32_t b) { return !fits(Single(fromBits(b))); });
+    return Single(fromBits(hi - 1));
 }
 
 }  // namespace didu::pages
