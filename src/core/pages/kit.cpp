@@ -57,6 +57,63 @@ void printJudged(PrintCursor& out, bool pass, const std::vector<std::vector<std:
     });
 }
 
+TextRoom::TextRoom(const PageBox& within, double gap) : within_(within), gap_(gap) {}
+
+PageBox TextRoom::boxOf(double x, double y, std::span<const std::string> items, double points) {
+    double w = 0;
+    for (const std::string& t : items) w += textWidth(t, points);
+    return {x, y, x + w, w > 0 ? y + lineHeight(points) : y};
+}
+
+PageBox TextRoom::boxOf(double x, double y, std::string_view text, double points) {
+    const double w = textWidth(text, points);
+    return {x, y, x + w, w > 0 ? y + lineHeight(points) : y};
+}
+
+namespace {
+bool isEmpty(const PageBox& b) { return !(b.right > b.left); }
+}  // namespace
+
+bool TextRoom::isFree(const PageBox& box) const {
+    if (isEmpty(box)) return true;
+    for (const PageBox& t : taken_) {
+        if (box.left < t.right + gap_ && t.left - gap_ < box.right && box.top < t.bottom + gap_ &&
+            t.top - gap_ < box.bottom)
+            return false;
+    }
+    return true;
+}
+
+bool TextRoom::isWithin(const PageBox& box) const {
+    if (isEmpty(box)) return true;
+    return box.left >= within_.left && box.right <= within_.right && box.top >= within_.top &&
+           box.bottom <= within_.bottom;
+}
+
+void TextRoom::take(const PageBox& box) {
+    if (!isEmpty(box)) taken_.push_back(box);
+}
+
+Point TextRoom::place(const PageBox& box, std::span<const Point> directions, double step, int maxSteps) {
+    if (isFree(box)) {
+        take(box);
+        return {0, 0};
+    }
+    for (int k = 1; k <= maxSteps; ++k) {
+        for (const Point& d : directions) {
+            const Point by{k * step * d.x, k * step * d.y};
+            const PageBox b = moved(box, by);
+            if (isWithin(b) && isFree(b)) {
+                take(b);
+                return by;
+            }
+        }
+    }
+    crowded_ = true;
+    take(box);
+    return {0, 0};
+}
+
 namespace {
 
 // A target that draws nothing and notes whether anything left the box.

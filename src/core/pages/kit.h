@@ -98,6 +98,51 @@ inline constexpr double kReportRight = 11200.0;
 // box. Nothing is drawn anywhere: the cursor's target only measures.
 bool drawsWithin(const PageBox& box, double points, const std::function<void(PrintCursor&)>& draw);
 
+// The texts of one figure, kept from standing on one another. A figure prints its texts in its
+// drawing order; each takes the box it prints in by the metric model (from its corner, its
+// advance wide and one line of its size high). A later text whose box would come nearer to an
+// earlier one than the gap moves by the smallest step that frees it, in the directions that
+// keep it with what it labels; a text that meets no other stays where it was put.
+class TextRoom {
+public:
+    // within: where a moved text may stand; gap: the room kept free between two texts, in twips
+    // (two boxes collide when they overlap once one of them is widened by the gap on every side).
+    TextRoom(const PageBox& within, double gap);
+
+    // The box of the items printed from (x, y) at the size. A text that prints nothing takes no
+    // room: its box is empty (right == left) and meets nothing.
+    static PageBox boxOf(double x, double y, std::span<const std::string> items, double points);
+    static PageBox boxOf(double x, double y, std::string_view text, double points);
+    // A box moved by the offset.
+    static PageBox moved(const PageBox& box, Point by) {
+        return {box.left + by.x, box.top + by.y, box.right + by.x, box.bottom + by.y};
+    }
+
+    // Whether the box meets none of the texts taken so far.
+    bool isFree(const PageBox& box) const;
+    // Whether the box lies within the room's bounds.
+    bool isWithin(const PageBox& box) const;
+    // Takes the box: later texts keep clear of it. An empty box takes nothing.
+    void take(const PageBox& box);
+
+    // The offset of a text whose box at its own place is `box`: (0, 0) when it is free there;
+    // otherwise the first offset k·step·d that is free and within the bounds, for k = 1 to
+    // maxSteps and, for each k, the directions d in the order given. The box at the offset
+    // found is taken. When no offset frees it, the text keeps its own place, is taken there
+    // and the room counts as crowded: the figure needs a smaller scale.
+    Point place(const PageBox& box, std::span<const Point> directions, double step, int maxSteps);
+    Point place(const PageBox& box, std::initializer_list<Point> directions, double step, int maxSteps) {
+        return place(box, std::span<const Point>(directions.begin(), directions.size()), step, maxSteps);
+    }
+    bool crowded() const { return crowded_; }
+
+private:
+    PageBox within_;
+    double gap_;
+    std::vector<PageBox> taken_;
+    bool crowded_ = false;
+};
+
 // The fitting rule of the scaled figures. smallestFitting: `from` when fits(from); otherwise
 // the smallest single-precision value above it at which fits holds, found by steps of 5 %
 // and then by halving between the last value that did not fit and the first that did;

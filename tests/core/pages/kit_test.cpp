@@ -171,5 +171,36 @@ TEST(ReportKit, FittingScales) {
     EXPECT_EQ(largestFitting(2.0, [](Single) { return false; }), Single(2.0));
 }
 
+// Texts kept apart: a text that meets none stays, one that would stand on an earlier text
+// moves by the first step and direction that frees it within the bounds, and one that finds
+// no place stays and marks the room crowded.
+TEST(ReportKit, TextRoomPlacesLaterTextsClear) {
+    TextRoom room({0, 0, 3000, 3000}, 20.0);
+    // "1,500" at 9 pt: five half-width characters, 450 twips wide, 180 high.
+    const PageBox first = TextRoom::boxOf(1000, 1000, "1,500", 9);
+    EXPECT_EQ(first.right, 1450);
+    EXPECT_EQ(first.bottom, 1180);
+    EXPECT_EQ(room.place(first, {{0, 1}}, 50, 10).y, 0);
+    // Standing on the first: the smallest step wins over the order of the directions. Right
+    // frees it only from 300 on (x 1500 keeps the gap to 1450), down from 100 on (y 1200 keeps
+    // it to 1180), so it moves down by 100.
+    const PageBox near = TextRoom::boxOf(1200, 1100, "②", 9);
+    const Point by = room.place(near, {{1, 0}, {0, 1}}, 50, 20);
+    EXPECT_EQ(by.x, 0);
+    EXPECT_EQ(by.y, 100);
+    // Both free at the same step: the first direction given.
+    const Point first2 = room.place(TextRoom::boxOf(1000, 1000, "1", 9), {{-1, 0}, {0, -1}}, 100, 3);
+    EXPECT_EQ(first2.x, -200);
+    EXPECT_EQ(first2.y, 0);
+    // Clear of both: stays, and an empty text takes no room.
+    EXPECT_EQ(room.place(TextRoom::boxOf(0, 0, "100", 9), {{0, 1}}, 50, 1).x, 0);
+    EXPECT_TRUE(room.isFree(TextRoom::boxOf(1000, 1000, "", 9)));
+    EXPECT_FALSE(room.crowded());
+    // Only upwards, out of the bounds: no place, so it keeps its own and the room is crowded.
+    const Point none = room.place(TextRoom::boxOf(1000, 1000, "470", 9), {{0, -1}}, 1200, 5);
+    EXPECT_EQ(none.y, 0);
+    EXPECT_TRUE(room.crowded());
+}
+
 }  // namespace
 }  // namespace didu::pages
