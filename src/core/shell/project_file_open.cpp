@@ -307,9 +307,10 @@ void Opening::keepBarChoices() {
 std::optional<std::string> Opening::inputRefusal() {
     App& a = app_;
     std::optional<InputRefusal> r = a.Form3().inputRefusal(CheckScope::File);
-    // The seismic dialog's values belong to the seismic case only.
+    // The seismic dialogs' values belong to the seismic case only.
     if (!r && a.Form3().opt4.Value()) r = a.Form25().inputRefusal(CheckScope::File);
     if (!r) r = a.Form4().inputRefusal(CheckScope::File);
+    if (!r && a.Form3().opt4.Value()) r = a.Form21().inputRefusal(CheckScope::File);
     // A key without its height is left to the stability check ("突起の計算をしてください。").
     if (!r && a.Form4().opt6.Value() && !a.Form19().txt1.Text().empty()) r = a.Form19().inputRefusal();
     if (!r) r = a.Form22().inputRefusal(CheckScope::File);
