@@ -186,8 +186,8 @@ public:
     // A chapter number or wall symbol longer than that: its box and message.
     std::optional<InputRefusal> headingRefusal();
     // The checks of "安定性の検討" in their order, before the calculation: the first refusal.
-    // The scope File leaves out the choices (options and check methods) and the empty chapter
-    // number and wall symbol.
+    // The scope File leaves out the choices (options and check methods), the empty chapter
+    // number and wall symbol, and the heel and toe couplings the boxes make as the focus leaves.
     std::optional<InputRefusal> inputRefusal(CheckScope scope);
     // Whether the toe box holds a toe (not empty, not "0").
     bool toePresent() const;
