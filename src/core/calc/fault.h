@@ -44,6 +44,8 @@ enum class FaultCause {
     NegativeCover,          // a cover below 0 (only a project file can hold one)
     ZeroBarCount,           // no positive bar count (no moment and no shear): no spacing
     BadDesignSpacing,       // design spacing 0, negative or not a number
+    // the report
+    HeadingTooLong,         // a chapter number or wall symbol that would run off the sheet
 };
 
 struct Fault {

@@ -117,35 +117,28 @@ void Form25::errorBox(const std::string& message) {
 }
 
 // ＯＫ: the checks, the coefficients, then KA must be obtained again.
-void Form25::cmd1_Click() {
-    if (!opt_K1.Value() && !opt_K2.Value() && !opt_D1.Value()) {
-        errorBox("地震時水平荷重の計算方法を選択してください。");
-        (void)opt_K1.SetFocus();
-        return;
-    }
-    // Letters count as an empty box; no seismic coefficient is near 1000000.
+std::optional<InputRefusal> Form25::inputRefusal(CheckScope scope) {
+    const bool window = scope == CheckScope::Window;
+    if (window && !opt_K1.Value() && !opt_K2.Value() && !opt_D1.Value())
+        return InputRefusal{"地震時水平荷重の計算方法を選択してください。", nullptr, "", [this] { (void)opt_K1.SetFocus(); }};
     for (auto [box, name] : {std::pair<TextBox*, const char*>{&Text1, "水平震度"}, {&Text2, "鉛直震度"}}) {
-        if (!HasLeadingNumber(box->Text())) {
-            errorBox(std::string(name) + "を入力して下さい。");
-            (void)caretAtStart(*box);
-            return;
-        }
-        if (std::fabs(Val(box->Text())) > 1e6) {
-            errorBox(std::string("「") + name + "」は1000000以下の値を入力してください。");
-            (void)caretAtStart(*box);
-            return;
-        }
+        if (!HasLeadingNumber(box->Text())) return InputRefusal{std::string(name) + "を入力して下さい。", box};
+        if (std::fabs(Val(box->Text())) > 1e6)
+            return InputRefusal{std::string("「") + name + "」は1000000以下の値を入力してください。", box};
     }
+    if (window && app().Form3().opt_D.Value() && !opt_A.Value() && !opt_B.Value() && !opt_C.Value())
+        return InputRefusal{"地域別補正係数を選択して下さい。", nullptr, "", [this] { (void)opt_A.SetFocus(); }};
+    if (auto fault = Jisin()) return InputRefusal{fault->message, fault->control == "Text1" ? &Text1 : &Text2};
+    return std::nullopt;
+}
+
+void Form25::cmd1_Click() {
     App& a = app();
-    if (a.Form3().opt_D.Value() && !opt_A.Value() && !opt_B.Value() && !opt_C.Value()) {
-        errorBox("地域別補正係数を選択して下さい。");
-        (void)opt_A.SetFocus();
-        return;
-    }
     const Single kh = a.vars().Kh, kv = a.vars().Kv;
-    if (auto fault = Jisin()) {
-        errorBox(fault->message);
-        (void)caretAtStart(fault->control == "Text1" ? Text1 : Text2);
+    if (auto r = inputRefusal(CheckScope::Window)) {
+        errorBox(r->message);
+        if (r->box) (void)caretAtStart(*r->box);
+        if (r->then) r->then();
         return;
     }
     Hide();

@@ -44,6 +44,9 @@ public:
     // 地震: Kh, Kv (and Kho, CZ on the road-earthwork route) from the boxes; a value that
     // cannot be stored is reported and nothing is stored.
     std::optional<Fault> Jisin();
+    // The checks of ＯＫ in their order, Jisin the last (it stores Kh and Kv when they pass):
+    // the first refusal. The scope File leaves out the choices of method and zone.
+    std::optional<InputRefusal> inputRefusal(CheckScope scope);
 
     // The chosen method: ① K1, ② K2, the road-earthwork D1, or None while none is chosen.
     SeismicMethod method() const;

@@ -797,7 +797,7 @@ std::optional<std::pair<TextBox*, std::string>> Form3::limitRefusal() {
 }
 
 
-void Form3::cmd3_Click() {
+std::optional<InputRefusal> Form3::inputRefusal(CheckScope scope) {
     App& a = app();
     ValidationInput vin;
     vin.rangeFault = HENSUU();
@@ -805,30 +805,41 @@ void Form3::cmd3_Click() {
     vin.opt5 = opt5.Value();
     vin.method = loadCase() == LoadCase::Seismic ? methodOf(a) : SeismicMethod::None;
     vin.Fc = a.vars().Fc;
+    vin.valuesOnly = scope == CheckScope::File;
     if (auto r = validateConditions(vin)) {
-        errorBox(r->message);
+        InputRefusal out{r->message};
         switch (r->action) {
             case RefusalAction::CaretAtStart:
-                if (auto* box = dynamic_cast<TextBox*>(control(r->control))) (void)caretAtStart(*box);
-                return;
+                out.box = dynamic_cast<TextBox*>(control(r->control));
+                break;
             case RefusalAction::Focus:
-                if (Control* c = control(r->control)) (void)c->SetFocus();
-                return;
+                out.then = [this, name = r->control] {
+                    if (Control* c = control(name)) (void)c->SetFocus();
+                };
+                break;
             case RefusalAction::KaTyped:
-                Text15.setBorderStyle(1);
-                opt1.setValue(true);
-                selectAllIn(Text15);
-                return;
+                out.then = [this] {
+                    Text15.setBorderStyle(1);
+                    opt1.setValue(true);
+                    selectAllIn(Text15);
+                };
+                break;
             case RefusalAction::ShowForm25:
-                a.Form25().showDialog();
-                return;
+                out.then = [this] { app().Form25().showDialog(); };
+                break;
         }
-        return;
+        return out;
     }
+    if (auto limit = limitRefusal()) return InputRefusal{limit->second, limit->first};
+    return std::nullopt;
+}
 
-    if (auto limit = limitRefusal()) {
-        errorBox(limit->second);
-        (void)caretAtStart(*limit->first);
+void Form3::cmd3_Click() {
+    App& a = app();
+    if (auto r = inputRefusal(CheckScope::Window)) {
+        errorBox(r->message);
+        if (r->box) (void)caretAtStart(*r->box);
+        if (r->then) r->then();
         return;
     }
 

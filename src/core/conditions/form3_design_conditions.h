@@ -135,6 +135,10 @@ public:
     // 摩擦: μ = tan φB (see Masatu).
     std::optional<Fault> Masatu();
 
+    // The checks of "寸法の入力 >" in their order (after HENSUU, which they run): the first
+    // refusal. The scope File checks the values only, for Open.
+    std::optional<InputRefusal> inputRefusal(CheckScope scope);
+
     // The window's inputs as the calculations read them.
     ConditionsInput inputs() const;
     Route route() const;

@@ -1,5 +1,7 @@
 #include "members/form22_cover.h"
 
+#include <iterator>
+
 #include "app/app.h"
 #include "members/form7_section.h"
 #include "model/numbers.h"
@@ -74,14 +76,14 @@ void Form22::refuse(TextBox& box, const char* message) {
     (void)caretAtStart(box);
 }
 
-void Form22::cmd1_Click() {
+std::optional<InputRefusal> Form22::inputRefusal(CheckScope scope) {
     struct Member {
         TextBox& box;
         const char* missing;
         const char* tooLarge;
         const char* negative;
     };
-    Member members[] = {
+    const Member members[] = {
         {text1, "たて壁のかぶり厚さを入力してください。", "たて壁のかぶり厚さが大きすぎます。",
          "たて壁のかぶり厚さは0以上の値を入力してください。"},
         {text2, "かかと版のかぶり厚さを入力してください。", "かかと版のかぶり厚さが大きすぎます。",
@@ -91,18 +93,40 @@ void Form22::cmd1_Click() {
         {text4, "突起のかぶり厚さを入力してください。", "突起のかぶり厚さが大きすぎます。",
          "突起のかぶり厚さは0以上の値を入力してください。"},
     };
-    for (Member& m : members) {
-        if (&m.box != &text1 && !m.box.Visible()) continue;
-        if (!HasLeadingNumber(m.box.Text())) return refuse(m.box, m.missing);  // letters count as empty
-    }
     // A cover must be a number the calculation can hold, and no real wall's is near 1000000;
     // below 0 the bar would lie outside the concrete (0 and thin covers stay the designer's).
-    for (Member& m : members) {
-        if (&m.box != &text1 && !m.box.Visible()) continue;
-        const double v = Val(m.box.Text());
-        if (v < 0) return refuse(m.box, m.negative);
-        if (!fitsSingle(v) || v > 1e6) return refuse(m.box, m.tooLarge);
+    auto outOfRange = [](const std::string& text, const Member& m) -> const char* {
+        const double v = Val(text);
+        if (v < 0) return m.negative;
+        if (!fitsSingle(v) || v > 1e6) return m.tooLarge;
+        return nullptr;
+    };
+    if (scope == CheckScope::Window) {
+        auto shown = [this](const Member& m) { return &m.box == &text1 || m.box.Visible(); };
+        for (const Member& m : members)  // letters count as empty
+            if (shown(m) && !HasLeadingNumber(m.box.Text())) return InputRefusal{m.missing, &m.box};
+        for (const Member& m : members)
+            if (const char* message = shown(m) ? outOfRange(m.box.Text(), m) : nullptr) return InputRefusal{message, &m.box};
+        return std::nullopt;
     }
+    // A project file: every number the boxes hold, and the covers the section window's labels
+    // hold (those the calculation reads); a box the dialog never filled is the file's to keep.
+    didu::Form7& f7 = app().Form7();
+    const Label* covers[][2] = {{&f7.lbl_r1, &f7.lbl_r2}, {&f7.lbl_r3, &f7.lbl_r4}, {&f7.lbl_r5, &f7.lbl_r6},
+                                {&f7.lbl_r7, &f7.lbl_r7}};
+    for (std::size_t i = 0; i < std::size(members); ++i) {
+        const Member& m = members[i];
+        if (HasLeadingNumber(m.box.Text()))
+            if (const char* message = outOfRange(m.box.Text(), m)) return InputRefusal{message, &m.box};
+        for (const Label* cover : covers[i])
+            if (HasLeadingNumber(cover->Caption()))
+                if (const char* message = outOfRange(cover->Caption(), m)) return InputRefusal{message};
+    }
+    return std::nullopt;
+}
+
+void Form22::cmd1_Click() {
+    if (auto r = inputRefusal(CheckScope::Window)) return refuse(*r->box, r->message.c_str());
 
     App& a = app();
     auto& v = a.vars();

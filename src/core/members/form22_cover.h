@@ -3,6 +3,8 @@
 // cover per member (stem, heel, toe, shear key); ＯＫ writes them into the cover labels of the
 // section window and recomputes every row that has a bar, キャンセル unloads the dialog.
 // "変更" of the section window shows it with the boxes of the members that exist.
+#include <optional>
+
 #include "app/window.h"
 #include "ui/control.h"
 #include "ui/form.h"
@@ -39,6 +41,9 @@ public:
 
     // --- handlers
     void cmd1_Click();  // ＯＫ
+    // The checks of ＯＫ in their order: the first refusal. The scope File checks every
+    // number the boxes hold and the covers of the section window's labels, for Open.
+    std::optional<InputRefusal> inputRefusal(CheckScope scope);
     void cmd2_Click();  // キャンセル
     void text_KeyPress(TextBox& box, int& KeyAscii);
 

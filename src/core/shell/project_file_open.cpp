@@ -214,6 +214,9 @@ private:
     // A bar list an action has emptied on the way gets the file's bar again, without its
     // calculation: the bar is an input of the file, and a save keeps it.
     void keepBarChoices();
+    // The checks the windows and dialogs run on typed values, on the file's: the first
+    // refusal's note, naming the box.
+    std::optional<std::string> inputRefusal();
 
     App& app_;
     std::string path_;
@@ -301,6 +304,20 @@ void Opening::keepBarChoices() {
     }
 }
 
+std::optional<std::string> Opening::inputRefusal() {
+    App& a = app_;
+    std::optional<InputRefusal> r = a.Form3().inputRefusal(CheckScope::File);
+    // The seismic dialogs' values belong to the seismic case only.
+    if (!r && a.Form3().opt4.Value()) r = a.Form25().inputRefusal(CheckScope::File);
+    if (!r) r = a.Form4().inputRefusal(CheckScope::File);
+    if (!r && a.Form3().opt4.Value()) r = a.Form21().inputRefusal(CheckScope::File);
+    // A key without its height is left to the stability check ("突起の計算をしてください。").
+    if (!r && a.Form4().opt6.Value() && !a.Form19().txt1.Text().empty()) r = a.Form19().inputRefusal();
+    if (!r) r = a.Form22().inputRefusal(CheckScope::File);
+    if (!r) return std::nullopt;
+    return r->note();
+}
+
 std::vector<std::string> Opening::run() {
     App& a = app_;
     Desktop& d = a.desktop();
@@ -357,19 +374,31 @@ std::vector<std::string> Opening::run() {
         }
         apply(129, 178);
 
-        // First pass. A wall the calculation refuses has no results to form the rows from
-        // (the variables still hold those of the design opened before): no row is computed.
-        fault(a.Form4().DANMEM_1(), true);
-        if (a.Form4().GamenHyoujiQuiet() != GamenOutcome::Fault) memberCalculations();
+        // A value the windows would not have taken refuses the design as the wall calculation
+        // refuses one: its note alone (what was computed on the way came from it), no
+        // judgement, no row.
+        const std::optional<std::string> refusal = inputRefusal();
+        GamenOutcome stability = GamenOutcome::Fault;
+        if (refusal) {
+            notes_.clear();
+            note(*refusal);
+            a.Form4().Hihyouji_1();
+            a.Form4().Hihyouji_2();
+        } else {
+            // First pass. A wall the calculation refuses has no results to form the rows from
+            // (the variables still hold those of the design opened before): no row is computed.
+            fault(a.Form4().DANMEM_1(), true);
+            if (a.Form4().GamenHyoujiQuiet() != GamenOutcome::Fault) memberCalculations();
 
-        fault(a.Form25().Jisin());
-        a.Form3().jDERUTA();
-        fault(a.Form3().KEISAN());
-        a.Form3().jDERUTA();
-        fault(a.Form3().HENSUU());
-        const GamenOutcome stability = a.Form4().GamenHyoujiQuiet();
-        if (stability == GamenOutcome::KeyNotComputed) note("突起の計算をしてください。");
-        if (stability == GamenOutcome::Fault) fault(a.Form4().DANMEM_1(), true);
+            fault(a.Form25().Jisin());
+            a.Form3().jDERUTA();
+            fault(a.Form3().KEISAN());
+            a.Form3().jDERUTA();
+            fault(a.Form3().HENSUU());
+            stability = a.Form4().GamenHyoujiQuiet();
+            if (stability == GamenOutcome::KeyNotComputed) note("突起の計算をしてください。");
+            if (stability == GamenOutcome::Fault) fault(a.Form4().DANMEM_1(), true);
+        }
         a.Form4().Hide();
 
         // Second pass, with the final design variables. A row whose calculation fails keeps
@@ -468,7 +497,8 @@ std::vector<std::string> Opening::run() {
             if (f4.opt6.Value())
                 for (Label* l : {&f4.Label46, &f4.Label47, &f4.Label48, &f4.Label49}) l->setVisible(true);
         }
-        if (v.B0 == 0) {
+        // A refused design has no toe length of its own: the box tells.
+        if (refusal ? !f4.toePresent() : v.B0 == 0) {
             f4.Frame2.setVisible(false);
             f4.opt3.setValue(false);
             f4.opt4.setValue(false);

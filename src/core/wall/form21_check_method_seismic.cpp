@@ -107,29 +107,31 @@ void Form21::chk1_Click() {
     heightChanged();
 }
 
-void Form21::cmd1_Click() {
-    App& a = app();
-    auto refuse = [&a](const char* message) {
-        a.desktop().MsgBox(message, MsgButtons::OK, MsgIcon::None, 1, "エラーメッセージ");
-    };
-    if (!opt1.Value() && !opt2.Value() && !opt3.Value() && !opt4.Value() && !opt9.Value() && !opt10.Value())
-        return refuse("転倒に対する検討方法をチェックして下さい。");
-    if (!opt5.Value() && !opt6.Value()) return refuse("滑動に対する検討方法をチェックして下さい。");
-    if (a.vars().C != 0 && !opt7.Value() && !opt8.Value())
-        return refuse("底版の有効載荷面積に対する検討方法をチェックして下さい。");
+std::optional<InputRefusal> Form21::inputRefusal(CheckScope scope) {
+    if (scope == CheckScope::Window) {
+        if (!opt1.Value() && !opt2.Value() && !opt3.Value() && !opt4.Value() && !opt9.Value() && !opt10.Value())
+            return InputRefusal{"転倒に対する検討方法をチェックして下さい。"};
+        if (!opt5.Value() && !opt6.Value()) return InputRefusal{"滑動に対する検討方法をチェックして下さい。"};
+        if (app().vars().C != 0 && !opt7.Value() && !opt8.Value())
+            return InputRefusal{"底版の有効載荷面積に対する検討方法をチェックして下さい。"};
+    }
     // A height beyond single precision has no place on the wall either.
     const double height = Val(txt1.Text());
     // Letters count as an empty box.
-    if ((chk1.Value() == 1 && !HasLeadingNumber(txt1.Text())) || !fitsSingle(height)) {
-        refuse("上載荷重の慣性力の作用位置を入力して下さい。");
-        (void)txt1.SetFocus();
+    if ((chk1.Value() == 1 && !HasLeadingNumber(txt1.Text())) || !fitsSingle(height))
+        return InputRefusal{"上載荷重の慣性力の作用位置を入力して下さい。", &txt1};
+    if (std::fabs(height) > 1e6) return InputRefusal{"「上載荷重の慣性力の作用位置」は1000000以下の値を入力してください。", &txt1};
+    return std::nullopt;
+}
+
+void Form21::cmd1_Click() {
+    App& a = app();
+    if (auto r = inputRefusal(CheckScope::Window)) {
+        a.desktop().MsgBox(r->message, MsgButtons::OK, MsgIcon::None, 1, "エラーメッセージ");
+        if (r->box) (void)r->box->SetFocus();
         return;
     }
-    if (std::fabs(height) > 1e6) {
-        refuse("「上載荷重の慣性力の作用位置」は1000000以下の値を入力してください。");
-        (void)txt1.SetFocus();
-        return;
-    }
+    const double height = Val(txt1.Text());
     a.vars().y_JyousaiHaimen = height;
     Hide();
     backToCheck_ = true;

@@ -3,6 +3,8 @@
 // on the screen. Its options, the surcharge-inertia box and its height are read by the wall
 // calculation and the on-screen judgements while the dialog is hidden. The normal-case
 // button of the design conditions discards it; New and Close keep it with its contents.
+#include <optional>
+
 #include "ui/control.h"
 #include "app/window.h"
 #include "ui/form.h"
@@ -55,6 +57,9 @@ public:
 
     // ＯＫ: the choices the case needs, the inertia height stored, back to the dimensions window.
     void cmd1_Click();
+    // The checks of ＯＫ in their order: the first refusal. The scope File leaves out the
+    // choices of method and checks the surcharge-inertia height alone, for Open.
+    std::optional<InputRefusal> inputRefusal(CheckScope scope);
     // キャンセル: hidden with the choices as they stand.
     void cmd2_Click();
     // The surcharge inertia on or off: the height box follows; stability and section results go.

@@ -460,6 +460,9 @@ DanmemInput Form4::danmemInput() {
 // readShearKeyDialogs: form4_shear_key.cpp.
 
 std::optional<Fault> Form4::DANMEM_1() {
+    if (auto r = headingRefusal())
+        return makeFault(FaultCause::HeadingTooLong, r->box == &Text1 ? "SectionNo" : "Youheki_Kigou",
+                         {"", r->message, r->box == &Text1 ? "Form4.Text1" : "Form4.Text2"});
     const DanmemInput in = danmemInput();
     return danmem1::run(app().vars(), in);
 }

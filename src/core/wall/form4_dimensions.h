@@ -171,9 +171,26 @@ public:
     // The wall calculation over the controls of this window and of the windows and dialogs it
     // reads (Form3, Form14, Form21, Form19, Form26, Form25). A window that does not exist is
     // read in its creation state and is not created for this.
+    // A chapter number or wall symbol too long for the report's headings is refused first, by
+    // its box (headingRefusal).
     std::optional<Fault> DANMEM_1();
     // The controls as the wall calculation reads them (without running it).
     DanmemInput danmemInput();
+
+    // The chapter number and the wall symbol as long as every heading that prints them stays
+    // within the report's right edge at its 11 points, each character counted as full-width:
+    // "          § 1．ＲＣ擁壁（W1）の設計" takes both, "            1－２ 安定性の検討（地震時）"
+    // the longest line with the number alone.
+    static constexpr int kSectionNoChars = 10;
+    static constexpr int kSymbolChars = 24;
+    // A chapter number or wall symbol longer than that: its box and message.
+    std::optional<InputRefusal> headingRefusal();
+    // The checks of "安定性の検討" in their order, before the calculation: the first refusal.
+    // The scope File leaves out the choices (options and check methods), the empty chapter
+    // number and wall symbol, and the heel and toe couplings the boxes make as the focus leaves.
+    std::optional<InputRefusal> inputRefusal(CheckScope scope);
+    // Whether the toe box holds a toe (not empty, not "0").
+    bool toePresent() const;
 
     // 画面表示: runs the calculation and shows the judgements on the panel, with colours,
     // beeps and the toolbar; on a fault an error message naming the input.
@@ -242,7 +259,6 @@ private:
     Control* enterTarget(TextBox& box);
     // The eight controls of the fence group.
     void showFence(bool shown);
-    bool toePresent() const;
     // The judgement steps of GamenHyouji; quiet: no message, no dialog.
     GamenOutcome gamenHyouji(bool quiet);
     // The check-method dialogs' choices as the wall calculation reads them, and the height of

@@ -82,7 +82,7 @@ void ShearKeyDialog::errorBox(const std::string& message) {
     desktop().MsgBox(message, MsgButtons::OK, MsgIcon::None, 1, "エラーメッセージ");
 }
 
-void ShearKeyDialog::cmd1_Click() {
+std::optional<InputRefusal> ShearKeyDialog::inputRefusal() {
     struct Check {
         TextBox& box;
         bool refused;
@@ -100,11 +100,16 @@ void ShearKeyDialog::cmd1_Click() {
         {txt2, std::fabs(Val(txt2.Text())) > 1e6, "「突起の位置」は1000000以下の値を入力してください。"},
         {txt3, Val(txt3.Text()) > 1e6, "「突起の巾」は1000000以下の値を入力してください。"},
     };
-    for (const Check& c : checks) {
-        if (!c.refused) continue;
-        errorBox(c.message);
-        if (!c.box.SetFocus()) return;
-        c.box.setSelStart(0);
+    for (const Check& c : checks)
+        if (c.refused) return InputRefusal{c.message, &c.box};
+    return std::nullopt;
+}
+
+void ShearKeyDialog::cmd1_Click() {
+    if (auto r = inputRefusal()) {
+        errorBox(r->message);
+        if (!r->box->SetFocus()) return;
+        r->box->setSelStart(0);
         return;
     }
     app().Form4().hideSlidingRows();

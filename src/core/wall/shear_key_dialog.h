@@ -5,6 +5,7 @@
 // and the recommended ranges, and the opener draws the base-pressure sketch onto the dialog's
 // own surface (Form4.Ouryoku_T / Ouryoku_D). "計算" only checks the boxes; the next stability
 // check reads them.
+#include <optional>
 #include <string>
 
 #include "model/single.h"
@@ -41,6 +42,8 @@ public:
     // sliding rows of the dimensions window go (the key changes them), the dialog hides and
     // the focus goes to "< 設計条件".
     void cmd1_Click();
+    // The checks of "計算" in their order: the first refusal (Open checks a key's boxes by it).
+    std::optional<InputRefusal> inputRefusal();
     // "キャンセル": hides the dialog; what was typed stays and counts.
     void cmd2_Click();
 

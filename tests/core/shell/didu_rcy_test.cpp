@@ -14,7 +14,11 @@
 #include <utility>
 #include <vector>
 
+#include "pages/kit.h"
+#include "pages/metrics.h"
 #include "record_page.h"
+#include "shell/project_file_codec.h"
+#include "wall/form4_dimensions.h"
 
 namespace didu::testing {
 namespace {
@@ -177,6 +181,47 @@ TEST_F(DiduRcyTest, SignedValuesPrintAsSubtractionsAndNoWidthIsBelowZero) {
             for (const char* bad : {"×-", "＋-", "×－", "＋－"}) EXPECT_EQ(line.find(bad), std::string::npos) << line;
         for (const char* want : c.printed)
             EXPECT_TRUE(std::find(printed.begin(), printed.end(), want) != printed.end()) << want;
+    }
+}
+
+// The chapter number and the wall symbol at their longest, every character full-width: each
+// heading that prints them ends within the report's right edge at its font size.
+TEST_F(DiduRcyTest, HeadingsWithTheLongestChapterNumberAndSymbolStayOnTheSheet) {
+    std::string number, symbol;
+    for (int i = 0; i < Form4::kSectionNoChars; ++i) number += "８";
+    for (int i = 0; i < Form4::kSymbolChars; ++i) symbol += "Ｗ";
+    fs::create_directories(out);
+    for (const char* fixture : {"normal_typed.rcy", "seismic_method2.rcy"}) {
+        SCOPED_TRACE(fixture);
+        const std::string bytesIn = bytes(data / "in" / fixture);
+        std::vector<std::string> l;
+        for (size_t start = 0; start < bytesIn.size();) {
+            const size_t end = bytesIn.find("\r\n", start);
+            l.push_back(bytesIn.substr(start, end - start));
+            start = end + 2;
+        }
+        ASSERT_EQ(l.size(), 179u);
+        l[27] = projectfile::encodeCp932(number).bytes;
+        l[28] = projectfile::encodeCp932(symbol).bytes;
+        std::string file;
+        for (const std::string& x : l) file += x + "\r\n";
+        const fs::path path = out / fixture;
+        std::ofstream(path, std::ios::binary) << file;
+        const ToolRun r = rcy("record " + quoted(path));
+        ASSERT_EQ(r.exitCode, 0);
+        double size = 11.0;
+        int headings = 0;
+        for (const std::string& line : r.lines) {
+            if (line.rfind("FontSize ", 0) == 0) size = std::stod(line.substr(9));
+            if (line.rfind("Print (", 0) != 0 || line.find(number) == std::string::npos) continue;
+            ++headings;
+            const double x = std::stod(line.substr(7));
+            const std::string text = printedLines({line}).front();
+            EXPECT_LE(x + pages::textWidth(text, size), pages::kReportRight) << line;
+        }
+        // The chapter heading and the headings of the loads, the stability, the sections and
+        // the drawing.
+        EXPECT_EQ(headings, 5);
     }
 }
 

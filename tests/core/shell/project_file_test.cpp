@@ -982,10 +982,11 @@ TEST_F(ProjectFileTest, ImpossibleDesignsOpenRefusedNamingTheBox) {
          {{34, "3.2"}},
          "「かかと先端厚」は「見え高」と「根入れ」の和以下の値を入力してください。",
          {}},
+        // The cover dialog's check refuses it before any row is computed.
         {"a negative stem cover",
          {{112, "-60"}, {143, "-60"}, {144, "-60"}},
-         "たて壁 Ａ 中央部、たて壁 Ｂ 固定部：かぶり厚さが負の値です。\nたて壁のかぶり厚さを見直してください。",
-         {Location::A, Location::B}},
+         "たて壁のかぶり厚さは0以上の値を入力してください。",
+         {}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -1015,6 +1016,71 @@ TEST_F(ProjectFileTest, ImpossibleDesignsOpenRefusedNamingTheBox) {
         const fs::path d = dir / (std::string("saved_") + std::to_string(&k - cases) + ".rcy");
         saveAs(d);
         const std::vector<std::string> saved = fileLines(d);
+        for (int n = 1; n <= 179; ++n) {
+            const bool result = (n >= 46 && n <= 64) || (n >= 129 && n <= 135) || (n >= 150 && n <= 177);
+            if (!result) {
+                EXPECT_EQ(saved[n - 1], lines[n - 1]) << "line " << n;
+            }
+        }
+    }
+}
+
+// A value that a window or dialog would refuse when typed refuses the opened design with the
+// same message, naming the box: no judgement, no row, and a save writes the lines as read.
+// One row per window and kind of check.
+TEST_F(ProjectFileTest, ValuesTheWindowsRefuseOpenAsARefusedDesign) {
+    const fs::path data = fs::path(DIDU_TEST_DATA) / "rcy" / "in", c = dir / "c.rcy";
+    struct Case {
+        const char* fixture;
+        std::vector<std::pair<int, std::string>> lines;  // line number, text
+        const char* note;
+    };
+    const Case cases[] = {
+        // The design conditions: a strength, an angle, a coefficient.
+        {"normal_typed", {{4, "-24"}}, "コンクリートの設計基準強度は0より大きい値を入力してください。"},
+        {"normal_typed", {{12, "-30"}}, "内部摩擦角は0以上90未満の値を入力してください。"},
+        {"normal_typed", {{19, "-0.3"}}, "主働土圧係数は0以上の値を入力してください。"},
+        // The dimensions: a negative length; a message that does not name its box gets its name.
+        {"normal_typed", {{38, "-1"}}, "「かかと長さ」は0以上の値を入力してください。"},
+        {"normal_typed", {{42, "0.2"}, {43, "0"}}, "「ハンチ高」：寸法を入力してください。"},
+        // The headings: a chapter number or wall symbol too long for the sheet.
+        {"normal_typed", {{28, std::string(300, '1')}}, "§番号は10文字以内で入力してください。"},
+        {"normal_typed", {{29, "ＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷ"}}, "擁壁の記号は24文字以内で入力してください。"},
+        // The seismic dialog, in the seismic case: a range and the calculation's own check.
+        {"seismic_method1", {{87, "2000000"}}, "「水平震度」は1000000以下の値を入力してください。"},
+        {"seismic_method1", {{88, "1"}}, "鉛直震度は1未満の値を入力して下さい。"},
+        // The seismic check-method dialog's surcharge-inertia height.
+        {"seismic_method2", {{109, "2000000"}}, "「上載荷重の慣性力の作用位置」は1000000以下の値を入力してください。"},
+        // The key dialog, with a key chosen.
+        {"normal_key", {{80, "-0.4"}}, "突起の高さを入力してください。"},
+        // The cover dialog's box, and a cover label of the section window the calculation reads.
+        {"normal_typed", {{113, "-5"}}, "かかと版のかぶり厚さは0以上の値を入力してください。"},
+        {"seismic_method1", {{147, "2000000"}}, "つま先版のかぶり厚さが大きすぎます。"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.note);
+        const fs::path base = data / (std::string(k.fixture) + ".rcy");
+        open(base);  // a judged wall with its rows in memory
+        ASSERT_TRUE(f4().Label27.Visible());
+        std::vector<std::string> lines = fileLines(base);
+        for (const auto& [n, text] : k.lines) lines[n - 1] = text;
+        writeLines(c, lines);
+        open(c, [&] {
+            expectNotes(std::string("読み込んだ値では計算できない箇所があります。入力を確認してください。\n・") + k.note);
+        });
+        EXPECT_EQ(app.vars().F_Katsudou, 0.0);
+        EXPECT_FALSE(f4().Label27.Visible());
+        EXPECT_EQ(f4().Label27.Caption(), "");
+        EXPECT_FALSE(toolbar(5) || toolbar(6));
+        for (Location loc : kAllLocations) {
+            const Form7::Row r = app.Form7().row(loc);
+            EXPECT_EQ(r.computed->Caption(), "") << indexOf(loc);
+            EXPECT_EQ(r.judgement->Caption(), "") << indexOf(loc);
+        }
+        const fs::path d = dir / (std::string("saved_") + std::to_string(&k - cases) + ".rcy");
+        saveAs(d);
+        const std::vector<std::string> saved = fileLines(d);
+        ASSERT_EQ(saved.size(), lines.size());
         for (int n = 1; n <= 179; ++n) {
             const bool result = (n >= 46 && n <= 64) || (n >= 129 && n <= 135) || (n >= 150 && n <= 177);
             if (!result) {

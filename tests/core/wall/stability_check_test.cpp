@@ -419,3 +419,54 @@ TEST_F(StabilityCheckTest, CalculationFaultsNameTheInputs) {
 
 }  // namespace
 }  // namespace didu::testing
+
+namespace didu::testing {
+namespace {
+
+// The chapter number and the wall symbol take at most the characters that keep every
+// heading printing them on the sheet: one more is refused naming the box, by the check run
+// and by the calculation itself (the report runs it again with the boxes as they are then).
+TEST_F(CheckSequence, ChapterNumberAndWallSymbolAsLongAsTheHeadingsAllow) {
+    judgedNormalWall();
+    Form4& f = f4();
+    const struct {
+        TextBox Form4::*box;
+        const char* longest;  // full-width, at the limit
+        const char* message;
+        const char* quantity;
+    } cases[] = {
+        {&Form4::Text1, "１２３４５６７８９０", "§番号は10文字以内で入力してください。", "SectionNo"},
+        {&Form4::Text2, "ＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷ", "擁壁の記号は24文字以内で入力してください。",
+         "Youheki_Kigou"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        TextBox& box = f.*c.box;
+        const std::string kept = box.Text();
+        auto retype = [&](const std::string& text) {
+            box.setText("");
+            ui.type(box, text);
+        };
+        retype(c.longest);
+        ui.click(f.cmd3);
+        EXPECT_TRUE(f.Label27.Visible());
+        EXPECT_FALSE(f.DANMEM_1());
+
+        const std::string name = "Form4." + box.name();
+        retype(std::string(c.longest) + "1");
+        expectCheckError(c.message);
+        ui.click(f.cmd3);
+        EXPECT_EQ(focused(), name);
+        EXPECT_EQ(box.SelStart(), 0);
+        EXPECT_EQ(box.SelLength(), 0);
+        const std::optional<Fault> fault = f.DANMEM_1();
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(fault->message, c.message);
+        EXPECT_EQ(fault->quantity, c.quantity);
+        EXPECT_EQ(fault->control, name);
+        retype(kept);
+    }
+}
+
+}  // namespace
+}  // namespace didu::testing

@@ -11,8 +11,8 @@ std::optional<Refusal> validateConditions(const ValidationInput& in) {
         return std::optional<Refusal>(Refusal{n, std::move(msg), std::move(control), a});
     };
 
-    if (t.Text1.empty()) return refuse(1, "築造地を入力してください。", "Text1", A::CaretAtStart);
-    if (t.route == Route::None) return refuse(2, "材料の許容応力度の計算方法を選択してください。", "opt_T", A::Focus);
+    if (!in.valuesOnly && t.Text1.empty()) return refuse(1, "築造地を入力してください。", "Text1", A::CaretAtStart);
+    if (!in.valuesOnly && t.route == Route::None) return refuse(2, "材料の許容応力度の計算方法を選択してください。", "opt_T", A::Focus);
     if (t.Text2.empty()) return refuse(3, "コンクリートの設計基準強度を入力してください。", "Text2", A::CaretAtStart);
     if (t.route == Route::Road && in.Fc < 21) {
         return refuse(4, "コンクリートの設計基準強度を21N/mm2以上にしてください。", "Text2", A::CaretAtStart);
@@ -23,7 +23,7 @@ std::optional<Refusal> validateConditions(const ValidationInput& in) {
     if (t.Text6.empty()) {
         return refuse(8, "鉄筋コンクリートの単位体積重量を入力してください。", "Text6", A::CaretAtStart);
     }
-    if (t.cbo1.empty()) return refuse(9, "土質を入力してください。", "cbo1", A::Focus);
+    if (!in.valuesOnly && t.cbo1.empty()) return refuse(9, "土質を入力してください。", "cbo1", A::Focus);
     if (t.Text7.empty()) return refuse(10, "地平面と水平面とのなす角度を入力してください。", "Text7", A::CaretAtStart);
     if (t.Text8.empty()) return refuse(11, phiMessage, "Text8", A::CaretAtStart);
     if (t.Text10.empty()) {
@@ -32,7 +32,7 @@ std::optional<Refusal> validateConditions(const ValidationInput& in) {
     if (t.Text12.empty()) {
         return refuse(13, "壁背面と土との間の壁面摩擦角を入力してください。", "Text12", A::CaretAtStart);
     }
-    if (t.cbo2.empty()) return refuse(14, "土質を入力してください。", "cbo2", A::Focus);
+    if (!in.valuesOnly && t.cbo2.empty()) return refuse(14, "土質を入力してください。", "cbo2", A::Focus);
     if (t.Text14.empty()) return refuse(15, "土の粘着力を入力してください。", "Text14", A::CaretAtStart);
     if (t.Text11.empty()) return refuse(16, phiMessage, "Text11", A::CaretAtStart);
     if (t.Text9.empty()) {
@@ -44,7 +44,7 @@ std::optional<Refusal> validateConditions(const ValidationInput& in) {
         if (t.Text13.empty()) {
             return refuse(19, "短期の鉄筋の許容引張応力度を入力してください。", "Text13", A::CaretAtStart);
         }
-        if (in.method == SeismicMethod::None) {
+        if (!in.valuesOnly && in.method == SeismicMethod::None) {
             return refuse(20, "地震時水平荷重の計算方法を選択してください。", "", A::ShowForm25);
         }
     }

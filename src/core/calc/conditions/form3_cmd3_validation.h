@@ -31,6 +31,9 @@ struct ValidationInput {
     SeismicMethod method = SeismicMethod::None; // Form25's seismic load method
     Single Fc;                                  // as HENSUU has just set it
     std::optional<Fault> rangeFault;            // what HENSUU reported
+    // The checks of values only (a project file's): the site, the route, the soil kinds and
+    // the seismic method are not looked at.
+    bool valuesOnly = false;
 };
 
 std::optional<Refusal> validateConditions(const ValidationInput& in);
