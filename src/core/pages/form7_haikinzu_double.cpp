@@ -84,7 +84,7 @@ std::optional<Fault> haikinzu::drawDouble(PrintCursor& out, const PageInput& in,
         const Point q = d.P((frontTopX + frontFootX) / 2, (d.yF + 0.04) / 2);
         const std::string literal = distributionLiteral(list);
         put(label(q, {{-2000, 0}}, {-1950, -200},
-                        literal.empty() ? std::vector<std::string>{} : std::vector<std::string>{literal, "(40)"}));
+                  literal.empty() ? std::vector<std::string>{} : std::vector<std::string>{literal, "(40)"}));
     }
 
     // 5. The stem's back face: one label, or A above a zone mark at a third and B below it.
@@ -96,9 +96,9 @@ std::optional<Fault> haikinzu::drawDouble(PrintCursor& out, const PageInput& in,
             put(label(point(1.0 / 2), {{2000, 0}}, {500, -200}, b));
         } else {
             put(std::vector<LabelRow>{zoneMark(point(1.0 / 3), {-100, 0}),
-                       label(point(1.0 / 6), {{2000, 0}}, {500, -200},
-                             mainLabel(v.Tekkin_Name_A, v.Kankaku_Design_A, v.Kaburi_A)),
-                       label(point(2.0 / 3), {{2000, 0}}, {500, -200}, b)});
+                                      label(point(1.0 / 6), {{2000, 0}}, {500, -200},
+                                            mainLabel(v.Tekkin_Name_A, v.Kankaku_Design_A, v.Kaburi_A)),
+                                      label(point(2.0 / 3), {{2000, 0}}, {500, -200}, b)});
         }
     }
 
@@ -120,7 +120,7 @@ std::optional<Fault> haikinzu::drawDouble(PrintCursor& out, const PageInput& in,
         } else {
             // Between the stem and the key, turned towards the toe.
             put(label(d.P(((double(v.Tatekabe_BottomT) + v.B0) + v.B1) / 2, y), {{0, 1000}, {-1550, 1000}},
-                            {-1450, 800}, items));
+                      {-1450, 800}, items));
         }
     }
 
@@ -141,7 +141,7 @@ std::optional<Fault> haikinzu::drawDouble(PrintCursor& out, const PageInput& in,
         put(keyFrontRow(d));
         const double yk = ((d.yU + v.H0 - 0.06) + (d.yU - 0.06)) / 2;
         put(label(d.P(double(v.B1) + v.D_Tokki - d.cG, yk), {{500, 1250}, {2050, 1250}}, {550, 1050},
-                        distributionLabel(listIndex(in, Location::G), v.Kaburi_G)));
+                  distributionLabel(listIndex(in, Location::G), v.Kaburi_G)));
     }
 
     // 9. The haunch bar, across the corner, and its label.

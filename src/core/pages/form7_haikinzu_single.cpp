@@ -56,9 +56,9 @@ std::optional<Fault> haikinzu::drawSingle(PrintCursor& out, const PageInput& in,
             put(label(point(1.0 / 2), {{2000, 0}}, {500, -200}, b));
         } else {
             put(std::vector<LabelRow>{zoneMark(point(1.0 / 2), {-100, 0}),
-                       label(point(1.0 / 4), {{2000, 0}}, {500, -200},
-                             mainLabel(v.Tekkin_Name_A, v.Kankaku_Design_A, v.Kaburi_A)),
-                       label(point(3.0 / 4), {{2000, 0}}, {500, -200}, b)});
+                                      label(point(1.0 / 4), {{2000, 0}}, {500, -200},
+                                            mainLabel(v.Tekkin_Name_A, v.Kankaku_Design_A, v.Kaburi_A)),
+                                      label(point(3.0 / 4), {{2000, 0}}, {500, -200}, b)});
         }
     }
 
