@@ -12,7 +12,8 @@
 //
 // Files: form7_haikinzu_frame.cpp (Haikinzu, the scale), form7_haikinzu_labels.{h,cpp} (what
 // both layouts share: the drawing's levels and covers, leaders, zone marks, the label texts,
-// the labels of heel, toe and key), form7_haikinzu_double.cpp, form7_haikinzu_single.cpp.
+// the labels of heel, toe and key, the room that keeps the texts apart),
+// form7_haikinzu_double.cpp, form7_haikinzu_single.cpp.
 #include <optional>
 #include <string>
 
@@ -35,6 +36,7 @@ Single drawingScale(const DesignVariables& v);
 // everything below the base (dimension lines and values, the key and its label) ends above the
 // page footer at y 15600, for texts of lineHeight twips. Empty when no such scale fits single
 // precision.
+// (The frame takes a larger scale still where, at this one, some text finds no free place.)
 std::optional<Single> fittedScale(const DesignVariables& v, double lineHeight);
 
 // The lowest y that the parts below the base reach at the scale s.

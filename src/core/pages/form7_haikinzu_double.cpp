@@ -22,7 +22,13 @@ struct Governing {
 }  // namespace
 
 std::optional<Fault> Haikinzu_D(PrintCursor& out, const PageInput& in) {
+    TextRoom room = frameRoom(in.v, out.FontSize());
+    return drawDouble(out, in, room);
+}
+
+std::optional<Fault> haikinzu::drawDouble(PrintCursor& out, const PageInput& in, TextRoom& room) {
     const DesignVariables& v = in.v;
+    LabelPlacer put(out, room);
     const Drawing d(v);
     const bool heel = v.B_Kakato != 0.0;
     const bool toe = v.B0 != 0.0;
@@ -77,8 +83,8 @@ std::optional<Fault> Haikinzu_D(PrintCursor& out, const PageInput& in) {
         const int list = listIndex(in, v.Tekkin_Name_A.empty() ? Location::B : Location::A);
         const Point q = d.P((frontTopX + frontFootX) / 2, (d.yF + 0.04) / 2);
         const std::string literal = distributionLiteral(list);
-        draw(out, label(q, {{-2000, 0}}, {-1950, -200},
-                        literal.empty() ? std::vector<std::string>{} : std::vector<std::string>{literal, "(40)"}));
+        put(label(q, {{-2000, 0}}, {-1950, -200},
+                  literal.empty() ? std::vector<std::string>{} : std::vector<std::string>{literal, "(40)"}));
     }
 
     // 5. The stem's back face: one label, or A above a zone mark at a third and B below it.
@@ -87,12 +93,12 @@ std::optional<Fault> Haikinzu_D(PrintCursor& out, const PageInput& in) {
         auto point = [&](double f) { return d.P(backTopX + f * lean, f * (d.yF + 0.04)); };
         const std::vector<std::string> b = mainLabel(v.Tekkin_Name_B, v.Kankaku_Design_B, v.Kaburi_A);
         if (v.Tekkin_Name_B == v.Tekkin_Name_A && v.Kankaku_Design_A == v.Kankaku_Design_B) {
-            draw(out, label(point(1.0 / 2), {{2000, 0}}, {500, -200}, b));
+            put(label(point(1.0 / 2), {{2000, 0}}, {500, -200}, b));
         } else {
-            draw(out, {zoneMark(point(1.0 / 3), {-100, 0}),
-                       label(point(1.0 / 6), {{2000, 0}}, {500, -200},
-                             mainLabel(v.Tekkin_Name_A, v.Kankaku_Design_A, v.Kaburi_A)),
-                       label(point(2.0 / 3), {{2000, 0}}, {500, -200}, b)});
+            put(std::vector<LabelRow>{zoneMark(point(1.0 / 3), {-100, 0}),
+                                      label(point(1.0 / 6), {{2000, 0}}, {500, -200},
+                                            mainLabel(v.Tekkin_Name_A, v.Kankaku_Design_A, v.Kaburi_A)),
+                                      label(point(2.0 / 3), {{2000, 0}}, {500, -200}, b)});
         }
     }
 
@@ -102,19 +108,19 @@ std::optional<Fault> Haikinzu_D(PrintCursor& out, const PageInput& in) {
 
     // 6. The heel's top face, then the base's bottom face under the heel.
     if (heel) {
-        draw(out, heelTopRows(d));
+        put(heelTopRows(d));
         const std::vector<std::string> items = distributionLabel(heelBottom.listIndex, heelBottom.cover);
         const double y = d.yU - d.cC;
         if (!key) {
-            draw(out, label(d.P(d.xh, y), {{0, 1000}, {1550, 1000}}, {100, 800}, items));
+            put(label(d.P(d.xh, y), {{0, 1000}, {1550, 1000}}, {100, 800}, items));
         } else if (toSingle(double(v.B1) + v.D_Tokki) <
                    toSingle(double(v.B0) + v.Tatekabe_BottomT + v.B_Kakato / 2)) {
             // The key ends before the heel's middle: between the key and the heel end.
-            draw(out, label(d.P(((double(v.B1) + v.B) + v.D_Tokki) / 2, y), {{0, 1000}, {1550, 1000}}, {150, 800}, items));
+            put(label(d.P(((double(v.B1) + v.B) + v.D_Tokki) / 2, y), {{0, 1000}, {1550, 1000}}, {150, 800}, items));
         } else {
             // Between the stem and the key, turned towards the toe.
-            draw(out, label(d.P(((double(v.Tatekabe_BottomT) + v.B0) + v.B1) / 2, y), {{0, 1000}, {-1550, 1000}},
-                            {-1450, 800}, items));
+            put(label(d.P(((double(v.Tatekabe_BottomT) + v.B0) + v.B1) / 2, y), {{0, 1000}, {-1550, 1000}},
+                      {-1450, 800}, items));
         }
     }
 
@@ -125,17 +131,17 @@ std::optional<Fault> Haikinzu_D(PrintCursor& out, const PageInput& in) {
                                 ? Governing{listIndex(in, Location::F), v.Kaburi_F}
                                 : Governing{listIndex(in, Location::E), v.Kaburi_E};
         LabelRow other = toeSingleRow(d, !top, distributionLabel(g.listIndex, g.cover));
-        if (!top) draw(out, other);
-        draw(out, toeMainRows(d, top));
-        if (top) draw(out, other);
+        if (!top) put(other);
+        put(toeMainRows(d, top));
+        if (top) put(other);
     }
 
     // 8. The key: the main label on its front face, the distribution label on its back face.
     if (key) {
-        draw(out, keyFrontRow(d));
+        put(keyFrontRow(d));
         const double yk = ((d.yU + v.H0 - 0.06) + (d.yU - 0.06)) / 2;
-        draw(out, label(d.P(double(v.B1) + v.D_Tokki - d.cG, yk), {{500, 1250}, {2050, 1250}}, {550, 1050},
-                        distributionLabel(listIndex(in, Location::G), v.Kaburi_G)));
+        put(label(d.P(double(v.B1) + v.D_Tokki - d.cG, yk), {{500, 1250}, {2050, 1250}}, {550, 1050},
+                  distributionLabel(listIndex(in, Location::G), v.Kaburi_G)));
     }
 
     // 9. The haunch bar, across the corner, and its label.
@@ -160,7 +166,7 @@ std::optional<Fault> Haikinzu_D(PrintCursor& out, const PageInput& in) {
         r.hasText = true;
         r.text = {q.x + 50, L - 200};
         r.items = distributionLabel(heelBottom.listIndex, heelBottom.cover);
-        draw(out, r);
+        put(r);
     }
     return std::nullopt;
 }

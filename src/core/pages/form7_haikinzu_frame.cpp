@@ -94,6 +94,74 @@ std::optional<Single> fittedScale(const DesignVariables& v, double lineHeight) {
     return Single(s);
 }
 
+namespace haikinzu {
+
+std::vector<FrameText> frameTexts(const DesignVariables& v, double points, TextRoom& room) {
+    const Figure fig{static_cast<double>(v.Zu_Scale), 4000.0, 3500.0};
+    const bool key = v.H0 != 0.0;
+    const double yS = v.Tachiagari_H;
+    const double yU = double(v.H) + v.Tachiagari_H;
+    const double yH = double(v.H_Haimendo) + v.Tachiagari_H;
+    const double Yb = fig.Y(yU);
+    const double Yd = key ? Yb + 500 : Yb;
+    const double XF = fig.X(v.B0), XB = fig.X(double(v.B0) + v.Tatekabe_BottomT), X0 = fig.X(0), XBend = fig.X(v.B);
+    const double xFT = double(v.B0) + v.Tatekabe_FrontBatter;
+    // A value on a horizontal dimension line moves right, left, or to the outer side (up above
+    // the wall, down below it); one on a vertical line (left of the wall) down, up or left.
+    const Point right{1, 0}, left{-1, 0}, down{0, 1}, up{0, -1};
+    const std::vector<Point> top = {right, left, up}, below = {right, left, down}, side = {down, up, left};
+    std::vector<FrameText> texts;
+    const int steps = drawingSteps();
+    auto value = [&](bool when, double x, double y, std::string text, const std::vector<Point>& ways) {
+        if (!when) return;
+        const Point by = room.place(TextRoom::boxOf(x, y, text, points), ways, kTextStep, steps);
+        texts.push_back({x + by.x, y + by.y, std::move(text)});
+    };
+    value(true, fig.X(xFT + v.Tatekabe_TopT / 2) - 150, 2300, mm(v.Tatekabe_TopT), top);
+    value(v.Tatekabe_FrontBatter != 0.0, XF - 300, 2300, mm(v.Tatekabe_FrontBatter), top);
+    value(true, 1450, fig.Y(yS + v.H_Haimendo / 2) - 50, mm(v.H_Haimendo), side);
+    value(true, 1450, fig.Y(yH + v.Teiban_T / 2) - 50, mm(v.Teiban_T), side);
+    value(true, 950, fig.Y(yS + v.H / 2) - 50, mm(v.H), side);
+    value(true, 950, fig.Y(v.Tachiagari_H / 2) - 50, mm(v.Tachiagari_H), side);
+    value(key, 1000, fig.Y(yU + v.H0 / 2) - 150, mm(v.H0), side);
+    value(v.B0 != 0.0, fig.X(v.B0 / 2) - 250, Yd + 1800, mm(v.B0), below);
+    value(true, (XF + XB) / 2 - 150, Yd + 1800, mm(v.Tatekabe_BottomT), below);
+    value(true, (XB + XBend) / 2 - 150, Yd + 1800, mm(v.B_Kakato), below);
+    value(true, (X0 + XBend) / 2 - 100, Yd + 2300, mm(v.B), below);
+    value(key, fig.X(v.B1 / 2) - 100, Yd + 1300, mm(v.B1), below);
+    value(key, fig.X(double(v.B1) + v.D_Tokki / 2) - 150, Yd + 1300, mm(v.D_Tokki), below);
+    // The cover note stands above the drawing's box, where nothing else moves to.
+    value(true, 1500, 1500, "(　)内は、鉄筋のかぶり厚さ(コンクリート表面から鉄筋表面までの最小間隔)を示す。", {});
+    return texts;
+}
+
+TextRoom frameRoom(const DesignVariables& v, double points) {
+    TextRoom room(drawingBox(), kTextGap);
+    frameTexts(v, points, room);
+    return room;
+}
+
+}  // namespace haikinzu
+
+namespace {
+
+// Whether some text of the drawing at the scale s finds no free place: the frame's texts and
+// those of the layout that follows it, measured without drawing.
+bool crowdedAt(const PageInput& in, Single s, double points) {
+    DesignVariables v = in.v;
+    v.Zu_Scale = s;
+    const PageInput at{v, in.options, in.danmem, in.section};
+    TextRoom room = haikinzu::frameRoom(v, points);
+    const double far = 1e30;
+    drawsWithin({-far, -far, far, far}, points, [&](PrintCursor& out) {
+        if (in.options.form7chk1 == 0) haikinzu::drawDouble(out, at, room);
+        if (in.options.form7chk1 == 1) haikinzu::drawSingle(out, at, room);
+    });
+    return room.crowded();
+}
+
+}  // namespace
+
 std::optional<Fault> Haikinzu(PrintCursor& out, const PageInput& in) {
     DesignVariables& v = in.v;
 
@@ -106,6 +174,15 @@ std::optional<Fault> Haikinzu(PrintCursor& out, const PageInput& in) {
     const std::optional<Single> scale = fittedScale(v, out.FontSize() * 20);
     if (!scale) return drawingFault(FaultCause::OutOfRange, "Zu_Scale", "寸法が大きすぎるため、略配筋図を描けません。");
     v.Zu_Scale = *scale;
+    // Where some text finds no free place, the smallest drawing scale above that gives every
+    // text one (and still ends above the footer); where none does, the scale stays.
+    if (crowdedAt(in, *scale, out.FontSize())) {
+        const double lineHeight = out.FontSize() * 20;
+        const std::optional<Single> roomy = smallestFitting(*scale, [&](Single s) {
+            return lowestBelowBase(v, s, lineHeight) < kFooterY && !crowdedAt(in, s, out.FontSize());
+        });
+        if (roomy) v.Zu_Scale = *roomy;
+    }
     const Figure fig{static_cast<double>(v.Zu_Scale), 4000.0, 3500.0};
 
     // 3. The head.
@@ -196,23 +273,10 @@ std::optional<Fault> Haikinzu(PrintCursor& out, const PageInput& in) {
     dim(key, {XB1, Yd + 1500, XB1, Yd + 1000});        // 39
     drawSegments(out, dims);
 
-    // 6. The dimension values in millimetres ("##,###": 0 prints as empty text).
-    at(out, fig.X(xFT + v.Tatekabe_TopT / 2) - 150, 2300, mm(v.Tatekabe_TopT));
-    if (batter) at(out, XF - 300, 2300, mm(v.Tatekabe_FrontBatter));
-    at(out, 1450, fig.Y(yS + v.H_Haimendo / 2) - 50, mm(v.H_Haimendo));
-    at(out, 1450, fig.Y(yH + v.Teiban_T / 2) - 50, mm(v.Teiban_T));
-    at(out, 950, fig.Y(yS + v.H / 2) - 50, mm(v.H));
-    at(out, 950, fig.Y(v.Tachiagari_H / 2) - 50, mm(v.Tachiagari_H));
-    if (key) at(out, 1000, fig.Y(yU + v.H0 / 2) - 150, mm(v.H0));
-    if (toe) at(out, fig.X(v.B0 / 2) - 250, Yd + 1800, mm(v.B0));
-    at(out, (XF + XB) / 2 - 150, Yd + 1800, mm(v.Tatekabe_BottomT));
-    at(out, (XB + XBend) / 2 - 150, Yd + 1800, mm(v.B_Kakato));
-    at(out, (X0 + XBend) / 2 - 100, Yd + 2300, mm(v.B));
-    if (key) at(out, fig.X(v.B1 / 2) - 100, Yd + 1300, mm(v.B1));
-    if (key) at(out, fig.X(double(v.B1) + v.D_Tokki / 2) - 150, Yd + 1300, mm(v.D_Tokki));
-
-    // 7. The cover note.
-    at(out, 1500, 1500, "(　)内は、鉄筋のかぶり厚さ(コンクリート表面から鉄筋表面までの最小間隔)を示す。");
+    // 6. The dimension values in millimetres ("##,###": 0 prints as empty text), and 7. the
+    // cover note, each where the room placed it.
+    TextRoom room(haikinzu::drawingBox(), haikinzu::kTextGap);
+    for (const haikinzu::FrameText& t : haikinzu::frameTexts(v, out.FontSize(), room)) at(out, t.x, t.y, t.text);
     return std::nullopt;
 }
 

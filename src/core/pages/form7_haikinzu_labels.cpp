@@ -1,5 +1,10 @@
 #include "pages/form7_haikinzu_labels.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <span>
+
 #include "model/numbers.h"
 #include "pages/form7_haikinzu.h"
 
@@ -56,6 +61,75 @@ void draw(PrintCursor& out, const LabelRow& row) {
 
 void draw(PrintCursor& out, const std::vector<LabelRow>& rows) {
     for (const LabelRow& r : rows) draw(out, r);
+}
+
+PageBox drawingBox() { return {0.0, 1500.0 + 220.0 + kTextGap, kReportRight, kFooterY}; }
+
+int drawingSteps() {
+    const PageBox b = drawingBox();
+    return static_cast<int>(std::ceil(std::max(b.right - b.left, b.bottom - b.top) / kTextStep));
+}
+
+namespace {
+
+// Whether the leader's first leg leaves Q upwards or downwards (not level, as the stem's do).
+bool leavesVertically(const LabelRow& row) { return row.leader.size() >= 2 && row.leader[1].y != row.leader[0].y; }
+
+}  // namespace
+
+std::vector<Lift> liftWays(const LabelRow& row) {
+    const double far = std::numeric_limits<double>::infinity();
+    if (!leavesVertically(row)) return {{-1, far}, {1, far}};
+    const double leg = row.leader[1].y - row.leader[0].y;
+    const double away = leg < 0 ? -1.0 : 1.0;
+    return {{away, far}, {-away, std::fabs(leg) / 2}};
+}
+
+LabelRow lifted(const LabelRow& row, double dy) {
+    LabelRow r = row;
+    r.text.y += dy;
+    if (row.leader.size() < 2) return r;
+    for (std::size_t i = 1; i < r.leader.size(); ++i) r.leader[i].y += dy;
+    if (!leavesVertically(row)) {
+        const Point q = row.leader[0];
+        const double side = row.leader[1].x < q.x ? -1.0 : 1.0;
+        r.leader.insert(r.leader.begin() + 1, Point{q.x + side * kStemTurn, q.y + dy});
+    }
+    return r;
+}
+
+double LabelPlacer::place(const LabelRow& row) {
+    if (!row.hasText) return 0.0;
+    const PageBox box = TextRoom::boxOf(row.text.x, row.text.y, row.items, out_.FontSize());
+    if (room_.isFree(box)) {
+        room_.take(box);
+        return 0.0;
+    }
+    const std::vector<Lift> ways = liftWays(row);
+    const int steps = drawingSteps();
+    for (int k = 1; k <= steps; ++k) {
+        for (const Lift& w : ways) {
+            const double dy = k * kTextStep * w.direction;
+            if (!(std::fabs(dy) <= w.most)) continue;
+            const PageBox b = TextRoom::moved(box, {0, dy});
+            if (room_.isWithin(b) && room_.isFree(b)) {
+                room_.take(b);
+                return dy;
+            }
+        }
+    }
+    // No free height: the label keeps its place and the room is crowded.
+    room_.place(box, std::span<const Point>{}, kTextStep, 0);
+    return 0.0;
+}
+
+void LabelPlacer::operator()(const LabelRow& row) {
+    const double dy = place(row);
+    draw(out_, dy == 0.0 ? row : lifted(row, dy));
+}
+
+void LabelPlacer::operator()(const std::vector<LabelRow>& rows) {
+    for (const LabelRow& r : rows) (*this)(r);
 }
 
 std::vector<std::string> mainLabel(const std::string& name, Single spacing, Single cover) {

@@ -3,6 +3,7 @@
 // the drawing, the label texts, and the labels as rows of data (label point, leader, text
 // corner, text) with the rows of the heel, toe and key that both layouts place alike.
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,61 @@ LabelRow zoneMark(Point q, Point leg);
 void draw(PrintCursor& out, const LabelRow& row);
 void draw(PrintCursor& out, const std::vector<LabelRow>& rows);
 
+// Texts kept apart. Every text of the drawing is placed in one room (pages/kit.h) in the
+// drawing's order: the frame's dimension values, the cover note, then the labels of the layout.
+// The room is the page below the cover note, x 0 to kReportRight, down to the footer; texts
+// keep kTextGap twips apart, and a text that moves does so in steps of kTextStep twips.
+inline constexpr double kTextGap = 20.0;
+inline constexpr double kTextStep = 20.0;
+PageBox drawingBox();
+// Steps enough to cross the drawing's box in either direction.
+int drawingSteps();
+
+// A text of the frame at the place the room gave it.
+struct FrameText {
+    double x, y;
+    std::string text;
+};
+// The frame's dimension values and the cover note, in their drawing order, each taken into the
+// room at its place (a dimension value that would meet an earlier text moved along its
+// dimension line or to the line's outer side), for texts of `points`.
+std::vector<FrameText> frameTexts(const DesignVariables& v, double points, TextRoom& room);
+// A room that holds the frame's texts, as the layouts start from.
+TextRoom frameRoom(const DesignVariables& v, double points);
+
+// A way a label may move to a free height: direction -1 up or +1 down, at most `most` twips.
+struct Lift {
+    double direction;
+    double most;
+};
+// The ways a label moves, in the order tried at each step: away from its bar, the way the
+// leader's first leg leaves Q, as far as the drawing's box lets it; then towards the bar by at
+// most half that leg. A leader that leaves Q level (the stem's) moves up, then down, both as
+// far as the box lets it.
+std::vector<Lift> liftWays(const LabelRow& row);
+// The label at a height dy twips lower (higher for dy < 0): the text and every leader point
+// after Q move, so the horizontal leg moves with the text and the leg from Q stretches (or
+// shortens); a leader that leaves Q level gains a turn kStemTurn twips from Q, at the new height.
+inline constexpr double kStemTurn = 400.0;
+LabelRow lifted(const LabelRow& row, double dy);
+
+// Places and draws the labels of a layout in the room, each at its own place when it meets no
+// earlier text, else at the next free height.
+class LabelPlacer {
+public:
+    LabelPlacer(PrintCursor& out, TextRoom& room) : out_(out), room_(room) {}
+    // The height the label moves by (0 at its own place), its box taken into the room there:
+    // the first free one within the drawing's box at k·kTextStep, k = 1, 2, ..., trying the
+    // ways in their order at each k. With none, 0, and the room is crowded.
+    double place(const LabelRow& row);
+    void operator()(const LabelRow& row);
+    void operator()(const std::vector<LabelRow>& rows);
+
+private:
+    PrintCursor& out_;
+    TextRoom& room_;
+};
+
 // Main-bar label: designation, "-", spacing "0", "@", "(", cover "0", ")".
 std::vector<std::string> mainLabel(const std::string& name, Single spacing, Single cover);
 // Distribution-bar label: the literal, "(", cover "0", ")"; no items without a literal.
@@ -65,6 +121,11 @@ LabelRow toeSingleRow(const Drawing& d, bool top, std::vector<std::string> items
 
 // The key's front face: the main label of G.
 LabelRow keyFrontRow(const Drawing& d);
+
+// The two layouts on a room that holds what was placed before them (Haikinzu_D and Haikinzu_S
+// start from frameRoom); the frame measures with them whether the room is crowded.
+std::optional<Fault> drawDouble(PrintCursor& out, const PageInput& in, TextRoom& room);
+std::optional<Fault> drawSingle(PrintCursor& out, const PageInput& in, TextRoom& room);
 
 // The fault of a drawing that cannot be formed: which dimensions to look at.
 Fault drawingFault(FaultCause cause, std::string_view quantity, std::string_view message);

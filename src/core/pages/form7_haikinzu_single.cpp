@@ -8,7 +8,13 @@ namespace didu::pages {
 using namespace haikinzu;
 
 std::optional<Fault> Haikinzu_S(PrintCursor& out, const PageInput& in) {
+    TextRoom room = frameRoom(in.v, out.FontSize());
+    return drawSingle(out, in, room);
+}
+
+std::optional<Fault> haikinzu::drawSingle(PrintCursor& out, const PageInput& in, TextRoom& room) {
     const DesignVariables& v = in.v;
+    LabelPlacer put(out, room);
     const Drawing d(v);
     const bool heel = v.B_Kakato != 0.0;
     const bool toe = v.B0 != 0.0;
@@ -47,19 +53,19 @@ std::optional<Fault> Haikinzu_S(PrintCursor& out, const PageInput& in) {
         auto point = [&](double f) { return d.P(xBT + f * lean - d.cA, f * (d.yF + 0.04)); };
         const std::vector<std::string> b = mainLabel(v.Tekkin_Name_B, v.Kankaku_Design_B, v.Kaburi_A);
         if (v.Tekkin_Name_B == v.Tekkin_Name_A && v.Kankaku_Design_A == v.Kankaku_Design_B) {
-            draw(out, label(point(1.0 / 2), {{2000, 0}}, {500, -200}, b));
+            put(label(point(1.0 / 2), {{2000, 0}}, {500, -200}, b));
         } else {
-            draw(out, {zoneMark(point(1.0 / 2), {-100, 0}),
-                       label(point(1.0 / 4), {{2000, 0}}, {500, -200},
-                             mainLabel(v.Tekkin_Name_A, v.Kankaku_Design_A, v.Kaburi_A)),
-                       label(point(3.0 / 4), {{2000, 0}}, {500, -200}, b)});
+            put(std::vector<LabelRow>{zoneMark(point(1.0 / 2), {-100, 0}),
+                                      label(point(1.0 / 4), {{2000, 0}}, {500, -200},
+                                            mainLabel(v.Tekkin_Name_A, v.Kankaku_Design_A, v.Kaburi_A)),
+                                      label(point(3.0 / 4), {{2000, 0}}, {500, -200}, b)});
         }
     }
 
     // 5. to 7. The heel, the toe on its tension face, the key.
-    if (heel) draw(out, heelTopRows(d));
-    if (toe) draw(out, toeMainRows(d, top));
-    if (key) draw(out, keyFrontRow(d));
+    if (heel) put(heelTopRows(d));
+    if (toe) put(toeMainRows(d, top));
+    if (key) put(keyFrontRow(d));
 
     // 8. The haunch bar, from near the stem bar to the foot of the haunch at the heel bar's
     // level, labelled with the stem's designation at 300 with a cover of 60. Without a heel
@@ -75,10 +81,18 @@ std::optional<Fault> Haikinzu_S(PrintCursor& out, const PageInput& in) {
         const Point p2 = d.P(xB + v.Hanchi_W - 0.02, d.yH + d.cC + fall);
         d.line(out, p1, p2);
         const Point q{(p1.x + p2.x) / 2, (p1.y + p2.y) / 2};
-        const double L = d.fig.Y(d.yh) - 800.0;
+        // Its leader is drawn from the corner: down to Q, then along under the text.
+        const std::string& name = v.Tekkin_Name_A.empty() ? v.Tekkin_Name_B : v.Tekkin_Name_A;
+        const double L0 = d.fig.Y(d.yh) - 800.0;
+        LabelRow r;
+        r.leader = {q, {q.x, L0}};
+        r.hasText = true;
+        r.text = {q.x + 50, L0 - 200};
+        r.items = {name, "-300@(60)"};
+        const double L = L0 + put.place(r);
         out.Line(q.x, L, q.x, q.y);
         out.Line(q.x, L, q.x + 1550, L);
-        at(out, q.x + 50, L - 200, v.Tekkin_Name_A.empty() ? v.Tekkin_Name_B : v.Tekkin_Name_A, "-300@(60)");
+        at(out, q.x + 50, L - 200, name, "-300@(60)");
     }
     return std::nullopt;
 }

@@ -3,6 +3,9 @@
 // goldens; the scale and the fit to the page; the label texts; the faults of the haunch bar.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "model/numbers.h"
 #include "pages/form7_haikinzu.h"
 #include "pages/form7_haikinzu_labels.h"
+#include "pages/metrics.h"
 #include "pages/recording_surface.h"
 #include "record_page.h"
 #include "report/output/page_input.h"
@@ -43,6 +47,42 @@ std::vector<double> ysOf(const std::vector<std::string>& recording) {
     return ys;
 }
 
+// The printed texts of a recording, each with its box by the metric model (from its corner,
+// its advance wide and one line of the size in force high; a text that prints nothing left out).
+struct PrintedText {
+    std::string text;
+    PageBox box;
+};
+std::vector<PrintedText> printedTexts(const std::vector<std::string>& recording, double size = 11.0) {
+    std::vector<PrintedText> out;
+    for (const std::string& l : recording) {
+        if (l.rfind("FontSize ", 0) == 0) size = std::stod(l.substr(9));
+        if (l.rfind("Print (", 0) != 0) continue;
+        double x, y;
+        if (std::sscanf(l.c_str(), "Print (%lf, %lf)", &x, &y) != 2) continue;
+        const std::string text = printedLines({l}).front();
+        const double w = textWidth(text, size);
+        if (w > 0) out.push_back({text, {x, y, x + w, y + lineHeight(size)}});
+    }
+    return out;
+}
+
+// Every two texts of a recording whose boxes overlap, one pair a line; empty when none do.
+std::string overlappingTexts(const std::vector<std::string>& recording) {
+    const std::vector<PrintedText> t = printedTexts(recording);
+    std::string out;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        for (std::size_t j = i + 1; j < t.size(); ++j) {
+            const PageBox& a = t[i].box;
+            const PageBox& b = t[j].box;
+            if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+                out += "\"" + t[i].text + "\" at (" + Format(Single(a.left), "0") + ", " + Format(Single(a.top), "0") +
+                       ") and \"" + t[j].text + "\" at (" + Format(Single(b.left), "0") + ", " +
+                       Format(Single(b.top), "0") + ")\n";
+        }
+    return out;
+}
+
 std::string joined(const std::vector<std::string>& lines) {
     std::string s;
     for (const std::string& l : lines) s += l + "\n";
@@ -51,13 +91,15 @@ std::string joined(const std::vector<std::string>& lines) {
 
 class DrawingPageTest : public ReportTest {
 protected:
-    // The real Open of a file of tests/data/rcy/in.
-    void open(const std::string& name) {
+    // The real Open of a file of tests/data/rcy/in; `note`, when given, is the note the Open
+    // shows about the file.
+    void open(const std::string& name, const std::string& note = {}) {
         // The drawings before changed the design on screen (シングル配筋): OK to let it go.
         if (app.MDIForm1().designChanged())
             script().expectMsgBox({"変更が保存されていません。閉じてもよろしいですか？", MsgButtons::OKCancel, MsgIcon::Question, 2, "確認"},
                                   MsgAnswer::OK);
         script().expectOpenDialog(std::string(kTestData) + "/rcy/in/" + name + ".rcy");
+        if (!note.empty()) script().expectMsgBox({note, MsgButtons::OK, MsgIcon::None, 1, "didu"}, MsgAnswer::OK);
         ui.chooseMenu(app.MDIForm1().Men_FOpn);
         ASSERT_EQ(app.vars().ResultsValid, 1);
     }
@@ -87,6 +129,7 @@ TEST_F(DrawingPageTest, Goldens) {
         "normal_plain_toe_top",    // no haunch, vertical faces, no upstand, A = B, toe bars on top
         "normal_tall_wall",        // a 3 m wall on a 1.6 m base
         "normal_just_fits",        // a wall that just fits at the scale of its base
+        "normal_heel_side_beyond",  // texts moved: a height value aside, the toe's and heel's labels up and down
     };
     for (const char* file : files) {
         SCOPED_TRACE(file);
@@ -99,6 +142,29 @@ TEST_F(DrawingPageTest, Goldens) {
             EXPECT_TRUE(matchesGolden(std::string("report/drawing_") + file + "_" + layout + ".txt", text));
         }
     }
+}
+
+// No text of the drawing stands on another, for every fixture that prints, in both layouts.
+TEST_F(DrawingPageTest, NoTextStandsOnAnother) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(std::string(kTestData) + "/rcy/in"))
+        if (e.path().extension() == ".rcy") names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    int drawn = 0;
+    for (const std::string& name : names) {
+        // Two fixtures are designs the program cannot calculate: no drawing prints for them.
+        if (name == "normal_no_heel_haunch" || name == "user_seismic_key_d41") continue;
+        SCOPED_TRACE(name);
+        const std::map<std::string, std::string> notes = {
+            {"normal_key_without_height", "読み込んだ値では計算できない箇所があります。入力を確認してください。\n・突起の計算をしてください。"},
+            {"road_route", "道路土工（擁壁工指針）の計算方法で保存されたファイルです。建築基準法、建築基礎構造設計指針の計算方法で計算し直しました。"},
+        };
+        const auto note = notes.find(name);
+        open(name, note == notes.end() ? std::string() : note->second);
+        for (int chk1 : {0, 1}) EXPECT_EQ(overlappingTexts(drawing(chk1)), "") << "シングル配筋 " << chk1;
+        ++drawn;
+    }
+    EXPECT_GE(drawn, 30);
 }
 
 // The toe's main bars lie on the top face when M1_E >= M2_E: equality draws as M1_E above
@@ -297,6 +363,183 @@ TEST(DrawingLabels, StemFrontAndHaunch) {
     EXPECT_TRUE(printed(drawn(v, s, 1), "D16-300@(60)"));
     v.Tekkin_Name_B.clear();
     EXPECT_TRUE(printed(drawn(v, s, 1), "-300@(60)"));
+}
+
+// Designs whose texts meet where they are first put, in both layouts: every text ends clear of
+// every other, the drawing is not refused, and what moved is a bar label whose leader follows
+// it or a dimension value.
+TEST(DrawingTexts, CrowdedDesignsKeepTheirTextsApart) {
+    struct Case {
+        const char* name;
+        void (*set)(DesignVariables&, SectionInput&);
+    };
+    // Zones at the heel (C and D) and at the toe (E and F) by different bars and spacings.
+    auto zones = [](DesignVariables& v, SectionInput& s) {
+        v.Tekkin_Name_D = "D19";
+        v.Tekkin_Name_F = "D29";
+        s.row(Location::D).DesignSpacing = "150";
+        s.row(Location::F).DesignSpacing = "150";
+    };
+    const Case cases[] = {
+        {"a wide toe with two zones",
+         [](DesignVariables& v, SectionInput&) {
+             v.B0 = 3.0;
+             v.B = 4.95;
+             v.Tekkin_Name_E = "D25,D29";
+             v.Tekkin_Name_F = "D32";
+         }},
+        {"a short heel with two zones",
+         [](DesignVariables& v, SectionInput&) {
+             v.B_Kakato = 0.5;
+             v.B = 1.35;
+             v.Hanchi_W = 0.1;
+             v.Hanchi_H = 0.1;
+             v.Tekkin_Name_D = "D25,D29";
+         }},
+        {"a narrow base",
+         [](DesignVariables& v, SectionInput&) {
+             v.Tatekabe_TopT = 0.2;
+             v.Tatekabe_BottomT = 0.2;
+             v.Tatekabe_BackBatter = 0.0;
+             v.B0 = 0.1;
+             v.B_Kakato = 0.2;
+             v.B = 0.5;
+             v.Hanchi_W = 0.0;
+             v.Hanchi_H = 0.0;
+         }},
+        {"a thick heel end on a thin slab",
+         [](DesignVariables& v, SectionInput&) {
+             v.Teiban_T = 0.3;
+             v.Kakato_EndT = 1.2;
+             v.H_Haimendo = 2.8;
+         }},
+        {"a tall wall without a toe: the stem's front label meets the heights",
+         [](DesignVariables& v, SectionInput&) {
+             v.H = 12.0;
+             v.H_Haimendo = 11.2;
+             v.Teiban_T = 0.8;
+             v.Kakato_EndT = 0.8;
+             v.Tatekabe_TopT = 0.4;
+             v.Tatekabe_BottomT = 0.8;
+             v.Tatekabe_BackBatter = 0.4;
+             v.B0 = 0.0;
+             v.B_Kakato = 5.0;
+             v.B = 5.8;
+         }},
+        {"a low stem with a key under the toe, A and B apart",
+         [](DesignVariables& v, SectionInput&) {
+             v.H = 0.9;
+             v.H_Haimendo = 0.55;
+             v.H0 = 1.0;
+             v.B1 = 0.1;
+             v.D_Tokki = 0.3;
+             v.Tekkin_Name_G = "D16";
+         }},
+    };
+    for (const Case& c : cases) {
+        for (bool withZones : {false, true}) {
+            DesignVariables v = plainWall();
+            SectionInput s = plainSection();
+            if (withZones) zones(v, s);
+            c.set(v, s);
+            for (int chk1 : {0, 1}) {
+                SCOPED_TRACE(std::string(c.name) + (withZones ? ", zones" : "") + ", シングル配筋 " + std::to_string(chk1));
+                std::optional<Fault> fault;
+                const std::vector<std::string> rec = drawn(v, s, chk1, &fault);
+                EXPECT_FALSE(fault.has_value()) << fault->message;
+                EXPECT_EQ(overlappingTexts(rec), "");
+            }
+        }
+    }
+}
+
+// A label moved to another height takes its leader along: over a bar, the leg from Q stretches
+// and the horizontal leg moves with the text; on the stem, whose leader leaves Q level, the
+// leader turns 400 twips from Q. A label over a bar moves away from it without bound, towards it
+// by half its first leg at most; a stem label both ways.
+TEST(DrawingLabels, AMovedLabelTakesItsLeaderAlong) {
+    using haikinzu::label;
+    const double far = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        haikinzu::LabelRow row;
+        double dy;
+        std::vector<Point> leader;
+        Point text;
+        std::vector<haikinzu::Lift> ways;
+    };
+    const Case cases[] = {
+        {"over the heel", label({1000, 5000}, {{0, -700}, {1550, -700}}, {50, -900}, {"D13-250@(60)"}), -120,
+         {{1000, 5000}, {1000, 4180}, {2550, 4180}}, {1050, 3980}, {{-1, far}, {1, 350}}},
+        {"under the base", label({1000, 5000}, {{0, 1000}, {-1550, 1000}}, {-1500, 800}, {"D13-300@(60)"}), 60,
+         {{1000, 5000}, {1000, 6060}, {-550, 6060}}, {-500, 5860}, {{1, far}, {-1, 500}}},
+        {"the stem's back face", label({1000, 5000}, {{2000, 0}}, {500, -200}, {"D16-250@(60)"}), 60,
+         {{1000, 5000}, {1400, 5060}, {3000, 5060}}, {1500, 4860}, {{-1, far}, {1, far}}},
+        {"the stem's front face", label({3000, 5000}, {{-2000, 0}}, {-1950, -200}, {"D13-300@", "(40)"}), -240,
+         {{3000, 5000}, {2600, 4760}, {1000, 4760}}, {1050, 4560}, {{-1, far}, {1, far}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const haikinzu::LabelRow moved = haikinzu::lifted(c.row, c.dy);
+        ASSERT_EQ(moved.leader.size(), c.leader.size());
+        for (std::size_t i = 0; i < c.leader.size(); ++i) {
+            EXPECT_EQ(moved.leader[i].x, c.leader[i].x) << i;
+            EXPECT_EQ(moved.leader[i].y, c.leader[i].y) << i;
+        }
+        EXPECT_EQ(moved.text.x, c.text.x);
+        EXPECT_EQ(moved.text.y, c.text.y);
+        EXPECT_EQ(moved.items, c.row.items);
+        const std::vector<haikinzu::Lift> ways = haikinzu::liftWays(c.row);
+        ASSERT_EQ(ways.size(), c.ways.size());
+        for (std::size_t i = 0; i < ways.size(); ++i) {
+            EXPECT_EQ(ways[i].direction, c.ways[i].direction) << i;
+            EXPECT_EQ(ways[i].most, c.ways[i].most) << i;
+        }
+    }
+}
+
+// A low wall whose heel end stands far above the slab at the stem, under a deep haunch: at
+// the scale of its base the labels over the heel, stacked up to the top of the drawing's box,
+// find no free height, so the drawing takes a larger scale at which every text has one.
+TEST(DrawingTexts, TheDrawingShrinksWhereItsTextsFindNoPlace) {
+    DesignVariables v = plainWall();
+    v.H = 0.35;
+    v.H_Haimendo = 0.15;
+    v.Teiban_T = 0.2;
+    v.Kakato_EndT = 1.25;
+    v.Tsumasaki_EndT = 0.2;
+    v.Tatekabe_TopT = 0.2;
+    v.Tatekabe_BottomT = 0.8;
+    v.Tatekabe_BackBatter = 0.6;
+    v.B0 = 0.15;
+    v.B_Kakato = 0.55;
+    v.B = 1.5;
+    v.Hanchi_W = 0.5;
+    v.Hanchi_H = 0.5;
+    v.Tekkin_Name_A = "D22";
+    v.Tekkin_Name_B = "D19";
+    v.Tekkin_Name_C = "D13";
+    v.Tekkin_Name_D = "D32";
+    v.Tekkin_Name_E = "D25";
+    v.Tekkin_Name_F = "D16";
+    v.M1_E = 1;
+    v.M2_E = 1;
+    SectionInput s = plainSection();
+    const char* spacings[] = {"150", "100", "100", "200", "200", "100", "150"};
+    for (Location loc : kAllLocations) s.row(loc).DesignSpacing = spacings[indexOf(loc)];
+    std::optional<Fault> fault;
+    const std::vector<std::string> rec = drawn(v, s, 1, &fault);
+    ASSERT_FALSE(fault.has_value()) << fault->message;
+    EXPECT_EQ(overlappingTexts(rec), "");
+    const Single base = *fittedScale(v, 220);
+    EXPECT_EQ(base, Single(0.28));
+    EXPECT_GT(v.Zu_Scale, base);
+    // Every text stands below the cover note and above the footer.
+    for (const PrintedText& t : printedTexts(rec)) {
+        if (t.box.top <= 1500) continue;  // the head and the note
+        EXPECT_GE(t.box.top, 1740) << t.text;
+        EXPECT_LE(t.box.bottom, kFooterY) << t.text;
+    }
 }
 
 // A zero divisor of the haunch bar ends the drawing with a fault; what was drawn stays, and
