@@ -34,7 +34,7 @@ struct StemSide {
     double H;       // soil height above the section
     Single PAX, DPAX, M, S;
     double yFence;  // height of the fence top above the section
-    double W;       // stem weight above the section
+    Single W;       // stem weight above the section, as stored (at B the sum taken as a single)
     Single y;       // its arm
     double W2;      // back-soil weight above the section
     Single y2;      // its arm
@@ -62,7 +62,7 @@ StemSide stemSide(const DesignVariables& v, Location loc) {
             v.M_B,
             v.S_B,
             v.Tachiagari_H + v.H_Haimendo + v.Fence_H,
-            v.W_Hanchi_B + v.W_B,
+            Single(v.W_Hanchi_B + v.W_B),
             v.y_B,
             (v.A_6 + v.A_5) * v.Gamma_s,
             v.y2_B};

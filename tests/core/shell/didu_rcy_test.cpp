@@ -216,6 +216,37 @@ TEST_F(DiduRcyTest, SignedValuesPrintAsSubtractionsAndNoWidthIsBelowZero) {
     }
 }
 
+// The stem page's seismic lines print the stem weight above the section as stored, a single,
+// as the report prints every stored value: 8.8755 (8.87549973 in double) is "8.876", where
+// its double form gave "8.875". The inertia fixture (projection 0.3, fill 2.75 above the
+// slab, back batter 0.15, γc 24), stem 0.205 at the top: at A, W_A = 24 × (3.05 × 0.205 / 2 +
+// 3.05 × 0.075 / 4) = 8.8755. With γc 23.5 and stem 0.21 to 0.31, at B the sum of the stem
+// and the (absent) haunch, (0.1 × 3.05 / 2 + 3.05 × 0.21) × 23.5 = 18.6355, is "18.636".
+TEST_F(DiduRcyTest, TheStemWeightPrintsAsStored) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, const char*>> lines;
+        std::vector<const char*> printed;
+    };
+    const Case cases[] = {
+        {"stem_weight_at_A",
+         {{36, "0.205"}, {37, "0.355"}},
+         {"                 たて壁重量 W1=8.876kN/m　  背面土重量 W2=37.598kN/m",
+          "                   ={4.988×(1.375/3)＋4.030×(1.375/2)＋8.876×0.2×0.723",
+          "                   =(4.988＋4.030＋8.876×0.2＋37.598×0.2＋10.000×0.2)×10^3"}},
+        {"stem_weight_at_B",
+         {{10, "23.5"}, {36, "0.21"}, {37, "0.31"}},
+         {"                 たて壁重量 W1=18.636kN/m　  背面土重量 W2=81.432kN/m",
+          "                   ={19.643×(2.750/3)＋7.937×(2.750/2)＋18.636×0.2×1.427"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> printed = recordVariant(c.name, "seismic_method2_inertia.rcy", c.lines);
+        for (const char* want : c.printed)
+            EXPECT_TRUE(std::find(printed.begin(), printed.end(), want) != printed.end()) << want;
+    }
+}
+
 // What Open and Save as wrote opens and saves to the same bytes.
 TEST_F(DiduRcyTest, TheExpectedFilesSaveToThemselves) {
     const ToolRun r = rcy("resave --batch " + quoted(data / "expected") + " " + quoted(out));
