@@ -211,6 +211,11 @@ TEST_F(DiduRcyTest, SignedValuesPrintAsSubtractionsAndNoWidthIsBelowZero) {
          {{11, "-20"}, {14, "-18.66"}, {87, "0.01"}},
          {"－0.5000×0.3604", "1－0.5000×0.9328", "sin(30.00ﾟ＋20.00ﾟ－0.57ﾟ)×sin(30.00ﾟ－18.66ﾟ)",
           "                PAY=PA･sinδ=PA･sin-18.66ﾟ=－25.1704×0.3200=-8.0533kN/m"}},
+        // β = −40° over a heel 3 long, with the back soil's inertia: the calculation's back-soil
+        // weight above A is below 0 (−5.765 kN/m, the whole missing slope triangle taken off the
+        // soil above A); its terms in M and S are written as subtractions. The weight itself is
+        // the calculation's and is not asserted here.
+        {"back_soil_above_A_below_zero", "seismic_method2_inertia.rcy", {{11, "-40"}, {38, "3"}}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
