@@ -79,14 +79,21 @@ std::optional<Fault> coulomb(PrintCursor& out, const DesignVariables& v) {
     o.chain({{3875, 2100}, {3775, 2200}, {3775, 2700}, {3875, 2800}});
     o.chain({{7100, 2100}, {7200, 2200}, {7200, 2700}, {7100, 2800}});
 
-    o.at(5100, 2850, "cos^2(", phi, "ﾟ－", theta, "ﾟ)");
+    // The back face's angle is negative where the stem leans back, the fill's where it falls
+    // away from the wall: subtracted, each is added then.
+    const SignedTerm minusTheta = minusTerm(theta, "ﾟ－", "ﾟ＋"), minusBeta = minusTerm(beta, "ﾟ－", "ﾟ＋");
+    // δ computed on the virtual back is below 0 where the fill falls away steeply.
+    const SignedTerm plusDelta = plusTerm(delta, "ﾟ＋", "ﾟ－");
+    o.at(5100, 2850, "cos^2(", phi, minusTheta.sign, minusTheta.magnitude, "ﾟ)");
     o.at(1500, 3050, bar("=", 43));
-    o.at(6400, 3300, "sin(", phi, "ﾟ＋", delta, "ﾟ)×sin(", phi, "ﾟ－", beta, "ﾟ)");
+    o.at(6400, 3300, "sin(", phi, plusDelta.sign, plusDelta.magnitude, "ﾟ)×sin(", phi, minusBeta.sign, minusBeta.magnitude,
+         "ﾟ)");
     o.at(11150, 3300, "2");
-    o.at(1700, 3500, "cos^2(", theta, "ﾟ)×cos(", theta, "ﾟ＋", delta, "ﾟ)×");
+    o.at(1700, 3500, "cos^2(", theta, "ﾟ)×cos(", theta, plusDelta.sign, plusDelta.magnitude, "ﾟ)×");
     o.at(5775, 3500, "1＋");
     o.at(6300, 3500, bars(21));
-    o.at(6400, 3700, "cos(", theta, "ﾟ＋", delta, "ﾟ)×cos(", theta, "ﾟ－", beta, "ﾟ)");
+    o.at(6400, 3700, "cos(", theta, plusDelta.sign, plusDelta.magnitude, "ﾟ)×cos(", theta, minusBeta.sign,
+         minusBeta.magnitude, "ﾟ)");
     o.chain({{6075, 3775}, {6100, 3700}, {6150, 3900}, {6300, 3250}, {10900, 3250}});
     o.chain({{5800, 3250}, {5700, 3350}, {5700, 3850}, {5800, 3950}});
     o.chain({{10950, 3250}, {11050, 3350}, {11050, 3850}, {10950, 3950}});
@@ -148,13 +155,20 @@ std::optional<Fault> okabe(PrintCursor& out, const DesignVariables& v) {
     o.chain({{4345, 2700}, {4245, 2800}, {4245, 3300}, {4345, 3400}});
     o.chain({{7570, 2700}, {7670, 2800}, {7670, 3300}, {7570, 3400}});
 
-    o.at(4600, 3500, "(1－", Format(v.Kv, "0.00"), ")×cos^2(", phi, "ﾟ－", theta, "ﾟ－", thetaK, "ﾟ)");
+    // The back face's angle, the fill's and δ, each written with its own sign as in Coulomb's formula.
+    const SignedTerm minusTheta = minusTerm(theta, "ﾟ－", "ﾟ＋"), plusTheta = plusTerm(theta, "ﾟ＋", "ﾟ－"),
+                     minusBeta = minusTerm(beta, "ﾟ－", "ﾟ＋"), plusDelta = plusTerm(delta, "ﾟ＋", "ﾟ－");
+    o.at(4600, 3500, "(1－", Format(v.Kv, "0.00"), ")×cos^2(", phi, minusTheta.sign, minusTheta.magnitude, "ﾟ－", thetaK,
+         "ﾟ)");
     o.at(1030, 3670, "=");
-    o.at(6700, 3900, "sin(", phi, "ﾟ－", beta, "ﾟ－", thetaK, "ﾟ)×sin(", phi, "ﾟ＋", delta, "ﾟ)");
+    o.at(6700, 3900, "sin(", phi, minusBeta.sign, minusBeta.magnitude, "ﾟ－", thetaK, "ﾟ)×sin(", phi, plusDelta.sign,
+         plusDelta.magnitude, "ﾟ)");
     o.at(11200, 3900, "2");
-    o.at(1230, 4100, "cos", thetaK, "ﾟ×cos^2(", theta, "ﾟ)×cos(", delta, "ﾟ＋", theta, "ﾟ＋", thetaK, "ﾟ)×");
+    o.at(1230, 4100, "cos", thetaK, "ﾟ×cos^2(", theta, "ﾟ)×cos(", delta, plusTheta.sign, plusTheta.magnitude, "ﾟ＋",
+         thetaK, "ﾟ)×");
     o.at(6075, 4100, "1＋");
-    o.at(6700, 4300, "cos(", delta, "ﾟ＋", theta, "ﾟ＋", thetaK, "ﾟ)×cos(", theta, "ﾟ－", beta, "ﾟ)");
+    o.at(6700, 4300, "cos(", delta, plusTheta.sign, plusTheta.magnitude, "ﾟ＋", thetaK, "ﾟ)×cos(", theta,
+         minusBeta.sign, minusBeta.magnitude, "ﾟ)");
     o.chain({{1200, 3750}, {11250, 3750}});
     o.chain({{6650, 4180}, {11000, 4180}});
     o.chain({{6375, 4375}, {6400, 4300}, {6450, 4500}, {6600, 3850}, {11000, 3850}});
@@ -218,7 +232,9 @@ std::optional<Fault> backSoil(PrintCursor& out, const DesignVariables& v) {
                Format(v.H_Kasou, "0.000"), "^2=", pa, "kN/m"});
     if (t.fault()) return t.fault();
     out.Print({"                PAX=PA･cosδ=PA･cos", delta, "ﾟ=", pa, "×", cosDelta, "=", pax, "kN/m"});
-    out.Print({"                PAY=PA･sinδ=PA･sin", delta, "ﾟ=", pa, "×", sinDelta, "=", pay, "kN/m"});
+    // δ below 0 (computed on the virtual back) puts the sign of sin δ before the product.
+    const SignedTerm times = plusTerm(sinDelta, "ﾟ=", "ﾟ=－");
+    out.Print({"                PAY=PA･sinδ=PA･sin", delta, times.sign, pa, "×", times.magnitude, "=", pay, "kN/m"});
     return std::nullopt;
 }
 
@@ -246,7 +262,8 @@ std::optional<Fault> backSurcharge(PrintCursor& out, const PageInput& in) {
     }
     if (t.fault()) return t.fault();
     out.Print({"                △PAX=△PA･cosδ=△PA･cos", delta, "ﾟ=", dpa, "×", cosDelta, "=", dpax, "kN/m"});
-    out.Print({"                △PAY=△PA･sinδ=△PA･sin", delta, "ﾟ=", dpa, "×", sinDelta, "=", dpay, "kN/m"});
+    const SignedTerm times = plusTerm(sinDelta, "ﾟ=", "ﾟ=－");
+    out.Print({"                △PAY=△PA･sinδ=△PA･sin", delta, times.sign, dpa, "×", times.magnitude, "=", dpay, "kN/m"});
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #include "pages/form4_jderuta_friction_angle.h"
 
+#include <string>
+
 #include "model/numbers.h"
 #include "pages/kit.h"
 #include "pages/trig_factors.h"
@@ -51,12 +53,19 @@ std::optional<Fault> jDERUTA(PrintCursor& out, const PageInput& in) {
     at(out, 2700, 3150, "1－sinφ･cos(θk＋Δ－β)");
     out.Line(2650, 3125, 5250, 3125);
     at(out, 5300, 3040, "=");
-    at(out, 5650, 2900, "sin", phi, "ﾟ×sin(", thetaK, "ﾟ＋", delta, "ﾟ－", beta, "ﾟ)");
-    at(out, 5500, 3150, "1－sin", phi, "ﾟ×cos(", thetaK, "ﾟ＋", delta, "ﾟ－", beta, "ﾟ)");
+    // Δ is below 0 where the fill falls away from the wall more than θk, and so is β: each is
+    // written with its own sign, and a factor below 0 puts its sign before the product.
+    const SignedTerm plusDelta = plusTerm(delta, "ﾟ＋", "ﾟ－"), minusBeta = minusTerm(beta, "ﾟ－", "ﾟ＋");
+    at(out, 5650, 2900, "sin", phi, "ﾟ×sin(", thetaK, plusDelta.sign, plusDelta.magnitude, minusBeta.sign,
+       minusBeta.magnitude, "ﾟ)");
+    at(out, 5500, 3150, "1－sin", phi, "ﾟ×cos(", thetaK, plusDelta.sign, plusDelta.magnitude, minusBeta.sign,
+       minusBeta.magnitude, "ﾟ)");
     out.Line(5450, 3125, 9750, 3125);
     at(out, 2450, 3540, "=");
-    at(out, 2850, 3400, Format(sinPhi, "0.0000"), "×", Format(sinA, "0.0000"));
-    at(out, 2700, 3650, "1－", Format(sinPhi, "0.0000"), "×", Format(cosA, "0.0000"));
+    const SignedTerm numerator = plusTerm(Format(sinA, "0.0000"), "", "－");
+    const SignedTerm denominator = minusTerm(Format(cosA, "0.0000"), "1－", "1＋");
+    at(out, 2850, 3400, std::string(numerator.sign) + Format(sinPhi, "0.0000"), "×", numerator.magnitude);
+    at(out, 2700, 3650, denominator.sign, Format(sinPhi, "0.0000"), "×", denominator.magnitude);
     out.Line(2650, 3625, 4550, 3625);
     at(out, 4600, 3540, "=", Format(v.TanDelta, "0.0000"), "　∴δ=", Format(v.Delta_Antei, "0.00"), "ﾟ");
     out.setFontSize(11);

@@ -219,7 +219,10 @@ std::optional<Fault> JIJYUU(PrintCursor& out, const PageInput& in) {
     // ⑥ the slope soil.
     if (v.A_6 != 0.0) {
         if (auto f = checkStemHeight(stem, "A_6")) return f;
-        at(out, 2100, 12150, t.e(loaded(fillSurfaceWidth())), "×", Table::n(v.H_Norimen), "/2");
+        // A fill falling away from the wall (β below 0) takes its triangle off: the sign goes
+        // before the product.
+        const SignedTerm h = plusTerm(Table::n(v.H_Norimen), "", "－");
+        at(out, 2100, 12150, std::string(h.sign) + t.e(loaded(fillSurfaceWidth())), "×", h.magnitude, "/2");
         t.cells(12150, 12250, gs, v.A_6, false, v.x_6, v.y_6);
     }
     // ⑦ the front soil, by front face and toe slab; a negative area leaves the row empty.

@@ -95,17 +95,22 @@ void head(Context& c) {
     c.w.blank();
 }
 
+// The "/2)－d" of e=(B/2)－d: a resultant beyond the toe has d below 0, added then.
+SignedTerm minusD(const DesignVariables& v) { return minusTerm(f3(v.d), "/2)－", "/2)＋"); }
+
 Items resultantLine(const DesignVariables& v) {  // OV4
-    return {"                合力の作用位置  d=(Mr－Mo)/ΣV=(", moment(v.Mr), "－", moment(v.Mo), ")/", f3(v.SumV), "=",
-            f3(v.d), "m"};
+    const SignedTerm mo = minusTerm(moment(v.Mo));
+    return {"                合力の作用位置  d=(Mr－Mo)/ΣV=(", moment(v.Mr), std::string(mo.sign), mo.magnitude, ")/",
+            f3(v.SumV), "=", f3(v.d), "m"};
 }
 
 // OV5 against B/share, with the panel's verdict of the eccentricity row.
 void eccentricityLine(Context& c, int share, const Judgement& j) {
     const DesignVariables& v = c.v;
     const std::string n = std::to_string(share);
-    c.w.judged(j.pass, {{"                偏　心　距　離  e=(B/2)－d=(", f3(v.B), "/2)－", f3(v.d), "=", f3(v.e),
-                         j.pass ? "m < B/" + n + "=" : "m > B/" + n + "=", f3(v.B), "/" + n + "=",
+    const SignedTerm d = minusD(v);
+    c.w.judged(j.pass, {{"                偏　心　距　離  e=(B/2)－d=(", f3(v.B), std::string(d.sign), d.magnitude, "=",
+                         f3(v.e), j.pass ? "m < B/" + n + "=" : "m > B/" + n + "=", f3(v.B), "/" + n + "=",
                          term(double(v.B) / share), j.pass ? "m ∴ O.K" : "m"}});
 }
 
@@ -138,10 +143,11 @@ void overturning(Context& c) {
         if (m == M::F15_E_B6 || m == M::F15) safetyFactorLine(c, 1.5, *first);
         if (m == M::D_B3) {
             const bool pass = first->pass;
+            const SignedTerm mo = minusTerm(moment(v.Mo));
             c.w.judged(pass, {{"                合力の作用位置  d=(Mr－Mo)/ΣV"},
-                              {"                                 =(", moment(v.Mr), "－", moment(v.Mo), ")/", f3(v.SumV),
-                               "=", f3(v.d), pass ? "m > B/3=" : "m < B/3=", f3(v.B), "/3=", term(double(v.B) / 3),
-                               pass ? "m ∴ O.K" : "m"}});
+                              {"                                 =(", moment(v.Mr), std::string(mo.sign), mo.magnitude,
+                               ")/", f3(v.SumV), "=", f3(v.d), pass ? "m > B/3=" : "m < B/3=", f3(v.B), "/3=",
+                               term(double(v.B) / 3), pass ? "m ∴ O.K" : "m"}});
         }
     }
     if (c.seismic()) {
@@ -162,15 +168,18 @@ std::optional<Fault> bearing(Context& c) {
 
     using M = OverturningMethod;
     const M m = c.in.options.overturning;
-    const Items bp2{"                合力の作用位置 d=(Mr－Mo)/ΣV=(", moment(v.Mr), "－", moment(v.Mo), ")/", f3(v.SumV),
-                    "=", f3(v.d), "m"};
+    const SignedTerm mo = minusTerm(moment(v.Mo)), d = minusD(v);
+    const Items bp2{"                合力の作用位置 d=(Mr－Mo)/ΣV=(", moment(v.Mr), std::string(mo.sign), mo.magnitude, ")/",
+                    f3(v.SumV), "=", f3(v.d), "m"};
     if (c.normal()) {
         if (m == M::F15) c.w.print(bp2);
         if (m == M::F15 || m == M::D_B3)
-            c.w.print({"                偏  心  距  離 e=(B/2)－d=(", f3(v.B), "/2)－", f3(v.d), "=", f3(v.e), "m"});
+            c.w.print(
+                {"                偏  心  距  離 e=(B/2)－d=(", f3(v.B), std::string(d.sign), d.magnitude, "=", f3(v.e), "m"});
     } else if (c.seismic() && (m == M::F10 || m == M::F12)) {
         c.w.print(bp2);
-        c.w.print({"                偏　心　距　離 e=(B/2)－d=(", f3(v.B), "/2)－", f3(v.d), "=", f3(v.e), "m"});
+        c.w.print(
+            {"                偏　心　距　離 e=(B/2)－d=(", f3(v.B), std::string(d.sign), d.magnitude, "=", f3(v.e), "m"});
     }
 
     if (auto f = checkDivisor(v.B, FaultCause::BaseWidthZero, "B", kBaseZero)) return f;

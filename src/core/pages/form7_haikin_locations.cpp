@@ -34,7 +34,7 @@ struct StemSide {
     double H;       // soil height above the section
     Single PAX, DPAX, M, S;
     double yFence;  // height of the fence top above the section
-    double W;       // stem weight above the section
+    Single W;       // stem weight above the section, as stored (at B the sum taken as a single)
     Single y;       // its arm
     double W2;      // back-soil weight above the section
     Single y2;      // its arm
@@ -62,7 +62,7 @@ StemSide stemSide(const DesignVariables& v, Location loc) {
             v.M_B,
             v.S_B,
             v.Tachiagari_H + v.H_Haimendo + v.Fence_H,
-            v.W_Hanchi_B + v.W_B,
+            Single(v.W_Hanchi_B + v.W_B),
             v.y_B,
             (v.A_6 + v.A_5) * v.Gamma_s,
             v.y2_B};
@@ -152,13 +152,17 @@ std::optional<Fault> stemPage(PrintCursor& out, const PageInput& in, Location lo
             double arm = v.y3 - v.Teiban_T;
             if (x.atA)
                 if (auto f = surchargeInertiaArmA(v, v, arm)) return told(*f);
-            // An arm below the section is negative: its term is subtracted.
+            // An arm below the section is negative: its term is subtracted. So is the back soil's
+            // where its weight or its arm is below 0 (a fill falling away from the wall by more
+            // than the soil above the section holds): the sign goes before the product.
             const SignedTerm surcharge = plusTerm(Format(arm, "0.000"));
-            out.Print({"                    ＋", W2, "×", kh, "×", Format(x.y2, "0.000"), surcharge.sign, q, "×", kh, "×",
-                       surcharge.magnitude, "}×10^5=", M, "Ncm/m"});
+            const SignedTerm soil = plusTerm(W2), soilArm = plusTerm(Format(x.y2, "0.000"));
+            const std::string soilSign = soil.sign == soilArm.sign ? "＋" : "－";
+            out.Print({"                    " + soilSign, soil.magnitude, "×", kh, "×", soilArm.magnitude, surcharge.sign, q,
+                       "×", kh, "×", surcharge.magnitude, "}×10^5=", M, "Ncm/m"});
             out.Print({"                  S=PAX＋△PAX＋W1･Kh＋W2･Kh＋q･Kh"});
-            out.Print({"                   =(", PAX, "＋", DPAX, "＋", W, "×", kh, "＋", W2, "×", kh, "＋", q, "×", kh,
-                       ")×10^3"});
+            out.Print({"                   =(", PAX, "＋", DPAX, "＋", W, "×", kh, soil.sign, soil.magnitude, "×", kh, "＋", q,
+                       "×", kh, ")×10^3"});
             out.Print({"                   =", S, "N/m"});
             break;
         }

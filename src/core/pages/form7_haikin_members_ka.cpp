@@ -88,14 +88,17 @@ void coulomb(PrintCursor& out, const DesignVariables& v, double o) {
     radical(out, o, kR1);
     brackets(out, 3875, 7100, o + 10300);
 
-    at(out, 5100, o + 11050, "cos^2(", phi, "ﾟ－", theta, "ﾟ)");
+    // The back face's angle is negative where the stem leans back, the fill's where it falls
+    // away from the wall: subtracted, each is added then.
+    const SignedTerm minusTheta = minusTerm(theta, "ﾟ－", "ﾟ＋"), minusBeta = minusTerm(beta, "ﾟ－", "ﾟ＋");
+    at(out, 5100, o + 11050, "cos^2(", phi, minusTheta.sign, minusTheta.magnitude, "ﾟ)");
     at(out, 1500, o + 11250, barAfter("=", 44));
-    at(out, 6400, o + 11500, "sin(", phi, "ﾟ＋", delta, "ﾟ)×sin(", phi, "ﾟ－", beta, "ﾟ)");
+    at(out, 6400, o + 11500, "sin(", phi, "ﾟ＋", delta, "ﾟ)×sin(", phi, minusBeta.sign, minusBeta.magnitude, "ﾟ)");
     at(out, 11150, o + 11500, "2");
     at(out, 1700, o + 11700, "cos^2(", theta, "ﾟ)×cos(", theta, "ﾟ＋", delta, "ﾟ)×");
     at(out, 5775, o + 11700, "1＋");
     at(out, 6300, o + 11700, bars(21) + " ");
-    at(out, 6400, o + 11900, "cos(", theta, "ﾟ＋", delta, "ﾟ)×cos(", theta, "ﾟ－", beta, "ﾟ)");
+    at(out, 6400, o + 11900, "cos(", theta, "ﾟ＋", delta, "ﾟ)×cos(", theta, minusBeta.sign, minusBeta.magnitude, "ﾟ)");
     radical(out, o, kR2);
     brackets(out, 5800, 10950, o + 11450);
 
@@ -150,17 +153,20 @@ void seismic(PrintCursor& out, const DesignVariables& v, Route route, double o) 
 
     const std::string phi = angle(v.Phi), theta = angle(v.Theta_Danmen), delta = angle(v.Delta_Danmen),
                       beta = angle(v.Beta), thk = angle(v.Theta_k);
-    at(out, 4600, o + 12100, "(1－", kv, ")×cos^2(", phi, "ﾟ－", theta, "ﾟ－", thk, "ﾟ)");
+    // The back face's angle is negative where the stem leans back, the fill's where it falls
+    // away from the wall: each is written with its own sign.
+    const SignedTerm plusTheta = plusTerm(theta, "ﾟ＋", "ﾟ－"), minusTheta = minusTerm(theta, "ﾟ－", "ﾟ＋"),
+                     minusBeta = minusTerm(beta, "ﾟ－", "ﾟ＋");
+    at(out, 4600, o + 12100, "(1－", kv, ")×cos^2(", phi, minusTheta.sign, minusTheta.magnitude, "ﾟ－", thk, "ﾟ)");
     at(out, 1030, o + 12270, "=");
-    at(out, 6700, o + 12500, "sin(", phi, "ﾟ－", beta, "ﾟ－", thk, "ﾟ)×sin(", phi, "ﾟ＋", delta, "ﾟ)");
+    at(out, 6700, o + 12500, "sin(", phi, minusBeta.sign, minusBeta.magnitude, "ﾟ－", thk, "ﾟ)×sin(", phi, "ﾟ＋", delta,
+       "ﾟ)");
     at(out, 11200, o + 12500, "2");
-    // The back face's angle is negative where the stem leans back: it is subtracted then.
-    const SignedTerm plusTheta = plusTerm(theta, "ﾟ＋", "ﾟ－");
     at(out, 1230, o + 12700, "cos", thk, "ﾟ×cos^2(", theta, "ﾟ)×cos(", delta, plusTheta.sign, plusTheta.magnitude,
        "ﾟ＋", thk, "ﾟ)×");
     at(out, 6075, o + 12700, "1＋");
-    at(out, 6700, o + 12900, "cos(", delta, plusTheta.sign, plusTheta.magnitude, "ﾟ＋", thk, "ﾟ)×cos(", theta, "ﾟ－",
-       beta, "ﾟ)");
+    at(out, 6700, o + 12900, "cos(", delta, plusTheta.sign, plusTheta.magnitude, "ﾟ＋", thk, "ﾟ)×cos(", theta,
+       minusBeta.sign, minusBeta.magnitude, "ﾟ)");
     out.Line(1200, o + 12350, 11250, o + 12350);
     out.Line(6650, o + 12780, 11000, o + 12780);
     radical(out, o, kR5);

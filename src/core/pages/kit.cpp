@@ -37,6 +37,11 @@ SignedTerm plusTerm(std::string text, std::string_view plus, std::string_view mi
     return {plus, std::move(text)};
 }
 
+SignedTerm minusTerm(std::string text, std::string_view minus, std::string_view plus) {
+    if (!text.empty() && text.front() == '-') return {plus, text.substr(1)};
+    return {minus, std::move(text)};
+}
+
 std::string bars(int n) {
     std::string s;
     for (int i = 0; i < n; ++i) s += "─";

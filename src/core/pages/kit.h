@@ -66,6 +66,10 @@ struct SignedTerm {
     std::string magnitude;
 };
 SignedTerm plusTerm(std::string text, std::string_view plus = "＋", std::string_view minus = "－");
+// Its mirror, a term after "－" that subtracts a signed value: a value that prints negative is
+// added, "＋" and the text without its minus, so that no formula reads "－-". A product term
+// ("－a×b" with b below 0) takes the sign before the product in the same way.
+SignedTerm minusTerm(std::string text, std::string_view minus = "－", std::string_view plus = "＋");
 
 // A scaled figure: X(x) = x·1000/scale + x0 and Y(y) = y·1000/scale + y0, formed in double in
 // that order (product, quotient, sum) and rounded to single once.

@@ -69,6 +69,29 @@ protected:
     }
     void TearDown() override { fs::remove_all(out); }
 
+    // The printed lines of a fixture with some of its lines replaced (line number, text),
+    // recorded from page 5 on; the file is written to out as name.rcy.
+    std::vector<std::string> recordVariant(const std::string& name, const char* fixture,
+                                           const std::vector<std::pair<int, const char*>>& lines) {
+        const std::string text = bytes(data / "in" / fixture);
+        std::vector<std::string> l;
+        for (size_t start = 0; start < text.size();) {
+            const size_t end = text.find("\r\n", start);
+            l.push_back(text.substr(start, end - start));
+            start = end + 2;
+        }
+        EXPECT_EQ(l.size(), 179u);
+        for (const auto& [n, t] : lines) l[n - 1] = t;
+        std::string file;
+        for (const std::string& x : l) file += x + "\r\n";
+        fs::create_directories(out);
+        const fs::path path = out / (name + ".rcy");
+        std::ofstream(path, std::ios::binary) << file;
+        const ToolRun r = rcy("record " + quoted(path) + " 5+");
+        EXPECT_EQ(r.exitCode, 0);
+        return printedLines(r.lines);
+    }
+
     std::vector<fs::path> files(const fs::path& dir) {
         std::vector<fs::path> v;
         for (const auto& e : fs::directory_iterator(dir))
@@ -110,7 +133,7 @@ TEST_F(DiduRcyTest, NoNegativeValueIsMultipliedOrAddedInAnyReport) {
         size_t formulas = 0;  // the lines are read: the report has its products
         for (const std::string& line : printedLines(r.lines)) {
             if (line.find("×") != std::string::npos) ++formulas;
-            for (const char* bad : {"×-", "＋-", "×－", "＋－"}) EXPECT_EQ(line.find(bad), std::string::npos) << line;
+            for (const char* bad : {"×-", "＋-", "－-", "×－", "＋－"}) EXPECT_EQ(line.find(bad), std::string::npos) << line;
         }
         EXPECT_GT(formulas, 10u);
     }
@@ -118,8 +141,9 @@ TEST_F(DiduRcyTest, NoNegativeValueIsMultipliedOrAddedInAnyReport) {
 
 // Designs whose values carry a sign, or whose widths would fall below 0, mostly from the typed
 // fixture (H_Mie 2.5, H_Neire 0.6, slab 0.35, stem 0.2 to 0.35, heel 1.6, toe 0.5, q 10,
-// KA 0.35, δ 20°, γs 18): each line of the report writes a negative value as a subtraction,
-// and a width that carries soil or a surcharge counts as 0 in the loads and on the page.
+// KA 0.35, δ 20°, γs 18): each line of the report writes a negative value as a subtraction
+// and a subtracted one as an addition, and a width that carries soil or a surcharge counts as
+// 0 in the loads and on the page.
 TEST_F(DiduRcyTest, SignedValuesPrintAsSubtractionsAndNoWidthIsBelowZero) {
     struct Case {
         const char* name;
@@ -156,29 +180,84 @@ TEST_F(DiduRcyTest, SignedValuesPrintAsSubtractionsAndNoWidthIsBelowZero) {
         {"no_heel_back_face_beyond_base_inertia", "seismic_method2_inertia.rcy",
          {{38, "0"}, {40, "0.20"}},
          {"                 たて壁重量 W1=8.693kN/m　  背面土重量 W2=0.000kN/m"}},
+        // Heel 0.3 and toe 0.2: the resultant lies beyond the toe, d = (36.330 − 45.197) /
+        // 63.317 = −0.140, and e = 0.850 / 2 + 0.140 = 0.565 adds its magnitude.
+        {"resultant_beyond_toe", "normal_typed.rcy",
+         {{38, "0.3"}, {39, "0.2"}},
+         {"                合力の作用位置 d=(Mr－Mo)/ΣV=(36.330－45.197)/63.317=-0.140m",
+          "                偏  心  距  離 e=(B/2)－d=(0.850/2)＋0.140=0.565m"}},
+        // The same in the seismic case, judged against B/3: e = 0.425 + 0.394 = 0.819.
+        {"resultant_beyond_toe_seismic", "seismic_combined_covers.rcy",
+         {{38, "0.3"}, {39, "0.2"}},
+         {"                偏　心　距　離  e=(B/2)－d=(0.850/2)＋0.394=0.819m > B/3=0.850/3=0.283m"}},
+        // The fill falling away from the wall, β = −10° with KA computed: φ − β and θ − β add
+        // 10°, and the slope soil over 1.750 takes its triangle off, 1.750 × tan 10° = 0.309.
+        {"fill_falling_away", "normal_computed.rcy",
+         {{11, "-10"}},
+         {"－1.750×0.309/2", "sin(30.00ﾟ＋20.00ﾟ)×sin(30.00ﾟ＋10.00ﾟ)", "cos(0.00ﾟ＋20.00ﾟ)×cos(0.00ﾟ＋10.00ﾟ)",
+          "cos(3.12ﾟ＋20.00ﾟ)×cos(3.12ﾟ＋10.00ﾟ)"}},
+        // The stem leaning back with KA computed: at the sections θ = −3.12°, and φ − θ is
+        // written 30.00° + 3.12°.
+        {"stem_leaning_back_computed_ka", "normal_computed.rcy", {{40, "0.3"}}, {"cos^2(30.00ﾟ＋3.12ﾟ)"}},
+        // The seismic coefficient with δ computed on the virtual back, β = −20° (δ 12.99° in
+        // the file, as computed) and the stem leaning back: sin Δ = sin(−8.69°) / sin 30° =
+        // −0.3022, Δ = −17.59°, and θk + Δ − β = 11.31° − 17.59° + 20° = 13.72° (sin 0.2372,
+        // cos 0.9715); at the sections θ = −3.12°.
+        {"virtual_back_fill_falling_away", "seismic_method1_kae.rcy",
+         {{11, "-20"}, {14, "12.99"}, {40, "0.3"}},
+         {"sin30.00ﾟ×sin(11.31ﾟ－17.59ﾟ＋20.00ﾟ)", "1－sin30.00ﾟ×cos(11.31ﾟ－17.59ﾟ＋20.00ﾟ)", "0.5000×0.2372",
+          "1－0.5000×0.9715", "sin(30.00ﾟ＋20.00ﾟ－11.31ﾟ)×sin(30.00ﾟ＋12.99ﾟ)",
+          "(1－0.00)×cos^2(30.00ﾟ＋3.12ﾟ－11.31ﾟ)", "cos(20.00ﾟ－3.12ﾟ＋11.31ﾟ)×cos(-3.12ﾟ＋20.00ﾟ)"}},
+        // The same fill with Kh 0.01 (θk = 0.57°): Δ = −41.70° and θk + Δ − β = −21.13°, whose
+        // sine −0.3604 puts its sign before the product; tan δ = −0.1802 / 0.5336 = −0.3377,
+        // δ = −18.66° (so in the file), added as a subtraction and giving PAY below 0.
+        {"virtual_back_friction_below_zero", "seismic_method1_kae.rcy",
+         {{11, "-20"}, {14, "-18.66"}, {87, "0.01"}},
+         {"－0.5000×0.3604", "1－0.5000×0.9328", "sin(30.00ﾟ＋20.00ﾟ－0.57ﾟ)×sin(30.00ﾟ－18.66ﾟ)",
+          "                PAY=PA･sinδ=PA･sin-18.66ﾟ=－25.1704×0.3200=-8.0533kN/m"}},
+        // β = −40° over a heel 3 long, with the back soil's inertia: the calculation's back-soil
+        // weight above A is below 0 (−5.765 kN/m, the whole missing slope triangle taken off the
+        // soil above A); its terms in M and S are written as subtractions. The weight itself is
+        // the calculation's and is not asserted here.
+        {"back_soil_above_A_below_zero", "seismic_method2_inertia.rcy", {{11, "-40"}, {38, "3"}}, {}},
     };
-    fs::create_directories(out);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string fixture = bytes(data / "in" / c.fixture);
-        std::vector<std::string> l;
-        for (size_t start = 0; start < fixture.size();) {
-            const size_t end = fixture.find("\r\n", start);
-            l.push_back(fixture.substr(start, end - start));
-            start = end + 2;
-        }
-        ASSERT_EQ(l.size(), 179u);
-        for (const auto& [n, text] : c.lines) l[n - 1] = text;
-        std::string file;
-        for (const std::string& x : l) file += x + "\r\n";
-        const fs::path path = out / (std::string(c.name) + ".rcy");
-        std::ofstream(path, std::ios::binary) << file;
-        const ToolRun r = rcy("record " + quoted(path) + " 5+");
-        ASSERT_EQ(r.exitCode, 0);
-        const std::vector<std::string> printed = printedLines(r.lines);
+        const std::vector<std::string> printed = recordVariant(c.name, c.fixture, c.lines);
         ASSERT_GT(printed.size(), 100u);
         for (const std::string& line : printed)
-            for (const char* bad : {"×-", "＋-", "×－", "＋－"}) EXPECT_EQ(line.find(bad), std::string::npos) << line;
+            for (const char* bad : {"×-", "＋-", "－-", "×－", "＋－"}) EXPECT_EQ(line.find(bad), std::string::npos) << line;
+        for (const char* want : c.printed)
+            EXPECT_TRUE(std::find(printed.begin(), printed.end(), want) != printed.end()) << want;
+    }
+}
+
+// The stem page's seismic lines print the stem weight above the section as stored, a single,
+// as the report prints every stored value: 8.8755 (8.87549973 in double) is "8.876", where
+// its double form gave "8.875". The inertia fixture (projection 0.3, fill 2.75 above the
+// slab, back batter 0.15, γc 24), stem 0.205 at the top: at A, W_A = 24 × (3.05 × 0.205 / 2 +
+// 3.05 × 0.075 / 4) = 8.8755. With γc 23.5 and stem 0.21 to 0.31, at B the sum of the stem
+// and the (absent) haunch, (0.1 × 3.05 / 2 + 3.05 × 0.21) × 23.5 = 18.6355, is "18.636".
+TEST_F(DiduRcyTest, TheStemWeightPrintsAsStored) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, const char*>> lines;
+        std::vector<const char*> printed;
+    };
+    const Case cases[] = {
+        {"stem_weight_at_A",
+         {{36, "0.205"}, {37, "0.355"}},
+         {"                 たて壁重量 W1=8.876kN/m　  背面土重量 W2=37.598kN/m",
+          "                   ={4.988×(1.375/3)＋4.030×(1.375/2)＋8.876×0.2×0.723",
+          "                   =(4.988＋4.030＋8.876×0.2＋37.598×0.2＋10.000×0.2)×10^3"}},
+        {"stem_weight_at_B",
+         {{10, "23.5"}, {36, "0.21"}, {37, "0.31"}},
+         {"                 たて壁重量 W1=18.636kN/m　  背面土重量 W2=81.432kN/m",
+          "                   ={19.643×(2.750/3)＋7.937×(2.750/2)＋18.636×0.2×1.427"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> printed = recordVariant(c.name, "seismic_method2_inertia.rcy", c.lines);
         for (const char* want : c.printed)
             EXPECT_TRUE(std::find(printed.begin(), printed.end(), want) != printed.end()) << want;
     }
