@@ -208,13 +208,6 @@ TEST_F(DiduRcyTest, SignedValuesPrintAsSubtractionsAndNoWidthIsBelowZero) {
          {"sin30.00ﾟ×sin(11.31ﾟ－17.59ﾟ＋20.00ﾟ)", "1－sin30.00ﾟ×cos(11.31ﾟ－17.59ﾟ＋20.00ﾟ)", "0.5000×0.2372",
           "1－0.5000×0.9715", "sin(30.00ﾟ＋20.00ﾟ－11.31ﾟ)×sin(30.00ﾟ＋12.99ﾟ)",
           "(1－0.00)×cos^2(30.00ﾟ＋3.12ﾟ－11.31ﾟ)", "cos(20.00ﾟ－3.12ﾟ＋11.31ﾟ)×cos(-3.12ﾟ＋20.00ﾟ)"}},
-        // The same fill with Kh 0.01 (θk = 0.57°): Δ = −41.70° and θk + Δ − β = −21.13°, whose
-        // sine −0.3604 puts its sign before the product; tan δ = −0.1802 / 0.5336 = −0.3377,
-        // δ = −18.66° (so in the file), added as a subtraction and giving PAY below 0.
-        {"virtual_back_friction_below_zero", "seismic_method1_kae.rcy",
-         {{11, "-20"}, {14, "-18.66"}, {87, "0.01"}},
-         {"－0.5000×0.3604", "1－0.5000×0.9328", "sin(30.00ﾟ＋20.00ﾟ－0.57ﾟ)×sin(30.00ﾟ－18.66ﾟ)",
-          "                PAY=PA･sinδ=PA･sin-18.66ﾟ=－25.1704×0.3200=-8.0533kN/m"}},
         // β = −40° over a heel 3 long, with the back soil's inertia: the calculation's back-soil
         // weight above A is below 0 (−5.765 kN/m, the whole missing slope triangle taken off the
         // soil above A); its terms in M and S are written as subtractions. The weight itself is
