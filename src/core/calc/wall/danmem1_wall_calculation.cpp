@@ -183,6 +183,23 @@ std::optional<Fault> concreteExists(DesignVariables& v) {
                                  {"", "「かかと先端厚」は「見え高」と「根入れ」の和以下の値を入力してください。",
                                   "Form4.Text7"}));
     }
+    // The fill reaches the stem H above the base bottom: the slab's top at the stem lies below
+    // it or at it.
+    if (beyond(w.Teiban_T, w.H)) {
+        return fail(v, makeFault(FaultCause::SlabAboveGround, "H_Haimendo",
+                                 {"", "「底版厚」は「見え高」と「根入れ」の和以下の値を入力してください。",
+                                  "Form4.Text6"}));
+    }
+    // The stem's top back corner stands over the heel at most at its end (over the stem's foot
+    // without a heel); a back face leaning back within the heel is taken. A base without width
+    // is refused as such by the stability.
+    if (w.B != 0 && beyond(double(w.Tatekabe_FrontBatter) + w.Tatekabe_TopT, double(w.Tatekabe_BottomT) + w.B_Kakato)) {
+        return fail(v, makeFault(FaultCause::StemBeyondHeel, "Haimen_TopL",
+                                 {"",
+                                  "「たて壁前面勾配」は「たて壁下端厚」と「かかと長さ」の和から「たて壁天端厚」を引いた値"
+                                  "以下の値を入力してください。",
+                                  "Form4.Text14"}));
+    }
     return {};
 }
 

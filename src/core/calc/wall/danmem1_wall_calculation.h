@@ -28,7 +28,10 @@ std::optional<Fault> readInputs(DesignVariables& v, const DanmemInput& in);
 //    H_Norimen, H_Kasou.
 std::optional<Fault> deriveDimensions(DesignVariables& v);
 // 2a. concrete that cannot exist, from the derived dimensions: a haunch without a heel or
-// wider than it, a heel end whose top stands above the fill at the stem (with a heel). The
+// wider than it, a heel end whose top stands above the fill at the stem (with a heel), a slab
+// whose top at the stem stands above the fill, a stem whose top back corner stands beyond the
+// heel end (beyond its own foot without a heel). Lengths within a few units of a single's last
+// place count as flush. The
 // fault's message names the box to change and control is that box ("Form4.TextN"); input is
 // empty.
 std::optional<Fault> concreteExists(DesignVariables& v);

@@ -130,6 +130,46 @@ TEST(WallGeometry, ConcreteThatCannotExistIsRefusedAtItsBoundaries) {
              in.Kakato_EndT = 1.6;
          },
          std::nullopt},
+        {"slab above the fill", [](DanmemInput& in) { in.Teiban_T = in.H_Neire + in.H_Mie + 0.001; },
+         FaultCause::SlabAboveGround},
+        {"slab 7 on a wall 3.8 high", [](DanmemInput& in) { in.Teiban_T = 7.0; }, FaultCause::SlabAboveGround},
+        {"slab at the fill",  // the stem stands on it with its projection only
+         [](DanmemInput& in) {
+             in.Teiban_T = 3.8;
+             in.Hanchi_W = in.Hanchi_H = 0.0;
+         },
+         std::nullopt},
+        {"slab at a rounded fill",
+         [](DanmemInput& in) {  // 0.3 + 1.3 rounds one unit below the single of 1.6
+             in.H_Neire = 0.3;
+             in.H_Mie = 1.3;
+             in.Teiban_T = in.Kakato_EndT = 1.6;
+             in.Hanchi_W = in.Hanchi_H = 0.0;
+         },
+         std::nullopt},
+        // The stem's top back corner: front batter + top thickness against foot + heel (0.45 + 1.8).
+        {"stem top beyond the heel end", [](DanmemInput& in) { in.Tatekabe_FrontBatter = 2.001; },
+         FaultCause::StemBeyondHeel},
+        {"stem top at the heel end", [](DanmemInput& in) { in.Tatekabe_FrontBatter = 2.0; }, std::nullopt},
+        {"back face leaning back within the heel", [](DanmemInput& in) { in.Tatekabe_FrontBatter = 1.0; },
+         std::nullopt},
+        {"stem top at a rounded heel end",
+         [](DanmemInput& in) {  // 0.3 + 0.2 lies a unit of a single's last place beyond 0.35 + 0.15
+             in.Tatekabe_TopT = 0.2;
+             in.Tatekabe_FrontBatter = 0.3;
+             in.Tatekabe_BottomT = 0.35;
+             in.B_Kakato = 0.15;
+             in.Hanchi_W = in.Hanchi_H = 0.0;
+             in.Form19_txt2 = 0.5;  // the key within the base 1.1 wide
+         },
+         std::nullopt},
+        {"no heel, back face leaning back",
+         [](DanmemInput& in) {
+             in.B_Kakato = 0.0;
+             in.Hanchi_W = in.Hanchi_H = 0.0;
+             in.Tatekabe_FrontBatter = 0.25;
+         },
+         FaultCause::StemBeyondHeel},
         {"key behind the base", [](DanmemInput& in) { in.Form19_txt2 = 2.85 - 0.4 + 0.001; }, FaultCause::KeyOutsideBase},
         {"key flush with the heel end", [](DanmemInput& in) { in.Form19_txt2 = 2.45; }, std::nullopt},
         {"key flush with the toe end", [](DanmemInput& in) { in.Form19_txt2 = 0.0; }, std::nullopt},
