@@ -86,6 +86,31 @@ KeyStretches hkStretches(Single e, Single B, Single B1, Single Xn, bool triangle
     return {noTension(B1 - (B - axn)), behind > axn ? axn : behind};
 }
 
+FrontSoilWedge frontSoilWedge(const WallValues& w, double stem) {
+    const double atStem = w.H_Zenmendo;
+    const double atEnd = double(w.H_Zenmendo) + w.Teiban_T - w.Tsumasaki_EndT;
+    FrontSoilWedge s;
+    s.partial = atStem < 0 || (w.B0 != 0 && atEnd < 0);
+    if (!s.partial) return s;
+    if (w.B0 != 0 && atStem < 0 && atEnd > 0) {
+        // The toe top falls below the ground towards the toe end.
+        s.depth = atEnd;
+        s.width = w.B0 * atEnd / (double(w.Teiban_T) - w.Tsumasaki_EndT);
+        s.x = s.width / 3;
+    } else if (w.B0 != 0 && atStem > 0 && atEnd < 0) {
+        // The toe top rises above the ground towards the toe end.
+        const double overToe = w.B0 * atStem / (double(w.Tsumasaki_EndT) - w.Teiban_T);
+        const double besideFace = atStem * w.Tatekabe_FrontBatter / stem;
+        s.depth = atStem;
+        s.width = overToe + besideFace;
+        s.x = w.B0 + (besideFace - overToe) / 3;
+    } else {
+        s.x = w.B0 / 2.0;
+    }
+    s.y = w.H_Neire - s.depth / 3;
+    return s;
+}
+
 bool inertiaMethod(const DanmemInput& in) {
     return in.seismicMethod == SeismicMethod::K2 || in.seismicMethod == SeismicMethod::D1;
 }
@@ -306,7 +331,9 @@ std::optional<Fault> areas(DesignVariables& v, const DanmemInput& in) {
     if (in.frontSoil == FrontSoil::Included) {
         if (auto f = checkDivisor(stem, FaultCause::StemHeightZero, "A_7", kStemZero)) return fail(v, f);
         const double fb = w.Tatekabe_FrontBatter;
-        if (auto f = store(
+        if (const FrontSoilWedge s = frontSoilWedge(w, stem); s.partial) {
+            if (auto f = store(w.A_7, s.width * s.depth / 2, "A_7", kRange)) return fail(v, f);
+        } else if (auto f = store(
                 w.A_7,
                 (w.B0 +
                  (fb - fb * (double(w.Tachiagari_H) + w.H_Mie) / (double(w.Tachiagari_H) + w.H_Haimendo) + w.B0)) *
@@ -331,7 +358,9 @@ std::optional<Fault> surchargeLoads(DesignVariables& v, const DanmemInput& in) {
                       w.q_Haimen,
                   "W_JyousaiHaimen", kRange))
         return fail(v, f);
-    if (auto f = store(w.W_JyousaiZenmen, loadedWidth(w.H_Zenmendo * w.Tatekabe_FrontBatter / stem + w.B0) * w.q_Zenmen,
+    // The front ground reaches the front face only above the slab's top at the stem.
+    if (auto f = store(w.W_JyousaiZenmen,
+                       loadedWidth(noTension(w.H_Zenmendo) * w.Tatekabe_FrontBatter / stem + w.B0) * w.q_Zenmen,
                        "W_JyousaiZenmen", kRange))
         return fail(v, f);
     if (in.components == VerticalComponents::Counted) {
@@ -461,6 +490,18 @@ std::optional<Fault> pieces(DesignVariables& v, const DanmemInput& in) {
         if (auto f = store(w.y_7_BatterTri, w.H_Zenmendo * (2.0 / 3.0) + w.Teiban_T, "y_7_BatterTri", kRange))
             return fail(v, f);
     }
+    // The ground below a slab top: the soil of row 7 is the one triangle under the ground line.
+    if (const FrontSoilWedge s = frontSoilWedge(w, stem); s.partial) {
+        w.A_7_Rect = 0.0;
+        w.A_7_BatterTri = 0.0;
+        if (auto f = store(w.A_7_Tri, s.width * s.depth / 2, "A_7_Tri", kRange)) return fail(v, f);
+        if (auto f = store(w.x_7_Tri, s.x, "x_7_Tri", kRange)) return fail(v, f);
+        if (inertiaMethod(in)) {
+            if (auto f = store(w.y_7_Tri, s.y, "y_7_Tri", kRange)) return fail(v, f);
+            // Without soil the empty row lies at the front ground.
+            if (auto f = store(w.y_7_Rect, w.H_Neire, "y_7_Rect", kRange)) return fail(v, f);
+        }
+    }
     return commit(v, w);
 }
 
@@ -576,7 +617,8 @@ std::optional<Fault> loadArms(DesignVariables& v) {
     // Half the loaded front width, also without a toe when the front surcharge weighs something.
     if (w.B0 != 0 || w.W_JyousaiZenmen != 0) {
         if (auto f = checkDivisor(stem, FaultCause::StemHeightZero, "x_JyousaiZenmen", kStemZero)) return fail(v, f);
-        if (auto f = store(w.x_JyousaiZenmen, loadedWidth(w.H_Zenmendo * w.Tatekabe_FrontBatter / stem + w.B0) / 2,
+        if (auto f = store(w.x_JyousaiZenmen,
+                           loadedWidth(noTension(w.H_Zenmendo) * w.Tatekabe_FrontBatter / stem + w.B0) / 2,
                            "x_JyousaiZenmen", kRange))
             return fail(v, f);
     }

@@ -80,6 +80,23 @@ PressureLayout pressureLayout(Single e, Single B);
 // No tension under the base: a base pressure, a ground reaction or a loaded length below 0
 // counts as 0; every other value passes unchanged.
 inline double noTension(double x) { return x < 0 ? 0.0 : x; }
+// The soil over the toe where the front ground lies below the slab's top at the stem
+// (H_Zenmendo < 0) or, with a toe, below its top at the toe end: the depth of soil is never
+// below 0, so what lies under the ground line is one triangle or nothing. With the ground
+// below the top at the stem, the triangle stands at the toe end over the falling toe top; with
+// the ground below the top at the toe end only, it stands at the stem's foot beside the front
+// face (its width the stretch over the toe and the one beside the batter). partial is false
+// (and the rest 0) when the ground lies at or above both tops: the soil is the full piece.
+// width along the ground line, depth at its deepest point, x from the toe end, y above the
+// base bottom (the triangle's centroid). stem (H_Haimendo + Tachiagari_H) is not 0.
+struct FrontSoilWedge {
+    bool partial = false;
+    double width = 0.0;
+    double depth = 0.0;
+    double x = 0.0;
+    double y = 0.0;
+};
+FrontSoilWedge frontSoilWedge(const WallValues& w, double stem);
 // The resultant beyond the base's edge, |e| > B/2 on either side: no part of the base bears,
 // the contact length is 0. (|e| = B/2 has no pressure formula and is refused as a fault.)
 bool resultantBeyondBase(double e, double B);
