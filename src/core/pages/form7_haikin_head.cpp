@@ -448,7 +448,7 @@ void reactionsAndLoads(PrintCursor& out, const PageInput& in) {
                        Format(v.Teiban_T, "0.000"), "×", Format(v.Gamma_c, "0.0#"), ")＋",
                        Format(v.q_Zenmen, "0.00"), "=", Format(v.W3, "0.000"), "kN/m2"});
             if (v.W3 != v.W4) {
-                const Single soil = danmem1::noTension(static_cast<double>(v.H_Zenmendo) + v.Teiban_T - v.Tsumasaki_EndT);
+                const Single soil = danmem1::toeEndSoilDepth(v);
                 out.Print({"            W4=(", Format(soil, "0.000"), "×", Format(v.Gamma_s, "0.0#"), ")＋(",
                            Format(v.Tsumasaki_EndT, "0.000"), "×", Format(v.Gamma_c, "0.0#"), ")＋",
                            Format(v.q_Zenmen, "0.00"), "=", Format(v.W4, "0.000"), "kN/m2"});

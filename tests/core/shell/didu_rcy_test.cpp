@@ -167,6 +167,11 @@ TEST_F(DiduRcyTest, SignedValuesPrintAsSubtractionsAndNoWidthIsBelowZero) {
          {{31, "0.25"}, {35, "0.15"}, {45, "10"}},
          {"0.250×0.100/2", "0.0125", "0.2250", "            W3=(0.000×18.0)＋(0.350×24.0)＋10.00=18.400kN/m2",
           "            W4=(0.100×18.0)＋(0.150×24.0)＋10.00=15.400kN/m2"}},
+        // The ground flush with the top of a toe end 0.47 thick, slab 0.2 at the stem: the full
+        // piece and W4 as before, although 0.27 + 0.2 − 0.47 forms a little below 0.
+        {"front_ground_flush_with_the_toe_end", "normal_typed.rcy",
+         {{31, "0.47"}, {33, "0.2"}, {34, "0.2"}, {35, "0.47"}},
+         {"0.500×(0.270＋0.000)/2", "0.0675", "            W4=(0.000×18.0)＋(0.470×24.0)＋0.00=11.280kN/m2"}},
         // The toe top rises from 0.35 to 0.55 over a ground at 0.45, front batter 0.1: the soil is
         // 0.1 deep at the stem, over 0.25 of the toe and 0.1 × 0.1 / 2.6 beside the front face.
         {"front_ground_below_a_rising_toe", "normal_typed.rcy",

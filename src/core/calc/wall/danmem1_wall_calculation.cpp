@@ -86,22 +86,30 @@ KeyStretches hkStretches(Single e, Single B, Single B1, Single Xn, bool triangle
     return {noTension(B1 - (B - axn)), behind > axn ? axn : behind};
 }
 
+bool frontGroundBelowSlabTop(const WallValues& w) {
+    return w.Teiban_T > w.H_Neire || (w.B0 != 0 && w.Tsumasaki_EndT > w.H_Neire);
+}
+
+double toeEndSoilDepth(const WallValues& w) {
+    const double depth = double(w.H_Zenmendo) + w.Teiban_T - w.Tsumasaki_EndT;
+    return frontGroundBelowSlabTop(w) ? noTension(depth) : depth;
+}
+
 FrontSoilWedge frontSoilWedge(const WallValues& w, double stem) {
-    const double atStem = w.H_Zenmendo;
-    const double atEnd = double(w.H_Zenmendo) + w.Teiban_T - w.Tsumasaki_EndT;
     FrontSoilWedge s;
-    s.partial = atStem < 0 || (w.B0 != 0 && atEnd < 0);
+    s.partial = frontGroundBelowSlabTop(w);
     if (!s.partial) return s;
-    if (w.B0 != 0 && atStem < 0 && atEnd > 0) {
+    const bool stemAbove = w.Teiban_T > w.H_Neire, endAbove = w.B0 != 0 && w.Tsumasaki_EndT > w.H_Neire;
+    if (w.B0 != 0 && stemAbove && !endAbove) {
         // The toe top falls below the ground towards the toe end.
-        s.depth = atEnd;
-        s.width = w.B0 * atEnd / (double(w.Teiban_T) - w.Tsumasaki_EndT);
+        s.depth = double(w.H_Neire) - w.Tsumasaki_EndT;
+        s.width = w.B0 * s.depth / (double(w.Teiban_T) - w.Tsumasaki_EndT);
         s.x = s.width / 3;
-    } else if (w.B0 != 0 && atStem > 0 && atEnd < 0) {
+    } else if (endAbove && !stemAbove) {
         // The toe top rises above the ground towards the toe end.
-        const double overToe = w.B0 * atStem / (double(w.Tsumasaki_EndT) - w.Teiban_T);
-        const double besideFace = atStem * w.Tatekabe_FrontBatter / stem;
-        s.depth = atStem;
+        const double overToe = w.B0 * w.H_Zenmendo / (double(w.Tsumasaki_EndT) - w.Teiban_T);
+        const double besideFace = w.H_Zenmendo * w.Tatekabe_FrontBatter / stem;
+        s.depth = w.H_Zenmendo;
         s.width = overToe + besideFace;
         s.x = w.B0 + (besideFace - overToe) / 3;
     } else {

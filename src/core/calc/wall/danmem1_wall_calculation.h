@@ -80,9 +80,15 @@ PressureLayout pressureLayout(Single e, Single B);
 // No tension under the base: a base pressure, a ground reaction or a loaded length below 0
 // counts as 0; every other value passes unchanged.
 inline double noTension(double x) { return x < 0 ? 0.0 : x; }
-// The soil over the toe where the front ground lies below the slab's top at the stem
-// (H_Zenmendo < 0) or, with a toe, below its top at the toe end: the depth of soil is never
-// below 0, so what lies under the ground line is one triangle or nothing. With the ground
+// The front ground below the slab's top at the stem (Teiban_T > H_Neire) or, with a toe, below
+// its top at the toe end (Tsumasaki_EndT > H_Neire), the typed singles compared: the soil over
+// the toe is cut by the ground line. A ground flush with a top is not below it.
+bool frontGroundBelowSlabTop(const WallValues& w);
+// The depth of soil over the toe end as formed, H_Zenmendo + Teiban_T - Tsumasaki_EndT (W4);
+// never below 0 where the front ground lies below a slab top.
+double toeEndSoilDepth(const WallValues& w);
+// The soil over the toe where the front ground lies below a slab top: the depth of soil is
+// never below 0, so what lies under the ground line is one triangle or nothing. With the ground
 // below the top at the stem, the triangle stands at the toe end over the falling toe top; with
 // the ground below the top at the toe end only, it stands at the stem's foot beside the front
 // face (its width the stretch over the toe and the one beside the batter). partial is false
