@@ -224,7 +224,8 @@ std::optional<Fault> JIJYUU(PrintCursor& out, const PageInput& in) {
         at(out, 2100, 12150, t.e(loaded(fillSurfaceWidth())), "×", Table::n(v.H_Norimen), "/2");
         t.cells(12150, 12250, gs, v.A_6, false, v.x_6, v.y_6);
     }
-    // ⑦ the front soil, by front face and toe slab; a negative area leaves the row empty.
+    // ⑦ the front soil, by front face and toe slab, or the one triangle under a front ground
+    // that lies below a slab top; no soil leaves the row empty.
     if (v.A_7 > 0.0) {
         const bool frontVertical = Single(bb + v.Tatekabe_TopT) == v.Tatekabe_BottomT;
         const bool toeUniform = v.Teiban_T == v.Tsumasaki_EndT;

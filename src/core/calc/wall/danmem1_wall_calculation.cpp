@@ -39,9 +39,9 @@ std::optional<Fault> commit(DesignVariables& v, const WallValues& w) {
 double rad(double deg) { return degToRad(deg); }
 
 // A width that carries soil or a surcharge: the fill-surface width (from the stem's back face
-// to the heel end) or the loaded front width. A back face leaning beyond the heel end, or a
-// front ground below the slab top, leaves no width, never a negative one: it counts as 0. A
-// width of 0 or more passes unchanged.
+// to the heel end) or the loaded front width. A stem top beyond the heel end is refused, but
+// one flush with it within the rounding of the typed values can leave a width a little below
+// 0: it counts as 0, never as a negative width. A width of 0 or more passes unchanged.
 double loadedWidth(double width) { return width < 0.0 ? 0.0 : width; }
 
 bool isNormal(const DanmemInput& in) { return in.loadCase == LoadCase::Normal; }
@@ -585,8 +585,8 @@ std::optional<Fault> rowArms(DesignVariables& v) {
                            "x_5", kRange))
             return fail(v, f);
     }
-    // The slope soil exists where the fill surface rises: a back face leaning beyond the heel end
-    // leaves it no width and no rise, as a level fill does.
+    // The slope soil exists where the fill surface rises: a back face leaning back to the heel
+    // end leaves it no width and no rise, as a level fill does.
     if (v.Beta != 0 && (w.B_Kakato != 0 || w.Tatekabe_BackBatter != 0) && w.H_Norimen != 0) {
         if (auto f = checkDivisor(w.A_6_Tri, FaultCause::RowAreaZero, "x_6", {"Form4.Text12, Form3 β", kRowAreaZero}))
             return fail(v, f);
