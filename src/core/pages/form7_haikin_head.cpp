@@ -444,7 +444,8 @@ void reactionsAndLoads(PrintCursor& out, const PageInput& in) {
     if (toe) {
         if (in.section.frontSoil == FrontSoil::Included) {
             // The soil depths as counted: never below 0.
-            out.Print({"            W3=(", Format(Single(danmem1::noTension(v.H_Zenmendo)), "0.000"), "×", Format(v.Gamma_s, "0.0#"), ")＋(",
+            const Single atStem = danmem1::noTension(v.H_Zenmendo);
+            out.Print({"            W3=(", Format(atStem, "0.000"), "×", Format(v.Gamma_s, "0.0#"), ")＋(",
                        Format(v.Teiban_T, "0.000"), "×", Format(v.Gamma_c, "0.0#"), ")＋",
                        Format(v.q_Zenmen, "0.00"), "=", Format(v.W3, "0.000"), "kN/m2"});
             if (v.W3 != v.W4) {
