@@ -36,6 +36,8 @@ enum class FaultCause {
     HaunchWithoutHeel,      // a haunch on a wall without a heel
     HaunchBeyondHeel,       // Hanchi_W > B_Kakato: the haunch hangs beyond the heel end
     HeelEndAboveGround,     // Kakato_EndT > H: the heel end's top above the fill at the stem
+    SlabAboveGround,        // Teiban_T > H: the slab top at the stem above the fill
+    StemBeyondHeel,         // the stem's top back corner beyond the heel end
     KeyOutsideBase,         // the key not within the base: B1 < 0 or B1 + D_Tokki > B
     // the members
     CoefficientMissing,     // the coefficient box is empty

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/wall/danmem1_wall_calculation.h"
 #include "model/numbers.h"
 #include "pages/form4_load_page_rules.h"
 #include "pages/kit.h"
@@ -114,7 +115,8 @@ std::optional<Fault> JIJYUU(PrintCursor& out, const PageInput& in) {
     const Single bb = v.Tatekabe_BackBatter;
     // The widths at the fill surface and at the front ground; their divisor is the stem height.
     auto fillSurfaceWidth = [&] { return v.Haimen_TopL - bb * T / stem; };
-    auto frontGroundWidth = [&] { return fb - (v.H_Mie + T) * fb / stem + v.B0; };
+    // The front ground reaches the front face only above the slab's top at the stem.
+    auto frontGroundWidth = [&] { return Hz < 0 ? double(v.B0) : fb - (v.H_Mie + T) * fb / stem + v.B0; };
     // As a loaded or filled width (the slope soil, a surcharge) a width below 0 is no width: the
     // calculation counts it as 0, and so does the page.
     auto loaded = [](double width) { return width < 0.0 ? 0.0 : width; };
@@ -225,7 +227,8 @@ std::optional<Fault> JIJYUU(PrintCursor& out, const PageInput& in) {
         at(out, 2100, 12150, std::string(h.sign) + t.e(loaded(fillSurfaceWidth())), "×", h.magnitude, "/2");
         t.cells(12150, 12250, gs, v.A_6, false, v.x_6, v.y_6);
     }
-    // ⑦ the front soil, by front face and toe slab; a negative area leaves the row empty.
+    // ⑦ the front soil, by front face and toe slab, or the one triangle under a front ground
+    // that lies below a slab top; no soil leaves the row empty.
     if (v.A_7 > 0.0) {
         const bool frontVertical = Single(bb + v.Tatekabe_TopT) == v.Tatekabe_BottomT;
         const bool toeUniform = v.Teiban_T == v.Tsumasaki_EndT;
@@ -233,7 +236,11 @@ std::optional<Fault> JIJYUU(PrintCursor& out, const PageInput& in) {
         if (!frontVertical) {
             if (auto f = checkStemHeight(stem, "A_7")) return f;
         }
-        if (frontVertical && toeUniform) {
+        const danmem1::FrontSoilWedge wedge = danmem1::frontSoilWedge(v, stem);
+        if (wedge.partial) {
+            // The ground below a slab top: the soil is the triangle under the ground line.
+            at(out, 2100, 12650, t.e(wedge.width), "×", t.e(wedge.depth), "/2");
+        } else if (frontVertical && toeUniform) {
             at(out, 2100, 12650, B0, "×", Hzs);
         } else if (toeUniform) {
             const SignedTerm g = plusTerm(t.e(frontGroundWidth()));

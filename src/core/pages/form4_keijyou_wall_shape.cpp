@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "calc/wall/danmem1_wall_calculation.h"
 #include "model/numbers.h"
 #include "pages/form4_load_page_rules.h"
 #include "pages/kit.h"
@@ -361,7 +362,13 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
     resetBackSoilArea(v);
     if (v.A_5 != 0.0) s.text(f.X(B0 + t2 + Bk / 2.0, -100), f.Y(F + T + Hm / 2.0, -50), "⑤");
     if (v.A_6 != 0.0) s.text(f.X(B, -300), f.Y((F + T - Hs) / 2.0), "⑥");
-    if (v.A_7 > 0.0) s.text(f.X(B0 / 2.0, -100), f.Y(F + T + Hm + Hz / 2.0, -50), "⑦");
+    if (v.A_7 > 0.0) {
+        // Under the ground line: in the middle of the soil over the toe, or of its one triangle
+        // when the ground lies below a slab top.
+        const danmem1::FrontSoilWedge wedge = danmem1::frontSoilWedge(v, Hb + T);
+        const double xSoil = wedge.partial ? wedge.x : B0 / 2.0, depth = wedge.partial ? wedge.depth : Hz;
+        s.text(f.X(xSoil, -100), f.Y(F + T + Hm + depth / 2.0, -50), "⑦");
+    }
 
     // The dotted lines between the areas.
     s.style(LineStyle::Dot);

@@ -443,11 +443,13 @@ void reactionsAndLoads(PrintCursor& out, const PageInput& in) {
     }
     if (toe) {
         if (in.section.frontSoil == FrontSoil::Included) {
-            out.Print({"            W3=(", Format(v.H_Zenmendo, "0.000"), "×", Format(v.Gamma_s, "0.0#"), ")＋(",
+            // The soil depths as counted: never below 0.
+            const Single atStem = danmem1::noTension(v.H_Zenmendo);
+            out.Print({"            W3=(", Format(atStem, "0.000"), "×", Format(v.Gamma_s, "0.0#"), ")＋(",
                        Format(v.Teiban_T, "0.000"), "×", Format(v.Gamma_c, "0.0#"), ")＋",
                        Format(v.q_Zenmen, "0.00"), "=", Format(v.W3, "0.000"), "kN/m2"});
             if (v.W3 != v.W4) {
-                const Single soil = static_cast<double>(v.H_Zenmendo) + v.Teiban_T - v.Tsumasaki_EndT;
+                const Single soil = danmem1::toeEndSoilDepth(v);
                 out.Print({"            W4=(", Format(soil, "0.000"), "×", Format(v.Gamma_s, "0.0#"), ")＋(",
                            Format(v.Tsumasaki_EndT, "0.000"), "×", Format(v.Gamma_c, "0.0#"), ")＋",
                            Format(v.q_Zenmen, "0.00"), "=", Format(v.W4, "0.000"), "kN/m2"});

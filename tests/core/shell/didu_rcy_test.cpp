@@ -142,8 +142,9 @@ TEST_F(DiduRcyTest, NoNegativeValueIsMultipliedOrAddedInAnyReport) {
 // Designs whose values carry a sign, or whose widths would fall below 0, mostly from the typed
 // fixture (H_Mie 2.5, H_Neire 0.6, slab 0.35, stem 0.2 to 0.35, heel 1.6, toe 0.5, q 10,
 // KA 0.35, δ 20°, γs 18): each line of the report writes a negative value as a subtraction
-// and a subtracted one as an addition, and a width that carries soil or a surcharge counts as
-// 0 in the loads and on the page.
+// and a subtracted one as an addition, a width that carries soil or a surcharge counts as 0 in
+// the loads and on the page, and the soil over the toe is what lies under the front ground,
+// never a negative depth.
 TEST_F(DiduRcyTest, SignedValuesPrintAsSubtractionsAndNoWidthIsBelowZero) {
     struct Case {
         const char* name;
@@ -163,23 +164,48 @@ TEST_F(DiduRcyTest, SignedValuesPrintAsSubtractionsAndNoWidthIsBelowZero) {
          {{40, "0.3"}},
          {"                  PAX=1/2･KA･γ･H^2･cos(20.00ﾟ－3.122ﾟ)=1/2×0.35×18.0×2.750^2×0.9569=22.796kN/m",
           "                △PAX=KA･q･H･cos(20.00ﾟ－3.122ﾟ)=0.35×10.0×2.750×0.9569=9.210kN/m"}},
-        // No heel and the back face leaning back: at the fill surface it stands 0.35 − 0.3 −
-        // 0.2 = −0.15 beyond the base's back end. No width carries the surcharge (formerly
-        // 10 × −0.15 = −1.5 kN/m), and with β 20° the fill rises over no width.
-        {"no_heel_back_face_beyond_base", "normal_typed.rcy",
-         {{38, "0"}, {40, "0.3"}, {11, "20"}},
+        // The back face leaning back to the heel end (heel 0.15, batter 0.3): at the fill
+        // surface it stands 0.35 + 0.15 − 0.3 − 0.2 = 0 from the heel end. No width carries the
+        // surcharge, and with β 20° the fill rises over no width. (Beyond the heel end the
+        // wall is refused.)
+        {"back_face_at_the_heel_end", "normal_typed.rcy",
+         {{38, "0.15"}, {40, "0.3"}, {11, "20"}},
          {"                背面上載荷重･･･W=10.00×0.000=0.000kN/m"}},
-        // No toe, the front ground 0.05 below the slab top and a front batter 0.1: the
-        // loaded front width −0.05 × 0.1 / 2.45 = −0.002 counts as 0.
+        // No toe, the front ground 0.05 below the slab top and a front batter 0.1: the ground
+        // reaches no front face, the loaded front width is 0.
         {"front_ground_below_slab_top", "normal_typed.rcy",
          {{39, "0"}, {31, "0.3"}, {40, "0.1"}, {45, "8"}},
          {"                前面上載荷重･･･W=8.00×0.000=0.000kN/m"}},
-        // The same back face in the seismic case with the surcharge's inertia (the inertia
-        // fixture, 0.3 projection): the back soil above A would be ((−0.05 + 0.05 × 0.3 / 3.05)
-        // + (−0.05 + 0.025)) × 1.225 / 2 = −0.043 m2, W2 = −0.043 × 18 = −0.773 kN/m; it is none.
-        {"no_heel_back_face_beyond_base_inertia", "seismic_method2_inertia.rcy",
-         {{38, "0"}, {40, "0.20"}},
-         {"                 たて壁重量 W1=8.693kN/m　  背面土重量 W2=0.000kN/m"}},
+        // The back face leaning back to the end of a heel 0.05 in the seismic case with the
+        // surcharge's inertia (the inertia fixture, 0.3 projection): the back soil above A,
+        // (0.05 × 0.3 / 3.05 + 0.025) × 1.225 / 2 = 0.0183 m2, weighs 0.330 kN/m.
+        {"back_face_at_the_heel_end_inertia", "seismic_method2_inertia.rcy",
+         {{38, "0.05"}, {40, "0.20"}},
+         {"                 たて壁重量 W1=8.693kN/m　  背面土重量 W2=0.330kN/m"}},
+        // The front ground below the slab top with a toe 0.5 and q 10 over it. A level toe top
+        // 0.15 above the ground carries no soil: W3 counts none, ΣW is the sum of the rows
+        // ① 18.45, ② 13.44, ③ 4.2 and ⑤ 70.8525 (formerly 0.5 × −0.15 of soil weighed −1.35).
+        {"front_ground_below_a_level_toe", "normal_typed.rcy",
+         {{31, "0.2"}, {45, "10"}},
+         {"            W3=(0.000×18.0)＋(0.350×24.0)＋10.00=18.400kN/m2", "106.9425",
+          "                前面上載荷重･･･W=10.00×0.500=5.000kN/m"}},
+        // The toe top falls from 0.35 to 0.15 and the ground lies at 0.25: the soil is 0.1 deep at
+        // the toe end and reaches 0.5 × 0.1 / 0.2 = 0.25 in; ⑦ 0.0125 m2 weighs 0.225 kN/m.
+        {"front_ground_below_a_falling_toe", "normal_typed.rcy",
+         {{31, "0.25"}, {35, "0.15"}, {45, "10"}},
+         {"0.250×0.100/2", "0.0125", "0.2250", "            W3=(0.000×18.0)＋(0.350×24.0)＋10.00=18.400kN/m2",
+          "            W4=(0.100×18.0)＋(0.150×24.0)＋10.00=15.400kN/m2"}},
+        // The ground flush with the top of a toe end 0.47 thick, slab 0.2 at the stem: the full
+        // piece and W4 as before, although 0.27 + 0.2 − 0.47 forms a little below 0.
+        {"front_ground_flush_with_the_toe_end", "normal_typed.rcy",
+         {{31, "0.47"}, {33, "0.2"}, {34, "0.2"}, {35, "0.47"}},
+         {"0.500×(0.270＋0.000)/2", "0.0675", "            W4=(0.000×18.0)＋(0.470×24.0)＋0.00=11.280kN/m2"}},
+        // The toe top rises from 0.35 to 0.55 over a ground at 0.45, front batter 0.1: the soil is
+        // 0.1 deep at the stem, over 0.25 of the toe and 0.1 × 0.1 / 2.6 beside the front face.
+        {"front_ground_below_a_rising_toe", "normal_typed.rcy",
+         {{31, "0.45"}, {35, "0.55"}, {40, "0.1"}, {45, "10"}},
+         {"0.254×0.100/2", "0.0127", "            W3=(0.100×18.0)＋(0.350×24.0)＋10.00=20.200kN/m2",
+          "            W4=(0.000×18.0)＋(0.550×24.0)＋10.00=23.200kN/m2"}},
         // Heel 0.3 and toe 0.2: the resultant lies beyond the toe, d = (36.330 − 45.197) /
         // 63.317 = −0.140, and e = 0.850 / 2 + 0.140 = 0.565 adds its magnitude.
         {"resultant_beyond_toe", "normal_typed.rcy",
@@ -218,8 +244,15 @@ TEST_F(DiduRcyTest, SignedValuesPrintAsSubtractionsAndNoWidthIsBelowZero) {
         SCOPED_TRACE(c.name);
         const std::vector<std::string> printed = recordVariant(c.name, c.fixture, c.lines);
         ASSERT_GT(printed.size(), 100u);
-        for (const std::string& line : printed)
+        for (const std::string& line : printed) {
             for (const char* bad : {"×-", "＋-", "－-", "×－", "＋－"}) EXPECT_EQ(line.find(bad), std::string::npos) << line;
+            // The toe's loads and the front surcharge hold no negative soil depth or width.
+            for (const char* load : {"W3=", "W4=", "前面上載荷重"}) {
+                if (line.find(load) != std::string::npos) {
+                    EXPECT_EQ(line.find('-'), std::string::npos) << line;
+                }
+            }
+        }
         for (const char* want : c.printed)
             EXPECT_TRUE(std::find(printed.begin(), printed.end(), want) != printed.end()) << want;
     }

@@ -1,8 +1,9 @@
 // "安定性の検討" refuses concrete that cannot exist, after the number checks: a haunch on a
-// wall without a heel or wider than the heel, a heel end whose top stands above the fill at the
-// stem, a key not within the base. Each refusal names its box and puts the focus there (for
-// the key, in the key dialog); a haunch as wide as the heel, a heel end at the fill and a key
-// flush with either end of the base are judged.
+// wall without a heel or wider than the heel, a heel end or a slab whose top stands above the
+// fill at the stem, a stem whose top back corner stands beyond the heel end, a key not within
+// the base. Each refusal names its box and puts the focus there (for the key, in the key
+// dialog); a haunch as wide as the heel, a heel end at the fill, a stem top at the heel end and
+// a key flush with either end of the base are judged.
 #include "stability_fixture.h"
 #include "wall/form19_shear_key.h"
 
@@ -12,6 +13,9 @@ namespace {
 constexpr const char* kNoHeel = "かかとの無い擁壁にはハンチを設けられません。「ハンチ幅」と「ハンチ高」は0を入力してください。";
 constexpr const char* kWiderThanHeel = "「ハンチ幅」は「かかと長さ」以下の値を入力してください。";
 constexpr const char* kHeelEndAboveFill = "「かかと先端厚」は「見え高」と「根入れ」の和以下の値を入力してください。";
+constexpr const char* kSlabAboveFill = "「底版厚」は「見え高」と「根入れ」の和以下の値を入力してください。";
+constexpr const char* kStemBeyondHeel =
+    "「たて壁前面勾配」は「たて壁下端厚」と「かかと長さ」の和から「たて壁天端厚」を引いた値以下の値を入力してください。";
 constexpr const char* kKeyOutside =
     "「突起の位置」は0以上で、底版幅Bから「突起の巾」を引いた値以下の値を入力してください。";
 
@@ -31,7 +35,9 @@ protected:
         Form4& f = f4();
         const std::pair<TextBox Form4::*, std::string> worked[] = {
             {&Form4::Text12, w.Text12}, {&Form4::Text7, w.Text7},   {&Form4::Text16, w.Text16},
-            {&Form4::Text17, w.Text17}, {&Form4::Text18, w.Text18},
+            {&Form4::Text17, w.Text17}, {&Form4::Text18, w.Text18}, {&Form4::Text3, w.Text3},
+            {&Form4::Text6, w.Text6},   {&Form4::Text9, w.Text9},   {&Form4::Text10, w.Text10},
+            {&Form4::Text11, w.Text11}, {&Form4::Text14, w.Text14},
         };
         for (const auto& [box, text] : worked) ui.type(f.*box, text);
         for (const auto& [box, text] : texts) ui.type(f.*box, text);
@@ -87,6 +93,20 @@ TEST_F(ImpossibleConcreteTest, DimensionsRefusedByBoxBoundariesJudged) {
         {"a heel end above the fill", {{&Form4::Text7, "3.2"}}, kHeelEndAboveFill, "Form4.Text7"},
         {"a heel end just above the fill", {{&Form4::Text7, "3.101"}}, kHeelEndAboveFill, "Form4.Text7"},
         {"a heel end at the fill", {{&Form4::Text7, "3.1"}}, nullptr, ""},
+        // A slab 7 thick on a wall 4 high (fill 3.4 + embedment 0.6).
+        {"a slab thicker than the wall is high", {{&Form4::Text3, "3.4"}, {&Form4::Text6, "7"}}, kSlabAboveFill,
+         "Form4.Text6"},
+        {"a slab just above the fill", {{&Form4::Text6, "3.101"}}, kSlabAboveFill, "Form4.Text6"},
+        // The stem 0.24 at the top and 0.344 at its foot with a front batter 1.671 on a heel 0.25:
+        // its top back corner 1.317 beyond the heel end.
+        {"a stem leaning beyond its heel",
+         {{&Form4::Text10, "0.24"}, {&Form4::Text11, "0.344"}, {&Form4::Text14, "1.671"}, {&Form4::Text12, "0.25"}},
+         kStemBeyondHeel,
+         "Form4.Text14"},
+        // Front batter + top thickness 1.75 + 0.2 against foot + heel 0.35 + 1.6.
+        {"a stem leaning just beyond its heel", {{&Form4::Text14, "1.751"}}, kStemBeyondHeel, "Form4.Text14"},
+        {"a stem top at the heel end", {{&Form4::Text14, "1.75"}}, nullptr, ""},
+        {"a back face leaning back within the heel", {{&Form4::Text14, "0.8"}}, nullptr, ""},
         // The number checks come first, then the haunch, then the heel end.
         {"a negative surcharge beside a wide haunch",
          {{&Form4::Text16, "1.7"}, {&Form4::Text17, "0.2"}, {&Form4::Text18, "-1"}},

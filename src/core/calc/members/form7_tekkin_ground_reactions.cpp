@@ -128,10 +128,11 @@ std::optional<Fault> TEKKIN(DesignVariables& v, const SectionInput& in) {
     }
     if (v.B0 != 0) {
         if (in.frontSoil == FrontSoil::Included) {
-            if (refused(f, store(W3, v.H_Zenmendo * v.Gamma_s + v.Gamma_c * v.Teiban_T + v.q_Zenmen, "W3",
-                                 kInputDimensions)) ||
+            // The soil over the toe at the stem and at the toe end: never a negative depth.
+            if (refused(f, store(W3, danmem1::noTension(v.H_Zenmendo) * v.Gamma_s + v.Gamma_c * v.Teiban_T + v.q_Zenmen,
+                                 "W3", kInputDimensions)) ||
                 refused(f, store(W4,
-                                 (v.H_Zenmendo + v.Teiban_T - v.Tsumasaki_EndT) * v.Gamma_s +
+                                 danmem1::toeEndSoilDepth(v) * v.Gamma_s +
                                      v.Tsumasaki_EndT * v.Gamma_c + v.q_Zenmen,
                                  "W4", kInputDimensions)))
                 return f;

@@ -39,9 +39,9 @@ std::optional<Fault> commit(DesignVariables& v, const WallValues& w) {
 double rad(double deg) { return degToRad(deg); }
 
 // A width that carries soil or a surcharge: the fill-surface width (from the stem's back face
-// to the heel end) or the loaded front width. A back face leaning beyond the heel end, or a
-// front ground below the slab top, leaves no width, never a negative one: it counts as 0. A
-// width of 0 or more passes unchanged.
+// to the heel end) or the loaded front width. A stem top beyond the heel end is refused, but
+// one flush with it within the rounding of the typed values can leave a width a little below
+// 0: it counts as 0, never as a negative width. A width of 0 or more passes unchanged.
 double loadedWidth(double width) { return width < 0.0 ? 0.0 : width; }
 
 bool isNormal(const DanmemInput& in) { return in.loadCase == LoadCase::Normal; }
@@ -84,6 +84,39 @@ KeyStretches hkStretches(Single e, Single B, Single B1, Single Xn, bool triangle
     if (!triangle) return {front, behind};
     if (e >= 0) return {front > axn ? axn : front, noTension(axn - B1)};
     return {noTension(B1 - (B - axn)), behind > axn ? axn : behind};
+}
+
+bool frontGroundBelowSlabTop(const WallValues& w) {
+    return w.Teiban_T > w.H_Neire || (w.B0 != 0 && w.Tsumasaki_EndT > w.H_Neire);
+}
+
+double toeEndSoilDepth(const WallValues& w) {
+    const double depth = double(w.H_Zenmendo) + w.Teiban_T - w.Tsumasaki_EndT;
+    return frontGroundBelowSlabTop(w) ? noTension(depth) : depth;
+}
+
+FrontSoilWedge frontSoilWedge(const WallValues& w, double stem) {
+    FrontSoilWedge s;
+    s.partial = frontGroundBelowSlabTop(w);
+    if (!s.partial) return s;
+    const bool stemAbove = w.Teiban_T > w.H_Neire, endAbove = w.B0 != 0 && w.Tsumasaki_EndT > w.H_Neire;
+    if (w.B0 != 0 && stemAbove && !endAbove) {
+        // The toe top falls below the ground towards the toe end.
+        s.depth = double(w.H_Neire) - w.Tsumasaki_EndT;
+        s.width = w.B0 * s.depth / (double(w.Teiban_T) - w.Tsumasaki_EndT);
+        s.x = s.width / 3;
+    } else if (endAbove && !stemAbove) {
+        // The toe top rises above the ground towards the toe end.
+        const double overToe = w.B0 * w.H_Zenmendo / (double(w.Tsumasaki_EndT) - w.Teiban_T);
+        const double besideFace = w.H_Zenmendo * w.Tatekabe_FrontBatter / stem;
+        s.depth = w.H_Zenmendo;
+        s.width = overToe + besideFace;
+        s.x = w.B0 + (besideFace - overToe) / 3;
+    } else {
+        s.x = w.B0 / 2.0;
+    }
+    s.y = w.H_Neire - s.depth / 3;
+    return s;
 }
 
 bool inertiaMethod(const DanmemInput& in) {
@@ -182,6 +215,23 @@ std::optional<Fault> concreteExists(DesignVariables& v) {
         return fail(v, makeFault(FaultCause::HeelEndAboveGround, "A_5",
                                  {"", "「かかと先端厚」は「見え高」と「根入れ」の和以下の値を入力してください。",
                                   "Form4.Text7"}));
+    }
+    // The fill reaches the stem H above the base bottom: the slab's top at the stem lies below
+    // it or at it.
+    if (beyond(w.Teiban_T, w.H)) {
+        return fail(v, makeFault(FaultCause::SlabAboveGround, "H_Haimendo",
+                                 {"", "「底版厚」は「見え高」と「根入れ」の和以下の値を入力してください。",
+                                  "Form4.Text6"}));
+    }
+    // The stem's top back corner stands over the heel at most at its end (over the stem's foot
+    // without a heel); a back face leaning back within the heel is taken. A base without width
+    // is refused as such by the stability.
+    if (w.B != 0 && beyond(double(w.Tatekabe_FrontBatter) + w.Tatekabe_TopT, double(w.Tatekabe_BottomT) + w.B_Kakato)) {
+        return fail(v, makeFault(FaultCause::StemBeyondHeel, "Haimen_TopL",
+                                 {"",
+                                  "「たて壁前面勾配」は「たて壁下端厚」と「かかと長さ」の和から「たて壁天端厚」を引いた値"
+                                  "以下の値を入力してください。",
+                                  "Form4.Text14"}));
     }
     return {};
 }
@@ -289,7 +339,9 @@ std::optional<Fault> areas(DesignVariables& v, const DanmemInput& in) {
     if (in.frontSoil == FrontSoil::Included) {
         if (auto f = checkDivisor(stem, FaultCause::StemHeightZero, "A_7", kStemZero)) return fail(v, f);
         const double fb = w.Tatekabe_FrontBatter;
-        if (auto f = store(
+        if (const FrontSoilWedge s = frontSoilWedge(w, stem); s.partial) {
+            if (auto f = store(w.A_7, s.width * s.depth / 2, "A_7", kRange)) return fail(v, f);
+        } else if (auto f = store(
                 w.A_7,
                 (w.B0 +
                  (fb - fb * (double(w.Tachiagari_H) + w.H_Mie) / (double(w.Tachiagari_H) + w.H_Haimendo) + w.B0)) *
@@ -314,7 +366,9 @@ std::optional<Fault> surchargeLoads(DesignVariables& v, const DanmemInput& in) {
                       w.q_Haimen,
                   "W_JyousaiHaimen", kRange))
         return fail(v, f);
-    if (auto f = store(w.W_JyousaiZenmen, loadedWidth(w.H_Zenmendo * w.Tatekabe_FrontBatter / stem + w.B0) * w.q_Zenmen,
+    // The front ground reaches the front face only above the slab's top at the stem.
+    if (auto f = store(w.W_JyousaiZenmen,
+                       loadedWidth(noTension(w.H_Zenmendo) * w.Tatekabe_FrontBatter / stem + w.B0) * w.q_Zenmen,
                        "W_JyousaiZenmen", kRange))
         return fail(v, f);
     if (in.components == VerticalComponents::Counted) {
@@ -444,6 +498,18 @@ std::optional<Fault> pieces(DesignVariables& v, const DanmemInput& in) {
         if (auto f = store(w.y_7_BatterTri, w.H_Zenmendo * (2.0 / 3.0) + w.Teiban_T, "y_7_BatterTri", kRange))
             return fail(v, f);
     }
+    // The ground below a slab top: the soil of row 7 is the one triangle under the ground line.
+    if (const FrontSoilWedge s = frontSoilWedge(w, stem); s.partial) {
+        w.A_7_Rect = 0.0;
+        w.A_7_BatterTri = 0.0;
+        if (auto f = store(w.A_7_Tri, s.width * s.depth / 2, "A_7_Tri", kRange)) return fail(v, f);
+        if (auto f = store(w.x_7_Tri, s.x, "x_7_Tri", kRange)) return fail(v, f);
+        if (inertiaMethod(in)) {
+            if (auto f = store(w.y_7_Tri, s.y, "y_7_Tri", kRange)) return fail(v, f);
+            // Without soil the empty row lies at the front ground.
+            if (auto f = store(w.y_7_Rect, w.H_Neire, "y_7_Rect", kRange)) return fail(v, f);
+        }
+    }
     return commit(v, w);
 }
 
@@ -519,8 +585,8 @@ std::optional<Fault> rowArms(DesignVariables& v) {
                            "x_5", kRange))
             return fail(v, f);
     }
-    // The slope soil exists where the fill surface rises: a back face leaning beyond the heel end
-    // leaves it no width and no rise, as a level fill does.
+    // The slope soil exists where the fill surface rises: a back face leaning back to the heel
+    // end leaves it no width and no rise, as a level fill does.
     if (v.Beta != 0 && (w.B_Kakato != 0 || w.Tatekabe_BackBatter != 0) && w.H_Norimen != 0) {
         if (auto f = checkDivisor(w.A_6_Tri, FaultCause::RowAreaZero, "x_6", {"Form4.Text12, Form3 β", kRowAreaZero}))
             return fail(v, f);
@@ -559,7 +625,8 @@ std::optional<Fault> loadArms(DesignVariables& v) {
     // Half the loaded front width, also without a toe when the front surcharge weighs something.
     if (w.B0 != 0 || w.W_JyousaiZenmen != 0) {
         if (auto f = checkDivisor(stem, FaultCause::StemHeightZero, "x_JyousaiZenmen", kStemZero)) return fail(v, f);
-        if (auto f = store(w.x_JyousaiZenmen, loadedWidth(w.H_Zenmendo * w.Tatekabe_FrontBatter / stem + w.B0) / 2,
+        if (auto f = store(w.x_JyousaiZenmen,
+                           loadedWidth(noTension(w.H_Zenmendo) * w.Tatekabe_FrontBatter / stem + w.B0) / 2,
                            "x_JyousaiZenmen", kRange))
             return fail(v, f);
     }

@@ -28,7 +28,10 @@ std::optional<Fault> readInputs(DesignVariables& v, const DanmemInput& in);
 //    H_Norimen, H_Kasou.
 std::optional<Fault> deriveDimensions(DesignVariables& v);
 // 2a. concrete that cannot exist, from the derived dimensions: a haunch without a heel or
-// wider than it, a heel end whose top stands above the fill at the stem (with a heel). The
+// wider than it, a heel end whose top stands above the fill at the stem (with a heel), a slab
+// whose top at the stem stands above the fill, a stem whose top back corner stands beyond the
+// heel end (beyond its own foot without a heel). Lengths within a few units of a single's last
+// place count as flush. The
 // fault's message names the box to change and control is that box ("Form4.TextN"); input is
 // empty.
 std::optional<Fault> concreteExists(DesignVariables& v);
@@ -77,6 +80,29 @@ PressureLayout pressureLayout(Single e, Single B);
 // No tension under the base: a base pressure, a ground reaction or a loaded length below 0
 // counts as 0; every other value passes unchanged.
 inline double noTension(double x) { return x < 0 ? 0.0 : x; }
+// The front ground below the slab's top at the stem (Teiban_T > H_Neire) or, with a toe, below
+// its top at the toe end (Tsumasaki_EndT > H_Neire), the typed singles compared: the soil over
+// the toe is cut by the ground line. A ground flush with a top is not below it.
+bool frontGroundBelowSlabTop(const WallValues& w);
+// The depth of soil over the toe end as formed, H_Zenmendo + Teiban_T - Tsumasaki_EndT (W4);
+// never below 0 where the front ground lies below a slab top.
+double toeEndSoilDepth(const WallValues& w);
+// The soil over the toe where the front ground lies below a slab top: the depth of soil is
+// never below 0, so what lies under the ground line is one triangle or nothing. With the ground
+// below the top at the stem, the triangle stands at the toe end over the falling toe top; with
+// the ground below the top at the toe end only, it stands at the stem's foot beside the front
+// face (its width the stretch over the toe and the one beside the batter). partial is false
+// (and the rest 0) when the ground lies at or above both tops: the soil is the full piece.
+// width along the ground line, depth at its deepest point, x from the toe end, y above the
+// base bottom (the triangle's centroid). stem (H_Haimendo + Tachiagari_H) is not 0.
+struct FrontSoilWedge {
+    bool partial = false;
+    double width = 0.0;
+    double depth = 0.0;
+    double x = 0.0;
+    double y = 0.0;
+};
+FrontSoilWedge frontSoilWedge(const WallValues& w, double stem);
 // The resultant beyond the base's edge, |e| > B/2 on either side: no part of the base bears,
 // the contact length is 0. (|e| = B/2 has no pressure formula and is refused as a fault.)
 bool resultantBeyondBase(double e, double B);

@@ -130,6 +130,46 @@ TEST(WallGeometry, ConcreteThatCannotExistIsRefusedAtItsBoundaries) {
              in.Kakato_EndT = 1.6;
          },
          std::nullopt},
+        {"slab above the fill", [](DanmemInput& in) { in.Teiban_T = in.H_Neire + in.H_Mie + 0.001; },
+         FaultCause::SlabAboveGround},
+        {"slab 7 on a wall 3.8 high", [](DanmemInput& in) { in.Teiban_T = 7.0; }, FaultCause::SlabAboveGround},
+        {"slab at the fill",  // the stem stands on it with its projection only
+         [](DanmemInput& in) {
+             in.Teiban_T = 3.8;
+             in.Hanchi_W = in.Hanchi_H = 0.0;
+         },
+         std::nullopt},
+        {"slab at a rounded fill",
+         [](DanmemInput& in) {  // 0.3 + 1.3 rounds one unit below the single of 1.6
+             in.H_Neire = 0.3;
+             in.H_Mie = 1.3;
+             in.Teiban_T = in.Kakato_EndT = 1.6;
+             in.Hanchi_W = in.Hanchi_H = 0.0;
+         },
+         std::nullopt},
+        // The stem's top back corner: front batter + top thickness against foot + heel (0.45 + 1.8).
+        {"stem top beyond the heel end", [](DanmemInput& in) { in.Tatekabe_FrontBatter = 2.001; },
+         FaultCause::StemBeyondHeel},
+        {"stem top at the heel end", [](DanmemInput& in) { in.Tatekabe_FrontBatter = 2.0; }, std::nullopt},
+        {"back face leaning back within the heel", [](DanmemInput& in) { in.Tatekabe_FrontBatter = 1.0; },
+         std::nullopt},
+        {"stem top at a rounded heel end",
+         [](DanmemInput& in) {  // 0.3 + 0.2 lies a unit of a single's last place beyond 0.35 + 0.15
+             in.Tatekabe_TopT = 0.2;
+             in.Tatekabe_FrontBatter = 0.3;
+             in.Tatekabe_BottomT = 0.35;
+             in.B_Kakato = 0.15;
+             in.Hanchi_W = in.Hanchi_H = 0.0;
+             in.Form19_txt2 = 0.5;  // the key within the base 1.1 wide
+         },
+         std::nullopt},
+        {"no heel, back face leaning back",
+         [](DanmemInput& in) {
+             in.B_Kakato = 0.0;
+             in.Hanchi_W = in.Hanchi_H = 0.0;
+             in.Tatekabe_FrontBatter = 0.25;
+         },
+         FaultCause::StemBeyondHeel},
         {"key behind the base", [](DanmemInput& in) { in.Form19_txt2 = 2.85 - 0.4 + 0.001; }, FaultCause::KeyOutsideBase},
         {"key flush with the heel end", [](DanmemInput& in) { in.Form19_txt2 = 2.45; }, std::nullopt},
         {"key flush with the toe end", [](DanmemInput& in) { in.Form19_txt2 = 0.0; }, std::nullopt},
@@ -216,6 +256,84 @@ TEST(WallGeometry, ToeWithoutFrontSoilTakesTheMiddleOfTheToe) {
     EXPECT_EQ(v.A_7, 0);
     EXPECT_EQ(Format(v.x_7, "0.000"), "0.250");
     EXPECT_EQ(Format(v.y_7, "0.000"), "0.350");  // at the front ground, not from an earlier wall
+}
+
+// The front ground below the slab's top: the soil over the toe is what lies under the ground
+// line, never a negative depth. The plain wall (toe 0.5, slab 0.35 at the stem, no front
+// batter unless given) with the ground at H_Neire.
+TEST(WallGeometry, FrontGroundBelowTheSlabTopCountsOnlyTheSoilThatIsThere) {
+    struct Case {
+        const char* what;
+        std::function<void(DanmemInput&)> set;
+        const char* a7;  // 0.00000: no soil
+        const char* x7;
+        const char* y7;
+        const char* frontSurcharge;  // q 10 over the loaded front width
+    };
+    const Case cases[] = {
+        // 0.15 below the level toe top: no soil anywhere; the front surcharge over the toe.
+        {"level toe", [](DanmemInput& in) { in.H_Neire = 0.2; }, "0.00000", "0.2500", "0.2000", "5.00"},
+        // The toe top falls from 0.35 to 0.15 and the ground lies at 0.25: soil 0.1 deep at the
+        // toe end, over 0.5 × 0.1 / 0.2 = 0.25; area 0.25 × 0.1 / 2, x 0.25 / 3, y 0.25 − 0.1 / 3.
+        {"falling toe top",
+         [](DanmemInput& in) {
+             in.H_Neire = 0.25;
+             in.Tsumasaki_EndT = 0.15;
+         },
+         "0.01250", "0.0833", "0.2167", "5.00"},
+        // The toe top rises from 0.35 to 0.55 and the ground lies at 0.45: soil 0.1 deep at the
+        // stem over 0.5 × 0.1 / 0.2 = 0.25 of the toe and 0.1 × 0.1 / 2.6 = 0.003846 beside the
+        // front face (batter 0.1 over the stem's 2.6): area 0.253846 × 0.1 / 2,
+        // x 0.5 + (0.003846 − 0.25) / 3, y 0.45 − 0.1 / 3; the surcharge reaches the front face.
+        {"rising toe top",
+         [](DanmemInput& in) {
+             in.H_Neire = 0.45;
+             in.Tsumasaki_EndT = 0.55;
+             in.Tatekabe_FrontBatter = 0.1;
+             in.Tatekabe_TopT = 0.2;
+         },
+         "0.01269", "0.4179", "0.4167", "5.04"},
+        // The ground at the slab top at the stem and above the toe end: the full piece, as before.
+        {"ground at the slab top",
+         [](DanmemInput& in) {
+             in.H_Neire = 0.35;
+             in.Tsumasaki_EndT = 0.15;
+         },
+         "0.05000", "0.1667", "0.2833", "5.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignVariables v;
+        DanmemInput in;
+        plainWall(v, in);
+        in.q_Zenmen = 10.0;
+        in.seismicMethod = SeismicMethod::K2;  // the y arms too
+        c.set(in);
+        ASSERT_TRUE(succeeded(danmem1::run(v, in)));
+        EXPECT_EQ(Format(v.A_7, "0.00000"), c.a7);
+        EXPECT_GE(v.A_7, 0);
+        EXPECT_EQ(Format(v.x_7, "0.0000"), c.x7);
+        EXPECT_EQ(Format(v.y_7, "0.0000"), c.y7);
+        EXPECT_EQ(Format(v.W_JyousaiZenmen, "0.00"), c.frontSurcharge);
+        EXPECT_EQ(Format(v.x_JyousaiZenmen * 2, "0.0000"), Format(Single(v.W_JyousaiZenmen / 10), "0.0000"));
+        // Nothing else of row 7 is counted: the sums are those of the pieces shown.
+        for (const Single piece : {v.A_7_Rect, v.A_7_Tri, v.A_7_BatterTri}) EXPECT_GE(piece, 0);
+        // Without soil the sums equal those of the same wall with the front soil left out.
+        if (v.A_7 == 0) {
+            DesignVariables u;
+            DanmemInput out;
+            plainWall(u, out);
+            out.q_Zenmen = 10.0;
+            out.seismicMethod = SeismicMethod::K2;
+            c.set(out);
+            out.frontSoil = FrontSoil::Excluded;
+            ASSERT_TRUE(succeeded(danmem1::run(u, out)));
+            EXPECT_EQ(v.SumW, u.SumW);
+            EXPECT_EQ(v.SumWx, u.SumWx);
+            EXPECT_EQ(v.SumV, u.SumV);
+            EXPECT_EQ(v.Mr, u.Mr);
+        }
+    }
 }
 
 TEST(WallGeometry, FrontSoilOptionDecidesRowSevenButNotItsArms) {
