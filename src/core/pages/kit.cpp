@@ -92,8 +92,9 @@ bool isEmpty(const PageBox& b) { return !(b.right > b.left); }
 bool TextRoom::isFree(const PageBox& box) const {
     if (isEmpty(box)) return true;
     for (const PageBox& t : taken_) {
-        if (box.left < t.right + gapX_ && t.left - gapX_ < box.right && box.top < t.bottom + gapY_ &&
-            t.top - gapY_ < box.bottom)
+        constexpr double e = 1e-6;
+        if (box.left < t.right + gapX_ - e && t.left - gapX_ < box.right - e && box.top < t.bottom + gapY_ - e &&
+            t.top - gapY_ < box.bottom - e)
             return false;
     }
     return true;

@@ -111,6 +111,8 @@ public:
     // The gap across (left and right) and down (above and below) apart: two boxes collide when
     // they overlap once one of them is widened by gapAcross on its left and right and by
     // gapDown above and below. A negative gap lets two boxes share that much of that axis.
+    // An overlap of less than a millionth of a twip counts as none: the same edge reached by
+    // two sums in double may differ in its last bit.
     TextRoom(const PageBox& within, double gapAcross, double gapDown);
 
     // The box of the items printed from (x, y) at the size, less the blanks (" ", "　") that
@@ -160,11 +162,11 @@ private:
 };
 
 // The room the figures keep between their texts (the shape figure, the stability sketch, the
-// section chapter's load figure): 20 twips (1 pt) across; down, two texts may share up to 40
-// twips (2 pt) of their line heights, the blank above and below the glyphs, as the two lines
-// of the front-surcharge label (30 twips) do. A text that moves, moves in steps of 10 twips.
+// section chapter's load figure): 20 twips (1 pt) across; down, two texts may share up to 30
+// twips (1.5 pt) of their line heights, the blank above and below the glyphs, as the two lines
+// of the front-surcharge label do. A text that moves, moves in steps of 10 twips.
 inline constexpr double kFigureTextGapAcross = 20.0;
-inline constexpr double kFigureTextGapDown = -40.0;
+inline constexpr double kFigureTextGapDown = -30.0;
 inline constexpr double kFigureTextStep = 10.0;
 
 // Prints the text at (x, y) at the cursor's size, or where the room moves it off the texts

@@ -204,7 +204,7 @@ TEST(ReportKit, TextRoomPlacesLaterTextsClear) {
     EXPECT_TRUE(room.crowded());
 }
 
-// The figures' room: across, texts keep 20 twips apart; down, two may share 40 twips of their
+// The figures' room: across, texts keep 20 twips apart; down, two may share 30 twips of their
 // heights; the blanks that begin and end a text take no room; a text bound to an area moves
 // only to where it still meets that area.
 TEST(ReportKit, TextRoomGapsBlanksAndAreas) {
@@ -226,18 +226,18 @@ TEST(ReportKit, TextRoomGapsBlanksAndAreas) {
     EXPECT_TRUE(room.isFree(TextRoom::boxOf(1740, 1000, "1", 9)));
     // The value 150 twips below the word shares 30 twips of height, as the page prints them.
     EXPECT_TRUE(room.isFree(TextRoom::boxOf(1050, 1150, "10.0kN/m2", 9)));
-    EXPECT_TRUE(room.isFree(TextRoom::boxOf(1000, 1140, "1", 9)));
-    EXPECT_FALSE(room.isFree(TextRoom::boxOf(1000, 1139, "1", 9)));
+    EXPECT_TRUE(room.isFree(TextRoom::boxOf(1000, 1150, "1", 9)));
+    EXPECT_FALSE(room.isFree(TextRoom::boxOf(1000, 1149, "1", 9)));
 
-    // "②" on the word: down frees it at 140 twips, as up does; down is given first. Bound to an
+    // "②" on the word: down frees it at 150 twips, as up does; down is given first. Bound to an
     // area that ends at y 1100, the box moved down would not meet it, so it moves up.
     const PageBox circled = TextRoom::boxOf(1200, 1000, "②", 9);
     const std::initializer_list<Point> within{{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     TextRoom free = room;
-    EXPECT_EQ(free.place(circled, within, 10, 100).y, 140);
+    EXPECT_EQ(free.place(circled, within, 10, 100).y, 150);
     const Point up = room.place(circled, within, 10, 100, PageBox{1100, 900, 1500, 1100});
     EXPECT_EQ(up.x, 0);
-    EXPECT_EQ(up.y, -140);
+    EXPECT_EQ(up.y, -150);
     EXPECT_FALSE(room.crowded());
 }
 

@@ -104,7 +104,7 @@ std::vector<std::string> offSheet(const std::string& recording) {
 // Texts that stand on one another, one pair per entry with its page number: two texts of a
 // page whose boxes (from the print position, over the width and line height of the metric
 // model, less the blanks that begin and end them, which print nothing) overlap across and
-// share more than 40 twips (2 pt) of their heights. The reinforcement drawing's pages (headed
+// share more than 30 twips (1.5 pt) of their heights. The reinforcement drawing's pages (headed
 // "略配筋図") are judged with the drawing.
 std::vector<std::string> textsOnTexts(const std::string& recording) {
     struct Box {
@@ -121,7 +121,7 @@ std::vector<std::string> textsOnTexts(const std::string& recording) {
                 const Box &a = page[j], &b = page[i];
                 const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
                 const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-                if (across > 0 && down > 40.01)
+                if (across > 0 && down > 30.01)
                     bad.push_back("page " + std::to_string(number) + ": \"" + b.text + "\" (" +
                                   std::to_string(b.left) + ", " + std::to_string(b.top) + ") on \"" + a.text +
                                   "\" (" + std::to_string(a.left) + ", " + std::to_string(a.top) + ")");
