@@ -79,6 +79,18 @@ public:
         if (!ok() || !fits(x, y)) return;
         at(out_, x, y, items...);
     }
+    // A text kept clear of the texts before it: where it would stand on one, it moves by the
+    // room's smallest step in the directions given (within the figure's box and, given an
+    // area, with its centre within that area).
+    template <class... Items>
+    void placed(std::initializer_list<Point> directions, double x, double y, const Items&... items) {
+        place(directions, nullptr, x, y, items...);
+    }
+    template <class... Items>
+    void inArea(const PageBox& area, double x, double y, const Items&... items) {
+        place({{1, 0}, {-1, 0}, {0, 1}, {0, -1}}, &area, x, y, items...);
+    }
+    bool crowded() const { return room_.crowded(); }
     void style(LineStyle s) {
         if (ok()) out_.setDrawStyle(s);
     }
@@ -91,6 +103,19 @@ public:
     }
 
 private:
+    // How far a text may move: 1000 twips from its place, or anywhere in its area.
+    static constexpr int kMaxSteps = 100;
+    static constexpr int kMaxStepsInArea = 1000;
+    template <class... Items>
+    void place(std::initializer_list<Point> directions, const PageBox* area, double x, double y,
+               const Items&... items) {
+        if (!ok() || !fits(x, y)) return;
+        const std::string texts[] = {std::string(std::string_view(items))...};
+        const PageBox box = TextRoom::boxOf(x, y, texts, out_.FontSize());
+        const Point by = area ? room_.place(box, directions, kFigureTextStep, kMaxStepsInArea, *area)
+                              : room_.place(box, directions, kFigureTextStep, kMaxSteps);
+        text(x + by.x, y + by.y, items...);
+    }
     bool fits(double x, double y) {
         if (fitsSingle(x) && fitsSingle(y)) return true;
         check(outOfRange("Zu_Scale"));
@@ -98,7 +123,27 @@ private:
     }
     PrintCursor& out_;
     std::optional<Fault> fault_;
+    TextRoom room_{kFigureBox, kFigureTextGapAcross, kFigureTextGapDown};
 };
+
+// The ways a text of the figure moves off an earlier one. A dimension value moves along its
+// dimension line, then to its outer side: the heights on the left (down, up, left), on the
+// right and on the slab (down, up, right), at the toe end (down, up, left); the widths above
+// the wall (right, left, up) and below the base (right, left, down). A load label moves away
+// from its load (up), then along it, away from the wall.
+constexpr std::initializer_list<Point> kLeftHeight{{0, 1}, {0, -1}, {-1, 0}};
+constexpr std::initializer_list<Point> kRightHeight{{0, 1}, {0, -1}, {1, 0}};
+constexpr std::initializer_list<Point> kTopWidth{{1, 0}, {-1, 0}, {0, -1}};
+constexpr std::initializer_list<Point> kBottomWidth{{1, 0}, {-1, 0}, {0, 1}};
+constexpr std::initializer_list<Point> kBackLoad{{0, -1}, {1, 0}};
+constexpr std::initializer_list<Point> kFrontLoad{{0, -1}, {-1, 0}};
+constexpr std::initializer_list<Point> kAngle{{1, 0}, {0, -1}};
+
+// The rectangle of twips between two figure points, whichever way round they are given.
+PageBox areaOf(const Frame& f, double x1, double y1, double x2, double y2) {
+    return {std::min(f.X(x1), f.X(x2)), std::min(f.Y(y1), f.Y(y2)), std::max(f.X(x1), f.X(x2)),
+            std::max(f.Y(y1), f.Y(y2))};
+}
 
 // A surcharge block's drawn height: 10 twips per kN/m2, at most 500 twips either way.
 double blockHeight(double q) { return std::clamp(10.0 * q, -kBlockMax, kBlockMax); }
@@ -106,7 +151,7 @@ double blockHeight(double q) { return std::clamp(10.0 * q, -kBlockMax, kBlockMax
 // The figure: the line groups, then at 9 pt its dimensions, labels, area numbers (with the
 // A_5 reset) and dotted lines, at the frame f. measuring: drawn only to be measured.
 std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariables& v, const PageInput& in,
-                                bool measuring) {
+                                bool measuring, bool* crowded = nullptr) {
     const bool fenceTicked = in.danmem.chk_F == Check::Ticked;
     const bool fenceUnticked = in.danmem.chk_F == Check::Unticked;
 
@@ -151,7 +196,7 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
         s.line(f.X(xC), 2600, f.X(xC), f.Y(yT));
         s.line(f.X(xC), 2600, f.X(xC, 750), 2600);
         s.line(f.X(xC), 2600, f.X(xC, 200), 2550);
-        s.text(f.X(xC, 200), 2350, "フェンス荷重 1kN/m");
+        s.placed(kBackLoad, f.X(xC, 200), 2350, "フェンス荷重 1kN/m");
     }
 
     // Group C: the back-fill slope, from the stem back face at the fill surface.
@@ -293,30 +338,31 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
     out.setFontSize(9);
 
     // The dimensions in millimetres.
-    if (fenceUnticked) s.text(f.X(B0 + fb + t1 / 2.0, -100), f.Y(F, -700), s.mm(t1));
-    if (fenceTicked) s.text(f.X(B0 + fb + t1 / 2.0, -100), raisedValueY, s.mm(t1));
-    if (v.Tatekabe_FrontBatter != 0.0) s.text(f.X(B0, -300), f.Y(F, -700), s.mm(fb));
-    s.text(1650, f.Y(F + T + Hm / 2.0, -50), s.mm(Hm));
-    s.text(1650, f.Y(F + T + H - Hn / 2.0, -75), s.mm(Hn));
-    if (v.Tachiagari_H != 0.0) s.text(1150, f.Y(F + T / 2.0, -50), s.mm(T));
-    s.text(1150, f.Y(F + T + H / 2.0, -50), s.mm(H));
+    if (fenceUnticked) s.placed(kTopWidth, f.X(B0 + fb + t1 / 2.0, -100), f.Y(F, -700), s.mm(t1));
+    if (fenceTicked) s.placed(kTopWidth, f.X(B0 + fb + t1 / 2.0, -100), raisedValueY, s.mm(t1));
+    if (v.Tatekabe_FrontBatter != 0.0) s.placed(kTopWidth, f.X(B0, -300), f.Y(F, -700), s.mm(fb));
+    s.placed(kLeftHeight, 1650, f.Y(F + T + Hm / 2.0, -50), s.mm(Hm));
+    s.placed(kLeftHeight, 1650, f.Y(F + T + H - Hn / 2.0, -75), s.mm(Hn));
+    if (v.Tachiagari_H != 0.0) s.placed(kLeftHeight, 1150, f.Y(F + T / 2.0, -50), s.mm(T));
+    s.placed(kLeftHeight, 1150, f.Y(F + T + H / 2.0, -50), s.mm(H));
     if (v.H_Norimen != 0.0) {
-        s.text(f.X(B, 1200), f.Y(F + (T + H - Hs) / 2.0, -50), s.mm(Hs + H));
-        s.text(f.X(B, 700), f.Y(F + (T - Hs) / 2.0, -50), s.mm(Hs));
+        s.placed(kRightHeight, f.X(B, 1200), f.Y(F + (T + H - Hs) / 2.0, -50), s.mm(Hs + H));
+        s.placed(kRightHeight, f.X(B, 700), f.Y(F + (T - Hs) / 2.0, -50), s.mm(Hs));
     }
-    s.text(f.X(B, 700), f.Y(F + (T + Hm + Hz) / 2.0, -50), s.mm(H - Dk));
-    if (v.Teiban_T != v.Kakato_EndT) s.text(f.X(B0 + t2, 350), f.Y(F + T + (Hb + H) / 2.0, -75), s.mm(D));
-    s.text(f.X(B, 700), f.Y(F + T + H - Dk / 2.0, -75), s.mm(Dk));
-    if (v.B0 != 0.0) s.text(2400, f.Y(F + T + H - Dt / 2.0, -75), s.mm(Dt));
-    s.text(f.X(B0 + t2 / 2.0, -150), f.Y(F + T + H, 700), s.mm(t2));
-    s.text(f.X((B0 + t2 + B) / 2.0, -200), f.Y(F + T + H, 700), s.mm(Bk));
-    if (v.B0 != 0.0) s.text(f.X(B0 / 2.0, -200), f.Y(F + T + H, 700), s.mm(B0));
-    s.text(f.X(B / 2.0, -200), f.Y(F + T + H, 1000), s.mm(B));
+    s.placed(kRightHeight, f.X(B, 700), f.Y(F + (T + Hm + Hz) / 2.0, -50), s.mm(H - Dk));
+    if (v.Teiban_T != v.Kakato_EndT)
+        s.placed(kRightHeight, f.X(B0 + t2, 350), f.Y(F + T + (Hb + H) / 2.0, -75), s.mm(D));
+    s.placed(kRightHeight, f.X(B, 700), f.Y(F + T + H - Dk / 2.0, -75), s.mm(Dk));
+    if (v.B0 != 0.0) s.placed(kLeftHeight, 2400, f.Y(F + T + H - Dt / 2.0, -75), s.mm(Dt));
+    s.placed(kBottomWidth, f.X(B0 + t2 / 2.0, -150), f.Y(F + T + H, 700), s.mm(t2));
+    s.placed(kBottomWidth, f.X((B0 + t2 + B) / 2.0, -200), f.Y(F + T + H, 700), s.mm(Bk));
+    if (v.B0 != 0.0) s.placed(kBottomWidth, f.X(B0 / 2.0, -200), f.Y(F + T + H, 700), s.mm(B0));
+    s.placed(kBottomWidth, f.X(B / 2.0, -200), f.Y(F + T + H, 1000), s.mm(B));
     if (haunch) {
-        s.text(f.X(B0 + t2, 350), f.Y(F + T - hh + (Hb + H) / 2.0, -150), s.mm(hh));
-        s.text(f.X(B0 + t2 + hw / 2.0, -150), f.Y(F + T + H, 400), s.mm(hw));
+        s.placed(kRightHeight, f.X(B0 + t2, 350), f.Y(F + T - hh + (Hb + H) / 2.0, -150), s.mm(hh));
+        s.placed(kBottomWidth, f.X(B0 + t2 + hw / 2.0, -150), f.Y(F + T + H, 400), s.mm(hw));
     }
-    if (fenceTicked) s.text(1150, f.Y(F / 2.0, -50), s.mm(F));
+    if (fenceTicked) s.placed(kLeftHeight, 1150, f.Y(F / 2.0, -50), s.mm(F));
 
     // U: the stem back face at the fill surface, for the back-surcharge label and the β mark.
     double xU = 0.0;
@@ -329,7 +375,7 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
     // The back-surcharge label, on the drawn block and below the figure's top.
     if (v.q_Haimen != 0.0) {
         const double y = std::max(yU - (blockHeight(qb) + 1200.0 * tanBeta) - 200.0, kFigureTop);
-        s.text(xU + 100.0, y, "上載荷重 ", Format(v.q_Haimen, "0.0#"), "kN/m2");
+        s.placed(kBackLoad, xU + 100.0, y, "上載荷重 ", Format(v.q_Haimen, "0.0#"), "kN/m2");
     }
     // The front-surcharge labels: the word beside the value with a heel up to 0.5 m on the
     // front ground, above it otherwise; the surcharge enters the heights as qf twips.
@@ -337,11 +383,11 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
         const bool onGround = v.Teiban_T <= v.H_Neire;
         const double L = onGround ? f.Y(F + T + Hm) : f.Y(F + T + Hb);
         if (v.B_Kakato > 0.5) {
-            s.text(f.X(B0, -950), L - qf - 450.0, "上載荷重 ");
+            s.placed(kFrontLoad, f.X(B0, -950), L - qf - 450.0, "上載荷重 ");
         } else {
-            s.text(f.X(B0, -1700), L - qf - (onGround ? 300.0 : 450.0), "上載荷重 ");
+            s.placed(kFrontLoad, f.X(B0, -1700), L - qf - (onGround ? 300.0 : 450.0), "上載荷重 ");
         }
-        s.text(f.X(B0, -900), L - qf - 300.0, Format(v.q_Zenmen, "0.0#"), "kN/m2");
+        s.placed(kFrontLoad, f.X(B0, -900), L - qf - 300.0, Format(v.q_Zenmen, "0.0#"), "kN/m2");
     }
 
     // The β mark.
@@ -350,24 +396,32 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
         s.line(xU, yU, f.X(B), yU);
         s.style(LineStyle::Solid);
         s.lineBelowTop(xU + 500.0, yU, xU + 1500.0 / 3.5, yU - 328.125 * tanBeta - 30.0);
-        s.text(xU + 500.0, v.Beta > 20.0 ? yU - 200.0 : yU + 50.0, "β");
+        s.placed(kAngle, xU + 500.0, v.Beta > 20.0 ? yU - 200.0 : yU + 50.0, "β");
     }
 
     // The area numbers, with the reset of A_5 before ⑤.
-    if (v.A_1 != 0.0) s.text(f.X(B0 + fb, 50), f.Y(F + T + Hm / 2.0, -50), "①");
-    if (v.A_2 != 0.0) s.text(f.X(B0 + t2 + Bk / 2.0, -100), f.Y(F + T + H - D / 2.0, -50), "②");
-    if (v.A_3 != 0.0) s.text(f.X(B0 / 2.0, -100), f.Y(F + T + H - D / 2.0, -50), "③");
-    if (haunch) s.text(f.X(B0 + t2, 50), f.Y(F + T + Hb, -200), "④");
+    // The area numbers, each kept within its area (the rectangle it spans): ① the stem, ② the
+    // heel slab, ③ the toe slab, ④ the haunch, ⑤ the fill over the heel, ⑥ the fill's rise
+    // over the heel, ⑦ the soil over the toe.
+    if (v.A_1 != 0.0) s.inArea(areaOf(f, B0, yT, B0 + t2, yP), f.X(B0 + fb, 50), f.Y(F + T + Hm / 2.0, -50), "①");
+    if (v.A_2 != 0.0)
+        s.inArea(areaOf(f, B0 + t2, std::min(yP, yK), B, yB), f.X(B0 + t2 + Bk / 2.0, -100),
+                 f.Y(F + T + H - D / 2.0, -50), "②");
+    if (v.A_3 != 0.0)
+        s.inArea(areaOf(f, 0, std::min(yP, yE), B0, yB), f.X(B0 / 2.0, -100), f.Y(F + T + H - D / 2.0, -50), "③");
+    if (haunch) s.inArea(areaOf(f, B0 + t2, yh, xH, yP), f.X(B0 + t2, 50), f.Y(F + T + Hb, -200), "④");
     if (!s.ok()) return s.fault();
     resetBackSoilArea(v);
-    if (v.A_5 != 0.0) s.text(f.X(B0 + t2 + Bk / 2.0, -100), f.Y(F + T + Hm / 2.0, -50), "⑤");
-    if (v.A_6 != 0.0) s.text(f.X(B, -300), f.Y((F + T - Hs) / 2.0), "⑥");
+    if (v.A_5 != 0.0)
+        s.inArea(areaOf(f, B0 + t2, yS, B, std::max(yP, yK)), f.X(B0 + t2 + Bk / 2.0, -100),
+                 f.Y(F + T + Hm / 2.0, -50), "⑤");
+    if (v.A_6 != 0.0) s.inArea(areaOf(f, xT, yN, B, yS), f.X(B, -300), f.Y((F + T - Hs) / 2.0), "⑥");
     if (v.A_7 > 0.0) {
         // Under the ground line: in the middle of the soil over the toe, or of its one triangle
         // when the ground lies below a slab top.
         const danmem1::FrontSoilWedge wedge = danmem1::frontSoilWedge(v, Hb + T);
         const double xSoil = wedge.partial ? wedge.x : B0 / 2.0, depth = wedge.partial ? wedge.depth : Hz;
-        s.text(f.X(xSoil, -100), f.Y(F + T + Hm + depth / 2.0, -50), "⑦");
+        s.inArea(areaOf(f, 0, yG, B0, std::max(yP, yE)), f.X(xSoil, -100), f.Y(F + T + Hm + depth / 2.0, -50), "⑦");
     }
 
     // The dotted lines between the areas.
@@ -380,6 +434,7 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
         s.line(f.X(B0 + t2), f.Y(F + T + Hb), f.X(B0 + t2), f.Y(F + T + Hb - hh));
         s.line(f.X(B0 + t2), f.Y(F + T + Hb), f.X(B0 + t2 + hw), f.Y(F + T + Hb));
     }
+    if (crowded) *crowded = s.crowded();
     return s.fault();
 }
 
@@ -401,16 +456,21 @@ std::optional<Fault> KEIJYOU(PrintCursor& out, const PageInput& in) {
     if (Single(S) > 1.0) scale = S * 3.0 / 10.0;
     const Single widest = B / 6.5;
     if (scale < widest) scale = widest;
+    // A figure whose texts find no free place does not fit either; where no scale frees them
+    // all, the figure fits as it stands in its box alone.
     {
         DesignVariables scratch = v;
-        auto fits = [&](Single trial) {
-            bool faulted = false;
+        auto fitsAt = [&](Single trial, bool textsCount) {
+            bool faulted = false, crowded = false;
             const bool within = drawsWithin(kFigureBox, normalSize, [&](PrintCursor& probe) {
-                faulted = drawFigure(probe, Frame{static_cast<double>(trial)}, scratch, in, true).has_value();
+                faulted =
+                    drawFigure(probe, Frame{static_cast<double>(trial)}, scratch, in, true, &crowded).has_value();
             });
-            return within && !faulted;
+            return within && !faulted && !(textsCount && crowded);
         };
-        if (const std::optional<Single> fitted = smallestFitting(scale, fits)) scale = *fitted;
+        std::optional<Single> fitted = smallestFitting(scale, [&](Single t) { return fitsAt(t, true); });
+        if (!fitted) fitted = smallestFitting(scale, [&](Single t) { return fitsAt(t, false); });
+        if (fitted) scale = *fitted;
     }
     v.Zu_Scale = scale;
     const Frame f{static_cast<double>(v.Zu_Scale)};

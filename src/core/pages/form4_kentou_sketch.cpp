@@ -144,6 +144,20 @@ std::vector<const Step*> stepsOf(ShearKey key, danmem1::PressureLayout layout, R
     return out;
 }
 
+// The ways a label of the sketch moves off an earlier one (steps of 10 twips, at most 1000
+// twips): a pressure label (σ…, ｑ…), which stands beside its ordinate between the base line
+// and the pressure line, along its ordinate, up towards the base line, then down; the key
+// height H0 along its dimension line (down, up), then to its outer side (right); the widths
+// and the angle along their line (right, left), then down.
+std::initializer_list<Point> movesOf(std::string_view label) {
+    static constexpr std::initializer_list<Point> kPressure{{0, -1}, {0, 1}};
+    static constexpr std::initializer_list<Point> kHeight{{0, 1}, {0, -1}, {1, 0}};
+    static constexpr std::initializer_list<Point> kWidth{{1, 0}, {-1, 0}, {0, 1}};
+    if (label.starts_with("σ") || label.starts_with("ｑ")) return kPressure;
+    if (label == "H0") return kHeight;
+    return kWidth;
+}
+
 }  // namespace
 
 int sketchOffsetY(const std::vector<TextSpan>& text, double top, double bottom, double left, double lastBottom) {
@@ -179,6 +193,7 @@ std::optional<Fault> drawKentouSketch(PrintCursor& out, const PageInput& in, con
         // sketch itself starts further right.
         Zu_OffsetY = sketchOffsetY(text, top, bottom, std::min(left, 9400.0), out.CurrentY());
         out.setFontSize(9);
+        TextRoom room({0, 0, kReportRight, kSheetHeight}, kFigureTextGapAcross, kFigureTextGapDown);
         for (const Step* s : steps) {
             std::vector<Segment> moved = s->segments;
             for (Segment& g : moved) {
@@ -186,7 +201,7 @@ std::optional<Fault> drawKentouSketch(PrintCursor& out, const PageInput& in, con
                 g.y2 += Zu_OffsetY;
             }
             drawSegments(out, moved);
-            for (const Label& l : s->labels) at(out, l.x, l.y + Zu_OffsetY, l.text);
+            for (const Label& l : s->labels) atFree(out, room, movesOf(l.text), 100, l.x, l.y + Zu_OffsetY, l.text);
         }
     }
     out.setFontSize(11);

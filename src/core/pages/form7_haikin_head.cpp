@@ -102,9 +102,26 @@ void lineWithinBase(PrintCursor& out, double x1, double y1, double x2, double y2
     out.Line(from, from == x1 ? y1 : at(from), to, to == x2 ? y2 : at(to));
 }
 
-// Steps 5 to 16: the figure at the scale fig and the pressure scale ps.
+// The ways a text of the figure moves off an earlier one (steps of 10 twips, at most 1000
+// twips): a load label away from its load (up), then away from the wall (left at the toe,
+// right at the heel); a reaction label away from the end of its ordinate (down); a height on
+// the left along its dimension line (down, up), then to its outer side (left); a width below
+// the base along its line (right, left), then to its outer side (down).
+constexpr std::initializer_list<Point> kToeLoad{{0, -1}, {-1, 0}};
+constexpr std::initializer_list<Point> kHeelLoad{{0, -1}, {1, 0}};
+constexpr std::initializer_list<Point> kReaction{{0, 1}};
+constexpr std::initializer_list<Point> kHeight{{0, 1}, {0, -1}, {-1, 0}};
+constexpr std::initializer_list<Point> kWidth{{1, 0}, {-1, 0}, {0, 1}};
+constexpr int kMaxSteps = 100;
+
+// Steps 5 to 16: the figure at the scale fig and the pressure scale ps. crowded, when given,
+// tells whether a text found no free place.
 std::optional<Fault> drawFigure(PrintCursor& out, const DesignVariables& v, const PageInput& in, const Figure& fig,
-                                double ps) {
+                                double ps, bool* crowded = nullptr) {
+    TextRoom room(kFigureBox, kFigureTextGapAcross, kFigureTextGapDown);
+    auto put = [&](std::initializer_list<Point> directions, double x, double y, std::string_view text) {
+        atFree(out, room, directions, kMaxSteps, x, y, text);
+    };
     const bool fence = in.section.Form4_chk_F == Check::Ticked;
     const double d1 = v.Fence_H;
     const double d2 = d1 + v.Tachiagari_H;
@@ -146,7 +163,7 @@ std::optional<Fault> drawFigure(PrintCursor& out, const DesignVariables& v, cons
         const double XM = fig.X(xM);
         out.Line(XM, 1700, XM + 750, 1700);
         out.Line(XM, 1700, XM + 200, 1650);
-        at(out, XM + 200, 1450, "フェンス荷重 1kN/m");
+        put(kHeelLoad, XM + 200, 1450, "フェンス荷重 1kN/m");
     }
 
     // 7. The pressure mark on the stem back face, from the fill level to the slab top.
@@ -236,23 +253,23 @@ std::optional<Fault> drawFigure(PrintCursor& out, const DesignVariables& v, cons
     // 14. The load labels.
     if (v.B_Kakato != 0.0) {
         if (v.W1 == v.W2) {
-            at(out, fig.X(xB + Bk / 2), Y3 - ps * v.W1 - 200, "W1");
+            put(kHeelLoad, fig.X(xB + Bk / 2), Y3 - ps * v.W1 - 200, "W1");
         } else {
-            at(out, XB + 50, Y3 - ps * v.W1 - 200, "W1");
-            at(out, XE, YH - ps * v.W2 - 200, "W2");
+            put(kHeelLoad, XB + 50, Y3 - ps * v.W1 - 200, "W1");
+            put(kHeelLoad, XE, YH - ps * v.W2 - 200, "W2");
         }
     }
     if (v.B0 != 0.0) {
         if (v.W3 == v.W4) {
-            at(out, XTC - 100, Y3 - ps * v.W3 - 200, "W3");
+            put(kToeLoad, XTC - 100, Y3 - ps * v.W3 - 200, "W3");
         } else {
-            at(out, XF - 250, Y3 - ps * v.W3 - 200, "W3");
-            at(out, 2550, Y3 - ps * v.W4 - 200, "W4");
+            put(kToeLoad, XF - 250, Y3 - ps * v.W3 - 200, "W3");
+            put(kToeLoad, 2550, Y3 - ps * v.W4 - 200, "W4");
         }
     }
 
     // 15. The reaction labels, 30 twips under the end of their ordinates, in each case's order.
-    auto label = [&](const char* text, double x, double V) { at(out, x, down(V) + 30, text); };
+    auto label = [&](const char* text, double x, double V) { put(kReaction, x, down(V) + 30, text); };
     const double heelCentreY = Yb + ps * (static_cast<double>(v.V2) + v.V3) / 2 + 30;
     switch (rc) {
         case ReactionCase::TrapezoidToe:
@@ -260,14 +277,14 @@ std::optional<Fault> drawFigure(PrintCursor& out, const DesignVariables& v, cons
             label("V2", XB - 100, v.V2);
             if (v.B_Kakato != 0.0) label("V3", XE, v.V3);
             if (v.B0 != 0.0) label("V4", XF - 100, v.V4);
-            if (v.B_Kakato >= 1.0) at(out, XHC - 100, heelCentreY, "V5");
+            if (v.B_Kakato >= 1.0) put(kReaction, XHC - 100, heelCentreY, "V5");
             break;
         case ReactionCase::TrapezoidHeel:
             label("V1", 2650, v.V1);
             label("V3", XE, v.V3);
             if (v.B_Kakato != 0.0) label("V2", XB - 100, v.V2);
             if (v.B0 != 0.0) label("V4", XF - 100, v.V4);
-            if (v.B_Kakato >= 1.0) at(out, XHC - 100, heelCentreY, "V5");
+            if (v.B_Kakato >= 1.0) put(kReaction, XHC - 100, heelCentreY, "V5");
             break;
         case ReactionCase::TriangleToe:
             label("V1", 2650, v.V1);
@@ -283,26 +300,27 @@ std::optional<Fault> drawFigure(PrintCursor& out, const DesignVariables& v, cons
 
     // 16. The dimension values, at 9 pt.
     out.setFontSize(9);
-    at(out, 1900, fig.Y(d2 + v.H_Haimendo / 2) - 50, mm(v.H_Haimendo));
-    at(out, 1900, fig.Y(d3 + v.Teiban_T / 2) - 50, mm(v.Teiban_T));
-    at(out, 1400, fig.Y(d2 + v.H / 2) - 50, mm(v.H));
-    at(out, 1400, fig.Y(d1 + v.Tachiagari_H / 2) - 50, mm(v.Tachiagari_H));
+    put(kHeight, 1900, fig.Y(d2 + v.H_Haimendo / 2) - 50, mm(v.H_Haimendo));
+    put(kHeight, 1900, fig.Y(d3 + v.Teiban_T / 2) - 50, mm(v.Teiban_T));
+    put(kHeight, 1400, fig.Y(d2 + v.H / 2) - 50, mm(v.H));
+    put(kHeight, 1400, fig.Y(d1 + v.Tachiagari_H / 2) - 50, mm(v.Tachiagari_H));
     if (baseDims) {
-        if (v.B0 != 0.0) at(out, XTC - 250, R + 700, mm(v.B0));
-        at(out, (XF + XB) / 2 - 150, R + 700, mm(v.Tatekabe_BottomT));
-        at(out, (XB + XE) / 2 - 150, R + 700, mm(v.B_Kakato));
-        at(out, (X0 + XE) / 2 - 100, R + 1000, mm(v.B));
+        if (v.B0 != 0.0) put(kWidth, XTC - 250, R + 700, mm(v.B0));
+        put(kWidth, (XF + XB) / 2 - 150, R + 700, mm(v.Tatekabe_BottomT));
+        put(kWidth, (XB + XE) / 2 - 150, R + 700, mm(v.B_Kakato));
+        put(kWidth, (X0 + XE) / 2 - 100, R + 1000, mm(v.B));
         if (trapezoid ? v.B_Kakato >= 1.0 : v.V5 != 0.0) {
-            at(out, fig.X(xB + Bk / 4) - 150, R + 400, mm(Bk / 2));
-            at(out, fig.X(xB + 3 * Bk / 4) - 150, R + 400, mm(Bk / 2));
+            put(kWidth, fig.X(xB + Bk / 4) - 150, R + 400, mm(Bk / 2));
+            put(kWidth, fig.X(xB + 3 * Bk / 4) - 150, R + 400, mm(Bk / 2));
         }
         // The toe halves once, where every case puts them.
         if (v.B0 >= 1.0 || toeShort) {
-            at(out, fig.X(B0 / 4) - 150, R + 400, mm(B0 / 2));
-            at(out, fig.X(3 * B0 / 4) - 150, R + 400, mm(B0 / 2));
+            put(kWidth, fig.X(B0 / 4) - 150, R + 400, mm(B0 / 2));
+            put(kWidth, fig.X(3 * B0 / 4) - 150, R + 400, mm(B0 / 2));
         }
     }
-    if (fence) at(out, 1400, fig.Y(v.Fence_H / 2) - 50, mm(v.Fence_H));
+    if (fence) put(kHeight, 1400, fig.Y(v.Fence_H / 2) - 50, mm(v.Fence_H));
+    if (crowded) *crowded = room.crowded();
     return std::nullopt;
 }
 
@@ -328,24 +346,33 @@ std::optional<Fault> loadFigure(PrintCursor& out, const PageInput& in) {
     // at which the ordinates and their labels fit too.
     const double normalSize = out.FontSize();
     const double d4 = static_cast<double>(v.Fence_H) + v.Tachiagari_H + v.H;
+    // A figure whose texts find no free place does not fit either; where no figure scale frees
+    // them all, the figure fits as it stands in its box alone.
     struct Probe {
-        bool within, faulted;
+        bool within, faulted, crowded;
     };
     auto probe = [&](Single scale, Single ps) {
-        Probe p{false, false};
+        Probe p{false, false, false};
         p.within = drawsWithin(kFigureBox, normalSize, [&](PrintCursor& o) {
-            p.faulted = drawFigure(o, v, in, Figure{scale, 2850.0, 1700.0}, ps).has_value();
+            p.faulted = drawFigure(o, v, in, Figure{scale, 2850.0, 1700.0}, ps, &p.crowded).has_value();
         });
         return p;
     };
+    bool textsCount = true;
     auto fits = [&](Single scale, Single ps) {
         const Probe p = probe(scale, ps);
-        return p.within && !p.faulted;
+        return p.within && !p.faulted && !(textsCount && p.crowded);
     };
     v.Zu_Scale = zuScale(static_cast<double>(v.Tachiagari_H) + v.H + v.Fence_H);
     v.Zu_PressScale = zuPressScale(v.Sigma_max, Figure{v.Zu_Scale, 2850.0, 1700.0}.Y(d4));
-    if (!probe(v.Zu_Scale, v.Zu_PressScale).within && !probe(v.Zu_Scale, 0.0).faulted) {
-        if (auto scale = smallestFitting(v.Zu_Scale, [&](Single s) { return fits(s, 0.0); })) {
+    if (!fits(v.Zu_Scale, v.Zu_PressScale) && !probe(v.Zu_Scale, 0.0).faulted) {
+        auto scale = smallestFitting(v.Zu_Scale, [&](Single s) { return fits(s, 0.0); });
+        if (!scale) {
+            textsCount = false;
+            if (!fits(v.Zu_Scale, v.Zu_PressScale))
+                scale = smallestFitting(v.Zu_Scale, [&](Single s) { return fits(s, 0.0); });
+        }
+        if (scale) {
             v.Zu_Scale = *scale;
             v.Zu_PressScale = zuPressScale(v.Sigma_max, Figure{v.Zu_Scale, 2850.0, 1700.0}.Y(d4));
             v.Zu_PressScale = largestFitting(v.Zu_PressScale, [&](Single p) { return fits(v.Zu_Scale, p); });

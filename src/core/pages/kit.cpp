@@ -62,17 +62,32 @@ void printJudged(PrintCursor& out, bool pass, const std::vector<std::vector<std:
     });
 }
 
-TextRoom::TextRoom(const PageBox& within, double gap) : within_(within), gap_(gap) {}
+TextRoom::TextRoom(const PageBox& within, double gap) : TextRoom(within, gap, gap) {}
+
+TextRoom::TextRoom(const PageBox& within, double gapAcross, double gapDown)
+    : within_(within), gapX_(gapAcross), gapY_(gapDown) {}
 
 PageBox TextRoom::boxOf(double x, double y, std::span<const std::string> items, double points) {
-    double w = 0;
-    for (const std::string& t : items) w += textWidth(t, points);
-    return {x, y, x + w, w > 0 ? y + lineHeight(points) : y};
+    std::string text;
+    for (const std::string& t : items) text += t;
+    return boxOf(x, y, std::string_view(text), points);
 }
 
 PageBox TextRoom::boxOf(double x, double y, std::string_view text, double points) {
-    const double w = textWidth(text, points);
-    return {x, y, x + w, w > 0 ? y + lineHeight(points) : y};
+    // The blanks before and after the text print nothing: the box spans what lies between.
+    constexpr std::string_view kBlanks[] = {" ", "　"};
+    std::string_view inked = text;
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (std::string_view b : kBlanks) {
+            if (inked.starts_with(b)) inked.remove_prefix(b.size()), trimmed = true;
+            if (inked.ends_with(b)) inked.remove_suffix(b.size()), trimmed = true;
+        }
+    }
+    const double w = textWidth(inked, points);
+    if (!(w > 0)) return {x, y, x, y};
+    const double left = x + textWidth(text.substr(0, static_cast<std::size_t>(inked.data() - text.data())), points);
+    return {left, y, left + w, y + lineHeight(points)};
 }
 
 namespace {
@@ -82,8 +97,9 @@ bool isEmpty(const PageBox& b) { return !(b.right > b.left); }
 bool TextRoom::isFree(const PageBox& box) const {
     if (isEmpty(box)) return true;
     for (const PageBox& t : taken_) {
-        if (box.left < t.right + gap_ && t.left - gap_ < box.right && box.top < t.bottom + gap_ &&
-            t.top - gap_ < box.bottom)
+        constexpr double e = 1e-6;
+        if (box.left < t.right + gapX_ - e && t.left - gapX_ < box.right - e && box.top < t.bottom + gapY_ - e &&
+            t.top - gapY_ < box.bottom - e)
             return false;
     }
     return true;
@@ -100,6 +116,18 @@ void TextRoom::take(const PageBox& box) {
 }
 
 Point TextRoom::place(const PageBox& box, std::span<const Point> directions, double step, int maxSteps) {
+    return placeWhere(box, directions, step, maxSteps, [](const PageBox&) { return true; });
+}
+
+Point TextRoom::place(const PageBox& box, std::span<const Point> directions, double step, int maxSteps,
+                      const PageBox& area) {
+    return placeWhere(box, directions, step, maxSteps, [&](const PageBox& b) {
+        return b.left < area.right && area.left < b.right && b.top < area.bottom && area.top < b.bottom;
+    });
+}
+
+Point TextRoom::placeWhere(const PageBox& box, std::span<const Point> directions, double step, int maxSteps,
+                           const std::function<bool(const PageBox&)>& allowed) {
     if (isFree(box)) {
         take(box);
         return {0, 0};
@@ -108,7 +136,7 @@ Point TextRoom::place(const PageBox& box, std::span<const Point> directions, dou
         for (const Point& d : directions) {
             const Point by{k * step * d.x, k * step * d.y};
             const PageBox b = moved(box, by);
-            if (isWithin(b) && isFree(b)) {
+            if (isWithin(b) && allowed(b) && isFree(b)) {
                 take(b);
                 return by;
             }
@@ -117,6 +145,14 @@ Point TextRoom::place(const PageBox& box, std::span<const Point> directions, dou
     crowded_ = true;
     take(box);
     return {0, 0};
+}
+
+Point atFree(PrintCursor& out, TextRoom& room, std::initializer_list<Point> directions, int maxSteps, double x,
+             double y, std::string_view text) {
+    const Point by =
+        room.place(TextRoom::boxOf(x, y, text, out.FontSize()), directions, kFigureTextStep, maxSteps);
+    at(out, x + by.x, y + by.y, text);
+    return by;
 }
 
 namespace {

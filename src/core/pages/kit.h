@@ -104,7 +104,7 @@ bool drawsWithin(const PageBox& box, double points, const std::function<void(Pri
 
 // The texts of one figure, kept from standing on one another. A figure prints its texts in its
 // drawing order; each takes the box it prints in by the metric model (from its corner, its
-// advance wide and one line of its size high). A later text whose box would come nearer to an
+// advance wide less its leading and trailing blanks, and one line of its size high). A later text whose box would come nearer to an
 // earlier one than the gap moves by the smallest step that frees it, in the directions that
 // keep it with what it labels; a text that meets no other stays where it was put.
 class TextRoom {
@@ -112,9 +112,16 @@ public:
     // within: where a moved text may stand; gap: the room kept free between two texts, in twips
     // (two boxes collide when they overlap once one of them is widened by the gap on every side).
     TextRoom(const PageBox& within, double gap);
+    // The gap across (left and right) and down (above and below) apart: two boxes collide when
+    // they overlap once one of them is widened by gapAcross on its left and right and by
+    // gapDown above and below. A negative gap lets two boxes share that much of that axis.
+    // An overlap of less than a millionth of a twip counts as none: the same edge reached by
+    // two sums in double may differ in its last bit.
+    TextRoom(const PageBox& within, double gapAcross, double gapDown);
 
-    // The box of the items printed from (x, y) at the size. A text that prints nothing takes no
-    // room: its box is empty (right == left) and meets nothing.
+    // The box of the items printed from (x, y) at the size, less the blanks (" ", "　") that
+    // begin and end the text, which print nothing. A text that prints nothing takes no room:
+    // its box is empty (right == left) and meets nothing.
     static PageBox boxOf(double x, double y, std::span<const std::string> items, double points);
     static PageBox boxOf(double x, double y, std::string_view text, double points);
     // A box moved by the offset.
@@ -138,14 +145,39 @@ public:
     Point place(const PageBox& box, std::initializer_list<Point> directions, double step, int maxSteps) {
         return place(box, std::span<const Point>(directions.begin(), directions.size()), step, maxSteps);
     }
+    // The same, with the place bounded also by the area the text labels: a moved box meets
+    // `area` (the two overlap).
+    Point place(const PageBox& box, std::span<const Point> directions, double step, int maxSteps,
+                const PageBox& area);
+    Point place(const PageBox& box, std::initializer_list<Point> directions, double step, int maxSteps,
+                const PageBox& area) {
+        return place(box, std::span<const Point>(directions.begin(), directions.size()), step, maxSteps, area);
+    }
     bool crowded() const { return crowded_; }
 
 private:
+    Point placeWhere(const PageBox& box, std::span<const Point> directions, double step, int maxSteps,
+                     const std::function<bool(const PageBox&)>& allowed);
     PageBox within_;
-    double gap_;
+    double gapX_;
+    double gapY_;
     std::vector<PageBox> taken_;
     bool crowded_ = false;
 };
+
+// The room the figures keep between their texts (the shape figure, the stability sketch, the
+// section chapter's load figure): 20 twips (1 pt) across; down, two texts may share up to 30
+// twips (1.5 pt) of their line heights, the blank above and below the glyphs, as the two lines
+// of the front-surcharge label do. A text that moves, moves in steps of 10 twips.
+inline constexpr double kFigureTextGapAcross = 20.0;
+inline constexpr double kFigureTextGapDown = -30.0;
+inline constexpr double kFigureTextStep = 10.0;
+
+// Prints the text at (x, y) at the cursor's size, or where the room moves it off the texts
+// before it (steps of kFigureTextStep, at most maxSteps, in the directions given); returns
+// the offset.
+Point atFree(PrintCursor& out, TextRoom& room, std::initializer_list<Point> directions, int maxSteps, double x,
+             double y, std::string_view text);
 
 // The fitting rule of the scaled figures. smallestFitting: `from` when fits(from); otherwise
 // the smallest single-precision value above it at which fits holds, found by steps of 5 %

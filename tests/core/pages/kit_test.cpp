@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "model/numbers.h"
 #include "pages/kit.h"
@@ -200,6 +202,43 @@ TEST(ReportKit, TextRoomPlacesLaterTextsClear) {
     const Point none = room.place(TextRoom::boxOf(1000, 1000, "470", 9), {{0, -1}}, 1200, 5);
     EXPECT_EQ(none.y, 0);
     EXPECT_TRUE(room.crowded());
+}
+
+// The figures' room: across, texts keep 20 twips apart; down, two may share 30 twips of their
+// heights; the blanks that begin and end a text take no room; a text bound to an area moves
+// only to where it still meets that area.
+TEST(ReportKit, TextRoomGapsBlanksAndAreas) {
+    // The front-surcharge word ends in a blank: its box is its four characters, 720 twips.
+    const PageBox word = TextRoom::boxOf(1000, 1000, "上載荷重 ", 9);
+    EXPECT_EQ(word.left, 1000);
+    EXPECT_EQ(word.right, 1720);
+    const PageBox led = TextRoom::boxOf(1000, 1000, std::vector<std::string>{" ", "　1"}, 9);
+    EXPECT_EQ(led.left, 1270);
+    EXPECT_EQ(led.right, 1360);
+    EXPECT_EQ(TextRoom::boxOf(1000, 1000, " 　 ", 9).right, 1000);
+
+    TextRoom room({0, 0, 5000, 5000}, kFigureTextGapAcross, kFigureTextGapDown);
+    room.take(word);
+    // The value on the word's line, printed 800 twips right of it as the page does: free, for
+    // the word's blank takes no room. Across, 19 twips from the word is too near, 20 is not.
+    EXPECT_TRUE(room.isFree(TextRoom::boxOf(1800, 1000, "10.0kN/m2", 9)));
+    EXPECT_FALSE(room.isFree(TextRoom::boxOf(1739, 1000, "1", 9)));
+    EXPECT_TRUE(room.isFree(TextRoom::boxOf(1740, 1000, "1", 9)));
+    // The value 150 twips below the word shares 30 twips of height, as the page prints them.
+    EXPECT_TRUE(room.isFree(TextRoom::boxOf(1050, 1150, "10.0kN/m2", 9)));
+    EXPECT_TRUE(room.isFree(TextRoom::boxOf(1000, 1150, "1", 9)));
+    EXPECT_FALSE(room.isFree(TextRoom::boxOf(1000, 1149, "1", 9)));
+
+    // "②" on the word: down frees it at 150 twips, as up does; down is given first. Bound to an
+    // area that ends at y 1100, the box moved down would not meet it, so it moves up.
+    const PageBox circled = TextRoom::boxOf(1200, 1000, "②", 9);
+    const std::initializer_list<Point> within{{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    TextRoom free = room;
+    EXPECT_EQ(free.place(circled, within, 10, 100).y, 150);
+    const Point up = room.place(circled, within, 10, 100, PageBox{1100, 900, 1500, 1100});
+    EXPECT_EQ(up.x, 0);
+    EXPECT_EQ(up.y, -150);
+    EXPECT_FALSE(room.crowded());
 }
 
 }  // namespace

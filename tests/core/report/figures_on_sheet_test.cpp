@@ -2,12 +2,15 @@
 // no text (judged over its width and line height by the metric model) lies outside x 0 to
 // 11906 and y 0 to 16838 twips; on the shape page nothing but the headings stands above
 // y 1800, and on the section chapter's head page nothing of the figure stands in the heading
-// line. For the fixtures of tests/data/rcy/in and for designs that fill the figures out:
-// steep fill over a long heel, a very long heel, a thick slab, a tall wall on a narrow base.
+// line. No text stands on another text of its page. For the fixtures of tests/data/rcy/in and
+// for designs that fill the figures out or crowd their texts: steep fill over a long heel, a
+// very long heel, a thick slab, a tall wall on a narrow base, a wide toe, a short heel, a
+// narrow base, a steep slope with surcharge, a thick heel end.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -98,6 +101,56 @@ std::vector<std::string> offSheet(const std::string& recording) {
     return bad;
 }
 
+// Texts that stand on one another, one pair per entry with its page number: two texts of a
+// page whose boxes (from the print position, over the width and line height of the metric
+// model, less the blanks that begin and end them, which print nothing) overlap across and
+// share more than 30 twips (1.5 pt) of their heights. The reinforcement drawing's pages (headed
+// "略配筋図") are judged with the drawing.
+std::vector<std::string> textsOnTexts(const std::string& recording) {
+    struct Box {
+        double left, top, right, bottom;
+        std::string text;
+    };
+    std::vector<std::string> bad;
+    std::vector<Box> page;
+    bool drawing = false;
+    int number = 1;
+    auto judge = [&] {
+        for (std::size_t i = 0; !drawing && i < page.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j) {
+                const Box &a = page[j], &b = page[i];
+                const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
+                const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+                if (across > 0 && down > 30.01)
+                    bad.push_back("page " + std::to_string(number) + ": \"" + b.text + "\" (" +
+                                  std::to_string(b.left) + ", " + std::to_string(b.top) + ") on \"" + a.text +
+                                  "\" (" + std::to_string(a.left) + ", " + std::to_string(a.top) + ")");
+            }
+        page.clear();
+        drawing = false;
+    };
+    double size = 11;
+    std::istringstream in(recording);
+    for (std::string l; std::getline(in, l);) {
+        if (l.rfind("FontSize ", 0) == 0) {
+            size = std::stod(l.substr(9));
+        } else if (l == "NewPage") {
+            judge();
+            ++number;
+        } else if (l.rfind("Print (", 0) == 0) {
+            if (l.find("略配筋図") != std::string::npos) drawing = true;
+            double x = 0, y = 0;
+            std::sscanf(l.c_str(), "Print (%lf, %lf)", &x, &y);
+            std::string text;
+            for (const std::string& t : items(l)) text += t;
+            const pages::PageBox b = pages::TextRoom::boxOf(x, y, text, size);
+            if (b.right > b.left) page.push_back({b.left, b.top, b.right, b.bottom, text});
+        }
+    }
+    judge();
+    return bad;
+}
+
 // The lines of a project file (CR LF); the numeric lines changed here are ASCII, so the
 // code-page-932 bytes of the rest pass through untouched.
 std::vector<std::string> linesOf(const fs::path& p) {
@@ -126,6 +179,7 @@ TEST(FiguresOnSheet, EveryFixture) {
         if (r.exitCode != 0) continue;
         ++recorded;
         for (const std::string& b : offSheet(r.text)) ADD_FAILURE() << b;
+        for (const std::string& b : textsOnTexts(r.text)) ADD_FAILURE() << b;
     }
     EXPECT_GE(recorded, 20);
 }
@@ -134,7 +188,8 @@ TEST(FiguresOnSheet, EveryFixture) {
 // fill 2.5 m, embedment 0.6 m, q 10 kN/m2) by changing lines of its project file: the line
 // number and the text it takes (11 β, 12 φ, 30 fill height, 31 embedment, 33 to 35 slab
 // thicknesses at the stem, heel end and toe end, 37 stem root, 38 heel, 39 toe; 127 and 141
-// the bar and the design spacing at F, the toe's centre, which a toe of 1 m or more has).
+// the bar and the design spacing at F, the toe's centre, which a toe of 1 m or more has; 44 and
+// 45 the back and front surcharges).
 TEST(FiguresOnSheet, DesignsThatFillTheFigures) {
     struct Design {
         const char* name;
@@ -153,8 +208,22 @@ TEST(FiguresOnSheet, DesignsThatFillTheFigures) {
         {"a thick slab",
          {{30, "6.0"}, {31, "2.2"}, {33, "2.0"}, {34, "2.0"}, {35, "1.2"}, {37, "0.8"}, {38, "3.0"}, {39, "1.5"},
           {127, " 14 "}, {141, "150"}}},
-        // A tall wall on a narrow base: the resultant far beyond the middle third.
+        // A tall wall on a narrow base: the resultant far beyond the middle third; "V6" stands
+        // where "V1" does, the two toe halves "150" on one another.
         {"a tall wall on a narrow base", {{30, "5.0"}, {38, "0.6"}, {39, "0.3"}}},
+        // The same with a thinner toe end: "W3" and "W4" side by side.
+        {"a tall wall on a narrow base, thinner toe end",
+         {{30, "5.0"}, {34, "0.3"}, {35, "0.25"}, {38, "0.6"}, {39, "0.3"}}},
+        // Texts that meet on ordinary walls: the toe's width and the stem's, the heel's and the
+        // stem's below the base, the slab thickness at the stem and "②", the stem-top width and
+        // the back-surcharge label.
+        {"a narrow base", {{30, "3.0"}, {38, "0.3"}, {39, "0.3"}}},
+        {"a short heel", {{38, "0.2"}, {39, "0.6"}}},
+        {"a wide toe under a front surcharge",
+         {{30, "2.0"}, {38, "0.5"}, {39, "3.0"}, {45, "10"}, {127, " 14 "}, {141, "150"}}},
+        {"a steep slope with surcharge",
+         {{11, "25"}, {12, "35"}, {30, "3.0"}, {38, "3.0"}, {39, "1.0"}, {44, "10"}, {127, " 14 "}, {141, "150"}}},
+        {"a thick heel end", {{33, "0.47"}, {34, "0.7"}, {38, "1.2"}}},
     };
     const fs::path dir = fs::temp_directory_path() / ("didu_figures_" + std::to_string(::getpid()));
     fs::create_directories(dir);
@@ -174,9 +243,10 @@ TEST(FiguresOnSheet, DesignsThatFillTheFigures) {
         if (r.exitCode != 0) continue;
         ++recorded;
         for (const std::string& b : offSheet(r.text)) ADD_FAILURE() << b;
+        for (const std::string& b : textsOnTexts(r.text)) ADD_FAILURE() << b;
     }
     fs::remove_all(dir);
-    EXPECT_GE(recorded, 4);
+    EXPECT_GE(recorded, 10);
 }
 
 }  // namespace
