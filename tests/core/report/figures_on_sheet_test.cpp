@@ -104,8 +104,7 @@ std::vector<std::string> offSheet(const std::string& recording) {
 // Texts that stand on one another, one pair per entry with its page number: two texts of a
 // page whose boxes (from the print position, over the width and line height of the metric
 // model, less the blanks that begin and end them, which print nothing) overlap across and
-// share more than 30 twips (1.5 pt) of their heights. The reinforcement drawing's pages (headed
-// "略配筋図") are judged with the drawing.
+// share more than 30 twips (1.5 pt) of their heights.
 std::vector<std::string> textsOnTexts(const std::string& recording) {
     struct Box {
         double left, top, right, bottom;
@@ -113,10 +112,9 @@ std::vector<std::string> textsOnTexts(const std::string& recording) {
     };
     std::vector<std::string> bad;
     std::vector<Box> page;
-    bool drawing = false;
     int number = 1;
     auto judge = [&] {
-        for (std::size_t i = 0; !drawing && i < page.size(); ++i)
+        for (std::size_t i = 0; i < page.size(); ++i)
             for (std::size_t j = 0; j < i; ++j) {
                 const Box &a = page[j], &b = page[i];
                 const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
@@ -127,7 +125,6 @@ std::vector<std::string> textsOnTexts(const std::string& recording) {
                                   "\" (" + std::to_string(a.left) + ", " + std::to_string(a.top) + ")");
             }
         page.clear();
-        drawing = false;
     };
     double size = 11;
     std::istringstream in(recording);
@@ -138,7 +135,6 @@ std::vector<std::string> textsOnTexts(const std::string& recording) {
             judge();
             ++number;
         } else if (l.rfind("Print (", 0) == 0) {
-            if (l.find("略配筋図") != std::string::npos) drawing = true;
             double x = 0, y = 0;
             std::sscanf(l.c_str(), "Print (%lf, %lf)", &x, &y);
             std::string text;
