@@ -64,7 +64,7 @@ ValidationInput complete(Route route, LoadCase lc) {
     t.route = route;
     t.loadCase = lc;
     t.Text1 = "横浜"; t.Text2 = "24"; t.Text3 = "200"; t.Text4 = "100"; t.Text5 = "18"; t.Text6 = "24";
-    t.cbo1 = "砂"; t.Text7 = "0"; t.Text8 = "30"; t.Text10 = "20"; t.Text12 = "20"; t.cbo2 = "砂";
+    t.cbo1 = "砂"; t.Text7 = "0"s; t.Text8 = "30"; t.Text10 = "20"; t.Text12 = "20"; t.cbo2 = "砂";
     t.Text14 = "0"s; t.Text11 = "30"; t.Text9 = "0.5"; t.Text15 = "0.3";
     in.Fc = 24;
     return in;
