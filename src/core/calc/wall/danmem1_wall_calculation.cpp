@@ -25,6 +25,9 @@ constexpr FaultText kAtBaseEdge{"擁壁の寸法・上載荷重", "合力の作�
 constexpr const char* kFillBelowHeelEnd =
     "背面の地表面がかかと先端でかかとの上面より下になります。「かかと長さ」を短くするか、"
     "設計条件の地平面と水平面とのなす角度βを緩くしてください。";
+constexpr const char* kFillBelowBackFace =
+    "背面の地表面がたて壁背面の下端より下になります。「たて壁下端厚」を小さくするか、"
+    "設計条件の地平面と水平面とのなす角度βを緩くしてください。";
 constexpr FaultText kHorizontalZero{"設計条件の主働土圧係数 KA、擁壁の寸法・上載荷重", "水平力の合計が0です。"};
 
 // A fault ends the step without writing its variables, and the stability counts as
@@ -243,6 +246,13 @@ std::optional<Fault> concreteExists(DesignVariables& v) {
     if (w.B_Kakato != 0 && beyond(w.Kakato_EndT, w.H_Kasou)) {
         return fail(v, makeFault(FaultCause::FillBelowHeelEnd, "H_Kasou",
                                  {"", kFillBelowHeelEnd, "Form4.Text12"}));
+    }
+    // Without a heel the vertical through the base's back end meets the back face at its foot,
+    // on the slab's top: a fill falling away more steeply than the back face leans back lies
+    // below the face there, and the soil beside it would be less than none.
+    if (w.B_Kakato == 0 && beyond(w.Teiban_T, w.H_Kasou)) {
+        return fail(v, makeFault(FaultCause::FillBelowBackFace, "H_Kasou",
+                                 {"", kFillBelowBackFace, "Form4.Text11"}));
     }
     return {};
 }
