@@ -38,6 +38,8 @@ enum class FaultCause {
     HeelEndAboveGround,     // Kakato_EndT > H: the heel end's top above the fill at the stem
     SlabAboveGround,        // Teiban_T > H: the slab top at the stem above the fill
     StemBeyondHeel,         // the stem's top back corner beyond the heel end
+    FillBelowHeelEnd,       // H_Kasou < Kakato_EndT: a fill falling away below the heel end's top
+    FillBelowBackFace,      // no heel, H_Kasou < Teiban_T: a fill falling away below the back face's foot
     KeyOutsideBase,         // the key not within the base: B1 < 0 or B1 + D_Tokki > B
     // the members
     CoefficientMissing,     // the coefficient box is empty

@@ -52,7 +52,7 @@ StemSide stemSide(const DesignVariables& v, Location loc) {
                 v.H_Haimendo / 2.0 + v.Tachiagari_H + v.Fence_H,
                 v.W_A,
                 v.y_A,
-                (v.A_6 + v.A_5_A) * v.Gamma_s,
+                backSoilAboveA(v, v) * v.Gamma_s,
                 v.y2_A};
     return {false,
             "                 フェンス荷重H=1kN/m",

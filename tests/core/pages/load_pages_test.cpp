@@ -517,10 +517,23 @@ TEST(LoadPagesLimits, TheLongSlopeLineIsCutAtTheHeading) {
     EXPECT_GT(w.v.Zu_Scale, Single(3.1 * 3 / 10));
 }
 
-// β has no range: a right angle and beyond draw a figure that ends (the page completes, with
-// nothing that is not a number; the floating-point traps of the test program catch an overflow).
+// β set beyond the windows' range: a right angle and beyond draw a figure that ends (the page
+// completes, with nothing that is not a number; the floating-point traps of the test program
+// catch an overflow). A fill falling away that steeply (−90°, and 1000° as −80°) drops below
+// the heel end: the calculation refuses it naming the heel length, before any page.
 TEST(LoadPagesLimits, AnySlopeAngleCompletesThePage) {
-    for (double beta : {90.0, -90.0, 270.0, 1000.0}) {
+    for (double beta : {-90.0, 1000.0}) {
+        SCOPED_TRACE(beta);
+        DesignVariables v;
+        DanmemInput in;
+        walltest::plainWall(v, in);
+        v.Beta = beta;
+        const std::optional<Fault> f = danmem1::run(v, in);
+        ASSERT_TRUE(f.has_value());
+        EXPECT_EQ(f->cause, FaultCause::FillBelowHeelEnd);
+        EXPECT_EQ(f->control, "Form4.Text12");
+    }
+    for (double beta : {90.0, 270.0}) {
         SCOPED_TRACE(beta);
         Wall w = calculated([&](DesignVariables& v, DanmemInput& in, PageOptions&) {
             walltest::plainWall(v, in);

@@ -234,11 +234,15 @@ TEST_F(DiduRcyTest, SignedValuesPrintAsSubtractionsAndNoWidthIsBelowZero) {
          {"sin30.00ﾟ×sin(11.31ﾟ－17.59ﾟ＋20.00ﾟ)", "1－sin30.00ﾟ×cos(11.31ﾟ－17.59ﾟ＋20.00ﾟ)", "0.5000×0.2372",
           "1－0.5000×0.9715", "sin(30.00ﾟ＋20.00ﾟ－11.31ﾟ)×sin(30.00ﾟ＋12.99ﾟ)",
           "(1－0.00)×cos^2(30.00ﾟ＋3.12ﾟ－11.31ﾟ)", "cos(20.00ﾟ－3.12ﾟ＋11.31ﾟ)×cos(-3.12ﾟ＋20.00ﾟ)"}},
-        // β = −40° over a heel 3 long, with the back soil's inertia: the calculation's back-soil
-        // weight above A is below 0 (−5.765 kN/m, the whole missing slope triangle taken off the
-        // soil above A); its terms in M and S are written as subtractions. The weight itself is
-        // the calculation's and is not asserted here.
-        {"back_soil_above_A_below_zero", "seismic_method2_inertia.rcy", {{11, "-40"}, {38, "3"}}, {}},
+        // β = −40° over a heel 3 long, with the back soil's inertia: the surface drops below A
+        // (1.225 below the fill level at the back face) before the heel end, so the soil above A
+        // is the wedge between the back face, the surface and A, 1.225² / 2 × (1 / tan 40° −
+        // 0.15 / 3.05) = 0.8573 m2, 15.431 kN/m (taking off the whole slope triangle left
+        // −5.765 kN/m).
+        {"back_soil_above_A_with_the_fill_below_A", "seismic_method2_inertia.rcy", {{11, "-40"}, {38, "3"}},
+         {"                 たて壁重量 W1=8.693kN/m　  背面土重量 W2=15.431kN/m",
+          "                    ＋15.431×0.2×0.615＋10.000×0.2×1.212}×10^5=888503Ncm/m",
+          "                   =(3.262＋2.636＋8.693×0.2＋15.431×0.2＋10.000×0.2)×10^3"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

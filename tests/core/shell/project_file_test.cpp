@@ -990,6 +990,18 @@ TEST_F(ProjectFileTest, ImpossibleDesignsOpenRefusedNamingTheBox) {
          {{36, "0.24"}, {37, "0.344"}, {40, "1.671"}, {38, "0.25"}},
          "「たて壁前面勾配」は「たて壁下端厚」と「かかと長さ」の和から「たて壁天端厚」を引いた値以下の値を入力してください。",
          {}},
+        // A fill falling away 25° over a heel 3.24 long behind a wall 1.6 high: below the base
+        // bottom at the heel end.
+        {"a fill falling below the heel end",
+         {{11, "-25"}, {30, "1"}, {38, "3.24"}},
+         "背面の地表面がかかと先端でかかとの上面より下になります。「かかと長さ」を短くするか、設計条件の地平面と水平面とのなす角度βを緩くしてください。",
+         {}},
+        // No heel, the back face leaning back 2.8 over 2.75 and a fill falling away 50°: below
+        // the back face's foot.
+        {"a fill falling below the back face's foot",
+         {{11, "-50"}, {38, "0"}, {34, "0"}, {37, "3"}},
+         "背面の地表面がたて壁背面の下端より下になります。「たて壁下端厚」を小さくするか、設計条件の地平面と水平面とのなす角度βを緩くしてください。",
+         {}},
         // The cover dialog's check refuses it before any row is computed.
         {"a negative stem cover",
          {{112, "-60"}, {143, "-60"}, {144, "-60"}},

@@ -1,6 +1,7 @@
 // "安定性の検討" refuses concrete that cannot exist, after the number checks: a haunch on a
 // wall without a heel or wider than the heel, a heel end or a slab whose top stands above the
-// fill at the stem, a stem whose top back corner stands beyond the heel end, a key not within
+// fill at the stem, a stem whose top back corner stands beyond the heel end, a fill falling
+// away below the heel end's top (without a heel, below the back face's foot), a key not within
 // the base. Each refusal names its box and puts the focus there (for the key, in the key
 // dialog); a haunch as wide as the heel, a heel end at the fill, a stem top at the heel end and
 // a key flush with either end of the base are judged.
@@ -16,6 +17,12 @@ constexpr const char* kHeelEndAboveFill = "「かかと先端厚」は「見え�
 constexpr const char* kSlabAboveFill = "「底版厚」は「見え高」と「根入れ」の和以下の値を入力してください。";
 constexpr const char* kStemBeyondHeel =
     "「たて壁前面勾配」は「たて壁下端厚」と「かかと長さ」の和から「たて壁天端厚」を引いた値以下の値を入力してください。";
+constexpr const char* kFillBelowHeelEnd =
+    "背面の地表面がかかと先端でかかとの上面より下になります。「かかと長さ」を短くするか、"
+    "設計条件の地平面と水平面とのなす角度βを緩くしてください。";
+constexpr const char* kFillBelowBackFace =
+    "背面の地表面がたて壁背面の下端より下になります。「たて壁下端厚」を小さくするか、"
+    "設計条件の地平面と水平面とのなす角度βを緩くしてください。";
 constexpr const char* kKeyOutside =
     "「突起の位置」は0以上で、底版幅Bから「突起の巾」を引いた値以下の値を入力してください。";
 
@@ -41,6 +48,16 @@ protected:
         };
         for (const auto& [box, text] : worked) ui.type(f.*box, text);
         for (const auto& [box, text] : texts) ui.type(f.*box, text);
+    }
+
+    // The slope of the fill typed in the design conditions ("< 設計条件", β, KA typed again as
+    // a new β asks for it, "寸法の入力 >").
+    void slope(const char* beta) {
+        ui.click(f4().cmd2);
+        ui.type(f3().Text7, beta);
+        ui.click(f3().Text15);
+        ui.keys("0.35");
+        handOver();
     }
 
     // "安定性の検討" judged the wall: the panel shown, the focus on "断面計算 >".
@@ -81,6 +98,7 @@ TEST_F(ImpossibleConcreteTest, DimensionsRefusedByBoxBoundariesJudged) {
         std::vector<std::pair<TextBox Form4::*, const char*>> texts;
         const char* message;  // nullptr: judged
         const char* focus;
+        const char* beta = "0";  // the slope of the fill
     };
     const Case cases[] = {
         {"a haunch without a heel",
@@ -116,10 +134,36 @@ TEST_F(ImpossibleConcreteTest, DimensionsRefusedByBoxBoundariesJudged) {
          {{&Form4::Text16, "1.7"}, {&Form4::Text17, "0.2"}, {&Form4::Text7, "3.2"}},
          kWiderThanHeel,
          "Form4.Text16"},
+        // A fill falling away 25° over a heel 3.24 long behind a wall 1.6 high (fill 1 +
+        // embedment 0.6): at the heel end it lies below the base bottom. Over a heel 1.6 long
+        // it stays 0.5 above the heel end 0.35 high.
+        {"a fill falling below the heel end",
+         {{&Form4::Text3, "1"}, {&Form4::Text12, "3.24"}},
+         kFillBelowHeelEnd,
+         "Form4.Text12",
+         "-25"},
+        {"a fill falling to above the heel end", {{&Form4::Text3, "1"}}, nullptr, "", "-25"},
+        // No heel and the back face leaning back 2.8 over 2.75 (44.5° from the horizontal): a
+        // fill falling away 50° runs below its foot, one falling 40° stays above it.
+        {"a fill falling below the back face's foot",
+         {{&Form4::Text12, "0"}, {&Form4::Text7, "0"}, {&Form4::Text11, "3"}},
+         kFillBelowBackFace,
+         "Form4.Text11",
+         "-50"},
+        {"a fill falling to above the back face's foot",
+         {{&Form4::Text12, "0"}, {&Form4::Text7, "0"}, {&Form4::Text11, "3"}},
+         nullptr,
+         "",
+         "-40"},
         {"the worked wall again", {}, nullptr, ""},
     };
+    std::string beta = "0";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        if (beta != c.beta) {
+            beta = c.beta;
+            slope(c.beta);
+        }
         wallWith(c.texts);
         if (!c.message) {
             expectJudged();

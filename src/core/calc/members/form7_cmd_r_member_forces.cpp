@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/members/form7_tekkin_ground_reactions.h"
+#include "calc/wall/danmem1_wall_calculation.h"
 
 namespace didu {
 
@@ -42,6 +43,23 @@ std::optional<Fault> centroid(Single& dst, double moment, double area, std::stri
     if (auto f = checkDivisor(area, FaultCause::ZeroDivisor, name, kDims)) return f;
     return store(dst, moment / area, name, kDims);
 }
+
+}  // namespace
+
+double backSoilAboveA(const DesignVariables& v, const MemberValues& m) {
+    const double whole = v.A_6 + m.A_5_A;
+    if (!(v.H_Norimen < 0)) return whole;
+    const double Ht = v.Tachiagari_H, Hs = Ht + v.H_Haimendo, bb = v.Tatekabe_BackBatter;
+    const double h = Hs / 2.0 - Ht;           // A below the fill level at the back face
+    const double drop = -double(v.H_Norimen);  // the surface at the heel end below that level
+    if (h <= 0.0) return 0.0;                  // A at or above the fill level: no soil above it
+    if (drop <= h) return danmem1::noTension(whole);
+    // The surface reaches A's level h × width / drop from the back face at the fill level.
+    const double width = danmem1::noTension(v.Haimen_TopL - bb * Ht / Hs);
+    return danmem1::noTension(h * h / 2.0 * (width / drop - bb / Hs));
+}
+
+namespace {
 
 std::optional<Fault> stemA(const DesignVariables& v, MemberValues& m, const SectionInput& in) {
     const double Hh = v.H_Haimendo, Ht = v.Tachiagari_H, Hs = Ht + Hh;
@@ -107,7 +125,7 @@ std::optional<Fault> stemA(const DesignVariables& v, MemberValues& m, const Sect
             if (in.chk_1 == Check::Ticked) {
                 double arm;
                 if (auto f = surchargeInertiaArmA(v, m, arm)) return f;
-                const double soil = v.A_6 + m.A_5_A;
+                const double soil = backSoilAboveA(v, m);
                 return store(Me + Kh * Wa * ya + soil * gs * Kh * m.y2_A + arm * (Kh * q),
                              Kh * Wa + Se + soil * gs * Kh + Kh * q);
             }

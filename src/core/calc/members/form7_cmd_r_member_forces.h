@@ -24,6 +24,13 @@ std::optional<Fault> applyHeelCap(const DesignVariables& v, const SectionInput& 
 // from m. A back fill of height 0 is a fault (the dimensions).
 std::optional<Fault> surchargeInertiaArmA(const DesignVariables& v, const MemberValues& m, double& arm);
 
+// The back-soil area above A that bears the seismic inertia at A: the soil above A between
+// the back face and the heel end (A_5_A) with the slope triangle (A_6), m2. A fill falling
+// away from the wall whose surface drops below A before the heel end has no soil below A to
+// take off: only the wedge between the back face, the surface and A counts, and no area
+// below 0. Any other fill gives A_6 + A_5_A as it stands.
+double backSoilAboveA(const DesignVariables& v, const MemberValues& m);
+
 // The ground reaction acts over the whole slab: the pressure line reaches no zero within the
 // base (uniform pressure included): |Xn| > B, or |Xn| >= B with orEqual (the row D rule).
 bool wholeBase(const DesignVariables& v, bool orEqual);

@@ -22,6 +22,12 @@ constexpr FaultText kBaseZero{kBaseBoxes, "底版幅が0です。"};
 constexpr FaultText kOverturningZero{"設計条件の主働土圧係数 KA、擁壁の寸法", "転倒モーメントが0です。"};
 constexpr FaultText kVerticalZero{"擁壁の寸法・上載荷重、設計条件の単位体積重量", "鉛直力の合計が0です。"};
 constexpr FaultText kAtBaseEdge{"擁壁の寸法・上載荷重", "合力の作用位置が底版の端にあります。"};
+constexpr const char* kFillBelowHeelEnd =
+    "背面の地表面がかかと先端でかかとの上面より下になります。「かかと長さ」を短くするか、"
+    "設計条件の地平面と水平面とのなす角度βを緩くしてください。";
+constexpr const char* kFillBelowBackFace =
+    "背面の地表面がたて壁背面の下端より下になります。「たて壁下端厚」を小さくするか、"
+    "設計条件の地平面と水平面とのなす角度βを緩くしてください。";
 constexpr FaultText kHorizontalZero{"設計条件の主働土圧係数 KA、擁壁の寸法・上載荷重", "水平力の合計が0です。"};
 
 // A fault ends the step without writing its variables, and the stability counts as
@@ -232,6 +238,21 @@ std::optional<Fault> concreteExists(DesignVariables& v) {
                                   "「たて壁前面勾配」は「たて壁下端厚」と「かかと長さ」の和から「たて壁天端厚」を引いた値"
                                   "以下の値を入力してください。",
                                   "Form4.Text14"}));
+    }
+    // A fill falling away from the wall meets the vertical through the heel end H_Kasou above
+    // the base bottom: the soil over the heel end, from the heel's top up to it, has no depth
+    // below 0. A fill level or rising keeps H_Kasou at H or above, where the heel-end check
+    // above has already stood.
+    if (w.B_Kakato != 0 && beyond(w.Kakato_EndT, w.H_Kasou)) {
+        return fail(v, makeFault(FaultCause::FillBelowHeelEnd, "H_Kasou",
+                                 {"", kFillBelowHeelEnd, "Form4.Text12"}));
+    }
+    // Without a heel the vertical through the base's back end meets the back face at its foot,
+    // on the slab's top: a fill falling away more steeply than the back face leans back lies
+    // below the face there, and the soil beside it would be less than none.
+    if (w.B_Kakato == 0 && beyond(w.Teiban_T, w.H_Kasou)) {
+        return fail(v, makeFault(FaultCause::FillBelowBackFace, "H_Kasou",
+                                 {"", kFillBelowBackFace, "Form4.Text11"}));
     }
     return {};
 }

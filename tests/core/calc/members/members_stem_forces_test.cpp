@@ -221,6 +221,40 @@ TEST(MembersStemForces, NoBackSoilKeepsTheArms) {
     EXPECT_EQ(f0(v.S_A), "16175");
 }
 
+// The back soil above A under a fill falling away from the wall (smallWall: A 1.5 below the
+// fill level, the surface 1.5 wide to the heel end, a vertical back face, A_5_A 2.25). While
+// the surface at the heel end stays above A the slope triangle comes off whole; once it drops
+// below A only the wedge between the back face, the surface and A is there:
+// 1.5² / 2 × 1.5 / drop, never the whole triangle and never below 0. Kh 0.2 and γs 18 put it
+// into S_A as 16175 + 3600 × area N/m.
+TEST(MembersStemForces, FillFallingBelowAKeepsOnlyTheSoilAboveA) {
+    struct Case {
+        double norimen;  // H_Norimen: the surface at the heel end above the fill level
+        const char *area, *S_A;
+    };
+    const Case cases[] = {
+        {0.6, "2.7", "25895.0"},     // rising: A_6 0.45 added
+        {-1.0, "1.5", "21575.0"},    // falling, above A at the heel end: A_6 −0.75 taken off
+        {-1.5, "1.125", "20225.0"},  // reaching A at the heel end
+        {-3.0, "0.5625", "18200.0"},     // below A: the whole triangle would leave 0
+        {-6.0, "0.28125", "17187.5"},    // far below: the whole triangle would leave −2.25
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.norimen);
+        DesignVariables v = smallWall();
+        v.H_Norimen = c.norimen;
+        v.A_6 = v.Haimen_TopL * c.norimen / 2.0;
+        v.Kh = 0.2;
+        SectionInput in = seismicInput(SeismicMethod::K2);
+        in.chk_1 = Check::Ticked;
+        in.txt_1 = "2.5";
+        ASSERT_FALSE(calculateLocation(v, in, Location::A).fault);
+        EXPECT_EQ(Format(v.A_5_A, "0.00"), "2.25");
+        EXPECT_EQ(PlainText(Single(backSoilAboveA(v, v))), c.area);
+        EXPECT_EQ(Format(v.S_A, "0.0"), c.S_A);
+    }
+}
+
 // The earth pressure follows the back-face angle and the members' wall friction: c = cos(θ + δ).
 TEST(MembersStemForces, InclinedPressure) {
     DesignVariables v = smallWall();

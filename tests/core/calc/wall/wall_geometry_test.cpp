@@ -115,6 +115,7 @@ TEST(WallGeometry, ConcreteThatCannotExistIsRefusedAtItsBoundaries) {
         const char* what;
         std::function<void(DanmemInput&)> set;
         std::optional<FaultCause> cause;
+        double beta = 10.0;  // the slope of the fill
     };
     const Case cases[] = {
         {"haunch wider than the heel", [](DanmemInput& in) { in.Hanchi_W = in.B_Kakato + 0.001; },
@@ -170,6 +171,27 @@ TEST(WallGeometry, ConcreteThatCannotExistIsRefusedAtItsBoundaries) {
              in.Tatekabe_FrontBatter = 0.25;
          },
          FaultCause::StemBeyondHeel},
+        // A fill falling away 45° from the back face: at the end of a heel 4 long it lies 0.4
+        // below the base bottom; at the end of a heel 3 long 0.6 above it, over the heel end
+        // 0.35 high.
+        {"fill falling below the heel end", [](DanmemInput& in) { in.B_Kakato = 4.0; }, FaultCause::FillBelowHeelEnd,
+         -45.0},
+        {"fill falling to above the heel end", [](DanmemInput& in) { in.B_Kakato = 3.0; }, std::nullopt, -45.0},
+        // No heel and a back face leaning back 3.2 over the stem 3.55 high, 3.35 of it below the
+        // fill (47.96° from the horizontal): a fill falling away at 50° runs below its foot on
+        // the slab's top, at 45° it stays 0.33 above it.
+        {"no heel, fill falling below the back face's foot",
+         [](DanmemInput& in) {
+             in.B_Kakato = in.Kakato_EndT = in.Hanchi_W = in.Hanchi_H = 0.0;
+             in.Tatekabe_BottomT = 3.5;
+         },
+         FaultCause::FillBelowBackFace, -50.0},
+        {"no heel, fill falling above the back face's foot",
+         [](DanmemInput& in) {
+             in.B_Kakato = in.Kakato_EndT = in.Hanchi_W = in.Hanchi_H = 0.0;
+             in.Tatekabe_BottomT = 3.5;
+         },
+         std::nullopt, -45.0},
         {"key behind the base", [](DanmemInput& in) { in.Form19_txt2 = 2.85 - 0.4 + 0.001; }, FaultCause::KeyOutsideBase},
         {"key flush with the heel end", [](DanmemInput& in) { in.Form19_txt2 = 2.45; }, std::nullopt},
         {"key flush with the toe end", [](DanmemInput& in) { in.Form19_txt2 = 0.0; }, std::nullopt},
@@ -181,6 +203,7 @@ TEST(WallGeometry, ConcreteThatCannotExistIsRefusedAtItsBoundaries) {
         DesignVariables v;
         DanmemInput in;
         hauchedWall(v, in);  // B 2.85, H 3.8
+        v.Beta = c.beta;
         in.shearKey = ShearKey::With;
         in.route = Route::Building;
         in.Form19_txt1 = 0.4;
@@ -195,6 +218,14 @@ TEST(WallGeometry, ConcreteThatCannotExistIsRefusedAtItsBoundaries) {
         ASSERT_TRUE(f.has_value());
         EXPECT_EQ(f->cause, *c.cause);
         EXPECT_EQ(v.F_Katsudou, 0);
+        if (c.cause == FaultCause::FillBelowHeelEnd) {
+            EXPECT_EQ(f->control, "Form4.Text12");
+            EXPECT_LT(v.H_Kasou, v.Kakato_EndT);
+        }
+        if (c.cause == FaultCause::FillBelowBackFace) {
+            EXPECT_EQ(f->control, "Form4.Text11");
+            EXPECT_LT(v.H_Kasou, v.Teiban_T);
+        }
     }
 }
 
