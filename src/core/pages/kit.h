@@ -104,9 +104,10 @@ bool drawsWithin(const PageBox& box, double points, const std::function<void(Pri
 
 // The texts of one figure, kept from standing on one another. A figure prints its texts in its
 // drawing order; each takes the box it prints in by the metric model (from its corner, its
-// advance wide less its leading and trailing blanks, and one line of its size high). A later text whose box would come nearer to an
-// earlier one than the gap moves by the smallest step that frees it, in the directions that
-// keep it with what it labels; a text that meets no other stays where it was put.
+// advance wide less its leading and trailing blanks, and one line of its size high). A later
+// text whose box would come nearer to an earlier one than the gap moves by the smallest step
+// that frees it, in the directions that keep it with what it labels; a text that meets no
+// other stays where it was put.
 class TextRoom {
 public:
     // within: where a moved text may stand; gap: the room kept free between two texts, in twips

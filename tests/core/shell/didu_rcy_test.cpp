@@ -58,6 +58,22 @@ std::string bytes(const fs::path& p) {
 
 std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
 
+// The lines of a project file's bytes (CR LF), and the bytes of its lines.
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> l;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = text.find("\r\n", start);
+        l.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return l;
+}
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& x : lines) text += x + "\r\n";
+    return text;
+}
+
 class DiduRcyTest : public ::testing::Test {
 protected:
     fs::path data = fs::path(DIDU_TEST_DATA) / "rcy";
@@ -73,17 +89,10 @@ protected:
     // recorded from page 5 on; the file is written to out as name.rcy.
     std::vector<std::string> recordVariant(const std::string& name, const char* fixture,
                                            const std::vector<std::pair<int, const char*>>& lines) {
-        const std::string text = bytes(data / "in" / fixture);
-        std::vector<std::string> l;
-        for (size_t start = 0; start < text.size();) {
-            const size_t end = text.find("\r\n", start);
-            l.push_back(text.substr(start, end - start));
-            start = end + 2;
-        }
+        std::vector<std::string> l = splitLines(bytes(data / "in" / fixture));
         EXPECT_EQ(l.size(), 179u);
         for (const auto& [n, t] : lines) l[n - 1] = t;
-        std::string file;
-        for (const std::string& x : l) file += x + "\r\n";
+        const std::string file = joinLines(l);
         fs::create_directories(out);
         const fs::path path = out / (name + ".rcy");
         std::ofstream(path, std::ios::binary) << file;
@@ -302,18 +311,11 @@ TEST_F(DiduRcyTest, HeadingsWithTheLongestChapterNumberAndSymbolStayOnTheSheet) 
     fs::create_directories(out);
     for (const char* fixture : {"normal_typed.rcy", "seismic_method2.rcy"}) {
         SCOPED_TRACE(fixture);
-        const std::string bytesIn = bytes(data / "in" / fixture);
-        std::vector<std::string> l;
-        for (size_t start = 0; start < bytesIn.size();) {
-            const size_t end = bytesIn.find("\r\n", start);
-            l.push_back(bytesIn.substr(start, end - start));
-            start = end + 2;
-        }
+        std::vector<std::string> l = splitLines(bytes(data / "in" / fixture));
         ASSERT_EQ(l.size(), 179u);
         l[27] = projectfile::encodeCp932(number).bytes;
         l[28] = projectfile::encodeCp932(symbol).bytes;
-        std::string file;
-        for (const std::string& x : l) file += x + "\r\n";
+        const std::string file = joinLines(l);
         const fs::path path = out / fixture;
         std::ofstream(path, std::ios::binary) << file;
         const ToolRun r = rcy("record " + quoted(path));
@@ -373,13 +375,7 @@ TEST_F(DiduRcyTest, StatusesAndExitCodes) {
 // Bad values in every input line: each file opens and saves, and no saved text shows a
 // number that is not finite.
 TEST_F(DiduRcyTest, BadInputsOpenAndSaveWithoutNaNOrInfinity) {
-    const std::string good = bytes(data / "in" / "normal_typed.rcy");
-    std::vector<std::string> lines;
-    for (size_t start = 0; start < good.size();) {
-        const size_t end = good.find("\r\n", start);
-        lines.push_back(good.substr(start, end - start));
-        start = end + 2;
-    }
+    const std::vector<std::string> lines = splitLines(bytes(data / "in" / "normal_typed.rcy"));
     ASSERT_EQ(lines.size(), 179u);
     // The text boxes of the dimensions, conditions, dialogs and section window (not the site,
     // soil kinds, chapter and symbol).
@@ -394,9 +390,7 @@ TEST_F(DiduRcyTest, BadInputsOpenAndSaveWithoutNaNOrInfinity) {
     for (const char* v : values) {
         std::vector<std::string> l = lines;
         for (int n : numeric) l[n - 1] = v;
-        std::string text;
-        for (const std::string& x : l) text += x + "\r\n";
-        std::ofstream(out / "in" / ("bad" + std::to_string(k++) + ".rcy"), std::ios::binary) << text;
+        std::ofstream(out / "in" / ("bad" + std::to_string(k++) + ".rcy"), std::ios::binary) << joinLines(l);
     }
     // One value at a time in each box, the others sound.
     for (int n : numeric) {
