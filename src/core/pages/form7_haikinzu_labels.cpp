@@ -101,26 +101,16 @@ LabelRow lifted(const LabelRow& row, double dy) {
 double LabelPlacer::place(const LabelRow& row) {
     if (!row.hasText) return 0.0;
     const PageBox box = TextRoom::boxOf(row.text.x, row.text.y, row.items, out_.FontSize());
-    if (room_.isFree(box)) {
-        room_.take(box);
-        return 0.0;
-    }
     const std::vector<Lift> ways = liftWays(row);
-    const int steps = drawingSteps();
-    for (int k = 1; k <= steps; ++k) {
-        for (const Lift& w : ways) {
-            const double dy = k * kTextStep * w.direction;
-            if (!(std::fabs(dy) <= w.most)) continue;
-            const PageBox b = TextRoom::moved(box, {0, dy});
-            if (room_.isWithin(b) && room_.isFree(b)) {
-                room_.take(b);
-                return dy;
-            }
-        }
-    }
-    // No free height: the label keeps its place and the room is crowded.
-    room_.place(box, std::span<const Point>{}, kTextStep, 0);
-    return 0.0;
+    std::vector<Point> directions;
+    for (const Lift& w : ways) directions.push_back({0, w.direction});
+    // The ways go opposite directions: an offset is within the limit of the way it goes.
+    const Point moved = room_.place(box, directions, kTextStep, drawingSteps(), [&](Point by) {
+        for (const Lift& w : ways)
+            if ((by.y < 0) == (w.direction < 0)) return std::fabs(by.y) <= w.most;
+        return true;
+    });
+    return moved.y;
 }
 
 void LabelPlacer::operator()(const LabelRow& row) {

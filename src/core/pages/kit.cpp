@@ -116,18 +116,19 @@ void TextRoom::take(const PageBox& box) {
 }
 
 Point TextRoom::place(const PageBox& box, std::span<const Point> directions, double step, int maxSteps) {
-    return placeWhere(box, directions, step, maxSteps, [](const PageBox&) { return true; });
+    return place(box, directions, step, maxSteps, [](Point) { return true; });
 }
 
 Point TextRoom::place(const PageBox& box, std::span<const Point> directions, double step, int maxSteps,
                       const PageBox& area) {
-    return placeWhere(box, directions, step, maxSteps, [&](const PageBox& b) {
+    return place(box, directions, step, maxSteps, [&](Point by) {
+        const PageBox b = moved(box, by);
         return b.left < area.right && area.left < b.right && b.top < area.bottom && area.top < b.bottom;
     });
 }
 
-Point TextRoom::placeWhere(const PageBox& box, std::span<const Point> directions, double step, int maxSteps,
-                           const std::function<bool(const PageBox&)>& allowed) {
+Point TextRoom::place(const PageBox& box, std::span<const Point> directions, double step, int maxSteps,
+                      const std::function<bool(Point by)>& allowed) {
     if (isFree(box)) {
         take(box);
         return {0, 0};
@@ -136,7 +137,7 @@ Point TextRoom::placeWhere(const PageBox& box, std::span<const Point> directions
         for (const Point& d : directions) {
             const Point by{k * step * d.x, k * step * d.y};
             const PageBox b = moved(box, by);
-            if (isWithin(b) && allowed(b) && isFree(b)) {
+            if (isWithin(b) && allowed(by) && isFree(b)) {
                 take(b);
                 return by;
             }

@@ -154,11 +154,13 @@ public:
                 const PageBox& area) {
         return place(box, std::span<const Point>(directions.begin(), directions.size()), step, maxSteps, area);
     }
+    // The same, with each offset tried also passing `allowed` (a limit of the text's own, such
+    // as how far it may move one way).
+    Point place(const PageBox& box, std::span<const Point> directions, double step, int maxSteps,
+                const std::function<bool(Point by)>& allowed);
     bool crowded() const { return crowded_; }
 
 private:
-    Point placeWhere(const PageBox& box, std::span<const Point> directions, double step, int maxSteps,
-                     const std::function<bool(const PageBox&)>& allowed);
     PageBox within_;
     double gapX_;
     double gapY_;
