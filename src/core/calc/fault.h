@@ -33,6 +33,7 @@ enum class FaultCause {
     ResultantAtBaseEdge,    // |e| = B/2: the contact length is 0
     HorizontalForceZero,    // SumH = 0
     // the wall: concrete that cannot exist
+    ThicknessNotPositive,   // a stem top, stem foot or slab at the stem 0 thick or less
     HaunchWithoutHeel,      // a haunch on a wall without a heel
     HaunchBeyondHeel,       // Hanchi_W > B_Kakato: the haunch hangs beyond the heel end
     HeelEndAboveGround,     // Kakato_EndT > H: the heel end's top above the fill at the stem

@@ -986,6 +986,10 @@ TEST_F(ProjectFileTest, ImpossibleDesignsOpenRefusedNamingTheBox) {
          {{33, "7"}},
          "「底版厚」は「見え高」と「根入れ」の和以下の値を入力してください。",
          {}},
+        // A stem or slab without thickness: a stem tapering to a point, or standing on nothing.
+        {"a slab 0 thick", {{33, "0"}}, "「底版厚」は0より大きい値を入力してください。", {}},
+        {"a stem top 0 thick", {{36, "0"}}, "「たて壁天端厚」は0より大きい値を入力してください。", {}},
+        {"a stem foot 0 thick", {{37, "0"}}, "「たて壁下端厚」は0より大きい値を入力してください。", {}},
         {"a stem leaning beyond its heel",
          {{36, "0.24"}, {37, "0.344"}, {40, "1.671"}, {38, "0.25"}},
          "「たて壁前面勾配」は「たて壁下端厚」と「かかと長さ」の和から「たて壁天端厚」を引いた値以下の値を入力してください。",

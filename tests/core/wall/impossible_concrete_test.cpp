@@ -1,10 +1,10 @@
-// "安定性の検討" refuses concrete that cannot exist, after the number checks: a haunch on a
-// wall without a heel or wider than the heel, a heel end or a slab whose top stands above the
-// fill at the stem, a stem whose top back corner stands beyond the heel end, a fill falling
-// away below the heel end's top (without a heel, below the back face's foot), a key not within
-// the base. Each refusal names its box and puts the focus there (for the key, in the key
-// dialog); a haunch as wide as the heel, a heel end at the fill, a stem top at the heel end and
-// a key flush with either end of the base are judged.
+// "安定性の検討" refuses concrete that cannot exist, after the number checks: a stem top, stem
+// foot or slab 0 thick, a haunch on a wall without a heel or wider than the heel, a heel end
+// or a slab whose top stands above the fill at the stem, a stem whose top back corner stands
+// beyond the heel end, a fill falling away below the heel end's top (without a heel, below
+// the back face's foot), a key not within the base. Each refusal names its box and puts the
+// focus there (for the key, in the key dialog); a haunch as wide as the heel, a heel end at
+// the fill, a stem top at the heel end and a key flush with either end of the base are judged.
 #include "stability_fixture.h"
 #include "wall/form19_shear_key.h"
 
@@ -115,6 +115,13 @@ TEST_F(ImpossibleConcreteTest, DimensionsRefusedByBoxBoundariesJudged) {
         {"a slab thicker than the wall is high", {{&Form4::Text3, "3.4"}, {&Form4::Text6, "7"}}, kSlabAboveFill,
          "Form4.Text6"},
         {"a slab just above the fill", {{&Form4::Text6, "3.101"}}, kSlabAboveFill, "Form4.Text6"},
+        // A stem tapering to a point, or standing on nothing (below 0 the number checks refuse).
+        {"a stem top 0 thick", {{&Form4::Text10, "0"}}, "「たて壁天端厚」は0より大きい値を入力してください。",
+         "Form4.Text10"},
+        {"a stem foot 0 thick", {{&Form4::Text11, "0"}}, "「たて壁下端厚」は0より大きい値を入力してください。",
+         "Form4.Text11"},
+        {"a slab 0 thick", {{&Form4::Text6, "0"}}, "「底版厚」は0より大きい値を入力してください。", "Form4.Text6"},
+        {"a stem top 0.01 thick", {{&Form4::Text10, "0.01"}}, nullptr, ""},
         // The stem 0.24 at the top and 0.344 at its foot with a front batter 1.671 on a heel 0.25:
         // its top back corner 1.317 beyond the heel end.
         {"a stem leaning beyond its heel",

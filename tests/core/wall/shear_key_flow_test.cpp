@@ -341,8 +341,8 @@ TEST_F(KeyFlowTest, FaultOfTheWallCalculationOpensNoDialog) {
     ui.type(d.Text16, "0");  // no haunch without a heel
     ui.type(d.Text17, "0");
     resultsShown();
-    script().expectMsgBox({"底版幅が0です。\nたて壁下端厚、かかと長さ、つま先長さを見直してください。", MsgButtons::OK,
-                           MsgIcon::None, 2, "エラーメッセージ"},
+    script().expectMsgBox({"「たて壁下端厚」は0より大きい値を入力してください。", MsgButtons::OK, MsgIcon::None, 2,
+                           "エラーメッセージ"},
                           MsgAnswer::OK);
     ui.click(d.cmd5);
     EXPECT_FALSE(app.desktop().isLoaded<Form19>());

@@ -382,25 +382,27 @@ TEST_F(StabilityCheckTest, CalculationFaultsNameTheInputs) {
     struct Case {
         std::function<void()> fill;
         const char* message;
+        const char* focus;
     };
     Form4& f = f4();
     const Case cases[] = {
+        // A base of no width has a stem standing on nothing: the stem's foot is named first.
         {[&] {
              ui.type(f.Text11, "0");
              ui.type(f.Text12, "0");
              ui.type(f.Text13, "0");
          },
-         "底版幅が0です。\nたて壁下端厚、かかと長さ、つま先長さを見直してください。"},
+         "「たて壁下端厚」は0より大きい値を入力してください。", "Form4.Text11"},
         {[&] {
-             // Without a heel: a heel end would stand above the fill of no height.
+             // Without a heel (a heel end would stand above the fill), the slab's top at the
+             // fill and no upstand: the stem has no height.
              ui.type(f.Text11, "0.35");
              ui.type(f.Text12, "0");
              ui.type(f.Text7, "0");
              ui.type(f.Text3, "0");
-             ui.type(f.Text4, "0");
-             ui.type(f.Text6, "0");
+             ui.type(f.Text4, "0.35");
          },
-         "たて壁の高さが0です。\n見え高、根入れ、底版厚、立ち上がり高を見直してください。"},
+         "たて壁の高さが0です。\n見え高、根入れ、底版厚、立ち上がり高を見直してください。", "Form4.cmd3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -410,7 +412,7 @@ TEST_F(StabilityCheckTest, CalculationFaultsNameTheInputs) {
         ui.focus(f.cmd3);
         expectCheckError(c.message);
         ui.click(f.cmd3);
-        EXPECT_EQ(focused(), "Form4.cmd3");
+        EXPECT_EQ(focused(), c.focus);
         EXPECT_FALSE(f.Label27.Visible() || f.Label31.Visible() || f.Label39.Visible());
         EXPECT_FALSE(toolbar(3) || toolbar(5) || toolbar(6));
         EXPECT_EQ(app.vars().F_Katsudou, 0);

@@ -205,6 +205,20 @@ bool beyond(double length, double limit) {
 
 std::optional<Fault> concreteExists(DesignVariables& v) {
     const WallValues& w = v;
+    // The stem rises from its foot on the slab to its top: none of the three is without
+    // thickness (a stem tapering to a point, or standing on nothing).
+    struct Thickness {
+        Single value;
+        const char* message;
+        const char* box;
+    };
+    const Thickness thicknesses[] = {
+        {w.Tatekabe_TopT, "「たて壁天端厚」は0より大きい値を入力してください。", "Form4.Text10"},
+        {w.Tatekabe_BottomT, "「たて壁下端厚」は0より大きい値を入力してください。", "Form4.Text11"},
+        {w.Teiban_T, "「底版厚」は0より大きい値を入力してください。", "Form4.Text6"},
+    };
+    for (const Thickness& t : thicknesses)
+        if (t.value <= 0) return fail(v, makeFault(FaultCause::ThicknessNotPositive, "A_1", {"", t.message, t.box}));
     const bool haunch = w.Hanchi_W != 0 || w.Hanchi_H != 0;
     if (haunch && w.B_Kakato == 0) {
         return fail(v, makeFault(FaultCause::HaunchWithoutHeel, "A_4",

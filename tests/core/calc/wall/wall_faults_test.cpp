@@ -64,15 +64,17 @@ const RunCase kRunCases[] = {
     {"haunch without width",
      [](DesignVariables&, DanmemInput& in) { in.Hanchi_H = 0.2; },
      FaultCause::HaunchOneSideZero, "x_4", "Form4.Text16"},
+    // A slab or stem foot without thickness is refused as concrete that cannot exist, before
+    // the heel's row would have no area or the base no width.
     {"heel without thickness",
      [](DesignVariables&, DanmemInput& in) { in.Teiban_T = 0.0, in.Kakato_EndT = 0.0; },
-     FaultCause::RowAreaZero, "x_2", "Form4.Text7"},
+     FaultCause::ThicknessNotPositive, "A_1", "Form4.Text6"},
     {"no base slab",
      [](DesignVariables&, DanmemInput& in) {
          in.B0 = 0.0, in.B_Kakato = 0.0, in.Tatekabe_BottomT = 0.0;
          in.Hanchi_W = in.Hanchi_H = 0.0;
      },
-     FaultCause::BaseWidthZero, "Sigma_max", "Form4.Text11"},
+     FaultCause::ThicknessNotPositive, "A_1", "Form4.Text11"},
     {"nothing weighs: SumV = 0",
      [](DesignVariables& v, DanmemInput& in) {
          v.Gamma_c = 0.0, v.Gamma_s = 0.0;
@@ -98,7 +100,9 @@ TEST(WallFaults, RunStopsAtTheFaultAndMarksTheStabilityNotComputed) {
         if (r) {
             EXPECT_EQ(r->quantity, c.variable) << c.name;
             EXPECT_FALSE(r->message.empty()) << c.name;
-            EXPECT_NE(r->input.find(c.input), std::string::npos) << c.name << ": " << r->input;
+            // A message that names its box says so by the control that takes the focus.
+            const std::string& named = r->input.empty() ? r->control : r->input;
+            EXPECT_NE(named.find(c.input), std::string::npos) << c.name << ": " << named;
         }
         EXPECT_EQ(v.F_Katsudou, 0) << c.name;
         EXPECT_TRUE(allWallValuesFinite(v)) << c.name;

@@ -118,6 +118,10 @@ TEST(WallGeometry, ConcreteThatCannotExistIsRefusedAtItsBoundaries) {
         double beta = 10.0;  // the slope of the fill
     };
     const Case cases[] = {
+        {"stem top 0 thick", [](DanmemInput& in) { in.Tatekabe_TopT = 0.0; }, FaultCause::ThicknessNotPositive},
+        {"stem foot 0 thick", [](DanmemInput& in) { in.Tatekabe_BottomT = 0.0; }, FaultCause::ThicknessNotPositive},
+        {"slab 0 thick", [](DanmemInput& in) { in.Teiban_T = 0.0; }, FaultCause::ThicknessNotPositive},
+        {"slab below 0 thick", [](DanmemInput& in) { in.Teiban_T = -0.1; }, FaultCause::ThicknessNotPositive},
         {"haunch wider than the heel", [](DanmemInput& in) { in.Hanchi_W = in.B_Kakato + 0.001; },
          FaultCause::HaunchBeyondHeel},
         {"haunch as wide as the heel", [](DanmemInput& in) { in.Hanchi_W = in.B_Kakato; }, std::nullopt},
