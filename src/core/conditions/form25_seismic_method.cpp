@@ -125,6 +125,10 @@ std::optional<InputRefusal> Form25::inputRefusal(CheckScope scope) {
         if (!HasLeadingNumber(box->Text())) return InputRefusal{std::string(name) + "を入力して下さい。", box};
         if (std::fabs(Val(box->Text())) > 1e6)
             return InputRefusal{std::string("「") + name + "」は1000000以下の値を入力してください。", box};
+        // The horizontal coefficient (its standard value on the road-earthwork route) acts
+        // outwards; a vertical one may act either way.
+        if (box == &Text1 && Val(box->Text()) < 0)
+            return InputRefusal{std::string("「") + name + "」は0以上の値を入力してください。", box};
     }
     if (window && app().Form3().opt_D.Value() && !opt_A.Value() && !opt_B.Value() && !opt_C.Value())
         return InputRefusal{"地域別補正係数を選択して下さい。", nullptr, "", [this] { (void)opt_A.SetFocus(); }};

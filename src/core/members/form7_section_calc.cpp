@@ -18,6 +18,7 @@ namespace {
 constexpr const char* kCoefficientPrompt = "主働土圧係数を入力してください。";
 constexpr const char* kInertiaHeightPrompt = "上載荷重の慣性力の作用位置を入力して下さい。";
 constexpr const char* kInertiaHeightTooLarge = "「上載荷重の慣性力の作用位置」は1000000以下の値を入力してください。";
+constexpr const char* kInertiaHeightNegative = "「上載荷重の慣性力の作用位置」は0以上の値を入力してください。";
 
 SectionOutcome failed(Fault f, std::string message) {
     f.message = std::move(message);
@@ -101,10 +102,12 @@ SectionOutcome Form7::locationCalculation(Location loc, bool quiet, const Sectio
     const bool inertiaCase = in.loadCase == LoadCase::Seismic &&
                              (in.seismicMethod == SeismicMethod::K2 || in.seismicMethod == SeismicMethod::D1);
     const bool stemInertia = (loc == Location::A || loc == Location::B) && inertiaCase && chk_1.Value() == 1;
-    // Ticked without its height (letters count as none), or with one no wall comes near.
+    // Ticked without its height (letters count as none), with one no wall comes near, or
+    // below the base's bottom.
     const char* inertiaRefusal = !stemInertia                              ? nullptr
                                  : !HasLeadingNumber(txt_1.Text())         ? kInertiaHeightPrompt
                                  : std::fabs(Val(txt_1.Text())) > 1e6      ? kInertiaHeightTooLarge
+                                 : Val(txt_1.Text()) < 0                   ? kInertiaHeightNegative
                                                                            : nullptr;
     if (inertiaRefusal) {
         if (!quiet) {

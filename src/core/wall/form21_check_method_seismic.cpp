@@ -121,6 +121,8 @@ std::optional<InputRefusal> Form21::inputRefusal(CheckScope scope) {
     if ((chk1.Value() == 1 && !HasLeadingNumber(txt1.Text())) || !fitsSingle(height))
         return InputRefusal{"上載荷重の慣性力の作用位置を入力して下さい。", &txt1};
     if (std::fabs(height) > 1e6) return InputRefusal{"「上載荷重の慣性力の作用位置」は1000000以下の値を入力してください。", &txt1};
+    // The height is taken from the base's bottom: the surcharge does not act below it.
+    if (height < 0) return InputRefusal{"「上載荷重の慣性力の作用位置」は0以上の値を入力してください。", &txt1};
     return std::nullopt;
 }
 

@@ -48,10 +48,12 @@ TEST_F(SeismicDialogTest, OkChecksInOrder) {
         expectError("水平震度を入力して下さい。");
         ui.click(d.cmd1);
         EXPECT_EQ(focused(), "Form25.Text1");
-        // Letters are no number: refused as an empty box; a value above 1000000 is named.
+        // Letters are no number: refused as an empty box; a value above 1000000 or below 0 is
+        // named.
         for (const auto& [text, message] : {std::pair<const char*, const char*>{"abc", "水平震度を入力して下さい。"},
                                             {"ｘ", "水平震度を入力して下さい。"},
-                                            {"2000000", "「水平震度」は1000000以下の値を入力してください。"}}) {
+                                            {"2000000", "「水平震度」は1000000以下の値を入力してください。"},
+                                            {"-0.2", "「水平震度」は0以上の値を入力してください。"}}) {
             SCOPED_TRACE(text);
             d.Text1.setText("");
             ui.keys(text);

@@ -187,12 +187,18 @@ TEST_F(SectionWindowTest, SurchargeInertiaUnderMethodTwo) {
     pickBar(kA, 4);
     EXPECT_EQ(focused(), "Form7.txt_1");
     EXPECT_EQ(f.Combo1.Text(), "");
-    f.txt_1.setText("");
-    ui.type(f.txt_1, "2000000");
-    expectCheckError("「上載荷重の慣性力の作用位置」は1000000以下の値を入力してください。");
-    pickBar(kA, 4);
-    EXPECT_EQ(focused(), "Form7.txt_1");
-    EXPECT_EQ(f.Combo1.Text(), "");
+    // A height beyond any wall, or below the base's bottom: named.
+    for (const auto& [text, message] :
+         {std::pair<const char*, const char*>{"2000000", "「上載荷重の慣性力の作用位置」は1000000以下の値を入力してください。"},
+          {"-1", "「上載荷重の慣性力の作用位置」は0以上の値を入力してください。"}}) {
+        SCOPED_TRACE(text);
+        f.txt_1.setText("");
+        ui.type(f.txt_1, text);
+        expectCheckError(message);
+        pickBar(kA, 4);
+        EXPECT_EQ(focused(), "Form7.txt_1");
+        EXPECT_EQ(f.Combo1.Text(), "");
+    }
     f.txt_1.setText("");
 
     ui.type(f.txt_1, "2.5");

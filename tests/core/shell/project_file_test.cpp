@@ -1073,8 +1073,10 @@ TEST_F(ProjectFileTest, ValuesTheWindowsRefuseOpenAsARefusedDesign) {
         // The seismic dialog, in the seismic case: a range and the calculation's own check.
         {"seismic_method1", {{87, "2000000"}}, "「水平震度」は1000000以下の値を入力してください。"},
         {"seismic_method1", {{88, "1"}}, "鉛直震度は1未満の値を入力して下さい。"},
+        {"seismic_method2", {{87, "-0.2"}}, "「水平震度」は0以上の値を入力してください。"},
         // The seismic check-method dialog's surcharge-inertia height.
         {"seismic_method2", {{109, "2000000"}}, "「上載荷重の慣性力の作用位置」は1000000以下の値を入力してください。"},
+        {"seismic_method2", {{109, "-1"}}, "「上載荷重の慣性力の作用位置」は0以上の値を入力してください。"},
         // The key dialog, with a key chosen.
         {"normal_key", {{80, "-0.4"}}, "突起の高さを入力してください。"},
         // The cover dialog's box, and a cover label of the section window the calculation reads.

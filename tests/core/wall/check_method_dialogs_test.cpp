@@ -149,10 +149,11 @@ TEST_F(CheckMethodDialogTest, SeismicOkChecksInOrder) {
         expectError("上載荷重の慣性力の作用位置を入力して下さい。");
         ui.click(d.cmd1);
         EXPECT_EQ(focused(), "Form21.txt1");
-        // Letters are no height; a height above 1000000 is named.
+        // Letters are no height; a height above 1000000 or below the base's bottom is named.
         for (const auto& [text, message] :
              {std::pair<const char*, const char*>{"abc", "上載荷重の慣性力の作用位置を入力して下さい。"},
-              {"2e6", "「上載荷重の慣性力の作用位置」は1000000以下の値を入力してください。"}}) {
+              {"2e6", "「上載荷重の慣性力の作用位置」は1000000以下の値を入力してください。"},
+              {"-1", "「上載荷重の慣性力の作用位置」は0以上の値を入力してください。"}}) {
             SCOPED_TRACE(text);
             d.txt1.setText("");
             ui.keys(text);
