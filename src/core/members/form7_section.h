@@ -232,6 +232,11 @@ public:
     void Er_Syurui();    // "鉄筋の種類を選択してください。"
     void Er_Kankaku1();  // "設計上の鉄筋の間隔を入力してください。"
     void Er_Kankaku2(Location loc);  // "Ａの設計の鉄筋の間隔を計算値よりも小さくしてください。"
+    // The first row whose design spacing, a number above 0, is smaller than its bar's nominal
+    // diameter (the bars would overlap): "Ａの設計の鉄筋の間隔は鉄筋の径41mm以上の値を入力
+    // してください。", the row's spacing box. The window looks at the rows on show, a project
+    // file at the rows of its wall.
+    std::optional<InputRefusal> spacingRefusal(CheckScope scope);
     // The stress check of one location: σc, σs, τc and the judgement with their colours,
     // one beep for an NG. A fault shows its message and leaves the row's results empty.
     void Ouryoku(Location loc);

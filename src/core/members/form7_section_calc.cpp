@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/app.h"
+#include "calc/members/bar_table.h"
 #include "calc/members/form7_cmd_r_location_calculation.h"
 #include "calc/members/form7_doatu_member_earth_pressure.h"
 #include "calc/members/form7_ouryoku_stress_check.h"
@@ -165,6 +166,24 @@ void Form7::Er_Kankaku2(Location loc) {
                      MsgButtons::OK, MsgIcon::None, 1, "");
 }
 
+std::optional<InputRefusal> Form7::spacingRefusal(CheckScope scope) {
+    static constexpr const char* kLetters[] = {"Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "Ｆ", "Ｇ"};
+    for (Location loc : kAllLocations) {
+        const Row r = row(loc);
+        if (scope == CheckScope::Window ? !r.design->Visible() : !rowExists(loc)) continue;
+        const BarEntry* bar = barEntry(r.bar->ListIndex());
+        const double spacing = Val(r.design->Text());
+        if (!bar || !HasLeadingNumber(r.design->Text()) || spacing <= 0 || spacing >= double(bar->Diameter)) continue;
+        // 41, or 39.5 for a pair: a whole or a half.
+        const long twice = std::lround(double(bar->Diameter) * 2.0);
+        const std::string diameter = std::to_string(twice / 2) + (twice % 2 != 0 ? ".5" : "");
+        return InputRefusal{std::string(kLetters[indexOf(loc)]) + "の設計の鉄筋の間隔は鉄筋の径" + diameter +
+                                "mm以上の値を入力してください。",
+                            r.design};
+    }
+    return std::nullopt;
+}
+
 SectionOutcome Form7::stressCheck(Location loc, bool quiet, const SectionInput& in) {
     const Row r = row(loc);
     StressCheckResult s = didu::Ouryoku(app().vars(), in, loc);
@@ -230,6 +249,11 @@ void Form7::cmd1_Click() {
             (void)caretAtStart(box);
             return;
         }
+    }
+    if (auto r = spacingRefusal(CheckScope::Window)) {
+        errorBox(r->message);
+        (void)caretAtStart(*r->box);
+        return;
     }
     for (Location loc : kAllLocations) {
         const Row r = row(loc);

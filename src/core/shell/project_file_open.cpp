@@ -314,6 +314,7 @@ std::optional<std::string> Opening::inputRefusal() {
     // A key without its height is left to the stability check ("突起の計算をしてください。").
     if (!r && a.Form4().opt6.Value() && !a.Form19().txt1.Text().empty()) r = a.Form19().inputRefusal();
     if (!r) r = a.Form22().inputRefusal(CheckScope::File);
+    if (!r) r = a.Form7().spacingRefusal(CheckScope::File);
     if (!r) return std::nullopt;
     return r->note();
 }

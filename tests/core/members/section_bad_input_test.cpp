@@ -101,6 +101,7 @@ constexpr const char* kNoSpacing = "設計上の鉄筋の間隔を入力して�
 constexpr const char* kTooWide = "Ｂの設計の鉄筋の間隔を計算値よりも小さくしてください。";
 constexpr const char* kNoBars = "必要な鉄筋の本数が0になり、鉄筋の間隔を計算できません。\n主働土圧係数を見直してください。";
 constexpr const char* kNoDepth = "有効高さが0以下になります。\n鉄筋かぶり厚を見直してください。";
+constexpr const char* kBelowBar = "Ｂの設計の鉄筋の間隔は鉄筋の径16mm以上の値を入力してください。";
 
 INSTANTIATE_TEST_SUITE_P(
     Section, BadSectionInput,
@@ -109,10 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{Box::Spacing, "-5", Kind::Plain, kNoSpacing}, BadCase{Box::Spacing, "0", Kind::Plain, kNoSpacing},
         BadCase{Box::Spacing, "１５０", Kind::Plain, kNoSpacing},
         BadCase{Box::Spacing, "1e40", Kind::Plain, kTooWide}, BadCase{Box::Spacing, "1e999", Kind::Plain, kTooWide},
-        BadCase{Box::Spacing, "1e-300", Kind::Error,
-                "設計上の鉄筋の間隔が正しくありません。\n設計上の鉄筋の間隔を見直してください。"},
-        BadCase{Box::Spacing, "1e-30", Kind::Error, "0で割る計算になります。\n設計上の鉄筋の間隔を見直してください。"},
-        BadCase{Box::Spacing, "0.0001", Kind::Result, ""}, BadCase{Box::Spacing, "50abc", Kind::Result, ""},
+        // Above 0 but below the bar's diameter (D16): bars overlapping, however small.
+        BadCase{Box::Spacing, "1e-300", Kind::Error, kBelowBar}, BadCase{Box::Spacing, "1e-30", Kind::Error, kBelowBar},
+        BadCase{Box::Spacing, "0.0001", Kind::Error, kBelowBar}, BadCase{Box::Spacing, "15.9", Kind::Error, kBelowBar},
+        BadCase{Box::Spacing, "16", Kind::Result, ""}, BadCase{Box::Spacing, "50abc", Kind::Result, ""},
         BadCase{Box::Coefficient, "abc", Kind::Error, "主働土圧係数を入力してください。"}, BadCase{Box::Coefficient, "-0.3", Kind::Error, kNoBars},
         BadCase{Box::Coefficient, "1e40", Kind::Error,
                 "計算できる範囲を超える値になります。\n主働土圧係数を見直してください。"},

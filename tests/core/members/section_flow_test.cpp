@@ -311,8 +311,8 @@ TEST_F(SectionFlowTest, EnterChain) {
 }
 
 // "応力度計算" checks one thing at a time: the coefficient, the bars, the spacings present
-// and above 0, the spacings within the computed ones; each message puts the focus on what to
-// fix, a box with the caret at its start.
+// and above 0, not below the bar's diameter, within the computed ones; each message puts the
+// focus on what to fix, a box with the caret at its start.
 TEST_F(SectionFlowTest, StressCheckMessagesInOrder) {
     sectionWindow();
     Form7& f = f7();
@@ -340,6 +340,8 @@ TEST_F(SectionFlowTest, StressCheckMessagesInOrder) {
         {spacing(kA, "99999"), "設計上の鉄筋の間隔を入力してください。", false, "Form7.Text2"},
         {[&] { computed(kB)(); computed(kC)(); computed(kD)(); computed(kE)(); },
          "Ａの設計の鉄筋の間隔を計算値よりも小さくしてください。", false, "Form7.Text1"},
+        // Bars D16 every 15.9 mm would overlap.
+        {spacing(kA, "15.9"), "Ａの設計の鉄筋の間隔は鉄筋の径16mm以上の値を入力してください。", true, "Form7.Text1"},
         {computed(kA), "", false, "Form7.cmd1"},
     };
     for (const Step& s : steps) {

@@ -312,7 +312,8 @@ TEST_F(SectionWindowTest, LocationFaultEmptiesTheRow) {
     EXPECT_EQ(focused(), "Form7.Combo1");
 }
 
-// A stress check that cannot be formed shows why; nothing is marked valid or enabled.
+// A spacing the stress check cannot take shows why; nothing is marked valid or enabled. (A
+// spacing of 1e-300, which no single holds above 0, is below any bar's diameter.)
 TEST_F(SectionWindowTest, StressFaultEnablesNothing) {
     sectionWindow();
     Form7& f = f7();
@@ -321,7 +322,7 @@ TEST_F(SectionWindowTest, StressFaultEnablesNothing) {
         typeSpacing(loc, f.row(loc).computed->Caption());
     }
     typeSpacing(kC, "1e-300");
-    expectCheckError("設計上の鉄筋の間隔が正しくありません。\n設計上の鉄筋の間隔を見直してください。");
+    expectCheckError("Ｃの設計の鉄筋の間隔は鉄筋の径16mm以上の値を入力してください。");
     ui.click(f.cmd1);
     EXPECT_EQ(app.vars().ResultsValid, 0);
     EXPECT_EQ(toolbarState(), "---");

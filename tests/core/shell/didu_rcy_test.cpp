@@ -372,6 +372,45 @@ TEST_F(DiduRcyTest, StatusesAndExitCodes) {
 }
 
 
+// Values no wall or load can have, in a file: resave reports the message naming the box and
+// writes every input line as read (the result lines are recomputed: none for a refused design).
+TEST_F(DiduRcyTest, ImpossibleValuesAreReportedAndTheirLinesKept) {
+    struct Case {
+        const char* fixture;
+        int line;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"seismic_method2", 87, "-0.2", "「水平震度」は0以上の値を入力してください。"},
+        {"seismic_method2", 109, "-1", "「上載荷重の慣性力の作用位置」は0以上の値を入力してください。"},
+        {"normal_typed", 33, "0", "「底版厚」は0より大きい値を入力してください。"},
+        {"normal_typed", 36, "0", "「たて壁天端厚」は0より大きい値を入力してください。"},
+        {"normal_typed", 37, "0", "「たて壁下端厚」は0より大きい値を入力してください。"},
+        {"normal_typed", 136, "10", "Ａの設計の鉄筋の間隔は鉄筋の径16mm以上の値を入力してください。"},
+    };
+    fs::create_directories(out);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fixture) + " line " + std::to_string(c.line) + " " + c.text);
+        std::vector<std::string> l = splitLines(bytes(data / "in" / (std::string(c.fixture) + ".rcy")));
+        ASSERT_EQ(l.size(), 179u);
+        l[c.line - 1] = c.text;
+        const std::string name = std::to_string(&c - cases);
+        const fs::path in = out / (name + ".rcy"), saved = out / (name + "_saved.rcy");
+        std::ofstream(in, std::ios::binary) << joinLines(l);
+        const ToolRun r = rcy("resave " + quoted(in) + " " + quoted(saved));
+        ASSERT_EQ(r.lines.size(), 1u);
+        EXPECT_NE(r.lines[0].find("\\n・" + std::string(c.message) + "\"]}"), std::string::npos) << r.lines[0];
+        const std::vector<std::string> written = splitLines(bytes(saved));
+        ASSERT_EQ(written.size(), 179u);
+        for (int n = 1; n <= 179; ++n) {
+            const bool result = (n >= 46 && n <= 64) || (n >= 129 && n <= 135) || (n >= 150 && n <= 177);
+            if (result) EXPECT_EQ(written[n - 1], "") << "line " << n;
+            else EXPECT_EQ(written[n - 1], l[n - 1]) << "line " << n;
+        }
+    }
+}
+
 // Bad values in every input line: each file opens and saves, and no saved text shows a
 // number that is not finite.
 TEST_F(DiduRcyTest, BadInputsOpenAndSaveWithoutNaNOrInfinity) {

@@ -1082,6 +1082,9 @@ TEST_F(ProjectFileTest, ValuesTheWindowsRefuseOpenAsARefusedDesign) {
         // The cover dialog's box, and a cover label of the section window the calculation reads.
         {"normal_typed", {{113, "-5"}}, "かかと版のかぶり厚さは0以上の値を入力してください。"},
         {"seismic_method1", {{147, "2000000"}}, "つま先版のかぶり厚さが大きすぎます。"},
+        // A design spacing of the section window smaller than its bar (D16 at A, D22 at C).
+        {"normal_typed", {{136, "10"}}, "Ａの設計の鉄筋の間隔は鉄筋の径16mm以上の値を入力してください。"},
+        {"normal_typed", {{138, "21.9"}}, "Ｃの設計の鉄筋の間隔は鉄筋の径22mm以上の値を入力してください。"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.note);

@@ -15,6 +15,7 @@ struct BarEntry {
     Single Area;                // area of one bar, cm2 (a pair: the mean of its sizes)
     Single Perim;               // perimeter of one bar, cm (a pair: the mean of its sizes)
     Single Depth;               // bar surface to bar centre added to the cover, mm
+    Single Diameter;            // nominal diameter, mm (a pair: the mean of its sizes)
 };
 
 inline constexpr int kBarCount = 21;
