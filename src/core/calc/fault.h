@@ -49,6 +49,7 @@ enum class FaultCause {
     NegativeCover,          // a cover below 0 (only a project file can hold one)
     ZeroBarCount,           // no positive bar count (no moment and no shear): no spacing
     BadDesignSpacing,       // design spacing 0, negative or not a number
+    StemAnglesBeyondRight,  // θ + δ at the stem beyond 90°: the earth pressure would pull the stem
     // the report
     HeadingTooLong,         // a chapter number or wall symbol that would run off the sheet
 };

@@ -39,6 +39,9 @@ std::string Form7::faultMessage(const Fault& f) const {
         case FaultCause::ZeroDivisor: what = "0で割る計算になります。"; break;
         case FaultCause::NegativeRoot: what = "負の数の平方根を求める計算になります。"; break;
         case FaultCause::BadDesignSpacing: what = "設計上の鉄筋の間隔が正しくありません。"; break;
+        case FaultCause::StemAnglesBeyondRight:
+            what = "壁背面と鉛直面とのなす角度θと壁面摩擦角δの和が90°を超え、土圧が負になります。";
+            break;
         default: what = "計算できる範囲を超える値になります。"; break;
     }
     if (f.input.empty()) return what;

@@ -17,6 +17,8 @@ constexpr std::string_view kDims = kInputDimensions;
 std::optional<Fault> stemPressures(const DesignVariables& v, const MemberValues& m, const SectionInput& in, double h,
                                    Single& PAX, Single& DPAX, std::string_view pax, std::string_view dpax) {
     const double c = std::cos(degToRad(m.Theta_Danmen + v.Delta_Danmen));
+    // A back face leaning back so far that θ + δ passes 90° would have the soil pull the stem.
+    if (c < 0) return makeFault(FaultCause::StemAnglesBeyondRight, pax, kDims);
     const double KA = m.KA_Danmen;
     if (auto f = store(PAX, h * h * (0.5 * KA * v.Gamma_s) * c, pax, kDims)) return f;
     if (in.Form4_chk1 == Check::Unticked) {

@@ -212,6 +212,13 @@ TEST(MembersLocationCalculation, FaultsKeepTheLocation) {
          FaultCause::ZeroDivisor, "擁壁の寸法"},
         {"resultant at the toe end", Location::F, [](DesignVariables& v, SectionInput&) { v.e = 1.5; },
          FaultCause::ZeroDivisor, "擁壁の寸法"},
+        // A back face leaning back 45° with δ 50°: the soil would pull the stem.
+        {"back face and wall friction beyond 90°", Location::A,
+         [](DesignVariables& v, SectionInput&) {
+             v.Tatekabe_BottomT = Single(0.5 + (v.H - v.Teiban_T + v.Tachiagari_H));
+             v.Delta_Danmen = 50.0;
+         },
+         FaultCause::StemAnglesBeyondRight, "擁壁の寸法"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
