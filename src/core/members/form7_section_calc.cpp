@@ -17,6 +17,7 @@ namespace didu {
 namespace {
 
 constexpr const char* kCoefficientPrompt = "主働土圧係数を入力してください。";
+constexpr const char* kCoefficientNegative = "「主働土圧係数」は0以上の値を入力してください。";
 constexpr const char* kInertiaHeightPrompt = "上載荷重の慣性力の作用位置を入力して下さい。";
 constexpr const char* kInertiaHeightTooLarge = "「上載荷重の慣性力の作用位置」は1000000以下の値を入力してください。";
 constexpr const char* kInertiaHeightNegative = "「上載荷重の慣性力の作用位置」は0以上の値を入力してください。";
@@ -98,6 +99,15 @@ SectionOutcome Form7::locationCalculation(Location loc, bool quiet, const Sectio
         if (!quiet) (void)Tyuui();
         if (!QuietCalculations) r.bar->setListIndex(-1);
         return failed(makeFault(FaultCause::CoefficientMissing, "KA_Danmen", kInputCoefficient), kCoefficientPrompt);
+    }
+    // A coefficient below 0 would have the soil pull the members.
+    if (Val(Text7.Text()) < 0) {
+        if (!quiet) {
+            errorBox(kCoefficientNegative);
+            (void)caretAtStart(Text7);
+        }
+        if (!QuietCalculations) r.bar->setListIndex(-1);
+        return failed(makeFault(FaultCause::OutOfRange, "KA_Danmen", kInputCoefficient), kCoefficientNegative);
     }
     SectionInput read;
     if (!given) read = sectionInput();
@@ -234,6 +244,11 @@ void Form7::cmd1_Click() {
     }
     if (Val(Text7.Text()) > 1e6) {
         errorBox("「主働土圧係数」は1000000以下の値を入力してください。");
+        (void)caretAtStart(Text7);
+        return;
+    }
+    if (Val(Text7.Text()) < 0) {
+        errorBox(kCoefficientNegative);
         (void)caretAtStart(Text7);
         return;
     }
