@@ -245,7 +245,7 @@ std::optional<Fault> concreteExists(DesignVariables& v) {
     }
     // The stem's top back corner stands over the heel at most at its end (over the stem's foot
     // without a heel); a back face leaning back within the heel is taken. A base without width
-    // is refused as such by the stability.
+    // has a stem foot of 0, refused above.
     if (w.B != 0 && beyond(double(w.Tatekabe_FrontBatter) + w.Tatekabe_TopT, double(w.Tatekabe_BottomT) + w.B_Kakato)) {
         return fail(v, makeFault(FaultCause::StemBeyondHeel, "Haimen_TopL",
                                  {"",
