@@ -17,6 +17,8 @@ namespace didu {
 namespace {
 
 constexpr const char* kCoefficientPrompt = "主働土圧係数を入力してください。";
+// The rows' letters, A to G, as the spacing messages name them.
+constexpr const char* kLetters[] = {"Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "Ｆ", "Ｇ"};
 constexpr const char* kCoefficientNegative = "「主働土圧係数」は0以上の値を入力してください。";
 constexpr const char* kInertiaHeightPrompt = "上載荷重の慣性力の作用位置を入力して下さい。";
 constexpr const char* kInertiaHeightTooLarge = "「上載荷重の慣性力の作用位置」は1000000以下の値を入力してください。";
@@ -174,13 +176,11 @@ void Form7::Er_Kankaku1() {
     desktop().MsgBox("設計上の鉄筋の間隔を入力してください。", MsgButtons::OK, MsgIcon::None, 1, "");
 }
 void Form7::Er_Kankaku2(Location loc) {
-    static constexpr const char* kLetters[] = {"Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "Ｆ", "Ｇ"};
     desktop().MsgBox(std::string(kLetters[indexOf(loc)]) + "の設計の鉄筋の間隔を計算値よりも小さくしてください。",
                      MsgButtons::OK, MsgIcon::None, 1, "");
 }
 
 std::optional<InputRefusal> Form7::spacingRefusal(CheckScope scope) {
-    static constexpr const char* kLetters[] = {"Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "Ｆ", "Ｇ"};
     for (Location loc : kAllLocations) {
         const Row r = row(loc);
         if (scope == CheckScope::Window ? !r.design->Visible() : !rowExists(loc)) continue;
