@@ -74,6 +74,17 @@ std::string joinLines(const std::vector<std::string>& lines) {
     return text;
 }
 
+// "" when two project files hold the same bytes, else the first line that differs.
+std::string firstDifference(const std::string& a, const std::string& b) {
+    if (a == b) return "";
+    const std::vector<std::string> x = splitLines(a), y = splitLines(b);
+    for (size_t i = 0; i < std::max(x.size(), y.size()); ++i) {
+        const std::string p = i < x.size() ? x[i] : "(none)", q = i < y.size() ? y[i] : "(none)";
+        if (p != q) return "line " + std::to_string(i + 1) + ": \"" + p + "\" against \"" + q + "\"";
+    }
+    return "the line ends differ";
+}
+
 class DiduRcyTest : public ::testing::Test {
 protected:
     fs::path data = fs::path(DIDU_TEST_DATA) / "rcy";
@@ -336,6 +347,100 @@ TEST_F(DiduRcyTest, HeadingsWithTheLongestChapterNumberAndSymbolStayOnTheSheet) 
     }
 }
 
+// A file holding one value the program refuses opens refused; the user types the clean value
+// back into its box and computes on (didu_rcy retype), on a fresh program and after another
+// design was open, and saves the clean file's bytes: the refused Open applied every line and
+// read every input as a clean Open does (the front-soil choice of a toe, the seismic
+// coefficients, the covers of the rows). Saved at once, the refused design keeps every input
+// line as read. The other design differs in its covers (50 and 70 against 60) and load case.
+TEST_F(DiduRcyTest, ARefusedFileCorrectedInItsBoxSavesAsTheCleanFile) {
+    struct Clean {
+        const char* fixture;
+        const char* before;  // the design open before
+    };
+    const Clean designs[] = {{"normal_typed.rcy", "seismic_combined_covers.rcy"}, {"seismic_method2.rcy", "normal_typed.rcy"}};
+    // (line, refused value): the windows' checks, then the wall calculation's impossible shapes.
+    const std::vector<std::pair<int, std::string>> refusals = {
+        {4, "-24"},                   // Fc
+        {7, "-200"},                  // ft
+        {8, "-100"},                  // fe
+        {12, "-30"},                  // φ
+        {19, "-0.3"},                 // KA
+        {38, "-1"},                   // heel length
+        {39, "-0.5"},                 // toe length
+        {36, "-0.2"},                 // stem top
+        {32, "-0.3"},                 // projection above the fill
+        {28, std::string(300, '1')},  // chapter number
+        {33, "7"},                    // slab thicker than the wall is high
+        {40, "1.8"},                  // the stem leaning beyond its heel (0.35 + 1.6 - 0.2 = 1.75)
+    };
+    fs::create_directories(out);
+    auto isResult = [](int n) { return (n >= 46 && n <= 64) || (n >= 129 && n <= 135) || (n >= 150 && n <= 177); };
+    for (const Clean& c : designs) {
+        const fs::path cleanSaved = out / (std::string("clean_") + c.fixture);
+        ASSERT_EQ(rcy("resave " + quoted(data / "in" / c.fixture) + " " + quoted(cleanSaved)).exitCode, 0);
+        const std::string clean = bytes(cleanSaved);
+        const std::vector<std::string> lines = splitLines(bytes(data / "in" / c.fixture));
+        ASSERT_EQ(lines.size(), 179u);
+        for (const auto& [n, bad] : refusals) {
+            SCOPED_TRACE(std::string(c.fixture) + " line " + std::to_string(n) + " = " + bad.substr(0, 10));
+            std::vector<std::string> l = lines;
+            l[static_cast<size_t>(n) - 1] = projectfile::encodeCp932(bad).bytes;
+            const std::string name = "line" + std::to_string(n) + "_" + c.fixture;
+            const fs::path refused = out / name;
+            std::ofstream(refused, std::ios::binary) << joinLines(l);
+
+            const ToolRun saved = rcy("resave " + quoted(refused) + " " + quoted(out / ("saved_" + name)));
+            ASSERT_EQ(saved.lines.size(), 1u);
+            EXPECT_NE(saved.lines[0].find("\"status\": \"saved\", \"messages\": [\"読み込んだ値では計算できない箇所があります。"),
+                      std::string::npos)
+                << saved.lines[0];
+            const std::vector<std::string> written = splitLines(bytes(out / ("saved_" + name)));
+            ASSERT_EQ(written.size(), 179u);
+            for (int k = 1; k <= 179; ++k) {
+                if (!isResult(k)) {
+                    EXPECT_EQ(written[static_cast<size_t>(k) - 1], l[static_cast<size_t>(k) - 1]) << "line " << k;
+                }
+            }
+
+            const std::string good = *projectfile::decodeCp932(lines[static_cast<size_t>(n) - 1]);
+            const std::string typed = quoted(fs::path(std::to_string(n) + "=" + good));
+            for (const char* before : {"", c.before}) {
+                SCOPED_TRACE(before);
+                const fs::path retyped = out / (std::string("retyped_") + (*before ? "after_" : "") + name);
+                const std::string after = *before ? " --after " + quoted(data / "in" / before) : "";
+                const ToolRun r = rcy("retype " + quoted(refused) + " " + typed + " " + quoted(retyped) + after);
+                EXPECT_EQ(r.exitCode, 0) << (r.lines.empty() ? "" : r.lines[0]);
+                EXPECT_EQ(firstDifference(bytes(retyped), clean), "");
+            }
+        }
+    }
+}
+
+// A refused seismic design whose δ was computed (line 179 at 1) keeps the flag: the refusal
+// reads no δ, and says nothing about it.
+TEST_F(DiduRcyTest, ARefusedDesignKeepsTheComputedDeltaFlag) {
+    const std::vector<std::string> lines = splitLines(bytes(data / "in" / "seismic_method1.rcy"));
+    ASSERT_EQ(lines.size(), 179u);
+    ASSERT_EQ(lines[178], " 1 ");
+    fs::create_directories(out);
+    for (const auto& [n, bad] : std::vector<std::pair<int, const char*>>{{13, "-0.5"}, {4, "-24"}, {19, "-0.3"}}) {
+        SCOPED_TRACE(n);
+        std::vector<std::string> l = lines;
+        l[static_cast<size_t>(n) - 1] = bad;
+        const fs::path refused = out / ("line" + std::to_string(n) + ".rcy"), saved = out / ("saved" + std::to_string(n) + ".rcy");
+        std::ofstream(refused, std::ios::binary) << joinLines(l);
+        const ToolRun r = rcy("resave " + quoted(refused) + " " + quoted(saved));
+        ASSERT_EQ(r.lines.size(), 1u);
+        EXPECT_NE(r.lines[0].find("\"status\": \"saved\""), std::string::npos) << r.lines[0];
+        EXPECT_EQ(r.lines[0].find("壁面摩擦角δ"), std::string::npos) << r.lines[0];
+        const std::vector<std::string> written = splitLines(bytes(saved));
+        ASSERT_EQ(written.size(), 179u);
+        EXPECT_EQ(written[178], " 1 ");
+        EXPECT_EQ(written[static_cast<size_t>(n) - 1], bad);
+    }
+}
+
 // What Open and Save as wrote opens and saves to the same bytes.
 TEST_F(DiduRcyTest, TheExpectedFilesSaveToThemselves) {
     const ToolRun r = rcy("resave --batch " + quoted(data / "expected") + " " + quoted(out));
@@ -367,7 +472,8 @@ TEST_F(DiduRcyTest, StatusesAndExitCodes) {
     EXPECT_NE(failed.lines[0].find("\"status\": \"failed\""), std::string::npos) << failed.lines[0];
 
     for (const char* usage : {"", "resave", "resave a", "copy a b", "resave --batch a", "resave --batch /nonexistent-dir x",
-                              "resave a b c"})
+                              "resave a b c", "retype a b", "retype a 5 b", "retype a 0=x b", "retype a 179=x b",
+                              "retype a 5=x b --after", "retype a x=5 b"})
         EXPECT_EQ(rcy(usage).exitCode, 2) << usage;
 }
 
