@@ -413,7 +413,7 @@ std::vector<std::string> Opening::run() {
         // its bar and is left without spacing and results: no stress check runs on it.
         final_ = true;
         if (const double y = Val(a.Form7().txt_1.Text()); fitsSingle(y)) v.y3 = y;
-        if (a.Form7().opt2.Value()) section(a.Form7().DoatuQuiet());
+        if (a.Form7().opt2.Value() && stability != GamenOutcome::Fault) section(a.Form7().DoatuQuiet());
         if (stability != GamenOutcome::Fault) {
             section(a.Form7().TEKKINQuiet());
             const std::vector<Location> failedRows = memberCalculations();
@@ -432,6 +432,9 @@ std::vector<std::string> Opening::run() {
                 a.Form7().clearResults(loc);
             }
         }
+        // A computed members' coefficient was formed on the way from values the design refuses:
+        // the file's stays, as every input line does.
+        if (stability == GamenOutcome::Fault) apply(121, 121);
         a.Form7().QuietCalculations = false;
         keepBarChoices();
         a.Form7().Hide();

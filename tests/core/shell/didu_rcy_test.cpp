@@ -347,20 +347,74 @@ TEST_F(DiduRcyTest, HeadingsWithTheLongestChapterNumberAndSymbolStayOnTheSheet) 
     }
 }
 
-// A file holding one value the program refuses opens refused; the user types the clean value
-// back into its box and computes on (didu_rcy retype), on a fresh program and after another
-// design was open, and saves the clean file's bytes: the refused Open applied every line and
-// read every input as a clean Open does (the front-soil choice of a toe, the seismic
-// coefficients, the covers of the rows). Saved at once, the refused design keeps every input
-// line as read. The other design differs in its covers (50 and 70 against 60) and load case.
-TEST_F(DiduRcyTest, ARefusedFileCorrectedInItsBoxSavesAsTheCleanFile) {
-    struct Clean {
-        const char* fixture;
-        const char* before;  // the design open before
-    };
-    const Clean designs[] = {{"normal_typed.rcy", "seismic_combined_covers.rcy"}, {"seismic_method2.rcy", "normal_typed.rcy"}};
-    // (line, refused value): the windows' checks, then the wall calculation's impossible shapes.
-    const std::vector<std::pair<int, std::string>> refusals = {
+// A design whose file holds one refused value (line, text), saved at once and, with the
+// clean value typed back into its box (didu_rcy retype), on a fresh program and after
+// another design was open.
+struct Refusal {
+    int line;
+    std::string bad;
+    bool seismic = false;  // a box only a seismic design has
+};
+
+class RefusedFileTest : public DiduRcyTest {
+protected:
+    // clean: the fixture with the lines of setup replaced; before: the design open first.
+    void check(const char* fixture, const std::vector<std::pair<int, const char*>>& setup, const char* before,
+               const std::vector<Refusal>& refusals) {
+        std::vector<std::string> lines = splitLines(bytes(data / "in" / fixture));
+        ASSERT_EQ(lines.size(), 179u);
+        for (const auto& [n, text] : setup) lines[static_cast<size_t>(n) - 1] = text;
+        fs::create_directories(out);
+        const fs::path cleanFile = out / (std::string("clean_") + fixture), cleanSaved = out / (std::string("saved_") + fixture);
+        std::ofstream(cleanFile, std::ios::binary) << joinLines(lines);
+        ASSERT_EQ(rcy("resave " + quoted(cleanFile) + " " + quoted(cleanSaved)).exitCode, 0);
+        const std::string clean = bytes(cleanSaved);
+        const bool seismic = lines[22] == "True";
+        for (const Refusal& x : refusals) {
+            if (x.seismic && !seismic) continue;
+            const auto n = static_cast<size_t>(x.line);
+            SCOPED_TRACE(std::string(fixture) + " line " + std::to_string(n) + " = " + x.bad.substr(0, 10));
+            std::vector<std::string> l = lines;
+            l[n - 1] = projectfile::encodeCp932(x.bad).bytes;
+            const std::string name = "line" + std::to_string(n) + "_" + fixture;
+            const fs::path refused = out / name;
+            std::ofstream(refused, std::ios::binary) << joinLines(l);
+
+            // Saved at once: the refusal's note, every input line as read (line 179 too).
+            const ToolRun saved = rcy("resave " + quoted(refused) + " " + quoted(out / ("saved_" + name)));
+            ASSERT_EQ(saved.lines.size(), 1u);
+            EXPECT_NE(saved.lines[0].find("\"status\": \"saved\", \"messages\": [\"読み込んだ値では計算できない箇所があります。"),
+                      std::string::npos)
+                << saved.lines[0];
+            const std::vector<std::string> written = splitLines(bytes(out / ("saved_" + name)));
+            ASSERT_EQ(written.size(), 179u);
+            for (size_t k = 1; k <= 179; ++k) {
+                const bool result = (k >= 46 && k <= 64) || (k >= 129 && k <= 135) || (k >= 150 && k <= 177);
+                if (!result) {
+                    EXPECT_EQ(written[k - 1], l[k - 1]) << "line " << k;
+                }
+            }
+
+            const std::string typed = quoted(fs::path(std::to_string(n) + "=" + *projectfile::decodeCp932(lines[n - 1])));
+            for (const char* first : {"", before}) {
+                SCOPED_TRACE(first);
+                const fs::path retyped = out / (std::string("retyped_") + (*first ? "after_" : "") + name);
+                const std::string after = *first ? " --after " + quoted(data / "in" / first) : "";
+                const ToolRun r = rcy("retype " + quoted(refused) + " " + typed + " " + quoted(retyped) + after);
+                EXPECT_EQ(r.exitCode, 0) << (r.lines.empty() ? "" : r.lines[0]);
+                EXPECT_EQ(firstDifference(bytes(retyped), clean), "");
+            }
+        }
+    }
+};
+
+// The values the windows refuse, and the wall calculation's impossible shapes, in a normal and
+// a seismic design (method ②, KA typed, the surcharge inertia at 3.1). Corrected, the design is
+// the clean file's: the refused Open applied every line and read every input as a clean Open
+// does (the front-soil choice of the toe, the seismic coefficients, the rows' covers). The
+// design open before differs in its covers (50 and 70 against 60) and load case.
+TEST_F(RefusedFileTest, CorrectedInItsBoxTheDesignSavesAsTheCleanFile) {
+    const std::vector<Refusal> refusals = {
         {4, "-24"},                   // Fc
         {7, "-200"},                  // ft
         {8, "-100"},                  // fe
@@ -373,72 +427,26 @@ TEST_F(DiduRcyTest, ARefusedFileCorrectedInItsBoxSavesAsTheCleanFile) {
         {28, std::string(300, '1')},  // chapter number
         {33, "7"},                    // slab thicker than the wall is high
         {40, "1.8"},                  // the stem leaning beyond its heel (0.35 + 1.6 - 0.2 = 1.75)
+        {88, "1", true},              // Kv
     };
-    fs::create_directories(out);
-    auto isResult = [](int n) { return (n >= 46 && n <= 64) || (n >= 129 && n <= 135) || (n >= 150 && n <= 177); };
-    for (const Clean& c : designs) {
-        const fs::path cleanSaved = out / (std::string("clean_") + c.fixture);
-        ASSERT_EQ(rcy("resave " + quoted(data / "in" / c.fixture) + " " + quoted(cleanSaved)).exitCode, 0);
-        const std::string clean = bytes(cleanSaved);
-        const std::vector<std::string> lines = splitLines(bytes(data / "in" / c.fixture));
-        ASSERT_EQ(lines.size(), 179u);
-        for (const auto& [n, bad] : refusals) {
-            SCOPED_TRACE(std::string(c.fixture) + " line " + std::to_string(n) + " = " + bad.substr(0, 10));
-            std::vector<std::string> l = lines;
-            l[static_cast<size_t>(n) - 1] = projectfile::encodeCp932(bad).bytes;
-            const std::string name = "line" + std::to_string(n) + "_" + c.fixture;
-            const fs::path refused = out / name;
-            std::ofstream(refused, std::ios::binary) << joinLines(l);
-
-            const ToolRun saved = rcy("resave " + quoted(refused) + " " + quoted(out / ("saved_" + name)));
-            ASSERT_EQ(saved.lines.size(), 1u);
-            EXPECT_NE(saved.lines[0].find("\"status\": \"saved\", \"messages\": [\"読み込んだ値では計算できない箇所があります。"),
-                      std::string::npos)
-                << saved.lines[0];
-            const std::vector<std::string> written = splitLines(bytes(out / ("saved_" + name)));
-            ASSERT_EQ(written.size(), 179u);
-            for (int k = 1; k <= 179; ++k) {
-                if (!isResult(k)) {
-                    EXPECT_EQ(written[static_cast<size_t>(k) - 1], l[static_cast<size_t>(k) - 1]) << "line " << k;
-                }
-            }
-
-            const std::string good = *projectfile::decodeCp932(lines[static_cast<size_t>(n) - 1]);
-            const std::string typed = quoted(fs::path(std::to_string(n) + "=" + good));
-            for (const char* before : {"", c.before}) {
-                SCOPED_TRACE(before);
-                const fs::path retyped = out / (std::string("retyped_") + (*before ? "after_" : "") + name);
-                const std::string after = *before ? " --after " + quoted(data / "in" / before) : "";
-                const ToolRun r = rcy("retype " + quoted(refused) + " " + typed + " " + quoted(retyped) + after);
-                EXPECT_EQ(r.exitCode, 0) << (r.lines.empty() ? "" : r.lines[0]);
-                EXPECT_EQ(firstDifference(bytes(retyped), clean), "");
-            }
-        }
-    }
+    check("normal_typed.rcy", {}, "seismic_combined_covers.rcy", refusals);
+    check("seismic_method2.rcy", {}, "normal_typed.rcy", refusals);
 }
 
-// A refused seismic design whose δ was computed (line 179 at 1) keeps the flag: the refusal
-// reads no δ, and says nothing about it.
-TEST_F(DiduRcyTest, ARefusedDesignKeepsTheComputedDeltaFlag) {
-    const std::vector<std::string> lines = splitLines(bytes(data / "in" / "seismic_method1.rcy"));
-    ASSERT_EQ(lines.size(), 179u);
-    ASSERT_EQ(lines[178], " 1 ");
-    fs::create_directories(out);
-    for (const auto& [n, bad] : std::vector<std::pair<int, const char*>>{{13, "-0.5"}, {4, "-24"}, {19, "-0.3"}}) {
-        SCOPED_TRACE(n);
-        std::vector<std::string> l = lines;
-        l[static_cast<size_t>(n) - 1] = bad;
-        const fs::path refused = out / ("line" + std::to_string(n) + ".rcy"), saved = out / ("saved" + std::to_string(n) + ".rcy");
-        std::ofstream(refused, std::ios::binary) << joinLines(l);
-        const ToolRun r = rcy("resave " + quoted(refused) + " " + quoted(saved));
-        ASSERT_EQ(r.lines.size(), 1u);
-        EXPECT_NE(r.lines[0].find("\"status\": \"saved\""), std::string::npos) << r.lines[0];
-        EXPECT_EQ(r.lines[0].find("壁面摩擦角δ"), std::string::npos) << r.lines[0];
-        const std::vector<std::string> written = splitLines(bytes(saved));
-        ASSERT_EQ(written.size(), 179u);
-        EXPECT_EQ(written[178], " 1 ");
-        EXPECT_EQ(written[static_cast<size_t>(n) - 1], bad);
-    }
+// A seismic design under method ① with δ and KA computed (line 179 at 1) and the members'
+// coefficient computed, as "断面計算 >" chooses it for a computed KA: refused, it keeps the
+// flag and says nothing about δ (the seismic coefficients are read before the δ would be
+// compared); corrected, its δ and KA obtained again by "計算する" where the windows empty them,
+// it is the clean file's.
+TEST_F(RefusedFileTest, ARefusedDesignKeepsItsComputedDelta) {
+    check("seismic_method1.rcy", {{119, "False"}, {120, "True"}}, "normal_typed.rcy",
+          {{13, "-0.5"}, {4, "-24"}, {12, "-30"}, {28, std::string(300, '1')}, {40, "1.8"}, {88, "1", true}});
+    const std::vector<std::string> saved = splitLines(bytes(out / "saved_line13_seismic_method1.rcy"));
+    ASSERT_EQ(saved.size(), 179u);
+    EXPECT_EQ(saved[178], " 1 ");
+    const ToolRun r = rcy("resave " + quoted(out / "line13_seismic_method1.rcy") + " " + quoted(out / "again.rcy"));
+    ASSERT_EQ(r.lines.size(), 1u);
+    EXPECT_EQ(r.lines[0].find("壁面摩擦角δ"), std::string::npos) << r.lines[0];
 }
 
 // What Open and Save as wrote opens and saves to the same bytes.
