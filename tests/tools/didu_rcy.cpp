@@ -21,18 +21,17 @@
 // and "断面計算 >"), a dialog by its button, then the box focused, its text selected, the
 // VALUE typed and Enter, and the dialog's ＯＫ ("計算" in the key dialog). A box of the
 // windows and dialogs before the section window that the program empties on the way while IN
-// holds a text for it is typed again with IN's text, or obtained again by its "計算する" where IN
-// holds it as computed (δ with line 179 at 1, KA with line 21 "True"). Then "安定性の検討", "断面計算 >", in
-// every row on show whose bar list is empty the bar of IN, in every empty design spacing
-// box IN's spacing, "応力度計算", and Save as OUT. No file is opened in between. "failed"
-// also when an action is one the user could not take (a hidden window, a disabled box).
+// holds a text for it is typed again with IN's text, or obtained again by its "計算する"
+// where IN holds it as computed (δ with line 179 at 1, KA with line 21 "True"). Then
+// "安定性の検討", "断面計算 >", in every row on show whose bar list is empty the bar of IN, in
+// every empty design spacing box IN's spacing, "応力度計算", and Save as OUT. No file is
+// opened in between. "failed" also when an action is one the user could not take (a hidden
+// window, a disabled box).
 #include <algorithm>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <functional>
 #include <iterator>
-#include <map>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -214,7 +213,8 @@ public:
         }
     }
 
-    // "安定性の検討", "断面計算 >", the rows the file's bars and spacings, "応力度計算".
+    // "安定性の検討", "断面計算 >", the file's bars and design spacings in the empty rows,
+    // "応力度計算".
     void computeSections() {
         front4();
         ui_.click(app_.Form4().cmd3);
