@@ -178,6 +178,8 @@ public:
         point(x1, y1);
         point(x2, y2);
     }
+    // A ground lies within the box of its text, which is measured already.
+    void ground(float, float, float, float) override {}
     void fontSize(float points) override { size_ = points; }
     void foreColor(Color) override {}
     void drawStyle(LineStyle) override {}
