@@ -252,6 +252,15 @@ TEST(OutputSurface, PagePictureStretchesPositionsNotText) {
     EXPECT_EQ(ops[2].x1, 120);
     EXPECT_EQ(ops[2].x2, 1200);
     EXPECT_EQ(ops[2].y2, 400);
+    // A ground stands under its text: its corner stretched as the text's position, its size
+    // as the text's (330 twips: three half-width characters at 11 pt) not.
+    s.ground(1000, 800, 1330, 1020);
+    ASSERT_EQ(ops.size(), 4u);
+    EXPECT_EQ(ops[3].kind, DrawOp::Kind::Ground);
+    EXPECT_EQ(ops[3].x1, 1200);
+    EXPECT_EQ(ops[3].y1, 800);
+    EXPECT_EQ(ops[3].x2, 1530);
+    EXPECT_EQ(ops[3].y2, 1020);
 }
 
 }  // namespace
