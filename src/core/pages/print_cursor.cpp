@@ -56,8 +56,9 @@ void PrintCursor::printPlaced(const std::vector<std::string_view>& items) {
         w.items = std::move(placed);
         w.own = std::move(own_);
         figure_->push_back(std::move(w));
-    } else
+    } else {
         surface_.print(x_.f(), y_.f(), placed);
+    }
     own_.clear();
     x_ = 0.0;
     y_ = static_cast<double>(y_) + pages::lineHeight(size_);
@@ -92,11 +93,11 @@ void PrintCursor::openFigure() {
 
 void PrintCursor::closeFigure() {
     if (!figure_) return;
-    const std::vector<Waiting> waiting = std::move(*figure_);
+    const std::vector<Waiting> held = std::move(*figure_);
     figure_.reset();
     own_.clear();
     std::vector<pages::FigureText> texts;
-    for (const Waiting& w : waiting) {
+    for (const Waiting& w : held) {
         if (w.kind != Waiting::Kind::Print) continue;
         std::string text;
         for (const PlacedText& t : w.items) text += t.text;
@@ -109,7 +110,7 @@ void PrintCursor::closeFigure() {
     }
     // The surface's colour is the cursor's: a text printed in another one takes it for itself.
     Color color = color_;
-    for (const Waiting& w : waiting) {
+    for (const Waiting& w : held) {
         switch (w.kind) {
             case Waiting::Kind::X: surface_.currentX(w.x); break;
             case Waiting::Kind::Y: surface_.currentY(w.y); break;
