@@ -1,12 +1,13 @@
 #pragma once
 // Checks of a recording (pages/recording_surface.h) by the metric model: whether a line that is
-// still visible when its page is done runs through a printed text, and whether a ground hides a
-// text printed before it.
+// still visible when its page is done runs through a printed text, whether a ground hides a
+// text printed before it, and whether a ground covers another text than its own.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pages/kit.h"
@@ -156,6 +157,57 @@ inline std::vector<std::string> linesThroughTexts(const std::string& recording) 
             const double w = b.right - b.left, h = b.bottom - b.top;
             texts.push_back({at, {b.left + 0.05 * w, b.top + 0.15 * h, b.right - 0.05 * w, b.bottom - 0.15 * h}, b,
                              text});
+        }
+    }
+    judge();
+    return bad;
+}
+
+// The grounds that cover another text, one entry a fault with its page number: a ground stands
+// under the one text it belongs to, so it meets the box (by the metric model, less its blanks)
+// of exactly one text of its page.
+inline std::vector<std::string> groundsOnOtherTexts(const std::string& recording) {
+    std::vector<std::string> bad;
+    std::vector<pages::PageBox> grounds;
+    std::vector<std::pair<pages::PageBox, std::string>> texts;
+    int page = 1;
+    // The recording's numbers are single precision: an edge met within 0.01 twip is not crossed.
+    auto meet = [](const pages::PageBox& a, const pages::PageBox& b) {
+        constexpr double e = 0.01;
+        return a.left < b.right - e && b.left < a.right - e && a.top < b.bottom - e && b.top < a.bottom - e;
+    };
+    auto judge = [&] {
+        for (const pages::PageBox& g : grounds) {
+            std::string met;
+            int n = 0;
+            for (const auto& [box, text] : texts)
+                if (meet(g, box)) met += (n++ ? ", \"" : "\"") + text + "\"";
+            if (n != 1)
+                bad.push_back("page " + std::to_string(page) + ": a ground at (" + std::to_string(g.left) + ", " +
+                              std::to_string(g.top) + ") meets " + std::to_string(n) + " texts " + met);
+        }
+        grounds.clear();
+        texts.clear();
+    };
+    double size = 11;
+    std::istringstream in(recording);
+    for (std::string l; std::getline(in, l);) {
+        if (l.rfind("FontSize ", 0) == 0) {
+            size = std::stod(l.substr(9));
+        } else if (l == "NewPage" || l == "Clear") {
+            judge();
+            ++page;
+        } else if (l.rfind("Ground (", 0) == 0) {
+            pages::PageBox b{};
+            std::sscanf(l.c_str(), "Ground (%lf, %lf)-(%lf, %lf)", &b.left, &b.top, &b.right, &b.bottom);
+            grounds.push_back(b);
+        } else if (l.rfind("Print (", 0) == 0) {
+            double x = 0, y = 0;
+            std::sscanf(l.c_str(), "Print (%lf, %lf)", &x, &y);
+            std::string text;
+            for (const std::string& t : recordedItems(l)) text += t;
+            const pages::PageBox b = pages::TextRoom::boxOf(x, y, text, size);
+            if (b.right > b.left) texts.push_back({b, text});
         }
     }
     judge();

@@ -41,5 +41,26 @@ TEST(RecordingChecks, LinesThroughTexts) {
     }
 }
 
+// A ground meets its own text's box and no other: two texts at 9 pt sharing 30 twips of height
+// ("AB" from y 1000 to 1180, "CD" from 1150), each on a ground that ends where the other begins.
+TEST(RecordingChecks, GroundsOnOtherTexts) {
+    const std::string texts = "FontSize 9\nPrint (1000, 1000) \"AB\"\nPrint (1050, 1150) \"CD\"\n";
+    struct Case {
+        const char* name;
+        std::string grounds;
+        std::size_t faults;
+    };
+    const Case cases[] = {
+        {"each ground clear of the other text", "Ground (1000, 1000)-(1180, 1150)\nGround (1050, 1180)-(1230, 1330)\n", 0},
+        {"the upper ground over the shared 30 twips", "Ground (1000, 1000)-(1180, 1180)\n", 1},
+        {"a ground under no text", "Ground (3000, 3000)-(3100, 3100)\n", 1},
+        {"a ground on the page after", "NewPage\nGround (1000, 1000)-(1180, 1150)\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(groundsOnOtherTexts(texts + c.grounds).size(), c.faults);
+    }
+}
+
 }  // namespace
 }  // namespace didu::testing

@@ -2,9 +2,9 @@
 // no text (judged over its width and line height by the metric model) lies outside x 0 to
 // 11906 and y 0 to 16838 twips; on the shape page nothing but the headings stands above
 // y 1800, and on the section chapter's head page nothing of the figure stands in the heading
-// line. No text stands on another text of its page, and no line still visible when its page
-// is done runs through a text (recording_checks.h: the figures print their texts on white
-// grounds after their lines). For the fixtures of tests/data/rcy/in, for designs that fill
+// line. No text stands on another text of its page, no line still visible when its page is
+// done runs through a text and no ground covers another text than its own (recording_checks.h:
+// the figures print their texts on white grounds after their lines). For the fixtures of tests/data/rcy/in, for designs that fill
 // the figures out or crowd their texts (steep fill over a long heel, a very long heel, a thick
 // slab, a tall wall on a narrow base, a wide toe, a short heel, a narrow base, a steep slope
 // with surcharge, a thick heel end, a thin stem, a steep fill with both surcharges) and for
@@ -169,6 +169,7 @@ TEST(FiguresOnSheet, EveryFixture) {
         for (const std::string& b : offSheet(r.text)) ADD_FAILURE() << b;
         for (const std::string& b : textsOnTexts(r.text)) ADD_FAILURE() << b;
         for (const std::string& b : linesThroughTexts(r.text)) ADD_FAILURE() << b;
+        for (const std::string& b : groundsOnOtherTexts(r.text)) ADD_FAILURE() << b;
     }
     EXPECT_GE(recorded, 20);
 }
@@ -240,6 +241,7 @@ TEST(FiguresOnSheet, DesignsThatFillTheFigures) {
         for (const std::string& b : offSheet(r.text)) ADD_FAILURE() << b;
         for (const std::string& b : textsOnTexts(r.text)) ADD_FAILURE() << b;
         for (const std::string& b : linesThroughTexts(r.text)) ADD_FAILURE() << b;
+        for (const std::string& b : groundsOnOtherTexts(r.text)) ADD_FAILURE() << b;
     }
     fs::remove_all(dir);
     EXPECT_GE(recorded, 10);
@@ -291,6 +293,7 @@ TEST(FiguresOnSheet, RandomDesigns) {
         for (const std::string& b : offSheet(r.text)) ADD_FAILURE() << b;
         for (const std::string& b : textsOnTexts(r.text)) ADD_FAILURE() << b;
         for (const std::string& b : linesThroughTexts(r.text)) ADD_FAILURE() << b;
+        for (const std::string& b : groundsOnOtherTexts(r.text)) ADD_FAILURE() << b;
     }
     fs::remove_all(dir);
     EXPECT_GE(recorded, 20);
