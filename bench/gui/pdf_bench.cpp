@@ -31,7 +31,7 @@ namespace {
 using namespace didu;
 
 struct Op {
-    enum Kind { Font, Colour, Style, Text, Line, Page } kind = Page;
+    enum Kind { Font, Colour, Style, Text, Line, Ground, Page } kind = Page;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     std::string text;
     FontInfo font{};
@@ -58,6 +58,13 @@ public:
     }
     void drawLine(int x1, int y1, int x2, int y2) override {
         Op& op = add(Op::Line);
+        op.x1 = x1;
+        op.y1 = y1;
+        op.x2 = x2;
+        op.y2 = y2;
+    }
+    void drawGround(int x1, int y1, int x2, int y2) override {
+        Op& op = add(Op::Ground);
         op.x1 = x1;
         op.y1 = y1;
         op.x2 = x2;
@@ -99,11 +106,14 @@ void paintFloor(const std::vector<Op>& ops, const QString& path) {
             case Op::Page: pending = true; break;
             case Op::Text:
             case Op::Line:
+            case Op::Ground:
                 if (pending) writer.newPage();
                 pending = false;
                 twips.setColor(colour);
                 if (op.kind == Op::Text)
                     twips.drawText(op.x1, op.y1, QString::fromStdString(op.text));
+                else if (op.kind == Op::Ground)
+                    twips.fillGround(op.x1, op.y1, op.x2, op.y2);
                 else
                     twips.drawLine(op.x1, op.y1, op.x2, op.y2);
                 break;

@@ -213,6 +213,12 @@ void QtPrinter::drawLine(int x1, int y1, int x2, int y2) {
     twips_->drawLine(x1, y1, x2, y2);
 }
 
+void QtPrinter::drawGround(int x1, int y1, int x2, int y2) {
+    if (!twips_) return;
+    ensurePage();
+    twips_->fillGround(x1, y1, x2, y2);
+}
+
 // The new sheet starts only when something is drawn on it: a new page directly followed
 // by the end of the document leaves no blank sheet.
 void QtPrinter::newPage() { pendingPage_ = true; }

@@ -90,11 +90,18 @@ void TwipPainter::drawLine(double x1, double y1, double x2, double y2) {
     p_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
+void TwipPainter::fillGround(double x1, double y1, double x2, double y2) {
+    p_.fillRect(QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2))),
+                Qt::white);
+}
+
 void paintOps(QPainter& painter, const std::vector<DrawOp>& ops) {
     TwipPainter tp(painter);
     for (const DrawOp& op : ops) {
         tp.setColor(op.color);
-        if (op.kind == DrawOp::Kind::Line) {
+        if (op.kind == DrawOp::Kind::Ground) {
+            tp.fillGround(op.x1, op.y1, op.x2, op.y2);
+        } else if (op.kind == DrawOp::Kind::Line) {
             tp.setLineStyle(op.style);
             tp.setLineWidth(op.width);
             tp.drawLine(op.x1, op.y1, op.x2, op.y2);

@@ -44,7 +44,8 @@ QPixmap toPixmap(const Pictogram& p);
 // the legacy one; a text is placed by its top-left corner (its baseline one ascent lower);
 // a line of width 1 is one device pixel (cosmetic), a wider one n * 15 twips. The dots and
 // dashes of a one-pixel line are measured in units of kDashUnitTwips rounded to whole device
-// pixels: one pixel on the screen, about 0.3 mm on a printer or in a PDF.
+// pixels: one pixel on the screen, about 0.3 mm on a printer or in a PDF. A ground is a white
+// box with no outline, the same on the screen, on paper and in a PDF.
 class TwipPainter {
 public:
     explicit TwipPainter(QPainter& painter) : p_(painter) {}
@@ -54,6 +55,8 @@ public:
     void setLineWidth(int pixels) { width_ = pixels; }
     void drawText(double x, double y, const QString& text);
     void drawLine(double x1, double y1, double x2, double y2);
+    // A ground: the box filled white, without an outline, over whatever was painted there.
+    void fillGround(double x1, double y1, double x2, double y2);
 
 private:
     QPainter& p_;

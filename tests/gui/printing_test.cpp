@@ -199,3 +199,58 @@ TEST(Printing, BrokenLinesInAPdfShowTheirGaps) {
         EXPECT_GE(*std::min_element(r.gaps.begin(), r.gaps.end()), minRun);
     }
 }
+
+// A ground is a white box without an outline over what was painted before it, on the screen
+// (a kept drawing at 15 twips to the pixel) and in a PDF; a text painted on it stays text in
+// the PDF. The line at y 720 runs from x 300 to 4000 twips; the ground covers x 1000 to 2000.
+TEST(Printing, GroundHidesTheLineUnderItOnTheScreenAndInAPdf) {
+    {
+        std::vector<didu::DrawOp> ops(2);
+        ops[0].kind = didu::DrawOp::Kind::Line;
+        ops[0].x1 = 300, ops[0].y1 = 720, ops[0].x2 = 4000, ops[0].y2 = 720;
+        ops[1].kind = didu::DrawOp::Kind::Ground;
+        ops[1].x1 = 1000, ops[1].y1 = 600, ops[1].x2 = 2000, ops[1].y2 = 800;
+        ops[1].color = didu::kWhite;
+        QImage img(300, 80, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            p.scale(1.0 / 15, 1.0 / 15);
+            didu::gui::paintOps(p, ops);
+        }
+        const Runs r = runsAlong(img, 46, 50, 30, 280);  // x 450 to 4200 twips
+        ASSERT_EQ(r.gaps.size(), 1u);
+        EXPECT_NEAR(r.gaps[0], 1000 / 15, 2);
+        for (int y = 38; y <= 54; ++y) EXPECT_EQ(qGray(img.pixel(100, y)), 255) << y;  // no outline
+    }
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("ground.pdf"));
+    {
+        auto writer = didu::gui::makePdfWriter(pdf);
+        QPainter p(writer.get());
+        p.scale(1200 / 1440.0, 1200 / 1440.0);
+        didu::gui::TwipPainter twips(p);
+        twips.drawLine(300, 720, 4000, 720);
+        twips.drawLine(300, 2000, 4000, 2000);
+        twips.fillGround(1000, 600, 2000, 800);
+        twips.fillGround(1000, 1900, 2000, 2120);
+        twips.setFont({"ＭＳ 明朝", 11.0, false});
+        twips.drawText(1000, 1900, QStringLiteral("2,800"));
+    }
+    QProcess run;
+    run.start(QStringLiteral("pdftoppm"), {"-r", "300", "-png", "-singlefile", pdf, dir.filePath(QStringLiteral("ground"))});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    ASSERT_EQ(run.exitCode(), 0);
+    const QImage img(dir.filePath(QStringLiteral("ground.png")));
+    ASSERT_FALSE(img.isNull());
+    const int margin = 10 * 300 / 72, y = margin + 720 * 300 / 1440;
+    const Runs r = runsAlong(img, y - 3, y + 3, margin + 400 * 300 / 1440, margin + 3900 * 300 / 1440);
+    ASSERT_EQ(r.gaps.size(), 1u);
+    EXPECT_NEAR(r.gaps[0], 1000 * 300 / 1440, 4);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    EXPECT_TRUE(text.readAllStandardOutput().contains("2,800"));
+}

@@ -18,6 +18,8 @@ inline std::vector<std::string> recordPage(pages::Page page, const pages::PageIn
     RecordingSurface rec;
     PrintCursor out(rec, startSize);
     std::optional<Fault> f = page(out, input);
+    // A figure the page leaves open (the drawing's frame without its layout) ends with it.
+    out.closeFigure();
     if (fault) *fault = std::move(f);
     return rec.lines();
 }

@@ -260,6 +260,14 @@ void Form7::cmd1_Click() {
             return;
         }
     }
+    // A row with its bar but without its computed spacing (an opened design whose rows were
+    // not computed: refused, or a row whose calculation failed) is computed first, as a pick
+    // of its bar computes it: no stress is checked on the forces of another design.
+    for (Location loc : kAllLocations) {
+        const Row r = row(loc);
+        if (!r.bar->Visible() || !r.computed->Caption().empty()) continue;
+        if (!locationCalculation(loc, false, nullptr).ok()) return;
+    }
     for (Location loc : kAllLocations) {
         TextBox& box = *row(loc).design;
         if (box.Visible() && (box.Text().empty() || Val(box.Text()) <= 0)) {

@@ -149,9 +149,11 @@ PageBox areaOf(const Frame& f, double x1, double y1, double x2, double y2) {
 double blockHeight(double q) { return std::clamp(10.0 * q, -kBlockMax, kBlockMax); }
 
 // The figure: the line groups, then at 9 pt its dimensions, labels, area numbers (with the
-// A_5 reset) and dotted lines, at the frame f. measuring: drawn only to be measured.
+// A_5 reset) and dotted lines, at the frame f; its texts print on their grounds after all its
+// lines. measuring: drawn only to be measured.
 std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariables& v, const PageInput& in,
                                 bool measuring, bool* crowded = nullptr) {
+    FigureScope figure(out);
     const bool fenceTicked = in.danmem.chk_F == Check::Ticked;
     const bool fenceUnticked = in.danmem.chk_F == Check::Unticked;
 

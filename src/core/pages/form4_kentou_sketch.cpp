@@ -194,6 +194,8 @@ std::optional<Fault> drawKentouSketch(PrintCursor& out, const PageInput& in, con
         Zu_OffsetY = sketchOffsetY(text, top, bottom, std::min(left, 9400.0), out.CurrentY());
         out.setFontSize(9);
         TextRoom room({0, 0, kReportRight, kSheetHeight}, kFigureTextGapAcross, kFigureTextGapDown);
+        // The labels print on their grounds after every line of the sketch.
+        FigureScope figure(out);
         for (const Step* s : steps) {
             std::vector<Segment> moved = s->segments;
             for (Segment& g : moved) {

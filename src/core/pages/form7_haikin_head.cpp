@@ -114,10 +114,11 @@ constexpr std::initializer_list<Point> kHeight{{0, 1}, {0, -1}, {-1, 0}};
 constexpr std::initializer_list<Point> kWidth{{1, 0}, {-1, 0}, {0, 1}};
 constexpr int kMaxSteps = 100;
 
-// Steps 5 to 16: the figure at the scale fig and the pressure scale ps. crowded, when given,
-// tells whether a text found no free place.
+// Steps 5 to 16: the figure at the scale fig and the pressure scale ps, its texts on their
+// grounds after all its lines. crowded, when given, tells whether a text found no free place.
 std::optional<Fault> drawFigure(PrintCursor& out, const DesignVariables& v, const PageInput& in, const Figure& fig,
                                 double ps, bool* crowded = nullptr) {
+    FigureScope figure(out);
     TextRoom room(kFigureBox, kFigureTextGapAcross, kFigureTextGapDown);
     auto put = [&](std::initializer_list<Point> directions, double x, double y, std::string_view text) {
         atFree(out, room, directions, kMaxSteps, x, y, text);

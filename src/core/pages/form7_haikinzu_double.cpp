@@ -23,7 +23,10 @@ struct Governing {
 
 std::optional<Fault> Haikinzu_D(PrintCursor& out, const PageInput& in) {
     TextRoom room = frameRoom(in.v, out.FontSize());
-    return drawDouble(out, in, room);
+    std::optional<Fault> fault = drawDouble(out, in, room);
+    // The end of the drawing's figure, which the frame opened.
+    out.closeFigure();
+    return fault;
 }
 
 std::optional<Fault> haikinzu::drawDouble(PrintCursor& out, const PageInput& in, TextRoom& room) {

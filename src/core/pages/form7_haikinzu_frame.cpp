@@ -211,6 +211,10 @@ std::optional<Fault> Haikinzu(PrintCursor& out, const PageInput& in) {
     const bool heel = v.B_Kakato != 0.0;
     const bool haunch = v.Hanchi_W != 0.0 || v.Hanchi_H != 0.0;
 
+    // The drawing is one figure from here to the end of its layout (Haikinzu_D, Haikinzu_S):
+    // its texts print on their grounds after all its lines.
+    out.openFigure();
+
     // 4. The concrete outline. Without a heel the back edge of the slab runs down from the
     // slab top at the stem, and a haunch is closed by its lower leg along the slab top.
     std::vector<Segment> outline;

@@ -56,7 +56,13 @@ void draw(PrintCursor& out, const LabelRow& row) {
     if (!row.hasText) return;
     out.setCurrentX(row.text.x);
     out.setCurrentY(row.text.y);
-    if (!row.items.empty()) out.Print(row.items);
+    if (row.items.empty()) return;
+    // Its leader stays whole up to the text, its underline under it.
+    std::vector<Segment> own;
+    for (std::size_t i = 1; i < row.leader.size(); ++i)
+        own.push_back({row.leader[i - 1].x, row.leader[i - 1].y, row.leader[i].x, row.leader[i].y});
+    out.ownLines(std::move(own));
+    out.Print(row.items);
 }
 
 void draw(PrintCursor& out, const std::vector<LabelRow>& rows) {

@@ -9,7 +9,10 @@ using namespace haikinzu;
 
 std::optional<Fault> Haikinzu_S(PrintCursor& out, const PageInput& in) {
     TextRoom room = frameRoom(in.v, out.FontSize());
-    return drawSingle(out, in, room);
+    std::optional<Fault> fault = drawSingle(out, in, room);
+    // The end of the drawing's figure, which the frame opened.
+    out.closeFigure();
+    return fault;
 }
 
 std::optional<Fault> haikinzu::drawSingle(PrintCursor& out, const PageInput& in, TextRoom& room) {
@@ -92,6 +95,7 @@ std::optional<Fault> haikinzu::drawSingle(PrintCursor& out, const PageInput& in,
         const double L = L0 + put.place(r);
         out.Line(q.x, L, q.x, q.y);
         out.Line(q.x, L, q.x + 1550, L);
+        out.ownLines({{q.x, L, q.x, q.y}, {q.x, L, q.x + 1550, L}});
         at(out, q.x + 50, L - 200, name, "-300@(60)");
     }
     return std::nullopt;

@@ -1,5 +1,6 @@
 #include "pages/kit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -158,6 +159,51 @@ Point atFree(PrintCursor& out, TextRoom& room, std::initializer_list<Point> dire
 
 namespace {
 
+bool meets(const PageBox& a, const PageBox& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The ground cut back so that it no longer meets `away`, by the one side that leaves the most.
+PageBox giveWay(const PageBox& g, const PageBox& away) {
+    if (!meets(g, away)) return g;
+    PageBox cuts[] = {g, g, g, g};
+    cuts[0].bottom = away.top;
+    cuts[1].top = away.bottom;
+    cuts[2].right = away.left;
+    cuts[3].left = away.right;
+    auto area = [](const PageBox& b) {
+        return std::max(0.0, b.right - b.left) * std::max(0.0, b.bottom - b.top);
+    };
+    PageBox best = cuts[0];
+    for (const PageBox& c : cuts)
+        if (area(c) > area(best)) best = c;
+    return best;
+}
+
+}  // namespace
+
+std::vector<PageBox> groundsOf(std::span<const FigureText> texts) {
+    std::vector<PageBox> grounds;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        PageBox g = texts[i].box;
+        if (!(g.right > g.left)) {
+            grounds.push_back(g);
+            continue;
+        }
+        for (std::size_t j = 0; j < texts.size(); ++j)
+            if (j != i && texts[j].box.right > texts[j].box.left) g = giveWay(g, texts[j].box);
+        for (const Segment& s : texts[i].own) {
+            constexpr double c = kOwnLineClearance;
+            g = giveWay(g, {std::min(s.x1, s.x2) - c, std::min(s.y1, s.y2) - c, std::max(s.x1, s.x2) + c,
+                            std::max(s.y1, s.y2) + c});
+        }
+        grounds.push_back(g);
+    }
+    return grounds;
+}
+
+namespace {
+
 // A target that draws nothing and notes whether anything left the box.
 class BoxCheck : public OutputSurface {
 public:
@@ -178,6 +224,8 @@ public:
         point(x1, y1);
         point(x2, y2);
     }
+    // A ground lies within the box of its text, which is measured already.
+    void ground(float, float, float, float) override {}
     void fontSize(float points) override { size_ = points; }
     void foreColor(Color) override {}
     void drawStyle(LineStyle) override {}

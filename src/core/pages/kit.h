@@ -12,6 +12,7 @@
 
 #include "model/options.h"
 #include "model/single.h"
+#include "pages/geometry.h"
 #include "pages/print_cursor.h"
 
 namespace didu::pages {
@@ -35,14 +36,6 @@ double columnX(double x0, double r, int steps);
 
 // The cell dash of a cell that does not apply: the line (x, y)-(x + length, y).
 void cellDash(PrintCursor& out, double x, double y, double length = 300.0);
-
-// A straight segment, a point, in twips (or in metres for a Figure).
-struct Segment {
-    double x1, y1, x2, y2;
-};
-struct Point {
-    double x, y;
-};
 
 // Draws every segment of a table, in its order (a grid, a sketch).
 void drawSegments(PrintCursor& out, std::span<const Segment> segments);
@@ -87,10 +80,7 @@ void drawSegments(PrintCursor& out, const Figure& fig, std::span<const Segment> 
 
 // The part of the page a figure stands in, in twips: every line end and every printed text
 // (its advance and one line height, by the metric model) lies within left <= x <= right and
-// top <= y <= bottom. A text that prints nothing takes no room.
-struct PageBox {
-    double left, top, right, bottom;
-};
+// top <= y <= bottom (a PageBox, pages/geometry.h). A text that prints nothing takes no room.
 // The A4 sheet, in twips.
 inline constexpr double kSheetWidth = 11906.0;
 inline constexpr double kSheetHeight = 16838.0;
@@ -181,6 +171,36 @@ inline constexpr double kFigureTextStep = 10.0;
 // the offset.
 Point atFree(PrintCursor& out, TextRoom& room, std::initializer_list<Point> directions, int maxSteps, double x,
              double y, std::string_view text);
+
+// A text of a figure as its ground sees it: the box it prints in (TextRoom::boxOf) and the
+// lines of its own that its ground keeps clear of (a bar label's leader with its underline).
+struct FigureText {
+    PageBox box;
+    std::vector<Segment> own;
+};
+// How far a ground keeps from its text's own lines: one pixel of the screen.
+inline constexpr double kOwnLineClearance = 15.0;
+// The grounds of a figure's texts, one per text in their order (PrintCursor::closeFigure
+// fills them white behind the texts): each text's box, cut back so that it covers no other
+// text's box (the figures let two texts share 30 twips of their heights) and comes no nearer
+// than kOwnLineClearance to a line of its own. Each cut takes away the side of the ground that
+// meets what it gives way to (the ground ends where the other box begins, or that far short
+// of its line), the side that leaves the most of the ground. A text that prints nothing, or
+// whose ground is cut away, has an empty ground (right <= left or bottom <= top).
+std::vector<PageBox> groundsOf(std::span<const FigureText> texts);
+
+// Opens a figure on the cursor for as long as it lives (PrintCursor::openFigure): its texts
+// print on their grounds, after its lines, when it ends.
+class FigureScope {
+public:
+    explicit FigureScope(PrintCursor& out) : out_(out) { out_.openFigure(); }
+    ~FigureScope() { out_.closeFigure(); }
+    FigureScope(const FigureScope&) = delete;
+    FigureScope& operator=(const FigureScope&) = delete;
+
+private:
+    PrintCursor& out_;
+};
 
 // The fitting rule of the scaled figures. smallestFitting: `from` when fits(from); otherwise
 // the smallest single-precision value above it at which fits holds, found by steps of 5 %

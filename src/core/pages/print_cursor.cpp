@@ -1,20 +1,36 @@
 #include "pages/print_cursor.h"
 
+#include "pages/kit.h"
 #include "pages/metrics.h"
 #include "pages/recording_surface.h"
 
 namespace didu {
 
+PrintCursor::Waiting PrintCursor::waiting(Waiting::Kind kind, float x, float y, double size) {
+    Waiting w;
+    w.kind = kind;
+    w.x = x;
+    w.y = y;
+    w.size = size;
+    return w;
+}
+
 PrintCursor::PrintCursor(OutputSurface& surface, double startSize) : surface_(surface), size_(startSize) {}
 
 void PrintCursor::setCurrentX(double x) {
     x_ = x;
-    surface_.currentX(x_.f());
+    if (figure_)
+        figure_->push_back(waiting(Waiting::Kind::X, x_.f(), 0));
+    else
+        surface_.currentX(x_.f());
 }
 
 void PrintCursor::setCurrentY(double y) {
     y_ = y;
-    surface_.currentY(y_.f());
+    if (figure_)
+        figure_->push_back(waiting(Waiting::Kind::Y, 0, y_.f()));
+    else
+        surface_.currentY(y_.f());
 }
 
 void PrintCursor::Print(std::initializer_list<std::string_view> items) {
@@ -34,7 +50,16 @@ void PrintCursor::printPlaced(const std::vector<std::string_view>& items) {
         placed.push_back({x.f(), std::string(t)});
         x = static_cast<double>(x) + pages::textWidth(t, size_);
     }
-    surface_.print(x_.f(), y_.f(), placed);
+    if (figure_) {
+        Waiting w = waiting(Waiting::Kind::Print, x_.f(), y_.f(), size_);
+        w.color = color_;
+        w.items = std::move(placed);
+        w.own = std::move(own_);
+        figure_->push_back(std::move(w));
+    } else {
+        surface_.print(x_.f(), y_.f(), placed);
+    }
+    own_.clear();
     x_ = 0.0;
     y_ = static_cast<double>(y_) + pages::lineHeight(size_);
 }
@@ -56,7 +81,47 @@ void PrintCursor::startRun(double size) {
 
 void PrintCursor::setFontSize(double points) {
     size_ = points;
-    surface_.fontSize(static_cast<float>(points));
+    if (figure_)
+        figure_->push_back(waiting(Waiting::Kind::Size, 0, 0, points));
+    else
+        surface_.fontSize(static_cast<float>(points));
+}
+
+void PrintCursor::openFigure() {
+    if (!figure_) figure_.emplace();
+}
+
+void PrintCursor::closeFigure() {
+    if (!figure_) return;
+    const std::vector<Waiting> held = std::move(*figure_);
+    figure_.reset();
+    own_.clear();
+    std::vector<pages::FigureText> texts;
+    for (const Waiting& w : held) {
+        if (w.kind != Waiting::Kind::Print) continue;
+        std::string text;
+        for (const PlacedText& t : w.items) text += t.text;
+        texts.push_back({pages::TextRoom::boxOf(w.x, w.y, text, w.size), w.own});
+    }
+    for (const pages::PageBox& g : pages::groundsOf(texts)) {
+        if (!(g.right > g.left && g.bottom > g.top)) continue;
+        surface_.ground(static_cast<float>(g.left), static_cast<float>(g.top), static_cast<float>(g.right),
+                        static_cast<float>(g.bottom));
+    }
+    // The surface's colour is the cursor's: a text printed in another one takes it for itself.
+    Color color = color_;
+    for (const Waiting& w : held) {
+        switch (w.kind) {
+            case Waiting::Kind::X: surface_.currentX(w.x); break;
+            case Waiting::Kind::Y: surface_.currentY(w.y); break;
+            case Waiting::Kind::Size: surface_.fontSize(static_cast<float>(w.size)); break;
+            case Waiting::Kind::Print:
+                if (w.color != color) surface_.foreColor(color = w.color);
+                surface_.print(w.x, w.y, w.items);
+                break;
+        }
+    }
+    if (color != color_) surface_.foreColor(color_);
 }
 
 void PrintCursor::setForeColor(Color color) {
@@ -70,18 +135,23 @@ void PrintCursor::setDrawStyle(LineStyle style) {
 }
 
 void PrintCursor::Cls() {
+    closeFigure();
     surface_.clear();
     x_ = 0.0;
     y_ = 0.0;
 }
 
 void PrintCursor::NewPage() {
+    closeFigure();
     surface_.newPage();
     x_ = 0.0;
     y_ = 0.0;
 }
 
-void PrintCursor::EndDoc() { surface_.endDoc(); }
+void PrintCursor::EndDoc() {
+    closeFigure();
+    surface_.endDoc();
+}
 
 void PrintCursor::Beep() {
     if (auto* r = dynamic_cast<RecordingSurface*>(&surface_)) r->beep();

@@ -6,15 +6,19 @@
 //     next item where the previous one ended, by the metric model), then the position is
 //     x 0, one line of the current size lower; an empty statement is the blank line;
 //   - a line leaves the position at its end point;
-//   - a clear or a new page puts the position at (0, 0) and keeps size, colour and style.
+//   - a clear or a new page puts the position at (0, 0) and keeps size, colour and style;
+//   - within a figure, the texts wait for the figure's end and then print on white grounds,
+//     after every line of the figure (openFigure).
 // Positions are single-precision numbers, as the pages compute them.
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/single.h"
+#include "pages/geometry.h"
 #include "ui/output_surface.h"
 #include "ui/ui_types.h"
 
@@ -49,6 +53,22 @@ public:
     void NewPage();
     void EndDoc();
 
+    // A figure: from openFigure to closeFigure its lines, line styles and colours reach the
+    // surface as the page draws them, while its texts wait: every print statement with the
+    // CurrentX, CurrentY and font sizes set among them, in their order. closeFigure then draws
+    // a ground for every waiting text that prints something (pages::groundsOf, pages/kit.h),
+    // all grounds first, and then the waiting operations in their order, each text in the
+    // colour it was printed in. A line of the figure is so broken wherever a text stands on
+    // it, and no text is hidden by a ground. The cursor's own state (position, size) follows
+    // the page at once, so the page places its texts as it always did. Opening an open figure
+    // changes nothing; a clear, a new page and the end of the document close it first.
+    void openFigure();
+    void closeFigure();
+    bool inFigure() const { return figure_.has_value(); }
+    // The lines of the next print statement's own, within a figure (a bar label's leader and
+    // its underline): its ground keeps clear of them. Dropped by that statement.
+    void ownLines(std::vector<pages::Segment> lines) { own_ = std::move(lines); }
+
     // The beep a page sounds after an NG line: the program's beep, and on a recording a line
     // in its place.
     void Beep();
@@ -68,8 +88,20 @@ public:
     void startRun(double size);
 
 private:
+    // An operation of a figure that waits for its end.
+    struct Waiting {
+        enum class Kind { X, Y, Size, Print } kind = Kind::X;
+        float x = 0, y = 0;
+        double size = 0;
+        Color color = kBlack;
+        std::vector<PlacedText> items;
+        std::vector<pages::Segment> own;
+    };
+    static Waiting waiting(Waiting::Kind kind, float x, float y, double size = 0);
     void printPlaced(const std::vector<std::string_view>& items);
     OutputSurface& surface_;
+    std::optional<std::vector<Waiting>> figure_;
+    std::vector<pages::Segment> own_;
     Single x_ = 0.0;
     Single y_ = 0.0;
     double size_;

@@ -52,6 +52,10 @@ void RecordingSurface::line(float x1, float y1, float x2, float y2) {
     lines_.push_back("Line " + point(x1, y1) + "-" + point(x2, y2));
 }
 
+void RecordingSurface::ground(float x1, float y1, float x2, float y2) {
+    lines_.push_back("Ground " + point(x1, y1) + "-" + point(x2, y2));
+}
+
 void RecordingSurface::fontSize(float points) { lines_.push_back("FontSize " + singleText(points)); }
 void RecordingSurface::foreColor(Color color) { lines_.push_back("ForeColor " + colorName(color)); }
 void RecordingSurface::drawStyle(LineStyle style) { lines_.push_back(std::string("DrawStyle ") + styleName(style)); }

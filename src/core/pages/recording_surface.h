@@ -8,6 +8,7 @@
 //   CurrentY 15700
 //   Print (5500, 15700) "－ " "1" " －"
 //   Line (100, 200)-(300, 400)
+//   Ground (5500, 2000)-(5860, 2180)
 //   FontSize 9
 //   ForeColor magenta
 //   Beep
@@ -24,6 +25,7 @@ public:
     void currentY(float y) override;
     void print(float x, float y, const std::vector<PlacedText>& items) override;
     void line(float x1, float y1, float x2, float y2) override;
+    void ground(float x1, float y1, float x2, float y2) override;
     void fontSize(float points) override;
     void foreColor(Color color) override;
     void drawStyle(LineStyle style) override;

@@ -363,6 +363,8 @@ std::vector<std::string> Opening::run() {
 
         a.Form7().QuietCalculations = true;
         apply(116, 121);
+        // The rows' covers before the bar lists, whose actions compute the rows with them.
+        apply(143, 149);
         if (a.Form7().opt2.Value()) {
             // The coefficient is computed, not read: the bar lists, whose actions compute
             // their rows with it, are applied once it is recomputed from the file's inputs.
@@ -377,10 +379,16 @@ std::vector<std::string> Opening::run() {
 
         // A value the windows would not have taken refuses the design as the wall calculation
         // refuses one: its note alone (what was computed on the way came from it), no
-        // judgement, no row.
+        // judgement, no row. Every line is applied all the same and the inputs are read into
+        // the design variables as for a sound design (the seismic coefficients, the design
+        // conditions, the values the stability check stores first): once the named box is
+        // corrected, the design is the file's.
         const std::optional<std::string> refusal = inputRefusal();
         GamenOutcome stability = GamenOutcome::Fault;
         if (refusal) {
+            (void)a.Form25().Jisin();
+            (void)a.Form3().HENSUU();
+            a.Form4().storeCheckedBoxes();
             notes_.clear();
             note(*refusal);
             a.Form4().Hihyouji_1();
@@ -406,7 +414,7 @@ std::vector<std::string> Opening::run() {
         // its bar and is left without spacing and results: no stress check runs on it.
         final_ = true;
         if (const double y = Val(a.Form7().txt_1.Text()); fitsSingle(y)) v.y3 = y;
-        if (a.Form7().opt2.Value()) section(a.Form7().DoatuQuiet());
+        if (a.Form7().opt2.Value() && stability != GamenOutcome::Fault) section(a.Form7().DoatuQuiet());
         if (stability != GamenOutcome::Fault) {
             section(a.Form7().TEKKINQuiet());
             const std::vector<Location> failedRows = memberCalculations();
@@ -425,6 +433,9 @@ std::vector<std::string> Opening::run() {
                 a.Form7().clearResults(loc);
             }
         }
+        // A computed members' coefficient was formed on the way from values the design refuses:
+        // the file's stays, as every input line does.
+        if (stability == GamenOutcome::Fault) apply(121, 121);
         a.Form7().QuietCalculations = false;
         keepBarChoices();
         a.Form7().Hide();
@@ -465,8 +476,10 @@ std::vector<std::string> Opening::run() {
         }
         // The flag says the δ shown was computed by "計算する": a δ the calculation does not
         // give for the loaded inputs (typed over, or the inputs changed in another program)
-        // counts as typed, so that the report prints the δ the design was computed with.
-        if (v.Delta_CalcFlag == 1 && front.computedDeltaText() != std::optional<std::string>(front.Text10.Text())) {
+        // counts as typed, so that the report prints the δ the design was computed with. A
+        // refused design keeps the file's flag: its inputs give no δ to compare with.
+        if (!refusal && v.Delta_CalcFlag == 1 &&
+            front.computedDeltaText() != std::optional<std::string>(front.Text10.Text())) {
             v.Delta_CalcFlag = 0;
             deltaTyped_ = true;
         }

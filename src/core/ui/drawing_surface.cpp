@@ -23,6 +23,18 @@ void DrawingSurface::Line(int x1, int y1, int x2, int y2, Color color) {
     added();
 }
 
+void DrawingSurface::Ground(int x1, int y1, int x2, int y2) {
+    DrawOp op;
+    op.kind = DrawOp::Kind::Ground;
+    op.x1 = x1;
+    op.y1 = y1;
+    op.x2 = x2;
+    op.y2 = y2;
+    op.color = kWhite;
+    ops_.push_back(std::move(op));
+    added();
+}
+
 void DrawingSurface::Print(const std::string& text) {
     if (!text.empty()) {
         DrawOp op;

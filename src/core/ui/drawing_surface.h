@@ -12,9 +12,10 @@
 namespace didu {
 
 struct DrawOp {
-    enum class Kind { Line, Text };
+    // Ground: a box filled white without an outline, from (x1, y1) to (x2, y2).
+    enum class Kind { Line, Text, Ground };
     Kind kind = Kind::Line;
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // line ends; a text's top-left is (x1, y1)
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // line ends or a ground's corners; a text's top-left is (x1, y1)
     std::string text;
     Color color = kBlack;
     LineStyle style = LineStyle::Solid;
@@ -40,6 +41,8 @@ public:
     // position moves to its end point.
     void Line(int x1, int y1, int x2, int y2);
     void Line(int x1, int y1, int x2, int y2, Color color);
+    // A white box from (x1, y1) to (x2, y2), hiding what lies under it; the position stays.
+    void Ground(int x1, int y1, int x2, int y2);
     // Text at the current position; afterwards the position is x 0, one line lower
     // (20 twips per point of the current font size).
     void Print(const std::string& text);

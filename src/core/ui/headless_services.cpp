@@ -184,6 +184,10 @@ void HeadlessServices::drawLine(int x1, int y1, int x2, int y2) {
     printed_.push_back("line " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
                        std::to_string(y2));
 }
+void HeadlessServices::drawGround(int x1, int y1, int x2, int y2) {
+    printed_.push_back("ground " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
+                       std::to_string(y2));
+}
 void HeadlessServices::newPage() { printed_.push_back("new page"); }
 void HeadlessServices::endDoc() { printed_.push_back("end"); }
 

@@ -81,6 +81,7 @@ public:
     void setLineStyle(LineStyle style) override;
     void drawText(int x, int y, const std::string& text) override;
     void drawLine(int x1, int y1, int x2, int y2) override;
+    void drawGround(int x1, int y1, int x2, int y2) override;
     void newPage() override;
     void endDoc() override;
     const std::vector<std::string>& printed() const { return printed_; }

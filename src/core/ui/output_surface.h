@@ -28,6 +28,9 @@ public:
     virtual void print(float x, float y, const std::vector<PlacedText>& items) = 0;
     // A straight line in the current colour and line style, one pixel wide.
     virtual void line(float x1, float y1, float x2, float y2) = 0;
+    // A ground: the box from (x1, y1) to (x2, y2) filled white, without an outline, hiding what
+    // was drawn there before. A figure's texts stand on grounds (pages/print_cursor.h).
+    virtual void ground(float x1, float y1, float x2, float y2) = 0;
     // "ＭＳ 明朝" at this size (points) from now on.
     virtual void fontSize(float points) = 0;
     virtual void foreColor(Color color) = 0;

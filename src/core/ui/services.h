@@ -93,6 +93,8 @@ public:
     virtual void setLineStyle(LineStyle style) = 0;
     virtual void drawText(int x, int y, const std::string& text) = 0;
     virtual void drawLine(int x1, int y1, int x2, int y2) = 0;
+    // The box from (x1, y1) to (x2, y2) filled white, without an outline.
+    virtual void drawGround(int x1, int y1, int x2, int y2) = 0;
     // A new page directly followed by endDoc adds no blank sheet.
     virtual void newPage() = 0;
     virtual void endDoc() = 0;

@@ -191,6 +191,11 @@ public:
     std::optional<InputRefusal> inputRefusal(CheckScope scope);
     // Whether the toe box holds a toe (not empty, not "0").
     bool toePresent() const;
+    // The six values "安定性の検討" stores from its boxes before its checks (the height, the
+    // heel's and the toe's length and end thickness, the back surcharge); the toe length is
+    // what "寸法の入力 >" reads to show the front-soil choice. A number beyond single precision
+    // is kept as the largest single of its sign.
+    void storeCheckedBoxes();
 
     // 画面表示: runs the calculation and shows the judgements on the panel, with colours,
     // beeps and the toolbar; on a fault an error message naming the input.

@@ -142,7 +142,7 @@ std::optional<InputRefusal> Form4::inputRefusal(CheckScope scope) {
     return std::nullopt;
 }
 
-void Form4::cmd3_Click() {
+void Form4::storeCheckedBoxes() {
     auto& v = app().vars();
     v.H_Mie = storable(Text3);
     v.Kakato_EndT = storable(Text7);
@@ -150,7 +150,10 @@ void Form4::cmd3_Click() {
     v.B_Kakato = storable(Text12);
     v.B0 = storable(Text13);
     v.q_Haimen = storable(Text18);
+}
 
+void Form4::cmd3_Click() {
+    storeCheckedBoxes();
     if (auto r = inputRefusal(CheckScope::Window)) {
         errorBox(r->message);
         if (r->box) (void)caretAtStart(*r->box);

@@ -83,6 +83,38 @@ std::string overlappingTexts(const std::vector<std::string>& recording) {
     return out;
 }
 
+// The bar labels without an underline (a leader's leg 200 twips below the label's top, under
+// the text) or whose underline a ground covers somewhere under the text, one a line; empty when every one shows.
+std::string hiddenUnderlines(const std::vector<std::string>& recording) {
+    std::vector<PageBox> grounds;
+    for (const std::string& l : recording) {
+        PageBox g{};
+        if (std::sscanf(l.c_str(), "Ground (%lf, %lf)-(%lf, %lf)", &g.left, &g.top, &g.right, &g.bottom) == 4)
+            grounds.push_back(g);
+    }
+    std::string out;
+    int labels = 0;
+    for (const PrintedText& t : printedTexts(recording)) {
+        if (t.text.find('@') == std::string::npos) continue;
+        const double y = t.box.top + 200;
+        bool underlined = false;
+        for (const std::string& l : recording) {
+            double x1, y1, x2, y2;
+            if (std::sscanf(l.c_str(), "Line (%lf, %lf)-(%lf, %lf)", &x1, &y1, &x2, &y2) == 4 &&
+                std::fabs(y1 - y) < 0.5 && std::fabs(y2 - y) < 0.5 && std::min(x1, x2) < t.box.right &&
+                std::max(x1, x2) > t.box.left)
+                underlined = true;
+        }
+        ++labels;
+        if (!underlined) out += "\"" + t.text + "\" has no underline\n";
+        for (const PageBox& g : grounds)
+            if (g.left < t.box.right && t.box.left < g.right && g.top <= y + 0.5 && y - 0.5 <= g.bottom)
+                out += "\"" + t.text + "\": its underline under a ground\n";
+    }
+    if (labels == 0) out += "no bar label\n";
+    return out;
+}
+
 std::string joined(const std::vector<std::string>& lines) {
     std::string s;
     for (const std::string& l : lines) s += l + "\n";
@@ -144,7 +176,8 @@ TEST_F(DrawingPageTest, Goldens) {
     }
 }
 
-// No text of the drawing stands on another, for every fixture that prints, in both layouts.
+// No text of the drawing stands on another, and every bar label's underline shows (no ground
+// covers it), for every fixture that prints, in both layouts.
 TEST_F(DrawingPageTest, NoTextStandsOnAnother) {
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(std::string(kTestData) + "/rcy/in"))
@@ -161,7 +194,11 @@ TEST_F(DrawingPageTest, NoTextStandsOnAnother) {
         };
         const auto note = notes.find(name);
         open(name, note == notes.end() ? std::string() : note->second);
-        for (int chk1 : {0, 1}) EXPECT_EQ(overlappingTexts(drawing(chk1)), "") << "シングル配筋 " << chk1;
+        for (int chk1 : {0, 1}) {
+            const std::vector<std::string> rec = drawing(chk1);
+            EXPECT_EQ(overlappingTexts(rec), "") << "シングル配筋 " << chk1;
+            EXPECT_EQ(hiddenUnderlines(rec), "") << "シングル配筋 " << chk1;
+        }
         ++drawn;
     }
     EXPECT_GE(drawn, 30);
@@ -198,7 +235,8 @@ TEST_F(DrawingPageTest, OpenedAfterAnotherDesignDrawsAsOpenedFirst) {
 }
 
 // Drawing twice gives the same page: the frame reads the spacings again and nothing else
-// changes; the grey シングル配筋 draws the frame alone.
+// changes; the grey シングル配筋 draws the frame alone, and the frame's operations stand in the
+// whole drawing in their order (its lines first, its texts after the layout's lines).
 TEST_F(DrawingPageTest, TwiceTheSameAndGreyDrawsTheFrame) {
     open("normal_haunch_key");
     for (int chk1 : {0, 1}) EXPECT_EQ(drawing(chk1), drawing(chk1));
@@ -206,7 +244,19 @@ TEST_F(DrawingPageTest, TwiceTheSameAndGreyDrawsTheFrame) {
     EXPECT_EQ(drawing(2), frame);
     const std::vector<std::string> dbl = drawing(0);
     ASSERT_GT(dbl.size(), frame.size());
-    EXPECT_TRUE(std::equal(frame.begin(), frame.end(), dbl.begin()));
+    auto at = dbl.begin();
+    for (const std::string& op : frame) {
+        if (op.rfind("Ground ", 0) == 0) continue;
+        at = std::find(at, dbl.end(), op);
+        ASSERT_NE(at, dbl.end()) << op;
+        ++at;
+    }
+    EXPECT_EQ(dbl.front(), frame.front());
+    const auto firstText = [](const std::vector<std::string>& rec) {
+        return std::find_if(rec.begin(), rec.end(), [](const std::string& l) { return l.rfind("Ground ", 0) == 0; });
+    };
+    EXPECT_EQ(std::count_if(dbl.begin(), firstText(dbl), [](const std::string& l) { return l.rfind("Print ", 0) == 0; }),
+              std::count_if(frame.begin(), firstText(frame), [](const std::string& l) { return l.rfind("Print ", 0) == 0; }));
 }
 
 // Nothing of the drawing, labels and key included, reaches below the footer: the tall wall is
@@ -576,11 +626,15 @@ TEST(DrawingFaults, HaunchBarDivisors) {
         const std::string text = joined(rec);
         EXPECT_NE(text.find("略配筋図"), std::string::npos);
         // The bars before the fault are drawn (the haunch comes after the labels; the
-        // slab-top bar after the stem's two bars).
-        if (c.chk1 == 1 || v.B_Kakato != 0.0)
+        // slab-top bar after the stem's two bars), then the texts so far on their grounds.
+        if (c.chk1 == 1 || v.B_Kakato != 0.0) {
             EXPECT_TRUE(printed(rec, "D16-250@(60)"));
-        else
-            EXPECT_EQ(rec.back().rfind("Line (", 0), 0u) << rec.back();
+        } else {
+            const auto ground = std::find_if(rec.begin(), rec.end(), [](const std::string& l) { return l.rfind("Ground ", 0) == 0; });
+            ASSERT_NE(ground, rec.begin());
+            ASSERT_NE(ground, rec.end());
+            EXPECT_EQ(std::prev(ground)->rfind("Line (", 0), 0u) << *std::prev(ground);
+        }
         EXPECT_EQ(text.find("inf"), std::string::npos);
         EXPECT_EQ(text.find("nan"), std::string::npos);
     }

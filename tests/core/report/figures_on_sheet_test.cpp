@@ -2,15 +2,19 @@
 // no text (judged over its width and line height by the metric model) lies outside x 0 to
 // 11906 and y 0 to 16838 twips; on the shape page nothing but the headings stands above
 // y 1800, and on the section chapter's head page nothing of the figure stands in the heading
-// line. No text stands on another text of its page. For the fixtures of tests/data/rcy/in and
-// for designs that fill the figures out or crowd their texts: steep fill over a long heel, a
-// very long heel, a thick slab, a tall wall on a narrow base, a wide toe, a short heel, a
-// narrow base, a steep slope with surcharge, a thick heel end.
+// line. No text stands on another text of its page, no line still visible when its page is
+// done runs through a text and no ground covers another text than its own (recording_checks.h:
+// the figures print their texts on white grounds after their lines). For the fixtures of tests/data/rcy/in, for designs that fill
+// the figures out or crowd their texts (steep fill over a long heel, a very long heel, a thick
+// slab, a tall wall on a narrow base, a wide toe, a short heel, a narrow base, a steep slope
+// with surcharge, a thick heel end, a thin stem, a steep fill with both surcharges) and for
+// designs drawn at random.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +25,7 @@
 
 #include "pages/kit.h"
 #include "pages/metrics.h"
+#include "recording_checks.h"
 
 namespace didu::testing {
 namespace {
@@ -44,20 +49,7 @@ Recorded record(const fs::path& rcy) {
     return r;
 }
 
-// The quoted items of a recorded Print line.
-std::vector<std::string> items(const std::string& line) {
-    std::vector<std::string> out;
-    std::size_t q = line.find(") \"");
-    if (q == std::string::npos) return out;
-    q += 2;
-    while (q < line.size() && line[q] == '"') {
-        std::size_t e = line.find("\" \"", q + 1);
-        if (e == std::string::npos) e = line.size() - 1;
-        out.push_back(line.substr(q + 1, e - q - 1));
-        q = e + 2;
-    }
-    return out;
-}
+std::vector<std::string> items(const std::string& line) { return recordedItems(line); }
 
 // What stands where it must not, one text per operation, with its page number.
 std::vector<std::string> offSheet(const std::string& recording) {
@@ -176,6 +168,8 @@ TEST(FiguresOnSheet, EveryFixture) {
         ++recorded;
         for (const std::string& b : offSheet(r.text)) ADD_FAILURE() << b;
         for (const std::string& b : textsOnTexts(r.text)) ADD_FAILURE() << b;
+        for (const std::string& b : linesThroughTexts(r.text)) ADD_FAILURE() << b;
+        for (const std::string& b : groundsOnOtherTexts(r.text)) ADD_FAILURE() << b;
     }
     EXPECT_GE(recorded, 20);
 }
@@ -220,6 +214,12 @@ TEST(FiguresOnSheet, DesignsThatFillTheFigures) {
         {"a steep slope with surcharge",
          {{11, "25"}, {12, "35"}, {30, "3.0"}, {38, "3.0"}, {39, "1.0"}, {44, "10"}, {127, " 14 "}, {141, "150"}}},
         {"a thick heel end", {{33, "0.47"}, {34, "0.7"}, {38, "1.2"}}},
+        // A stem whose two faces stand as close as "①" is wide; a steep fill whose hatching
+        // and rise run through "⑥" and the surcharge label, with a loaded wide toe.
+        {"a stem 190 mm thick", {{36, "0.19"}, {37, "0.19"}}},
+        {"a steep fill and both surcharges over a wide toe",
+         {{11, "30"}, {12, "35"}, {30, "2.0"}, {38, "2.5"}, {39, "1.2"}, {44, "10"}, {45, "10"}, {127, " 14 "},
+          {141, "150"}}},
     };
     const fs::path dir = fs::temp_directory_path() / ("didu_figures_" + std::to_string(::getpid()));
     fs::create_directories(dir);
@@ -240,9 +240,63 @@ TEST(FiguresOnSheet, DesignsThatFillTheFigures) {
         ++recorded;
         for (const std::string& b : offSheet(r.text)) ADD_FAILURE() << b;
         for (const std::string& b : textsOnTexts(r.text)) ADD_FAILURE() << b;
+        for (const std::string& b : linesThroughTexts(r.text)) ADD_FAILURE() << b;
+        for (const std::string& b : groundsOnOtherTexts(r.text)) ADD_FAILURE() << b;
     }
     fs::remove_all(dir);
     EXPECT_GE(recorded, 10);
+}
+
+// The same checks for designs drawn at random from normal_typed (a fixed seed): β, the fill
+// height, the embedment, the slab thicknesses, the stem's two thicknesses, the heel, the toe
+// and both surcharges, each on a grid of its own. A design the program refuses is passed over.
+TEST(FiguresOnSheet, RandomDesigns) {
+    const fs::path dir = fs::temp_directory_path() / ("didu_random_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::vector<std::string> base = linesOf(fixtures() / "normal_typed.rcy");
+    ASSERT_GE(base.size(), 179u);
+    std::uint32_t seed = 12345;
+    auto pick = [&](double lo, double step, int n) {
+        seed = seed * 1664525u + 1013904223u;
+        const double v = lo + step * static_cast<double>((seed >> 8) % static_cast<std::uint32_t>(n));
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%g", v);
+        return std::string(buf);
+    };
+    int recorded = 0;
+    for (int i = 0; i < 60; ++i) {
+        std::vector<std::string> lines = base;
+        const std::string slab = pick(0.3, 0.05, 8);
+        lines[10] = pick(0, 5, 7);           // β
+        lines[29] = pick(1.0, 0.5, 10);      // fill height
+        lines[30] = pick(0.3, 0.1, 8);       // embedment
+        lines[32] = slab;                    // slab at the stem
+        lines[33] = pick(0.3, 0.05, 5);      // heel end
+        lines[34] = pick(0.3, 0.05, 5);      // toe end
+        lines[35] = pick(0.15, 0.05, 4);     // stem top
+        lines[36] = pick(0.3, 0.05, 6);      // stem root
+        lines[37] = pick(0.0, 0.4, 8);       // heel
+        lines[38] = pick(0.0, 0.3, 7);       // toe
+        lines[43] = pick(0, 5, 3);           // back surcharge
+        lines[44] = pick(0, 5, 3);           // front surcharge
+        SCOPED_TRACE("design " + std::to_string(i) + ": β " + lines[10] + ", fill " + lines[29] + ", heel " +
+                     lines[37] + ", toe " + lines[38] + ", stem " + lines[35] + "/" + lines[36]);
+        const fs::path p = dir / "design.rcy";
+        {
+            std::ofstream f(p, std::ios::binary | std::ios::trunc);
+            for (std::size_t k = 0; k < 179; ++k) f << lines[k] << "\r\n";
+        }
+        const Recorded r = record(p);
+        ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 1);
+        if (r.exitCode != 0) continue;
+        ++recorded;
+        for (const std::string& b : offSheet(r.text)) ADD_FAILURE() << b;
+        for (const std::string& b : textsOnTexts(r.text)) ADD_FAILURE() << b;
+        for (const std::string& b : linesThroughTexts(r.text)) ADD_FAILURE() << b;
+        for (const std::string& b : groundsOnOtherTexts(r.text)) ADD_FAILURE() << b;
+    }
+    fs::remove_all(dir);
+    EXPECT_GE(recorded, 20);
 }
 
 }  // namespace

@@ -111,6 +111,70 @@ TEST(OutputSurface, OperationsAsThePagesUseThem) {
              c.Print({"v"});
          },
          {"CurrentX 1234.5677", "CurrentY 0.1", "Print (1234.5677, 0.1) \"v\""}, 0, 220.1},
+        // Figures: the texts wait for the figure's end, then stand on grounds after its lines.
+        {"a figure's text prints after every line of the figure, on a ground without its blanks",
+         [](PrintCursor& c) {
+             c.Print({"head"});
+             c.openFigure();
+             c.Line(0, 1000, 2000, 1000);
+             c.setFontSize(9);
+             c.setCurrentX(500);
+             c.setCurrentY(900);
+             c.Print({" 2,", "800 "});
+             c.Line(100, 0, 100, 2000);
+             c.closeFigure();
+         },
+         {"Print (0, 0) \"head\"", "Line (0, 1000)-(2000, 1000)", "Line (100, 0)-(100, 2000)",
+          "Ground (590, 900)-(1040, 1080)", "FontSize 9", "CurrentX 500", "CurrentY 900",
+          "Print (500, 900) \" 2,\" \"800 \""},
+         100, 2000},
+        {"two texts that share 30 twips of height: neither ground covers the other box; a text "
+         "keeps its colour",
+         [](PrintCursor& c) {
+             c.openFigure();
+             c.setFontSize(9);
+             c.setForeColor(kLightMagenta);
+             c.setCurrentX(1000);
+             c.setCurrentY(1000);
+             c.Print({"AB"});
+             c.setForeColor(kBlack);
+             c.setCurrentX(1050);
+             c.setCurrentY(1150);
+             c.Print({"CD"});
+             c.closeFigure();
+         },
+         {"ForeColor magenta", "ForeColor black", "Ground (1000, 1000)-(1180, 1150)", "Ground (1050, 1180)-(1230, 1330)",
+          "FontSize 9", "CurrentX 1000", "CurrentY 1000", "ForeColor magenta", "Print (1000, 1000) \"AB\"",
+          "CurrentX 1050", "CurrentY 1150", "ForeColor black", "Print (1050, 1150) \"CD\""},
+         0, 1330},
+        {"a label's ground keeps 15 twips from its own underline; another text's line breaks",
+         [](PrintCursor& c) {
+             c.openFigure();
+             c.Line(0, 1200, 2000, 1200);
+             c.ownLines({{0, 1200, 2000, 1200}});
+             c.setCurrentX(500);
+             c.setCurrentY(1000);
+             c.Print({"D13"});
+             c.setCurrentX(500);
+             c.setCurrentY(1500);
+             c.Print({"D13"});
+             c.Line(0, 1600, 2000, 1600);
+             c.closeFigure();
+         },
+         {"Line (0, 1200)-(2000, 1200)", "Line (0, 1600)-(2000, 1600)", "Ground (500, 1000)-(830, 1185)",
+          "Ground (500, 1500)-(830, 1720)", "CurrentX 500", "CurrentY 1000", "Print (500, 1000) \"D13\"",
+          "CurrentX 500", "CurrentY 1500", "Print (500, 1500) \"D13\""},
+         2000, 1600},
+        {"a new page ends an open figure first; a text of blanks alone has no ground",
+         [](PrintCursor& c) {
+             c.openFigure();
+             c.setCurrentX(100);
+             c.setCurrentY(100);
+             c.Print({"　"});
+             c.Line(0, 0, 10, 10);
+             c.NewPage();
+         },
+         {"Line (0, 0)-(10, 10)", "CurrentX 100", "CurrentY 100", "Print (100, 100) \"　\"", "NewPage"}, 0, 0},
     };
     for (const SurfaceCase& k : cases) {
         SCOPED_TRACE(k.name);
@@ -188,6 +252,15 @@ TEST(OutputSurface, PagePictureStretchesPositionsNotText) {
     EXPECT_EQ(ops[2].x1, 120);
     EXPECT_EQ(ops[2].x2, 1200);
     EXPECT_EQ(ops[2].y2, 400);
+    // A ground stands under its text: its corner stretched as the text's position, its size
+    // as the text's (330 twips: three half-width characters at 11 pt) not.
+    s.ground(1000, 800, 1330, 1020);
+    ASSERT_EQ(ops.size(), 4u);
+    EXPECT_EQ(ops[3].kind, DrawOp::Kind::Ground);
+    EXPECT_EQ(ops[3].x1, 1200);
+    EXPECT_EQ(ops[3].y1, 800);
+    EXPECT_EQ(ops[3].x2, 1530);
+    EXPECT_EQ(ops[3].y2, 1020);
 }
 
 }  // namespace

@@ -74,6 +74,17 @@ std::string joinLines(const std::vector<std::string>& lines) {
     return text;
 }
 
+// "" when two project files hold the same bytes, else the first line that differs.
+std::string firstDifference(const std::string& a, const std::string& b) {
+    if (a == b) return "";
+    const std::vector<std::string> x = splitLines(a), y = splitLines(b);
+    for (size_t i = 0; i < std::max(x.size(), y.size()); ++i) {
+        const std::string p = i < x.size() ? x[i] : "(none)", q = i < y.size() ? y[i] : "(none)";
+        if (p != q) return "line " + std::to_string(i + 1) + ": \"" + p + "\" against \"" + q + "\"";
+    }
+    return "the line ends differ";
+}
+
 class DiduRcyTest : public ::testing::Test {
 protected:
     fs::path data = fs::path(DIDU_TEST_DATA) / "rcy";
@@ -336,6 +347,108 @@ TEST_F(DiduRcyTest, HeadingsWithTheLongestChapterNumberAndSymbolStayOnTheSheet) 
     }
 }
 
+// A design whose file holds one refused value (line, text), saved at once and, with the
+// clean value typed back into its box (didu_rcy retype), on a fresh program and after
+// another design was open.
+struct Refusal {
+    int line;
+    std::string bad;
+    bool seismic = false;  // a box only a seismic design has
+};
+
+class RefusedFileTest : public DiduRcyTest {
+protected:
+    // clean: the fixture with the lines of setup replaced; before: the design open first.
+    void check(const char* fixture, const std::vector<std::pair<int, const char*>>& setup, const char* before,
+               const std::vector<Refusal>& refusals) {
+        std::vector<std::string> lines = splitLines(bytes(data / "in" / fixture));
+        ASSERT_EQ(lines.size(), 179u);
+        for (const auto& [n, text] : setup) lines[static_cast<size_t>(n) - 1] = text;
+        fs::create_directories(out);
+        const fs::path cleanFile = out / (std::string("clean_") + fixture), cleanSaved = out / (std::string("saved_") + fixture);
+        std::ofstream(cleanFile, std::ios::binary) << joinLines(lines);
+        ASSERT_EQ(rcy("resave " + quoted(cleanFile) + " " + quoted(cleanSaved)).exitCode, 0);
+        const std::string clean = bytes(cleanSaved);
+        const bool seismic = lines[22] == "True";
+        for (const Refusal& x : refusals) {
+            if (x.seismic && !seismic) continue;
+            const auto n = static_cast<size_t>(x.line);
+            SCOPED_TRACE(std::string(fixture) + " line " + std::to_string(n) + " = " + x.bad.substr(0, 10));
+            std::vector<std::string> l = lines;
+            l[n - 1] = projectfile::encodeCp932(x.bad).bytes;
+            const std::string name = "line" + std::to_string(n) + "_" + fixture;
+            const fs::path refused = out / name;
+            std::ofstream(refused, std::ios::binary) << joinLines(l);
+
+            // Saved at once: the refusal's note, every input line as read (line 179 too).
+            const ToolRun saved = rcy("resave " + quoted(refused) + " " + quoted(out / ("saved_" + name)));
+            ASSERT_EQ(saved.lines.size(), 1u);
+            EXPECT_NE(saved.lines[0].find("\"status\": \"saved\", \"messages\": [\"読み込んだ値では計算できない箇所があります。"),
+                      std::string::npos)
+                << saved.lines[0];
+            const std::vector<std::string> written = splitLines(bytes(out / ("saved_" + name)));
+            ASSERT_EQ(written.size(), 179u);
+            for (size_t k = 1; k <= 179; ++k) {
+                const bool result = (k >= 46 && k <= 64) || (k >= 129 && k <= 135) || (k >= 150 && k <= 177);
+                if (!result) {
+                    EXPECT_EQ(written[k - 1], l[k - 1]) << "line " << k;
+                }
+            }
+
+            const std::string typed = quoted(fs::path(std::to_string(n) + "=" + *projectfile::decodeCp932(lines[n - 1])));
+            for (const char* first : {"", before}) {
+                SCOPED_TRACE(first);
+                const fs::path retyped = out / (std::string("retyped_") + (*first ? "after_" : "") + name);
+                const std::string after = *first ? " --after " + quoted(data / "in" / first) : "";
+                const ToolRun r = rcy("retype " + quoted(refused) + " " + typed + " " + quoted(retyped) + after);
+                EXPECT_EQ(r.exitCode, 0) << (r.lines.empty() ? "" : r.lines[0]);
+                EXPECT_EQ(firstDifference(bytes(retyped), clean), "");
+            }
+        }
+    }
+};
+
+// The values the windows refuse, and the wall calculation's impossible shapes, in a normal and
+// a seismic design (method ②, KA typed, the surcharge inertia at 3.1). Corrected, the design is
+// the clean file's: the refused Open applied every line and read every input as a clean Open
+// does (the front-soil choice of the toe, the seismic coefficients, the rows' covers). The
+// design open before differs in its covers (50 and 70 against 60) and load case.
+TEST_F(RefusedFileTest, CorrectedInItsBoxTheDesignSavesAsTheCleanFile) {
+    const std::vector<Refusal> refusals = {
+        {4, "-24"},                   // Fc
+        {7, "-200"},                  // ft
+        {8, "-100"},                  // fe
+        {12, "-30"},                  // φ
+        {19, "-0.3"},                 // KA
+        {38, "-1"},                   // heel length
+        {39, "-0.5"},                 // toe length
+        {36, "-0.2"},                 // stem top
+        {32, "-0.3"},                 // projection above the fill
+        {28, std::string(300, '1')},  // chapter number
+        {33, "7"},                    // slab thicker than the wall is high
+        {40, "1.8"},                  // the stem leaning beyond its heel (0.35 + 1.6 - 0.2 = 1.75)
+        {88, "1", true},              // Kv
+    };
+    check("normal_typed.rcy", {}, "seismic_combined_covers.rcy", refusals);
+    check("seismic_method2.rcy", {}, "normal_typed.rcy", refusals);
+}
+
+// A seismic design under method ① with δ and KA computed (line 179 at 1) and the members'
+// coefficient computed, as "断面計算 >" chooses it for a computed KA: refused, it keeps the
+// flag and says nothing about δ (the seismic coefficients are read before the δ would be
+// compared); corrected, its δ and KA obtained again by "計算する" where the windows empty them,
+// it is the clean file's.
+TEST_F(RefusedFileTest, ARefusedDesignKeepsItsComputedDelta) {
+    check("seismic_method1.rcy", {{119, "False"}, {120, "True"}}, "normal_typed.rcy",
+          {{13, "-0.5"}, {4, "-24"}, {12, "-30"}, {28, std::string(300, '1')}, {40, "1.8"}, {88, "1", true}});
+    const std::vector<std::string> saved = splitLines(bytes(out / "saved_line13_seismic_method1.rcy"));
+    ASSERT_EQ(saved.size(), 179u);
+    EXPECT_EQ(saved[178], " 1 ");
+    const ToolRun r = rcy("resave " + quoted(out / "line13_seismic_method1.rcy") + " " + quoted(out / "again.rcy"));
+    ASSERT_EQ(r.lines.size(), 1u);
+    EXPECT_EQ(r.lines[0].find("壁面摩擦角δ"), std::string::npos) << r.lines[0];
+}
+
 // What Open and Save as wrote opens and saves to the same bytes.
 TEST_F(DiduRcyTest, TheExpectedFilesSaveToThemselves) {
     const ToolRun r = rcy("resave --batch " + quoted(data / "expected") + " " + quoted(out));
@@ -367,7 +480,8 @@ TEST_F(DiduRcyTest, StatusesAndExitCodes) {
     EXPECT_NE(failed.lines[0].find("\"status\": \"failed\""), std::string::npos) << failed.lines[0];
 
     for (const char* usage : {"", "resave", "resave a", "copy a b", "resave --batch a", "resave --batch /nonexistent-dir x",
-                              "resave a b c"})
+                              "resave a b c", "retype a b", "retype a 5 b", "retype a 0=x b", "retype a 179=x b",
+                              "retype a 5=x b --after", "retype a x=5 b"})
         EXPECT_EQ(rcy(usage).exitCode, 2) << usage;
 }
 

@@ -74,13 +74,16 @@ std::optional<Fault> drawPage(App& app, PrintCursor& out, ReportPage page, const
         if (done) done->push_back(r);
     }
     const pages::PageInput in = readPageInput(app);
+    std::optional<Fault> fault;
     for (const ReportProcedure& p : e.procedures) {
         if (p.when && !p.when(in)) continue;
         app.reportStep(p.name);
-        if (p.draw)
-            if (auto f = p.draw(out, in)) return f;
+        if (p.draw && (fault = p.draw(out, in))) break;
     }
-    return std::nullopt;
+    // A figure the page leaves open (one that stopped half-way) ends with the page: its texts
+    // print as far as they came.
+    out.closeFigure();
+    return fault;
 }
 
 bool pageExists(const DesignVariables& v, ReportPage page) {

@@ -29,6 +29,12 @@ void PictureSurface::line(float x1, float y1, float x2, float y2) {
     picture_.Line(toX(x1), toY(y1), toX(x2), toY(y2));
 }
 
+void PictureSurface::ground(float x1, float y1, float x2, float y2) {
+    const int left = toX(x1), top = toY(y1);
+    picture_.Ground(left, top, left + static_cast<int>(std::lround(static_cast<double>(x2) - x1)),
+                    top + static_cast<int>(std::lround(static_cast<double>(y2) - y1)));
+}
+
 namespace {
 int twip(float v) { return static_cast<int>(std::lround(v)); }
 }  // namespace
@@ -39,6 +45,10 @@ void PrinterSurface::print(float, float y, const std::vector<PlacedText>& items)
 
 void PrinterSurface::line(float x1, float y1, float x2, float y2) {
     printer_.drawLine(twip(x1), twip(y1), twip(x2), twip(y2));
+}
+
+void PrinterSurface::ground(float x1, float y1, float x2, float y2) {
+    printer_.drawGround(twip(x1), twip(y1), twip(x2), twip(y2));
 }
 
 void PrinterSurface::fontSize(float points) { printer_.setFont({"ＭＳ 明朝", points, false}); }

@@ -20,6 +20,8 @@ public:
     void currentY(float) override {}
     void print(float x, float y, const std::vector<PlacedText>& items) override;
     void line(float x1, float y1, float x2, float y2) override;
+    // Its corner stretched as a text's position is, its size as the text's is: not.
+    void ground(float x1, float y1, float x2, float y2) override;
     void fontSize(float points) override { picture_.Font.size = points; }
     void foreColor(Color color) override { picture_.ForeColor = color; }
     void drawStyle(LineStyle style) override { picture_.DrawStyle = style; }
@@ -43,6 +45,7 @@ public:
     void currentY(float) override {}
     void print(float x, float y, const std::vector<PlacedText>& items) override;
     void line(float x1, float y1, float x2, float y2) override;
+    void ground(float x1, float y1, float x2, float y2) override;
     void fontSize(float points) override;
     void foreColor(Color color) override { printer_.setColor(color); }
     void drawStyle(LineStyle style) override { printer_.setLineStyle(style); }

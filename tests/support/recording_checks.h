@@ -1,0 +1,217 @@
+#pragma once
+// Checks of a recording (pages/recording_surface.h) by the metric model: whether a line that is
+// still visible when its page is done runs through a printed text, whether a ground hides a
+// text printed before it, and whether a ground covers another text than its own.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "pages/kit.h"
+#include "pages/metrics.h"
+
+namespace didu::testing {
+
+// The quoted items of a recorded Print line.
+inline std::vector<std::string> recordedItems(const std::string& line) {
+    std::vector<std::string> out;
+    std::size_t q = line.find(") \"");
+    if (q == std::string::npos) return out;
+    q += 2;
+    while (q < line.size() && line[q] == '"') {
+        std::size_t e = line.find("\" \"", q + 1);
+        if (e == std::string::npos) e = line.size() - 1;
+        out.push_back(line.substr(q + 1, e - q - 1));
+        q = e + 2;
+    }
+    return out;
+}
+
+namespace recording_checks {
+
+// The part [t0, t1] of the segment a + t·(b - a), 0 <= t <= 1, that lies within the box
+// (Liang-Barsky); empty when t1 <= t0.
+struct Span {
+    double t0, t1;
+};
+inline Span within(const pages::Segment& s, const pages::PageBox& box) {
+    double t0 = 0, t1 = 1;
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {s.x1 - box.left, box.right - s.x1, s.y1 - box.top, box.bottom - s.y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return {1, 0};
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+    }
+    return {t0, t1};
+}
+
+inline double distance(double x, double y, const pages::PageBox& b) {
+    const double dx = std::max({b.left - x, 0.0, x - b.right});
+    const double dy = std::max({b.top - y, 0.0, y - b.bottom});
+    return std::hypot(dx, dy);
+}
+
+}  // namespace recording_checks
+
+// What runs through a text, one entry a fault with its page number:
+//   - a line that crosses the glyph band of a text (the inner 90 % of its box's width, the
+//     middle 70 % of its line height; the box by the metric model, less its leading and
+//     trailing blanks) over 20 twips or more of its length, where no ground drawn after the
+//     line covers it. A line with an end within 40 twips of the text's box is the text's own
+//     leader and is left out;
+//   - a ground that meets the glyph band of a text printed before it, which it would hide.
+inline std::vector<std::string> linesThroughTexts(const std::string& recording) {
+    using namespace recording_checks;
+    struct Line {
+        std::size_t at;
+        pages::Segment s;
+        std::string text;
+    };
+    struct Ground {
+        std::size_t at;
+        pages::PageBox box;
+    };
+    struct Text {
+        std::size_t at;
+        pages::PageBox band;
+        pages::PageBox box;
+        std::string text;
+    };
+    std::vector<std::string> bad;
+    std::vector<Line> lines;
+    std::vector<Ground> grounds;
+    std::vector<Text> texts;
+    int page = 1;
+    auto judge = [&] {
+        for (const Text& t : texts) {
+            for (const Line& l : lines) {
+                if (distance(l.s.x1, l.s.y1, t.box) <= 40 || distance(l.s.x2, l.s.y2, t.box) <= 40) continue;
+                const Span in = within(l.s, t.band);
+                if (!(in.t1 > in.t0)) continue;
+                // The parts of the crossing that no later ground covers.
+                std::vector<Span> covered;
+                for (const Ground& g : grounds) {
+                    if (g.at < l.at) continue;
+                    const Span c = within(l.s, g.box);
+                    if (c.t1 > c.t0) covered.push_back(c);
+                }
+                std::sort(covered.begin(), covered.end(), [](const Span& a, const Span& b) { return a.t0 < b.t0; });
+                double seen = 0, from = in.t0;
+                for (const Span& c : covered) {
+                    if (c.t0 > from) seen += std::min(c.t0, in.t1) - from;
+                    from = std::max(from, c.t1);
+                    if (from >= in.t1) break;
+                }
+                if (from < in.t1) seen += in.t1 - from;
+                const double length = seen * std::hypot(l.s.x2 - l.s.x1, l.s.y2 - l.s.y1);
+                if (length >= 20)
+                    bad.push_back("page " + std::to_string(page) + ": \"" + t.text + "\" crossed over " +
+                                  std::to_string(length) + " twips by " + l.text);
+            }
+            for (const Ground& g : grounds) {
+                const pages::PageBox& b = t.band;
+                if (g.at > t.at && g.box.left < b.right && b.left < g.box.right && g.box.top < b.bottom &&
+                    b.top < g.box.bottom)
+                    bad.push_back("page " + std::to_string(page) + ": \"" + t.text + "\" hidden by a later ground");
+            }
+        }
+        lines.clear();
+        grounds.clear();
+        texts.clear();
+    };
+    double size = 11;
+    std::istringstream in(recording);
+    std::size_t at = 0;
+    for (std::string l; std::getline(in, l); ++at) {
+        if (l.rfind("FontSize ", 0) == 0) {
+            size = std::stod(l.substr(9));
+        } else if (l == "NewPage" || l == "Clear") {
+            judge();
+            ++page;
+        } else if (l.rfind("Line (", 0) == 0) {
+            pages::Segment s{};
+            std::sscanf(l.c_str(), "Line (%lf, %lf)-(%lf, %lf)", &s.x1, &s.y1, &s.x2, &s.y2);
+            lines.push_back({at, s, l});
+        } else if (l.rfind("Ground (", 0) == 0) {
+            pages::PageBox b{};
+            std::sscanf(l.c_str(), "Ground (%lf, %lf)-(%lf, %lf)", &b.left, &b.top, &b.right, &b.bottom);
+            grounds.push_back({at, b});
+        } else if (l.rfind("Print (", 0) == 0) {
+            double x = 0, y = 0;
+            std::sscanf(l.c_str(), "Print (%lf, %lf)", &x, &y);
+            std::string text;
+            for (const std::string& t : recordedItems(l)) text += t;
+            const pages::PageBox b = pages::TextRoom::boxOf(x, y, text, size);
+            if (!(b.right > b.left)) continue;
+            const double w = b.right - b.left, h = b.bottom - b.top;
+            texts.push_back({at, {b.left + 0.05 * w, b.top + 0.15 * h, b.right - 0.05 * w, b.bottom - 0.15 * h}, b,
+                             text});
+        }
+    }
+    judge();
+    return bad;
+}
+
+// The grounds that cover another text, one entry a fault with its page number: a ground stands
+// under the one text it belongs to, so it meets the box (by the metric model, less its blanks)
+// of exactly one text of its page.
+inline std::vector<std::string> groundsOnOtherTexts(const std::string& recording) {
+    std::vector<std::string> bad;
+    std::vector<pages::PageBox> grounds;
+    std::vector<std::pair<pages::PageBox, std::string>> texts;
+    int page = 1;
+    // The recording's numbers are single precision: an edge met within 0.01 twip is not crossed.
+    auto meet = [](const pages::PageBox& a, const pages::PageBox& b) {
+        constexpr double e = 0.01;
+        return a.left < b.right - e && b.left < a.right - e && a.top < b.bottom - e && b.top < a.bottom - e;
+    };
+    auto judge = [&] {
+        for (const pages::PageBox& g : grounds) {
+            std::string met;
+            int n = 0;
+            for (const auto& [box, text] : texts)
+                if (meet(g, box)) met += (n++ ? ", \"" : "\"") + text + "\"";
+            if (n != 1)
+                bad.push_back("page " + std::to_string(page) + ": a ground at (" + std::to_string(g.left) + ", " +
+                              std::to_string(g.top) + ") meets " + std::to_string(n) + " texts " + met);
+        }
+        grounds.clear();
+        texts.clear();
+    };
+    double size = 11;
+    std::istringstream in(recording);
+    for (std::string l; std::getline(in, l);) {
+        if (l.rfind("FontSize ", 0) == 0) {
+            size = std::stod(l.substr(9));
+        } else if (l == "NewPage" || l == "Clear") {
+            judge();
+            ++page;
+        } else if (l.rfind("Ground (", 0) == 0) {
+            pages::PageBox b{};
+            std::sscanf(l.c_str(), "Ground (%lf, %lf)-(%lf, %lf)", &b.left, &b.top, &b.right, &b.bottom);
+            grounds.push_back(b);
+        } else if (l.rfind("Print (", 0) == 0) {
+            double x = 0, y = 0;
+            std::sscanf(l.c_str(), "Print (%lf, %lf)", &x, &y);
+            std::string text;
+            for (const std::string& t : recordedItems(l)) text += t;
+            const pages::PageBox b = pages::TextRoom::boxOf(x, y, text, size);
+            if (b.right > b.left) texts.push_back({b, text});
+        }
+    }
+    judge();
+    return bad;
+}
+
+}  // namespace didu::testing
