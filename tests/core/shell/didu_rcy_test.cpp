@@ -428,6 +428,12 @@ TEST_F(RefusedFileTest, CorrectedInItsBoxTheDesignSavesAsTheCleanFile) {
         {33, "7"},                    // slab thicker than the wall is high
         {40, "1.8"},                  // the stem leaning beyond its heel (0.35 + 1.6 - 0.2 = 1.75)
         {88, "1", true},              // Kv
+        {87, "-0.2", true},           // Kh
+        {109, "-1", true},            // the surcharge inertia's height
+        {33, "0"},                    // slab at the stem
+        {36, "0"},                    // stem top
+        {37, "0"},                    // stem foot
+        {136, "10"},                  // the design spacing at A, below its bar's diameter
     };
     check("normal_typed.rcy", {}, "seismic_combined_covers.rcy", refusals);
     check("seismic_method2.rcy", {}, "normal_typed.rcy", refusals);
@@ -440,7 +446,8 @@ TEST_F(RefusedFileTest, CorrectedInItsBoxTheDesignSavesAsTheCleanFile) {
 // it is the clean file's.
 TEST_F(RefusedFileTest, ARefusedDesignKeepsItsComputedDelta) {
     check("seismic_method1.rcy", {{119, "False"}, {120, "True"}}, "normal_typed.rcy",
-          {{13, "-0.5"}, {4, "-24"}, {12, "-30"}, {28, std::string(300, '1')}, {40, "1.8"}, {88, "1", true}});
+          {{13, "-0.5"}, {4, "-24"}, {12, "-30"}, {28, std::string(300, '1')}, {40, "1.8"}, {88, "1", true},
+           {87, "-0.2", true}});
     const std::vector<std::string> saved = splitLines(bytes(out / "saved_line13_seismic_method1.rcy"));
     ASSERT_EQ(saved.size(), 179u);
     EXPECT_EQ(saved[178], " 1 ");
