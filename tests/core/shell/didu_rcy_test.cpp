@@ -252,6 +252,12 @@ TEST_F(DiduRcyTest, SignedValuesPrintAsSubtractionsAndNoWidthIsBelowZero) {
          {"                 たて壁重量 W1=8.693kN/m　  背面土重量 W2=15.431kN/m",
           "                    ＋15.431×0.2×0.615＋10.000×0.2×1.212}×10^5=888503Ncm/m",
           "                   =(3.262＋2.636＋8.693×0.2＋15.431×0.2＋10.000×0.2)×10^3"}},
+        // An upward design acceleration, Kv = −0.5 (KAE computed, Kh 0.2): 1 − Kv adds,
+        // θk = atan(0.2 / 1.5) = 7.59°, on the earth-pressure page (θ 0 on the virtual back)
+        // and in the members' coefficient (θ 3.12° at the back face).
+        {"vertical_coefficient_below_zero", "seismic_method1_kae.rcy", {{88, "-0.5"}},
+         {"地震合成角θk=Atn{Kh/(1－Kv)}=Atn{0.20/(1＋0.50)}=7.59ﾟ", "(1＋0.50)×cos^2(30.00ﾟ－0.00ﾟ－7.59ﾟ)",
+          "(1＋0.50)×cos^2(30.00ﾟ－3.12ﾟ－7.59ﾟ)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
