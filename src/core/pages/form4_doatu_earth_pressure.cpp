@@ -57,8 +57,10 @@ void seismicCoefficients(PrintCursor& out, const PageInput& in) {
         at(out, 1925, 1400, "設計水平震度Kh=CZ･Kho=", Format(v.CZ, "0.00"), "×", Format(v.Kho, "0.00"), "=",
            Format(v.Kh, "0.00##"), "    設計鉛直震度Kv=", Format(v.Kv, "0.00"));
     }
-    at(out, 1925, 1700, "地震合成角θk=Atn{Kh/(1－Kv)}", "=", "Atn{", Format(v.Kh, "0.00##"), "/(1－",
-       Format(v.Kv, "0.00"), ")}=", Format(v.Theta_k, "0.00"), "ﾟ");
+    // Kv below 0 (an upward design acceleration) is subtracted from 1: it adds.
+    const SignedTerm minusKv = minusTerm(Format(v.Kv, "0.00"));
+    at(out, 1925, 1700, "地震合成角θk=Atn{Kh/(1－Kv)}", "=", "Atn{", Format(v.Kh, "0.00##"),
+       std::string("/(1").append(minusKv.sign), minusKv.magnitude, ")}=", Format(v.Theta_k, "0.00"), "ﾟ");
 }
 
 // Coulomb's formula: in symbols, with the angles, with the factors.
@@ -158,8 +160,9 @@ std::optional<Fault> okabe(PrintCursor& out, const DesignVariables& v) {
     // The back face's angle, the fill's and δ, each written with its own sign as in Coulomb's formula.
     const SignedTerm minusTheta = minusTerm(theta, "ﾟ－", "ﾟ＋"), plusTheta = plusTerm(theta, "ﾟ＋", "ﾟ－"),
                      minusBeta = minusTerm(beta, "ﾟ－", "ﾟ＋"), plusDelta = plusTerm(delta, "ﾟ＋", "ﾟ－");
-    o.at(4600, 3500, "(1－", Format(v.Kv, "0.00"), ")×cos^2(", phi, minusTheta.sign, minusTheta.magnitude, "ﾟ－", thetaK,
-         "ﾟ)");
+    const SignedTerm minusKv = minusTerm(Format(v.Kv, "0.00"));
+    o.at(4600, 3500, std::string("(1").append(minusKv.sign), minusKv.magnitude, ")×cos^2(", phi, minusTheta.sign,
+         minusTheta.magnitude, "ﾟ－", thetaK, "ﾟ)");
     o.at(1030, 3670, "=");
     o.at(6700, 3900, "sin(", phi, minusBeta.sign, minusBeta.magnitude, "ﾟ－", thetaK, "ﾟ)×sin(", phi, plusDelta.sign,
          plusDelta.magnitude, "ﾟ)");

@@ -203,8 +203,10 @@ std::optional<Fault> LoadSummary(PrintCursor& out, const PageInput& in) {
     if (componentCell == Cell::Dash) t.dash(VX, kSurchargeEarth);
     t.force(HY, kSurchargeEarth, Hk * v.DPAX / 2.0);
 
-    // The back surcharge, over a heel or a battered back face.
-    if (v.q_Haimen != 0.0 && Single(double(v.B_Kakato) + v.Tatekabe_BackBatter) != 0.0) {
+    // The back surcharge, over a heel or a battered back face, and wherever it weighs
+    // something (a back face leaning back to the heel end, under a projection).
+    if (v.q_Haimen != 0.0 &&
+        (Single(double(v.B_Kakato) + v.Tatekabe_BackBatter) != 0.0 || v.W_JyousaiHaimen != 0.0)) {
         const double w = v.W_JyousaiHaimen;
         t.force(V, kBack, w);
         if (surchargeCell == Cell::Value) t.rounded(Hc, kBack, khRounded(w, kh));

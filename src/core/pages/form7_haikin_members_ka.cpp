@@ -134,8 +134,10 @@ void seismic(PrintCursor& out, const DesignVariables& v, Route route, double o) 
         at(out, 1400, o + 9900, "設計水平震度Kh=CZ･Kho=", Format(v.CZ, "0.00"), "×", Format(v.Kho, "0.00"), "=", kh,
            "    設計鉛直震度Kv=", kv);
     }
-    at(out, 1400, o + 10100, "地震合成角θk=Atn{Kh/(1－Kv)}", "=", "Atn{", kh, "/(1－", kv, ")}=",
-       Format(v.Theta_k, "0.00"), "ﾟ");
+    // Kv below 0 (an upward design acceleration) is subtracted from 1: it adds.
+    const SignedTerm minusKv = minusTerm(kv);
+    at(out, 1400, o + 10100, "地震合成角θk=Atn{Kh/(1－Kv)}", "=", "Atn{", kh, std::string("/(1").append(minusKv.sign),
+       minusKv.magnitude, ")}=", Format(v.Theta_k, "0.00"), "ﾟ");
     at(out, 1400, o + 10700, "地震時主働土圧係数");
 
     out.setFontSize(9);
@@ -157,7 +159,8 @@ void seismic(PrintCursor& out, const DesignVariables& v, Route route, double o) 
     // away from the wall: each is written with its own sign.
     const SignedTerm plusTheta = plusTerm(theta, "ﾟ＋", "ﾟ－"), minusTheta = minusTerm(theta, "ﾟ－", "ﾟ＋"),
                      minusBeta = minusTerm(beta, "ﾟ－", "ﾟ＋");
-    at(out, 4600, o + 12100, "(1－", kv, ")×cos^2(", phi, minusTheta.sign, minusTheta.magnitude, "ﾟ－", thk, "ﾟ)");
+    at(out, 4600, o + 12100, std::string("(1").append(minusKv.sign), minusKv.magnitude, ")×cos^2(", phi,
+       minusTheta.sign, minusTheta.magnitude, "ﾟ－", thk, "ﾟ)");
     at(out, 1030, o + 12270, "=");
     at(out, 6700, o + 12500, "sin(", phi, minusBeta.sign, minusBeta.magnitude, "ﾟ－", thk, "ﾟ)×sin(", phi, "ﾟ＋", delta,
        "ﾟ)");

@@ -365,6 +365,44 @@ TEST(LoadPagesValues, TheWorkedWalls) {
     }
 }
 
+// The back surcharge's row wherever the surcharge counts in ΣV. The plain wall under a
+// projection 0.3, with a front batter 1.25 and a heel 1.1: the stem's top back corner stands
+// exactly over the heel end, and the fill surface meets the back face 1.1 × 0.3 / 3.05 =
+// 0.10820 from it. W = 15 × 0.10820 = 1.6230 at x = 1.95 − 0.10820 / 2 = 1.896, W·x = 3.0770;
+// in the seismic case with the surcharge's inertia at 3.4, Kh·W = 0.3246 and Kh·W·y = 1.1036.
+TEST(LoadPagesValues, TheBackSurchargeRowOverTheHeelEnd) {
+    struct Case {
+        const char* name;
+        bool seismic;
+        double offset;                    // of the summary on the earth-pressure page
+        std::vector<std::string> cells;   // the row's printed texts, left to right
+    };
+    const Case cases[] = {
+        {"normal", false, -3500, {"背面上載荷重", "1.6230", "1.896", "3.0770"}},
+        {"seismic, surcharge inertia", true, -3100, {"背面上載荷重", "1.6230", "0.3246", "1.896", "3.400", "3.0770", "1.1036"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Wall w = calculated([&c](DesignVariables& v, DanmemInput& in, PageOptions&) {
+            if (c.seismic) {
+                walltest::plainWallSeismicInertia(v, in);
+                in.Form21_chk1 = Check::Ticked;
+                v.y_JyousaiHaimen = 3.4;
+            } else {
+                walltest::plainWall(v, in);
+            }
+            in.Tachiagari_H = 0.3;
+            in.Tatekabe_FrontBatter = 1.25;
+            in.B_Kakato = 1.1;
+            in.q_Haimen = 15.0;
+        });
+        std::vector<std::string> row;
+        for (const Op& op : record(summaryPage, w))
+            if (op.kind == "Print" && std::fabs(op.y1 - (11600 + c.offset)) < 0.01) row.push_back(op.text());
+        EXPECT_EQ(row, c.cells);
+    }
+}
+
 // The offsets of the earth-pressure page, case by case.
 TEST(LoadPagesValues, TheOffsetsOfTheEarthPressurePage) {
     struct Case {

@@ -191,6 +191,14 @@ TEST_F(DiduRcyTest, SignedValuesPrintAsSubtractionsAndNoWidthIsBelowZero) {
         {"back_face_at_the_heel_end", "normal_typed.rcy",
          {{38, "0.15"}, {40, "0.3"}, {11, "20"}},
          {"                背面上載荷重･･･W=10.00×0.000=0.000kN/m"}},
+        // The stem's top back corner exactly over the heel end under a projection 0.3 (heel 1.1,
+        // front batter 1.25): the fill surface meets the back face 1.1 × 0.3 / 3.05 = 0.108 from
+        // it, and the surcharge of 15 there weighs 1.623 at 1.95 − 0.054 = 1.896. Mr counts its
+        // 3.077 (119.288 without it), the load summary its row (W·x 3.0770, ΣV·x 122.3654).
+        {"stem_top_over_the_heel_end_under_a_projection", "normal_typed.rcy",
+         {{32, "0.3"}, {38, "1.1"}, {40, "1.25"}, {44, "15"}},
+         {"                背面上載荷重･･･W=15.00×0.108=1.623kN/m", "                抵抗モーメント Mr=ΣV･x=122.365kNm/m",
+          "3.0770", "122.3654"}},
         // No toe, the front ground 0.05 below the slab top and a front batter 0.1: the ground
         // reaches no front face, the loaded front width is 0.
         {"front_ground_below_slab_top", "normal_typed.rcy",
@@ -263,6 +271,12 @@ TEST_F(DiduRcyTest, SignedValuesPrintAsSubtractionsAndNoWidthIsBelowZero) {
          {"                 たて壁重量 W1=8.693kN/m　  背面土重量 W2=15.431kN/m",
           "                    ＋15.431×0.2×0.615＋10.000×0.2×1.212}×10^5=888503Ncm/m",
           "                   =(3.262＋2.636＋8.693×0.2＋15.431×0.2＋10.000×0.2)×10^3"}},
+        // An upward design acceleration, Kv = −0.5 (KAE computed, Kh 0.2): 1 − Kv adds,
+        // θk = atan(0.2 / 1.5) = 7.59°, on the earth-pressure page (θ 0 on the virtual back)
+        // and in the members' coefficient (θ 3.12° at the back face).
+        {"vertical_coefficient_below_zero", "seismic_method1_kae.rcy", {{88, "-0.5"}},
+         {"地震合成角θk=Atn{Kh/(1－Kv)}=Atn{0.20/(1＋0.50)}=7.59ﾟ", "(1＋0.50)×cos^2(30.00ﾟ－0.00ﾟ－7.59ﾟ)",
+          "(1＋0.50)×cos^2(30.00ﾟ－3.12ﾟ－7.59ﾟ)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -648,7 +648,10 @@ std::optional<Fault> loadArms(DesignVariables& v) {
     WallValues w = v;
     const double stem = double(w.H_Haimendo) + w.Tachiagari_H;
     const double backWidth = double(w.Tatekabe_BackBatter) + w.B_Kakato;
-    if (!fitsSingle(backWidth) || toSingle(backWidth) != 0.0f) {
+    // Half the fill-surface width from the heel end, over a heel or a battered back face, and
+    // wherever the back surcharge weighs something: a back face leaning back to the heel end
+    // leaves no width at the base but the projection's width at the fill surface.
+    if (!fitsSingle(backWidth) || toSingle(backWidth) != 0.0f || w.W_JyousaiHaimen != 0) {
         if (auto f = checkDivisor(stem, FaultCause::StemHeightZero, "x_JyousaiHaimen", kStemZero)) return fail(v, f);
         if (auto f = store(w.x_JyousaiHaimen,
                            w.B - loadedWidth(w.Haimen_TopL - w.Tatekabe_BackBatter * w.Tachiagari_H /

@@ -94,6 +94,41 @@ TEST(WallLoads, BackSurchargeAndTheFiveKilonewtonDeduction) {
     }
 }
 
+// The back surcharge counts in ΣV over the fill-surface width and in Mr at half that width
+// from the heel end. The plain wall with a projection 0.3 (stem 3.05 high, 2.75 of it below
+// the fill surface) and a front batter 1.25: the back face leans back by 1.1. Over a heel
+// 1.1 its top back corner stands exactly over the heel end, and the fill surface meets it
+// 1.1 × 0.3 / 3.05 = 0.10820 from there: W = 15 × 0.10820 = 1.6230 at x = 1.95 − 0.05410 =
+// 1.8959, W·x = 3.0770. A heel 0.1 longer adds 0.1 to the width: W = 3.1230 at 1.9459, 6.0770.
+// The vertical components left out, Mr and ΣV grow by W·x and W alone.
+TEST(WallLoads, BackSurchargeOverAProjectionHasItsArm) {
+    struct Case {
+        double heel;
+        const char* load;
+        const char* arm;
+        double weight, moment;  // by hand, for the sums of singles
+    };
+    for (const Case c : {Case{1.1, "1.6230", "1.8959", 1.62295, 3.07696}, Case{1.2, "3.1230", "1.9459", 3.12295, 6.07696}}) {
+        auto run = [&c](double q) {
+            DesignVariables v;
+            DanmemInput in;
+            plainWall(v, in);
+            in.Tachiagari_H = 0.3;
+            in.Tatekabe_FrontBatter = 1.25;
+            in.B_Kakato = c.heel;
+            in.q_Haimen = q;
+            in.components = VerticalComponents::NotCounted;
+            EXPECT_TRUE(succeeded(danmem1::run(v, in))) << c.heel;
+            return v;
+        };
+        const DesignVariables loaded = run(15.0), unloaded = run(0.0);
+        EXPECT_EQ(Format(loaded.W_JyousaiHaimen, "0.0000"), c.load) << c.heel;
+        EXPECT_EQ(Format(loaded.x_JyousaiHaimen, "0.0000"), c.arm) << c.heel;
+        EXPECT_NEAR(loaded.Mr - unloaded.Mr, c.moment, 1e-4) << c.heel;
+        EXPECT_NEAR(loaded.SumV - unloaded.SumV, c.weight, 1e-4) << c.heel;
+    }
+}
+
 TEST(WallLoads, FrontSurchargeIsNeverNegative) {
     struct Case {
         double q;
