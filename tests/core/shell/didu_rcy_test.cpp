@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -384,13 +385,16 @@ protected:
         ASSERT_EQ(rcy("resave " + quoted(cleanFile) + " " + quoted(cleanSaved)).exitCode, 0);
         const std::string clean = bytes(cleanSaved);
         const bool seismic = lines[22] == "True";
+        std::map<int, int> seen;
         for (const Refusal& x : refusals) {
             if (x.seismic && !seismic) continue;
             const auto n = static_cast<size_t>(x.line);
             SCOPED_TRACE(std::string(fixture) + " line " + std::to_string(n) + " = " + x.bad.substr(0, 10));
             std::vector<std::string> l = lines;
             l[n - 1] = projectfile::encodeCp932(x.bad).bytes;
-            const std::string name = "line" + std::to_string(n) + "_" + fixture;
+            // A second value of the same line gets a file of its own ("line33b_...").
+            const int again = seen[x.line]++;
+            const std::string name = "line" + std::to_string(n) + std::string(static_cast<size_t>(again), 'b') + "_" + fixture;
             const fs::path refused = out / name;
             std::ofstream(refused, std::ios::binary) << joinLines(l);
 
