@@ -156,20 +156,32 @@ std::vector<std::string> linesOf(const fs::path& p) {
 
 fs::path fixtures() { return fs::path(DIDU_TEST_DATA) / "rcy" / "in"; }
 
+// Records the design of a project file and checks its pages: everything on the sheet, no text
+// on another, no line still visible through a text, no ground on another text. False when the
+// program refuses to print it (no pages to check).
+bool recordsSoundPages(const fs::path& rcy) {
+    const Recorded r = record(rcy);
+    EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 1);
+    if (r.exitCode != 0) return false;
+    for (const std::string& b : offSheet(r.text)) ADD_FAILURE() << b;
+    for (const std::string& b : textsOnTexts(r.text)) ADD_FAILURE() << b;
+    for (const std::string& b : linesThroughTexts(r.text)) ADD_FAILURE() << b;
+    for (const std::string& b : groundsOnOtherTexts(r.text)) ADD_FAILURE() << b;
+    return true;
+}
+
+// The lines of a design written as a project file (CR LF).
+void writeLines(const fs::path& p, const std::vector<std::string>& lines) {
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    for (std::size_t i = 0; i < 179; ++i) f << lines[i] << "\r\n";
+}
+
 TEST(FiguresOnSheet, EveryFixture) {
     int recorded = 0;
     for (const fs::directory_entry& e : fs::directory_iterator(fixtures())) {
         if (e.path().extension() != ".rcy") continue;
         SCOPED_TRACE(e.path().filename().string());
-        const Recorded r = record(e.path());
-        // A design the program refuses to print has no pages to check.
-        ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 1);
-        if (r.exitCode != 0) continue;
-        ++recorded;
-        for (const std::string& b : offSheet(r.text)) ADD_FAILURE() << b;
-        for (const std::string& b : textsOnTexts(r.text)) ADD_FAILURE() << b;
-        for (const std::string& b : linesThroughTexts(r.text)) ADD_FAILURE() << b;
-        for (const std::string& b : groundsOnOtherTexts(r.text)) ADD_FAILURE() << b;
+        if (recordsSoundPages(e.path())) ++recorded;
     }
     EXPECT_GE(recorded, 20);
 }
@@ -230,18 +242,8 @@ TEST(FiguresOnSheet, DesignsThatFillTheFigures) {
         ASSERT_GE(lines.size(), 179u);
         for (const auto& [n, text] : d.lines) lines[static_cast<std::size_t>(n - 1)] = text;
         const fs::path p = dir / "design.rcy";
-        {
-            std::ofstream f(p, std::ios::binary | std::ios::trunc);
-            for (std::size_t i = 0; i < 179; ++i) f << lines[i] << "\r\n";
-        }
-        const Recorded r = record(p);
-        ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 1);
-        if (r.exitCode != 0) continue;
-        ++recorded;
-        for (const std::string& b : offSheet(r.text)) ADD_FAILURE() << b;
-        for (const std::string& b : textsOnTexts(r.text)) ADD_FAILURE() << b;
-        for (const std::string& b : linesThroughTexts(r.text)) ADD_FAILURE() << b;
-        for (const std::string& b : groundsOnOtherTexts(r.text)) ADD_FAILURE() << b;
+        writeLines(p, lines);
+        if (recordsSoundPages(p)) ++recorded;
     }
     fs::remove_all(dir);
     EXPECT_GE(recorded, 10);
@@ -282,18 +284,8 @@ TEST(FiguresOnSheet, RandomDesigns) {
         SCOPED_TRACE("design " + std::to_string(i) + ": β " + lines[10] + ", fill " + lines[29] + ", heel " +
                      lines[37] + ", toe " + lines[38] + ", stem " + lines[35] + "/" + lines[36]);
         const fs::path p = dir / "design.rcy";
-        {
-            std::ofstream f(p, std::ios::binary | std::ios::trunc);
-            for (std::size_t k = 0; k < 179; ++k) f << lines[k] << "\r\n";
-        }
-        const Recorded r = record(p);
-        ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 1);
-        if (r.exitCode != 0) continue;
-        ++recorded;
-        for (const std::string& b : offSheet(r.text)) ADD_FAILURE() << b;
-        for (const std::string& b : textsOnTexts(r.text)) ADD_FAILURE() << b;
-        for (const std::string& b : linesThroughTexts(r.text)) ADD_FAILURE() << b;
-        for (const std::string& b : groundsOnOtherTexts(r.text)) ADD_FAILURE() << b;
+        writeLines(p, lines);
+        if (recordsSoundPages(p)) ++recorded;
     }
     fs::remove_all(dir);
     EXPECT_GE(recorded, 20);
