@@ -28,7 +28,10 @@ TEST_F(FlowTest, RefusalsInOrderThroughTheWindow) {
         {[&] { ui.type(f.Text3, "200"); }, "許容地耐力度を入力してください。", "Form3.Text4"},
         {[&] { ui.type(f.Text4, "100"); }, "土の単位体積重量を入力してください。", "Form3.Text5"},
         {[&] { ui.type(f.Text5, "18"); }, "鉄筋コンクリートの単位体積重量を入力してください。", "Form3.Text6"},
-        {[&] { ui.type(f.Text6, " "); }, "土質を入力してください。", "Form3.cbo1"},  // a blank is present
+        // A blank or letters read as 0 while the box shows them: as empty as an empty box.
+        {[&] { ui.type(f.Text6, " "); }, "鉄筋コンクリートの単位体積重量を入力してください。", "Form3.Text6"},
+        {[&] { ui.type(f.Text6, "ｘ"); }, "鉄筋コンクリートの単位体積重量を入力してください。", "Form3.Text6"},
+        {[&] { ui.type(f.Text6, "24"); }, "土質を入力してください。", "Form3.cbo1"},
         {[&] { ui.pick(f.cbo1, 2); }, "地平面と水平面とのなす角度を入力してください。", "Form3.Text7"},
         {[&] { ui.type(f.Text7, "0"); }, "内部摩擦角を入力してください。", "Form3.Text8"},
         {[&] { ui.type(f.Text8, "30"); }, "壁背面と土との間の壁面摩擦角を入力してください。", "Form3.Text10"},

@@ -33,7 +33,7 @@ TEST_F(LimitsTest, ConditionsWithoutPhysicalMeaning) {
         {&f.Text2, "0.1", nullptr},
         {&f.Text3, "-200", "鉄筋の許容引張応力度は0より大きい値を入力してください。"},
         {&f.Text4, "0", "許容地耐力度は0より大きい値を入力してください。"},
-        {&f.Text5, "abc", "土の単位体積重量は0より大きい値を入力してください。"},
+        {&f.Text5, "abc", "土の単位体積重量を入力してください。"},  // letters count as empty
         {&f.Text6, "-24", "鉄筋コンクリートの単位体積重量は0より大きい値を入力してください。"},
         {&f.Text7, "90", beta},
         {&f.Text7, "-90", beta},

@@ -81,7 +81,12 @@ TEST(Validation, RouteAndCaseDependentChecks) {
         {"road φB", Route::Road, LoadCase::Normal, [](ValidationInput& i) { i.texts.Text11 = ""; }, 16, "せん断抵抗角を入力してください。"},
         {"normal case skips short ft and method", Route::Building, LoadCase::Normal,
          [](ValidationInput& i) { i.texts.Text13 = ""; }, 0, ""},
-        {"a blank is present", Route::Building, LoadCase::Normal, [](ValidationInput& i) { i.texts.Text3 = " "s; }, 0, ""},
+        // A box without a leading number reads as 0 while it shows something else: empty.
+        {"a blank is empty", Route::Building, LoadCase::Normal, [](ValidationInput& i) { i.texts.Text3 = " "s; }, 5,
+         "鉄筋の許容引張応力度を入力してください。"},
+        {"letters are empty", Route::Building, LoadCase::Normal, [](ValidationInput& i) { i.texts.Text8 = "abc"s; }, 11,
+         "内部摩擦角を入力してください。"},
+        {"a number passes", Route::Building, LoadCase::Normal, [](ValidationInput& i) { i.texts.Text8 = " .5°"s; }, 0, ""},
         {"a number beyond single precision", Route::Building, LoadCase::Normal,
          [](ValidationInput& i) { i.rangeFault = makeFault(FaultCause::OutOfRange, "Gamma_s", {"", "土の単位体積重量の値が大きすぎます。入力し直してください。", "Text5"}); },
          21, "土の単位体積重量の値が大きすぎます。入力し直してください。"},
