@@ -1064,6 +1064,7 @@ TEST_F(ProjectFileTest, ValuesTheWindowsRefuseOpenAsARefusedDesign) {
         {"normal_typed", {{4, "-24"}}, "コンクリートの設計基準強度は0より大きい値を入力してください。"},
         {"normal_typed", {{12, "-30"}}, "内部摩擦角は0以上90未満の値を入力してください。"},
         {"normal_typed", {{19, "-0.3"}}, "主働土圧係数は0以上の値を入力してください。"},
+        {"normal_typed", {{15, "abc"}}, "内部摩擦角を入力してください。"},  // letters read as 0 otherwise
         // The dimensions: a negative length; a message that does not name its box gets its name.
         {"normal_typed", {{38, "-1"}}, "「かかと長さ」は0以上の値を入力してください。"},
         {"normal_typed", {{42, "0.2"}, {43, "0"}}, "「ハンチ高」：寸法を入力してください。"},
