@@ -14,6 +14,7 @@
 #include "model/single.h"
 #include "pages/geometry.h"
 #include "pages/print_cursor.h"
+#include "pages/text_grounds.h"
 
 namespace didu::pages {
 
@@ -111,8 +112,8 @@ public:
     TextRoom(const PageBox& within, double gapAcross, double gapDown);
 
     // The box of the items printed from (x, y) at the size, less the blanks (" ", "　") that
-    // begin and end the text, which print nothing. A text that prints nothing takes no room:
-    // its box is empty (right == left) and meets nothing.
+    // begin and end the text, which print nothing (inkedBox). A text that prints nothing takes
+    // no room: its box is empty (right == left) and meets nothing.
     static PageBox boxOf(double x, double y, std::span<const std::string> items, double points);
     static PageBox boxOf(double x, double y, std::string_view text, double points);
     // A box moved by the offset.
@@ -171,23 +172,6 @@ inline constexpr double kFigureTextStep = 10.0;
 // the offset.
 Point atFree(PrintCursor& out, TextRoom& room, std::initializer_list<Point> directions, int maxSteps, double x,
              double y, std::string_view text);
-
-// A text of a figure as its ground sees it: the box it prints in (TextRoom::boxOf) and the
-// lines of its own that its ground keeps clear of (a bar label's leader with its underline).
-struct FigureText {
-    PageBox box;
-    std::vector<Segment> own;
-};
-// How far a ground keeps from its text's own lines: one pixel of the screen.
-inline constexpr double kOwnLineClearance = 15.0;
-// The grounds of a figure's texts, one per text in their order (PrintCursor::closeFigure
-// fills them white behind the texts): each text's box, cut back so that it covers no other
-// text's box (the figures let two texts share 30 twips of their heights) and comes no nearer
-// than kOwnLineClearance to a line of its own. Each cut takes away the side of the ground that
-// meets what it gives way to (the ground ends where the other box begins, or that far short
-// of its line), the side that leaves the most of the ground. A text that prints nothing, or
-// whose ground is cut away, has an empty ground (right <= left or bottom <= top).
-std::vector<PageBox> groundsOf(std::span<const FigureText> texts);
 
 // Opens a figure on the cursor for as long as it lives (PrintCursor::openFigure): its texts
 // print on their grounds, after its lines, when it ends.

@@ -1,8 +1,8 @@
 #include "pages/print_cursor.h"
 
-#include "pages/kit.h"
 #include "pages/metrics.h"
 #include "pages/recording_surface.h"
+#include "pages/text_grounds.h"
 
 namespace didu {
 
@@ -101,7 +101,7 @@ void PrintCursor::closeFigure() {
         if (w.kind != Waiting::Kind::Print) continue;
         std::string text;
         for (const PlacedText& t : w.items) text += t.text;
-        texts.push_back({pages::TextRoom::boxOf(w.x, w.y, text, w.size), w.own});
+        texts.push_back({pages::inkedBox(w.x, w.y, text, w.size), w.own});
     }
     for (const pages::PageBox& g : pages::groundsOf(texts)) {
         if (!(g.right > g.left && g.bottom > g.top)) continue;
