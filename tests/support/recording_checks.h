@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "pages/kit.h"
+#include "pages/geometry.h"
 #include "pages/metrics.h"
+#include "pages/text_grounds.h"
 
 namespace didu::testing {
 
@@ -64,6 +64,62 @@ inline double distance(double x, double y, const pages::PageBox& b) {
 
 }  // namespace recording_checks
 
+// The operations of one page of a recording that the checks judge, each with its place in the
+// recording (`at`, its line number), so that a later ground can be told from an earlier one.
+struct RecordedLine {
+    std::size_t at;
+    pages::Segment s;
+    std::string text;  // the recorded line itself
+};
+struct RecordedGround {
+    std::size_t at;
+    pages::PageBox box;
+};
+struct RecordedText {
+    std::size_t at;
+    pages::PageBox box;  // by the metric model, less the blanks that begin and end it
+    std::string text;
+};
+struct RecordedPage {
+    int number;
+    std::vector<RecordedLine> lines;
+    std::vector<RecordedGround> grounds;
+    std::vector<RecordedText> texts;  // those that print something
+};
+
+// The pages of a recording ("NewPage" and "Clear" end one), with the font size in force for
+// each text.
+inline std::vector<RecordedPage> recordedPages(const std::string& recording) {
+    std::vector<RecordedPage> pages{{1, {}, {}, {}}};
+    double size = 11;
+    std::istringstream in(recording);
+    std::size_t at = 0;
+    for (std::string l; std::getline(in, l); ++at) {
+        RecordedPage& page = pages.back();
+        if (l.rfind("FontSize ", 0) == 0) {
+            size = std::stod(l.substr(9));
+        } else if (l == "NewPage" || l == "Clear") {
+            pages.push_back({page.number + 1, {}, {}, {}});
+        } else if (l.rfind("Line (", 0) == 0) {
+            pages::Segment s{};
+            std::sscanf(l.c_str(), "Line (%lf, %lf)-(%lf, %lf)", &s.x1, &s.y1, &s.x2, &s.y2);
+            page.lines.push_back({at, s, l});
+        } else if (l.rfind("Ground (", 0) == 0) {
+            pages::PageBox b{};
+            std::sscanf(l.c_str(), "Ground (%lf, %lf)-(%lf, %lf)", &b.left, &b.top, &b.right, &b.bottom);
+            page.grounds.push_back({at, b});
+        } else if (l.rfind("Print (", 0) == 0) {
+            double x = 0, y = 0;
+            std::sscanf(l.c_str(), "Print (%lf, %lf)", &x, &y);
+            std::string text;
+            for (const std::string& t : recordedItems(l)) text += t;
+            const pages::PageBox b = pages::inkedBox(x, y, text, size);
+            if (b.right > b.left) page.texts.push_back({at, b, text});
+        }
+    }
+    return pages;
+}
+
 // What runs through a text, one entry a fault with its page number:
 //   - a line that crosses the glyph band of a text (the inner 90 % of its box's width, the
 //     middle 70 % of its line height; the box by the metric model, less its leading and
@@ -73,40 +129,25 @@ inline double distance(double x, double y, const pages::PageBox& b) {
 //   - a ground that meets the glyph band of a text printed before it, which it would hide.
 inline std::vector<std::string> linesThroughTexts(const std::string& recording) {
     using namespace recording_checks;
-    struct Line {
-        std::size_t at;
-        pages::Segment s;
-        std::string text;
-    };
-    struct Ground {
-        std::size_t at;
-        pages::PageBox box;
-    };
-    struct Text {
-        std::size_t at;
-        pages::PageBox band;
-        pages::PageBox box;
-        std::string text;
-    };
     std::vector<std::string> bad;
-    std::vector<Line> lines;
-    std::vector<Ground> grounds;
-    std::vector<Text> texts;
-    int page = 1;
-    auto judge = [&] {
-        for (const Text& t : texts) {
-            for (const Line& l : lines) {
-                if (distance(l.s.x1, l.s.y1, t.box) <= 40 || distance(l.s.x2, l.s.y2, t.box) <= 40) continue;
-                const Span in = within(l.s, t.band);
+    for (const RecordedPage& p : recordedPages(recording)) {
+        const std::string page = "page " + std::to_string(p.number);
+        for (const RecordedText& t : p.texts) {
+            const pages::PageBox& b = t.box;
+            const double w = b.right - b.left, h = b.bottom - b.top;
+            const pages::PageBox band{b.left + 0.05 * w, b.top + 0.15 * h, b.right - 0.05 * w, b.bottom - 0.15 * h};
+            for (const RecordedLine& l : p.lines) {
+                if (distance(l.s.x1, l.s.y1, b) <= 40 || distance(l.s.x2, l.s.y2, b) <= 40) continue;
+                const Span in = within(l.s, band);
                 if (!(in.t1 > in.t0)) continue;
                 // The parts of the crossing that no later ground covers.
                 std::vector<Span> covered;
-                for (const Ground& g : grounds) {
+                for (const RecordedGround& g : p.grounds) {
                     if (g.at < l.at) continue;
                     const Span c = within(l.s, g.box);
                     if (c.t1 > c.t0) covered.push_back(c);
                 }
-                std::sort(covered.begin(), covered.end(), [](const Span& a, const Span& b) { return a.t0 < b.t0; });
+                std::sort(covered.begin(), covered.end(), [](const Span& x, const Span& y) { return x.t0 < y.t0; });
                 double seen = 0, from = in.t0;
                 for (const Span& c : covered) {
                     if (c.t0 > from) seen += std::min(c.t0, in.t1) - from;
@@ -116,50 +157,16 @@ inline std::vector<std::string> linesThroughTexts(const std::string& recording) 
                 if (from < in.t1) seen += in.t1 - from;
                 const double length = seen * std::hypot(l.s.x2 - l.s.x1, l.s.y2 - l.s.y1);
                 if (length >= 20)
-                    bad.push_back("page " + std::to_string(page) + ": \"" + t.text + "\" crossed over " +
-                                  std::to_string(length) + " twips by " + l.text);
+                    bad.push_back(page + ": \"" + t.text + "\" crossed over " + std::to_string(length) + " twips by " +
+                                  l.text);
             }
-            for (const Ground& g : grounds) {
-                const pages::PageBox& b = t.band;
-                if (g.at > t.at && g.box.left < b.right && b.left < g.box.right && g.box.top < b.bottom &&
-                    b.top < g.box.bottom)
-                    bad.push_back("page " + std::to_string(page) + ": \"" + t.text + "\" hidden by a later ground");
+            for (const RecordedGround& g : p.grounds) {
+                if (g.at > t.at && g.box.left < band.right && band.left < g.box.right && g.box.top < band.bottom &&
+                    band.top < g.box.bottom)
+                    bad.push_back(page + ": \"" + t.text + "\" hidden by a later ground");
             }
-        }
-        lines.clear();
-        grounds.clear();
-        texts.clear();
-    };
-    double size = 11;
-    std::istringstream in(recording);
-    std::size_t at = 0;
-    for (std::string l; std::getline(in, l); ++at) {
-        if (l.rfind("FontSize ", 0) == 0) {
-            size = std::stod(l.substr(9));
-        } else if (l == "NewPage" || l == "Clear") {
-            judge();
-            ++page;
-        } else if (l.rfind("Line (", 0) == 0) {
-            pages::Segment s{};
-            std::sscanf(l.c_str(), "Line (%lf, %lf)-(%lf, %lf)", &s.x1, &s.y1, &s.x2, &s.y2);
-            lines.push_back({at, s, l});
-        } else if (l.rfind("Ground (", 0) == 0) {
-            pages::PageBox b{};
-            std::sscanf(l.c_str(), "Ground (%lf, %lf)-(%lf, %lf)", &b.left, &b.top, &b.right, &b.bottom);
-            grounds.push_back({at, b});
-        } else if (l.rfind("Print (", 0) == 0) {
-            double x = 0, y = 0;
-            std::sscanf(l.c_str(), "Print (%lf, %lf)", &x, &y);
-            std::string text;
-            for (const std::string& t : recordedItems(l)) text += t;
-            const pages::PageBox b = pages::TextRoom::boxOf(x, y, text, size);
-            if (!(b.right > b.left)) continue;
-            const double w = b.right - b.left, h = b.bottom - b.top;
-            texts.push_back({at, {b.left + 0.05 * w, b.top + 0.15 * h, b.right - 0.05 * w, b.bottom - 0.15 * h}, b,
-                             text});
         }
     }
-    judge();
     return bad;
 }
 
@@ -167,50 +174,23 @@ inline std::vector<std::string> linesThroughTexts(const std::string& recording) 
 // under the one text it belongs to, so it meets the box (by the metric model, less its blanks)
 // of exactly one text of its page.
 inline std::vector<std::string> groundsOnOtherTexts(const std::string& recording) {
-    std::vector<std::string> bad;
-    std::vector<pages::PageBox> grounds;
-    std::vector<std::pair<pages::PageBox, std::string>> texts;
-    int page = 1;
     // The recording's numbers are single precision: an edge met within 0.01 twip is not crossed.
     auto meet = [](const pages::PageBox& a, const pages::PageBox& b) {
         constexpr double e = 0.01;
         return a.left < b.right - e && b.left < a.right - e && a.top < b.bottom - e && b.top < a.bottom - e;
     };
-    auto judge = [&] {
-        for (const pages::PageBox& g : grounds) {
+    std::vector<std::string> bad;
+    for (const RecordedPage& p : recordedPages(recording)) {
+        for (const RecordedGround& g : p.grounds) {
             std::string met;
             int n = 0;
-            for (const auto& [box, text] : texts)
-                if (meet(g, box)) met += (n++ ? ", \"" : "\"") + text + "\"";
+            for (const RecordedText& t : p.texts)
+                if (meet(g.box, t.box)) met += (n++ ? ", \"" : "\"") + t.text + "\"";
             if (n != 1)
-                bad.push_back("page " + std::to_string(page) + ": a ground at (" + std::to_string(g.left) + ", " +
-                              std::to_string(g.top) + ") meets " + std::to_string(n) + " texts " + met);
-        }
-        grounds.clear();
-        texts.clear();
-    };
-    double size = 11;
-    std::istringstream in(recording);
-    for (std::string l; std::getline(in, l);) {
-        if (l.rfind("FontSize ", 0) == 0) {
-            size = std::stod(l.substr(9));
-        } else if (l == "NewPage" || l == "Clear") {
-            judge();
-            ++page;
-        } else if (l.rfind("Ground (", 0) == 0) {
-            pages::PageBox b{};
-            std::sscanf(l.c_str(), "Ground (%lf, %lf)-(%lf, %lf)", &b.left, &b.top, &b.right, &b.bottom);
-            grounds.push_back(b);
-        } else if (l.rfind("Print (", 0) == 0) {
-            double x = 0, y = 0;
-            std::sscanf(l.c_str(), "Print (%lf, %lf)", &x, &y);
-            std::string text;
-            for (const std::string& t : recordedItems(l)) text += t;
-            const pages::PageBox b = pages::TextRoom::boxOf(x, y, text, size);
-            if (b.right > b.left) texts.push_back({b, text});
+                bad.push_back("page " + std::to_string(p.number) + ": a ground at (" + std::to_string(g.box.left) +
+                              ", " + std::to_string(g.box.top) + ") meets " + std::to_string(n) + " texts " + met);
         }
     }
-    judge();
     return bad;
 }
 

@@ -1,6 +1,5 @@
 #include "pages/kit.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>

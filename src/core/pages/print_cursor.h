@@ -56,15 +56,15 @@ public:
     // A figure: from openFigure to closeFigure its lines, line styles and colours reach the
     // surface as the page draws them, while its texts wait: every print statement with the
     // CurrentX, CurrentY and font sizes set among them, in their order. closeFigure then draws
-    // a ground for every waiting text that prints something (pages::groundsOf, pages/kit.h),
-    // all grounds first, and then the waiting operations in their order, each text in the
-    // colour it was printed in. A line of the figure is so broken wherever a text stands on
-    // it, and no text is hidden by a ground. The cursor's own state (position, size) follows
-    // the page at once, so the page places its texts as it always did. Opening an open figure
-    // changes nothing; a clear, a new page and the end of the document close it first.
+    // a ground for every waiting text that prints something (pages::groundsOf,
+    // pages/text_grounds.h), all grounds first, and then the waiting operations in their order,
+    // each text in the colour it was printed in. A line of the figure is so broken wherever a
+    // text stands on it, and no text is hidden by a ground. The cursor's own state (position,
+    // size) follows the page at once, so the page places its texts as it always did. Opening
+    // an open figure changes nothing; a clear, a new page and the end of the document close it
+    // first.
     void openFigure();
     void closeFigure();
-    bool inFigure() const { return figure_.has_value(); }
     // The lines of the next print statement's own, within a figure (a bar label's leader and
     // its underline): its ground keeps clear of them. Dropped by that statement.
     void ownLines(std::vector<pages::Segment> lines) { own_ = std::move(lines); }
