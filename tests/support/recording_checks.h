@@ -1,7 +1,9 @@
 #pragma once
 // Checks of a recording (pages/recording_surface.h) by the metric model: whether a line that is
 // still visible when its page is done runs through a printed text, whether a ground hides a
-// text printed before it, and whether a ground covers another text than its own.
+// text printed before it, whether a ground covers another text than its own, whether a ground
+// hides a line of the wall and its loads (a recording that marks them: "Line (...)-(...) wall"),
+// and whether two values of a figure stand closer than a blank.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -70,6 +72,7 @@ struct RecordedLine {
     std::size_t at;
     pages::Segment s;
     std::string text;  // the recorded line itself
+    bool wall = false;  // marked as a line of the wall and its loads
 };
 struct RecordedGround {
     std::size_t at;
@@ -79,6 +82,8 @@ struct RecordedText {
     std::size_t at;
     pages::PageBox box;  // by the metric model, less the blanks that begin and end it
     std::string text;
+    double size = 11;
+    int figure = 0;  // the figure it prints in (from 1 on its page, a recording that marks them), or 0
 };
 struct RecordedPage {
     int number;
@@ -92,6 +97,7 @@ struct RecordedPage {
 inline std::vector<RecordedPage> recordedPages(const std::string& recording) {
     std::vector<RecordedPage> pages{{1, {}, {}, {}}};
     double size = 11;
+    int figures = 0, figure = 0;
     std::istringstream in(recording);
     std::size_t at = 0;
     for (std::string l; std::getline(in, l); ++at) {
@@ -100,10 +106,15 @@ inline std::vector<RecordedPage> recordedPages(const std::string& recording) {
             size = std::stod(l.substr(9));
         } else if (l == "NewPage" || l == "Clear") {
             pages.push_back({page.number + 1, {}, {}, {}});
+            figures = figure = 0;
+        } else if (l == "Figure") {
+            figure = ++figures;
+        } else if (l == "EndFigure") {
+            figure = 0;
         } else if (l.rfind("Line (", 0) == 0) {
             pages::Segment s{};
             std::sscanf(l.c_str(), "Line (%lf, %lf)-(%lf, %lf)", &s.x1, &s.y1, &s.x2, &s.y2);
-            page.lines.push_back({at, s, l});
+            page.lines.push_back({at, s, l, l.ends_with(" wall")});
         } else if (l.rfind("Ground (", 0) == 0) {
             pages::PageBox b{};
             std::sscanf(l.c_str(), "Ground (%lf, %lf)-(%lf, %lf)", &b.left, &b.top, &b.right, &b.bottom);
@@ -114,7 +125,7 @@ inline std::vector<RecordedPage> recordedPages(const std::string& recording) {
             std::string text;
             for (const std::string& t : recordedItems(l)) text += t;
             const pages::PageBox b = pages::inkedBox(x, y, text, size);
-            if (b.right > b.left) page.texts.push_back({at, b, text});
+            if (b.right > b.left) page.texts.push_back({at, b, text, size, figure});
         }
     }
     return pages;
@@ -125,9 +136,9 @@ inline std::vector<RecordedPage> recordedPages(const std::string& recording) {
 //     middle 70 % of its line height; the box by the metric model, less its leading and
 //     trailing blanks) over 20 twips or more of its length, where no ground drawn after the
 //     line covers it. A line with an end within 40 twips of the text's box is the text's own
-//     leader and is left out;
+//     leader and is left out, unless ownLeaders: then it counts as any other line;
 //   - a ground that meets the glyph band of a text printed before it, which it would hide.
-inline std::vector<std::string> linesThroughTexts(const std::string& recording) {
+inline std::vector<std::string> linesThroughTexts(const std::string& recording, bool ownLeaders = false) {
     using namespace recording_checks;
     std::vector<std::string> bad;
     for (const RecordedPage& p : recordedPages(recording)) {
@@ -137,7 +148,8 @@ inline std::vector<std::string> linesThroughTexts(const std::string& recording) 
             const double w = b.right - b.left, h = b.bottom - b.top;
             const pages::PageBox band{b.left + 0.05 * w, b.top + 0.15 * h, b.right - 0.05 * w, b.bottom - 0.15 * h};
             for (const RecordedLine& l : p.lines) {
-                if (distance(l.s.x1, l.s.y1, b) <= 40 || distance(l.s.x2, l.s.y2, b) <= 40) continue;
+                if (!ownLeaders && (distance(l.s.x1, l.s.y1, b) <= 40 || distance(l.s.x2, l.s.y2, b) <= 40))
+                    continue;
                 const Span in = within(l.s, band);
                 if (!(in.t1 > in.t0)) continue;
                 // The parts of the crossing that no later ground covers.
@@ -192,6 +204,90 @@ inline std::vector<std::string> groundsOnOtherTexts(const std::string& recording
         }
     }
     return bad;
+}
+
+// The parts of a line of the wall and its loads that a ground drawn after it hides, one entry a
+// line with its page number and the twips hidden (over 0.01, the recording's precision).
+inline std::vector<std::string> hiddenWallLines(const std::string& recording) {
+    using namespace recording_checks;
+    std::vector<std::string> bad;
+    for (const RecordedPage& p : recordedPages(recording)) {
+        for (const RecordedLine& l : p.lines) {
+            if (!l.wall) continue;
+            std::vector<Span> covered;
+            for (const RecordedGround& g : p.grounds) {
+                if (g.at < l.at) continue;
+                // A line along a ground's edge is not under it: the edges read within 0.01.
+                const Span c = within(l.s, pages::widened(g.box, -0.01));
+                if (c.t1 > c.t0) covered.push_back(c);
+            }
+            std::sort(covered.begin(), covered.end(), [](const Span& x, const Span& y) { return x.t0 < y.t0; });
+            double hidden = 0, from = 0;
+            for (const Span& c : covered) {
+                if (c.t1 > from) hidden += c.t1 - std::max(from, c.t0);
+                from = std::max(from, c.t1);
+            }
+            const double twips = hidden * std::hypot(l.s.x2 - l.s.x1, l.s.y2 - l.s.y1);
+            if (twips > 0.01)
+                bad.push_back("page " + std::to_string(p.number) + ": " + std::to_string(twips) + " twips hidden of " +
+                              l.text);
+        }
+    }
+    return bad;
+}
+
+// Whether the text is a value: digits, with the commas and the point of a number.
+inline bool isValue(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789,.") == std::string::npos &&
+           text.find_first_of("0123456789") != std::string::npos;
+}
+
+// Two values of one figure side by side (their boxes share more than 30 twips of their
+// heights, as two texts of a line do) that stand closer across than a half-width blank of the
+// smaller one's size, one entry a pair with its page number. Needs a recording that marks its
+// figures.
+inline std::vector<std::string> valuesTooClose(const std::string& recording) {
+    std::vector<std::string> bad;
+    for (const RecordedPage& p : recordedPages(recording)) {
+        for (std::size_t i = 0; i < p.texts.size(); ++i) {
+            const RecordedText& a = p.texts[i];
+            if (!a.figure || !isValue(a.text)) continue;
+            for (std::size_t j = 0; j < i; ++j) {
+                const RecordedText& b = p.texts[j];
+                if (b.figure != a.figure || !isValue(b.text)) continue;
+                const double down = std::min(a.box.bottom, b.box.bottom) - std::max(a.box.top, b.box.top);
+                if (down <= 30.01) continue;
+                const double apart = std::max(a.box.left, b.box.left) - std::min(a.box.right, b.box.right);
+                const double blank = pages::textWidth(" ", std::min(a.size, b.size));
+                if (apart < blank - 0.01)
+                    bad.push_back("page " + std::to_string(p.number) + ": \"" + b.text + "\" and \"" + a.text +
+                                  "\" " + std::to_string(apart) + " twips apart");
+            }
+        }
+    }
+    return bad;
+}
+
+// The figures' texts of a recording that marks its figures, and those of them that a visible
+// line crosses (linesThroughTexts with their own leaders counted): each text counted once.
+struct CrossedTexts {
+    std::size_t texts = 0;
+    std::vector<std::string> crossed;
+};
+inline CrossedTexts crossedFigureTexts(const std::string& recording) {
+    CrossedTexts c;
+    std::vector<std::string> seen;
+    for (const RecordedPage& p : recordedPages(recording))
+        for (const RecordedText& t : p.texts)
+            if (t.figure) ++c.texts;
+    for (const std::string& f : linesThroughTexts(recording, true)) {
+        if (f.find(" crossed over ") == std::string::npos) continue;
+        const std::string key = f.substr(0, f.find(" crossed over "));
+        if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+        seen.push_back(key);
+        c.crossed.push_back(f);
+    }
+    return c;
 }
 
 }  // namespace didu::testing

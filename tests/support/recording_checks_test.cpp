@@ -62,5 +62,55 @@ TEST(RecordingChecks, GroundsOnOtherTexts) {
     }
 }
 
+// A line of the wall that a later ground covers is hidden by the length covered; an
+// annotation line, an earlier ground or a ground beside the line hides nothing of it.
+TEST(RecordingChecks, HiddenWallLines) {
+    struct Case {
+        const char* name;
+        std::string recording;
+        std::size_t faults;
+    };
+    const Case cases[] = {
+        {"a wall line under a later ground", "Line (1200, 500)-(1200, 2000) wall\nGround (1000, 1000)-(1450, 1180)\n", 1},
+        {"an annotation line under it", "Line (1200, 500)-(1200, 2000)\nGround (1000, 1000)-(1450, 1180)\n", 0},
+        {"a ground before the wall line", "Ground (1000, 1000)-(1450, 1180)\nLine (1200, 500)-(1200, 2000) wall\n", 0},
+        {"a ground that ends at the line", "Line (1450, 500)-(1450, 2000) wall\nGround (1000, 1000)-(1450, 1180)\n", 0},
+        {"a sloped wall line through a corner",
+         "Line (900, 900)-(1200, 1300) wall\nGround (1000, 1000)-(1450, 1180)\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(hiddenWallLines(c.recording).size(), c.faults);
+    }
+}
+
+// Two values of a figure on one line keep a half-width blank of the smaller size apart: "115"
+// at 9 pt from x 1000 ends at 1270, so the next starts at 1360 or later.
+TEST(RecordingChecks, ValuesTooClose) {
+    const std::string first = "Figure\nFontSize 9\nPrint (1000, 1000) \"115\"\n";
+    struct Case {
+        const char* name;
+        std::string rest;
+        std::size_t faults;
+    };
+    const Case cases[] = {
+        {"23 twips apart", "Print (1293, 1000) \"115\"\nEndFigure\n", 1},
+        {"a blank apart", "Print (1360, 1000) \"1,150\"\nEndFigure\n", 0},
+        {"a value beside a word", "Print (1293, 1000) \"kN\"\nEndFigure\n", 0},
+        {"stacked, sharing 30 twips of height", "Print (1293, 1150) \"115\"\nEndFigure\n", 0},
+        {"in another figure", "EndFigure\nFigure\nPrint (1293, 1000) \"115\"\nEndFigure\n", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(valuesTooClose(first + c.rest).size(), c.faults);
+    }
+    // Counted with their own leaders, texts crossed by a line: each text once.
+    const CrossedTexts crossed = crossedFigureTexts(
+        "Figure\nLine (1100, 1120)-(1100, 3000)\nLine (1150, 500)-(1150, 3000)\nFontSize 9\n"
+        "Print (1000, 1000) \"115\"\nPrint (3000, 1000) \"7\"\nEndFigure\n");
+    EXPECT_EQ(crossed.texts, 2u);
+    EXPECT_EQ(crossed.crossed.size(), 1u);
+}
+
 }  // namespace
 }  // namespace didu::testing

@@ -3,7 +3,7 @@
 //   didu_rcy resave IN.rcy OUT.rcy
 //   didu_rcy resave --batch IN_DIR OUT_DIR
 //   didu_rcy retype IN.rcy LINE=VALUE [LINE=VALUE ...] OUT.rcy [--after FIRST.rcy]
-//   didu_rcy record IN.rcy [RANGE]            (rcy_report.h)
+//   didu_rcy record [--wall-lines] IN.rcy [RANGE]   (rcy_report.h)
 //   didu_rcy_gui pdf IN.rcy OUT.pdf [RANGE]   (the same program linked with the front end)
 //
 // Each file is opened on a fresh program with the real Open (its recalculation included)
@@ -327,7 +327,7 @@ int usage() {
     std::cerr << "usage: didu_rcy resave IN.rcy OUT.rcy\n"
                  "       didu_rcy resave --batch IN_DIR OUT_DIR\n"
                  "       didu_rcy retype IN.rcy LINE=VALUE [LINE=VALUE ...] OUT.rcy [--after FIRST.rcy]\n"
-                 "       didu_rcy record IN.rcy [RANGE]\n"
+                 "       didu_rcy record [--wall-lines] IN.rcy [RANGE]\n"
                  "       didu_rcy_gui pdf IN.rcy OUT.pdf [RANGE]\n";
     return 2;
 }
@@ -368,9 +368,13 @@ int pdf(const std::string& in, const std::string& out, const std::string& range)
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    if (!args.empty() && args[0] == "record" && (args.size() == 2 || args.size() == 3))
-        return didu::rcy::record(args[1], args.size() == 3 ? args[2] : "");
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "record") {
+        const bool marked = args.size() >= 2 && args[1] == "--wall-lines";
+        if (marked) args.erase(args.begin() + 1);
+        if (args.size() == 2 || args.size() == 3)
+            return didu::rcy::record(args[1], args.size() == 3 ? args[2] : "", marked);
+    }
     if (!args.empty() && args[0] == "pdf" && (args.size() == 3 || args.size() == 4)) {
 #ifdef DIDU_RCY_PDF
         return didu::rcy::pdf(args[1], args[2], args.size() == 4 ? args[3] : "");

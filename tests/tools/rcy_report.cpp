@@ -78,11 +78,12 @@ std::unique_ptr<App> openForPrint(const std::string& in, const std::string& rang
     return app;
 }
 
-int record(const std::string& in, const std::string& range) {
+int record(const std::string& in, const std::string& range, bool markWallLines) {
     int code = 0;
     std::unique_ptr<App> app = openForPrint(in, range, code);
     if (!app) return code;
     RecordingSurface rec;
+    rec.markWallLines(markWallLines);
     PrintCursor out(rec, 11.0);
     out.setFontSize(11);
     std::optional<Fault> fault;

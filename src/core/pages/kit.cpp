@@ -81,15 +81,32 @@ namespace {
 bool isEmpty(const PageBox& b) { return !(b.right > b.left); }
 }  // namespace
 
-bool TextRoom::isFree(const PageBox& box) const {
+bool TextRoom::isFree(const PageBox& box) const { return isFree(box, 0.0, Rule::Full); }
+
+bool TextRoom::isFree(const PageBox& box, double blank, Rule rule) const {
     if (isEmpty(box)) return true;
-    for (const PageBox& t : taken_) {
-        constexpr double e = 1e-6;
-        if (box.left < t.right + gapX_ - e && t.left - gapX_ < box.right - e && box.top < t.bottom + gapY_ - e &&
-            t.top - gapY_ < box.bottom - e)
-            return false;
+    constexpr double e = 1e-6;
+    auto meets = [&](const PageBox& t, double gapX) {
+        return box.left < t.right + gapX - e && t.left - gapX < box.right - e && box.top < t.bottom + gapY_ - e &&
+               t.top - gapY_ < box.bottom - e;
+    };
+    if (rule == Rule::Plain) {
+        for (const PageBox& t : plain_)
+            if (meets(t, gapX_)) return false;
+        return true;
     }
-    return true;
+    for (const Taken& t : taken_) {
+        const double gapX = blank > 0 && t.blank > 0 ? std::max(gapX_, std::min(blank, t.blank)) : gapX_;
+        if (meets(t.box, gapX)) return false;
+    }
+    return rule == Rule::TextsAlone || !meetsLine(box);
+}
+
+bool TextRoom::meetsLine(const PageBox& box) const {
+    const PageBox reach = widened(box, kWallLineClearance);
+    for (const Segment& s : lines_)
+        if (crosses(s, reach)) return true;
+    return false;
 }
 
 bool TextRoom::isWithin(const PageBox& box) const {
@@ -99,8 +116,15 @@ bool TextRoom::isWithin(const PageBox& box) const {
 }
 
 void TextRoom::take(const PageBox& box) {
-    if (!isEmpty(box)) taken_.push_back(box);
+    const double blank = std::exchange(nextBlank_, 0.0);
+    if (isEmpty(box)) return;
+    taken_.push_back({box, blank});
+    plain_.push_back(box);
 }
+
+void TextRoom::addLines(std::span<const Segment> lines) { lines_.insert(lines_.end(), lines.begin(), lines.end()); }
+
+void TextRoom::nextIsValue(double points) { nextBlank_ = textWidth(" ", points); }
 
 Point TextRoom::place(const PageBox& box, std::span<const Point> directions, double step, int maxSteps) {
     return place(box, directions, step, maxSteps, [](Point) { return true; });
@@ -114,25 +138,34 @@ Point TextRoom::place(const PageBox& box, std::span<const Point> directions, dou
     });
 }
 
-Point TextRoom::place(const PageBox& box, std::span<const Point> directions, double step, int maxSteps,
-                      const std::function<bool(Point by)>& allowed) {
-    if (isFree(box)) {
-        take(box);
-        return {0, 0};
-    }
+std::optional<Point> TextRoom::search(const PageBox& box, std::span<const Point> directions, double step,
+                                      int maxSteps, const std::function<bool(Point by)>& allowed, double blank,
+                                      Rule rule) const {
+    if (isFree(box, blank, rule)) return Point{0, 0};
     for (int k = 1; k <= maxSteps; ++k) {
         for (const Point& d : directions) {
             const Point by{k * step * d.x, k * step * d.y};
             const PageBox b = moved(box, by);
-            if (isWithin(b) && allowed(by) && isFree(b)) {
-                take(b);
-                return by;
-            }
+            if (isWithin(b) && allowed(by) && isFree(b, blank, rule)) return by;
         }
     }
-    crowded_ = true;
-    take(box);
-    return {0, 0};
+    return std::nullopt;
+}
+
+Point TextRoom::place(const PageBox& box, std::span<const Point> directions, double step, int maxSteps,
+                      const std::function<bool(Point by)>& allowed) {
+    const double blank = std::exchange(nextBlank_, 0.0);
+    if (isEmpty(box)) return {0, 0};
+    // Crowded, as by the texts alone with the plain gap.
+    const std::optional<Point> plain = search(box, directions, step, maxSteps, allowed, 0.0, Rule::Plain);
+    if (!plain) crowded_ = true;
+    plain_.push_back(moved(box, plain.value_or(Point{0, 0})));
+    // The place: off the texts and the lines of the wall, else off the texts, else its own.
+    std::optional<Point> by = search(box, directions, step, maxSteps, allowed, blank, Rule::Full);
+    if (!by) by = search(box, directions, step, maxSteps, allowed, blank, Rule::TextsAlone);
+    const Point at = by.value_or(Point{0, 0});
+    taken_.push_back({moved(box, at), blank});
+    return at;
 }
 
 Point atFree(PrintCursor& out, TextRoom& room, std::initializer_list<Point> directions, int maxSteps, double x,

@@ -121,18 +121,32 @@ public:
         return {box.left + by.x, box.top + by.y, box.right + by.x, box.bottom + by.y};
     }
 
-    // Whether the box meets none of the texts taken so far.
+    // Whether the box meets none of the texts taken so far and none of the room's lines.
     bool isFree(const PageBox& box) const;
     // Whether the box lies within the room's bounds.
     bool isWithin(const PageBox& box) const;
     // Takes the box: later texts keep clear of it. An empty box takes nothing.
     void take(const PageBox& box);
 
+    // The lines of the wall and its loads (PrintCursor::LineKind::Wall) that the texts placed
+    // from now on keep clear of: a box meets a line that passes through it widened by
+    // kWallLineClearance on every side.
+    void addLines(std::span<const Segment> lines);
+    // The next text placed (place or take) is a value, a number printed at `points`: between
+    // two values side by side the gap across is at least a half-width blank of the smaller
+    // one's size (metric model), so that they never read as one number.
+    void nextIsValue(double points);
+
     // The offset of a text whose box at its own place is `box`: (0, 0) when it is free there;
     // otherwise the first offset k·step·d that is free and within the bounds, for k = 1 to
     // maxSteps and, for each k, the directions d in the order given. The box at the offset
-    // found is taken. When no offset frees it, the text keeps its own place, is taken there
-    // and the room counts as crowded: the figure needs a smaller scale.
+    // found is taken. Where no offset is free of the room's lines, the same search is made
+    // again by the texts alone (the text then stays on a line of the wall, which its ground
+    // leaves visible); where none is free of the texts either, the text keeps its own place,
+    // is taken there and the room counts as crowded: the figure needs a smaller scale.
+    // Crowded is judged as if no text had kept clear of a line of the wall or of a value by
+    // more than the gap (every text placed by the texts alone and the plain gap), so that a
+    // text kept off the wall's lines never changes a figure's scale.
     Point place(const PageBox& box, std::span<const Point> directions, double step, int maxSteps);
     Point place(const PageBox& box, std::initializer_list<Point> directions, double step, int maxSteps) {
         return place(box, std::span<const Point>(directions.begin(), directions.size()), step, maxSteps);
@@ -152,10 +166,25 @@ public:
     bool crowded() const { return crowded_; }
 
 private:
+    // A text taken: its box and, for a value, the half-width blank of its size (else 0).
+    struct Taken {
+        PageBox box;
+        double blank;
+    };
+    enum class Rule { Full, TextsAlone, Plain };
+    bool isFree(const PageBox& box, double blank, Rule rule) const;
+    bool meetsLine(const PageBox& box) const;
+    // The offset of the search above by one rule; nothing when no offset frees the box.
+    std::optional<Point> search(const PageBox& box, std::span<const Point> directions, double step, int maxSteps,
+                                const std::function<bool(Point by)>& allowed, double blank, Rule rule) const;
     PageBox within_;
     double gapX_;
     double gapY_;
-    std::vector<PageBox> taken_;
+    std::vector<Taken> taken_;
+    // Where the texts would stand by the texts alone and the plain gap, for crowded.
+    std::vector<PageBox> plain_;
+    std::vector<Segment> lines_;
+    double nextBlank_ = 0;
     bool crowded_ = false;
 };
 
@@ -184,6 +213,22 @@ public:
 
 private:
     PrintCursor& out_;
+};
+
+// Draws the lines of the wall and its loads for as long as it lives (PrintCursor::LineKind):
+// no ground hides them. The kind in force before comes back at its end.
+class WallLines {
+public:
+    explicit WallLines(PrintCursor& out) : out_(out), was_(out.lineKind()) {
+        out_.setLineKind(PrintCursor::LineKind::Wall);
+    }
+    ~WallLines() { out_.setLineKind(was_); }
+    WallLines(const WallLines&) = delete;
+    WallLines& operator=(const WallLines&) = delete;
+
+private:
+    PrintCursor& out_;
+    PrintCursor::LineKind was_;
 };
 
 // The fitting rule of the scaled figures. smallestFitting: `from` when fits(from); otherwise

@@ -67,6 +67,10 @@ void PrintCursor::printPlaced(const std::vector<std::string_view>& items) {
 void PrintCursor::Line(double x1, double y1, double x2, double y2) {
     const Single a = x1, b = y1, c = x2, d = y2;
     surface_.line(a.f(), b.f(), c.f(), d.f());
+    if (kind_ == LineKind::Wall) {
+        if (figure_) wall_.push_back({a.f(), b.f(), c.f(), d.f()});
+        if (auto* r = dynamic_cast<RecordingSurface*>(&surface_)) r->wallLine();
+    }
     x_ = c;
     y_ = d;
 }
@@ -74,6 +78,7 @@ void PrintCursor::Line(double x1, double y1, double x2, double y2) {
 void PrintCursor::startRun(double size) {
     x_ = 0.0;
     y_ = 0.0;
+    kind_ = LineKind::Annotation;
     setFontSize(size);
     if (color_ != kBlack) setForeColor(kBlack);
     if (style_ != LineStyle::Solid) setDrawStyle(LineStyle::Solid);
@@ -88,7 +93,10 @@ void PrintCursor::setFontSize(double points) {
 }
 
 void PrintCursor::openFigure() {
-    if (!figure_) figure_.emplace();
+    if (figure_) return;
+    figure_.emplace();
+    wall_.clear();
+    if (auto* r = dynamic_cast<RecordingSurface*>(&surface_)) r->figure(true);
 }
 
 void PrintCursor::closeFigure() {
@@ -96,6 +104,9 @@ void PrintCursor::closeFigure() {
     const std::vector<Waiting> held = std::move(*figure_);
     figure_.reset();
     own_.clear();
+    const std::vector<pages::Segment> wall = std::move(wall_);
+    wall_.clear();
+    kind_ = LineKind::Annotation;
     std::vector<pages::FigureText> texts;
     for (const Waiting& w : held) {
         if (w.kind != Waiting::Kind::Print) continue;
@@ -103,7 +114,7 @@ void PrintCursor::closeFigure() {
         for (const PlacedText& t : w.items) text += t.text;
         texts.push_back({pages::inkedBox(w.x, w.y, text, w.size), w.own});
     }
-    for (const pages::PageBox& g : pages::groundsOf(texts)) {
+    for (const pages::PageBox& g : pages::groundsOf(texts, wall)) {
         if (!(g.right > g.left && g.bottom > g.top)) continue;
         surface_.ground(static_cast<float>(g.left), static_cast<float>(g.top), static_cast<float>(g.right),
                         static_cast<float>(g.bottom));
@@ -122,6 +133,7 @@ void PrintCursor::closeFigure() {
         }
     }
     if (color != color_) surface_.foreColor(color_);
+    if (auto* r = dynamic_cast<RecordingSurface*>(&surface_)) r->figure(false);
 }
 
 void PrintCursor::setForeColor(Color color) {

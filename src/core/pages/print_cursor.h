@@ -42,6 +42,18 @@ public:
 
     void Line(double x1, double y1, double x2, double y2);
 
+    // What a line of a figure draws: the wall and its loads (the concrete outline, the bars,
+    // the fill, slope and ground lines, a surcharge block's outline and a load's line, a
+    // pressure diagram's outline), which no text's ground hides, or the annotation (dimension
+    // and extension lines with their ticks, hatching, angle marks, dotted boundaries, leaders),
+    // which a text's ground breaks. Annotation unless the page says otherwise.
+    enum class LineKind { Annotation, Wall };
+    LineKind lineKind() const { return kind_; }
+    void setLineKind(LineKind kind) { kind_ = kind; }
+    // The lines of the wall and its loads drawn so far in the open figure, as drawn (in single
+    // precision); empty outside a figure.
+    const std::vector<pages::Segment>& figureWallLines() const { return wall_; }
+
     double FontSize() const { return size_; }
     void setFontSize(double points);
     Color ForeColor() const { return color_; }
@@ -62,7 +74,8 @@ public:
     // text stands on it, and no text is hidden by a ground. The cursor's own state (position,
     // size) follows the page at once, so the page places its texts as it always did. Opening
     // an open figure changes nothing; a clear, a new page and the end of the document close it
-    // first.
+    // first. The grounds keep clear of the figure's lines of the wall and its loads
+    // (LineKind::Wall): such a line stays whole over every text.
     void openFigure();
     void closeFigure();
     // The lines of the next print statement's own, within a figure (a bar label's leader and
@@ -102,6 +115,8 @@ private:
     OutputSurface& surface_;
     std::optional<std::vector<Waiting>> figure_;
     std::vector<pages::Segment> own_;
+    std::vector<pages::Segment> wall_;
+    LineKind kind_ = LineKind::Annotation;
     Single x_ = 0.0;
     Single y_ = 0.0;
     double size_;

@@ -63,6 +63,12 @@ void RecordingSurface::clear() { lines_.push_back("Clear"); }
 void RecordingSurface::newPage() { lines_.push_back("NewPage"); }
 void RecordingSurface::endDoc() { lines_.push_back("EndDoc"); }
 void RecordingSurface::beep() { lines_.push_back("Beep"); }
+void RecordingSurface::figure(bool open) {
+    if (markWall_) lines_.push_back(open ? "Figure" : "EndFigure");
+}
+void RecordingSurface::wallLine() {
+    if (markWall_ && !lines_.empty() && lines_.back().rfind("Line ", 0) == 0) lines_.back() += " wall";
+}
 
 std::string RecordingSurface::text() const {
     std::string s;

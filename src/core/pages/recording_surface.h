@@ -12,6 +12,11 @@
 //   FontSize 9
 //   ForeColor magenta
 //   Beep
+//
+// Marking the wall's lines (markWallLines), a line of the wall and its loads reads
+//   Line (100, 200)-(300, 400) wall
+// and a figure's operations stand between "Figure" and "EndFigure", for the checks of the
+// figures; goldens record without the marks.
 #include <string>
 #include <vector>
 
@@ -33,6 +38,12 @@ public:
     void newPage() override;
     void endDoc() override;
     void beep();
+    // The line just recorded is one of the wall and its loads (PrintCursor::LineKind::Wall):
+    // marked so when marking is on.
+    void wallLine();
+    void markWallLines(bool on) { markWall_ = on; }
+    // A figure opens or ends (PrintCursor::openFigure): marked when marking is on.
+    void figure(bool open);
 
     const std::vector<std::string>& lines() const { return lines_; }
     // The lines joined, each ended by "\n".
@@ -41,6 +52,7 @@ public:
 
 private:
     std::vector<std::string> lines_;
+    bool markWall_ = false;
 };
 
 // The shortest text that reads back as the same single-precision number ("11.25", "1650").

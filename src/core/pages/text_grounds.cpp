@@ -47,9 +47,47 @@ PageBox giveWay(const PageBox& g, const PageBox& away) {
     return best;
 }
 
+// The box a line keeps a ground from: the part of the segment within reach of the ground
+// (within it widened by the clearance), boxed and widened by the clearance. Nothing when the
+// line passes out of reach.
+std::optional<PageBox> reachOf(const Segment& s, const PageBox& ground, double clearance) {
+    const std::optional<Segment> part = clipped(s, widened(ground, clearance));
+    if (!part) return std::nullopt;
+    return widened({std::min(part->x1, part->x2), std::min(part->y1, part->y2), std::max(part->x1, part->x2),
+                    std::max(part->y1, part->y2)},
+                   clearance);
+}
+
 }  // namespace
 
-std::vector<PageBox> groundsOf(std::span<const FigureText> texts) {
+std::optional<Segment> clipped(const Segment& s, const PageBox& box) {
+    // Liang-Barsky: the parameters t of a + t·(b - a), 0 <= t <= 1, within the box.
+    double t0 = 0, t1 = 1;
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {s.x1 - box.left, box.right - s.x1, s.y1 - box.top, box.bottom - s.y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return std::nullopt;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+    }
+    if (t1 < t0) return std::nullopt;
+    const Segment part{s.x1 + t0 * dx, s.y1 + t0 * dy, s.x1 + t1 * dx, s.y1 + t1 * dy};
+    // A segment that only touches an edge or a corner of the box (no length inside and both
+    // coordinates on the edge) does not pass through it.
+    const bool onEdge = (part.x1 == part.x2 && (part.x1 == box.left || part.x1 == box.right)) ||
+                        (part.y1 == part.y2 && (part.y1 == box.top || part.y1 == box.bottom));
+    if (onEdge) return std::nullopt;
+    return part;
+}
+
+std::vector<PageBox> groundsOf(std::span<const FigureText> texts, std::span<const Segment> wall) {
     std::vector<PageBox> grounds;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         PageBox g = texts[i].box;
@@ -63,6 +101,10 @@ std::vector<PageBox> groundsOf(std::span<const FigureText> texts) {
             constexpr double c = kOwnLineClearance;
             g = giveWay(g, {std::min(s.x1, s.x2) - c, std::min(s.y1, s.y2) - c, std::max(s.x1, s.x2) + c,
                             std::max(s.y1, s.y2) + c});
+        }
+        for (const Segment& s : wall) {
+            if (!(g.right > g.left && g.bottom > g.top)) break;
+            if (const std::optional<PageBox> away = reachOf(s, g, kWallLineClearance)) g = giveWay(g, *away);
         }
         grounds.push_back(g);
     }

@@ -241,5 +241,80 @@ TEST(ReportKit, TextRoomGapsBlanksAndAreas) {
     EXPECT_FALSE(room.crowded());
 }
 
+// The lines of the wall: a text whose box, widened by 15 twips, a wall line passes through
+// moves off it as off a text; where no offset is free of the lines it takes the place the texts
+// alone give it; crowded stays as the texts alone judge it.
+TEST(ReportKit, TextRoomKeepsTextsOffTheWallLines) {
+    // "1,500" at 9 pt from (1000, 1000): x 1000 to 1450, y 1000 to 1180.
+    const PageBox value = TextRoom::boxOf(1000, 1000, "1,500", 9);
+    struct Case {
+        const char* name;
+        Segment line;
+        Point by;
+    };
+    const Case cases[] = {
+        {"a sloped outline through the box: right frees it from 160 on", {900, 1300, 1200, 900}, {160, 0}},
+        {"a line 14 twips below the box is too near", {0, 1194, 3000, 1194}, {0, -10}},
+        {"a line 15 twips below it is not", {0, 1195, 3000, 1195}, {0, 0}},
+        {"a line that ends 16 twips left of the box", {0, 1100, 984, 1100}, {0, 0}},
+        {"an end inside the box: up frees it at 100, before right at 220", {1200, 1100, 1200, 3000}, {0, -100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextRoom room({0, 0, 5000, 5000}, kFigureTextGapAcross, kFigureTextGapDown);
+        room.addLines(std::span<const Segment>(&c.line, 1));
+        const Point by = room.place(value, {{1, 0}, {0, -1}}, 10, 100);
+        EXPECT_EQ(by.x, c.by.x);
+        EXPECT_EQ(by.y, c.by.y);
+        EXPECT_FALSE(room.crowded());
+    }
+    // On a line that runs the room's width, moving right: it keeps the place the texts alone
+    // give it, off the text before it, and the room is not crowded.
+    TextRoom room({0, 0, 5000, 5000}, kFigureTextGapAcross, kFigureTextGapDown);
+    const Segment across{0, 1100, 5000, 1100};
+    room.addLines(std::span<const Segment>(&across, 1));
+    room.take(TextRoom::boxOf(1000, 1000, "7", 9));
+    const Point kept = room.place(value, {{1, 0}}, 10, 20);
+    EXPECT_EQ(kept.x, 110);
+    EXPECT_FALSE(room.crowded());
+    // Where the texts alone find no place either, it stays and the room is crowded.
+    EXPECT_EQ(room.place(value, {{1, 0}}, 10, 5).x, 0);
+    EXPECT_TRUE(room.crowded());
+}
+
+// Two values side by side keep a half-width blank of the smaller size apart (90 twips at 9 pt,
+// 45 at 4.5 pt); a value beside a word, or a word beside a value, keeps the plain 20; crowded is
+// judged by the plain gap.
+TEST(ReportKit, TextRoomKeepsABlankBetweenValues) {
+    struct Case {
+        const char* name;
+        bool firstValue, secondValue;
+        double secondPoints;
+        double x;  // the second's left edge when placed at 1470 (20 right of the first) moving right
+    };
+    const Case cases[] = {
+        {"two values", true, true, 9, 1540},
+        {"a value and a smaller value", true, true, 4.5, 1495},
+        {"a value and a word", true, false, 9, 1470},
+        {"a word and a value", false, true, 9, 1470},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextRoom room({0, 0, 5000, 5000}, kFigureTextGapAcross, kFigureTextGapDown);
+        if (c.firstValue) room.nextIsValue(9);
+        room.place(TextRoom::boxOf(1000, 1000, "1,500", 9), {{1, 0}}, 10, 100);
+        if (c.secondValue) room.nextIsValue(c.secondPoints);
+        const PageBox second = TextRoom::boxOf(1470, 1000, "270", c.secondPoints);
+        EXPECT_EQ(second.left + room.place(second, {{1, 0}}, 5, 100).x, c.x);
+        EXPECT_FALSE(room.crowded());
+    }
+    // Stacked values (sharing 30 twips of height, as the room allows) keep no blank across.
+    TextRoom room({0, 0, 5000, 5000}, kFigureTextGapAcross, kFigureTextGapDown);
+    room.nextIsValue(9);
+    room.place(TextRoom::boxOf(1000, 1000, "1,500", 9), {{1, 0}}, 10, 100);
+    room.nextIsValue(9);
+    EXPECT_EQ(room.place(TextRoom::boxOf(1000, 1150, "270", 9), {{1, 0}}, 10, 100).x, 0);
+}
+
 }  // namespace
 }  // namespace didu::pages

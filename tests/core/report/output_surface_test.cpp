@@ -165,6 +165,33 @@ TEST(OutputSurface, OperationsAsThePagesUseThem) {
           "Ground (500, 1500)-(830, 1720)", "CurrentX 500", "CurrentY 1000", "Print (500, 1000) \"D13\"",
           "CurrentX 500", "CurrentY 1500", "Print (500, 1500) \"D13\""},
          2000, 1600},
+        {"a ground keeps 15 twips from a line of the wall through its text's box and breaks an "
+         "annotation line; the kind ends with the figure",
+         [](PrintCursor& c) {
+             c.openFigure();
+             c.setLineKind(PrintCursor::LineKind::Wall);
+             c.Line(600, 0, 600, 2000);
+             c.setLineKind(PrintCursor::LineKind::Annotation);
+             c.Line(0, 1100, 2000, 1100);
+             c.setCurrentX(500);
+             c.setCurrentY(1000);
+             c.Print({"D13"});
+             c.setLineKind(PrintCursor::LineKind::Wall);
+             c.closeFigure();
+             c.Line(0, 0, 1, 1);
+             c.openFigure();
+             c.Line(0, 1050, 2000, 1050);
+             c.setCurrentX(500);
+             c.setCurrentY(1000);
+             c.Print({"D13"});
+             c.closeFigure();
+         },
+         // "D13" at 11 pt: x 500 to 830; the wall line at x 600 leaves the right side, from 615.
+         {"Line (600, 0)-(600, 2000)", "Line (0, 1100)-(2000, 1100)", "Ground (615, 1000)-(830, 1220)",
+          "CurrentX 500", "CurrentY 1000", "Print (500, 1000) \"D13\"", "Line (0, 0)-(1, 1)",
+          "Line (0, 1050)-(2000, 1050)", "Ground (500, 1000)-(830, 1220)", "CurrentX 500", "CurrentY 1000",
+          "Print (500, 1000) \"D13\""},
+         0, 1220},
         {"a new page ends an open figure first; a text of blanks alone has no ground",
          [](PrintCursor& c) {
              c.openFigure();
