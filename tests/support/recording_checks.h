@@ -34,29 +34,10 @@ inline std::vector<std::string> recordedItems(const std::string& line) {
 
 namespace recording_checks {
 
-// The part [t0, t1] of the segment a + t·(b - a), 0 <= t <= 1, that lies within the box
-// (Liang-Barsky); empty when t1 <= t0.
-struct Span {
-    double t0, t1;
-};
-inline Span within(const pages::Segment& s, const pages::PageBox& box) {
-    double t0 = 0, t1 = 1;
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {s.x1 - box.left, box.right - s.x1, s.y1 - box.top, box.bottom - s.y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return {1, 0};
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, r);
-        else
-            t1 = std::min(t1, r);
-    }
-    return {t0, t1};
-}
+// The part [t0, t1] of the segment a + t·(b - a), 0 <= t <= 1, that lies within the box;
+// empty when t1 <= t0.
+using Span = pages::SegmentSpan;
+inline Span within(const pages::Segment& s, const pages::PageBox& box) { return pages::spanWithin(s, box); }
 
 inline double distance(double x, double y, const pages::PageBox& b) {
     const double dx = std::max({b.left - x, 0.0, x - b.right});

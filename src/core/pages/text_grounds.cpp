@@ -60,15 +60,14 @@ std::optional<PageBox> reachOf(const Segment& s, const PageBox& ground, double c
 
 }  // namespace
 
-std::optional<Segment> clipped(const Segment& s, const PageBox& box) {
-    // Liang-Barsky: the parameters t of a + t·(b - a), 0 <= t <= 1, within the box.
+SegmentSpan spanWithin(const Segment& s, const PageBox& box) {
     double t0 = 0, t1 = 1;
     const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
     const double p[] = {-dx, dx, -dy, dy};
     const double q[] = {s.x1 - box.left, box.right - s.x1, s.y1 - box.top, box.bottom - s.y1};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
-            if (q[i] < 0) return std::nullopt;
+            if (q[i] < 0) return {1, 0};
             continue;
         }
         const double r = q[i] / p[i];
@@ -77,7 +76,13 @@ std::optional<Segment> clipped(const Segment& s, const PageBox& box) {
         else
             t1 = std::min(t1, r);
     }
+    return {t0, t1};
+}
+
+std::optional<Segment> clipped(const Segment& s, const PageBox& box) {
+    const auto [t0, t1] = spanWithin(s, box);
     if (t1 < t0) return std::nullopt;
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
     const Segment part{s.x1 + t0 * dx, s.y1 + t0 * dy, s.x1 + t1 * dx, s.y1 + t1 * dy};
     // A segment that only touches an edge or a corner of the box (no length inside and both
     // coordinates on the edge) does not pass through it.

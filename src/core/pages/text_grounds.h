@@ -29,6 +29,12 @@ inline constexpr double kWallLineClearance = 15.0;
 
 // The box widened by d on every side.
 inline PageBox widened(const PageBox& b, double d) { return {b.left - d, b.top - d, b.right + d, b.bottom + d}; }
+// The parameters [t0, t1] of the part of the segment a + t·(b - a), 0 <= t <= 1, that lies
+// within the box, edges included (Liang-Barsky); empty when t1 < t0.
+struct SegmentSpan {
+    double t0, t1;
+};
+SegmentSpan spanWithin(const Segment& s, const PageBox& box);
 // The part of the segment that lies within the box (ends included), as a segment; nothing when
 // the segment passes outside it or only touches its edge over no length.
 std::optional<Segment> clipped(const Segment& s, const PageBox& box);
