@@ -458,20 +458,24 @@ TEST_F(RefusedFileTest, CorrectedInItsBoxTheDesignSavesAsTheCleanFile) {
 }
 
 // A seismic design under method ① with δ and KA computed (line 179 at 1) and the members'
-// coefficient computed, as "断面計算 >" chooses it for a computed KA: refused, it keeps the
-// flag and says nothing about δ (the seismic coefficients are read before the δ would be
-// compared); corrected, its δ and KA obtained again by "計算する" where the windows empty them,
-// it is the clean file's.
+// coefficient computed, as "断面計算 >" chooses it for a computed KA: refused, by a box's check
+// or by the wall calculation (β −75: the fill falls below the heel's top at its end, where
+// the δ "計算する" gives differs from the file's), it keeps the flag and says nothing about δ;
+// corrected, its δ and KA obtained again by "計算する" where the windows empty them, it is the
+// clean file's.
 TEST_F(RefusedFileTest, ARefusedDesignKeepsItsComputedDelta) {
     check("seismic_method1.rcy", {{119, "False"}, {120, "True"}}, "normal_typed.rcy",
           {{13, "-0.5"}, {4, "-24"}, {12, "-30"}, {28, std::string(300, '1')}, {40, "1.8"}, {88, "1", true},
-           {87, "-0.2", true}});
-    const std::vector<std::string> saved = splitLines(bytes(out / "saved_line13_seismic_method1.rcy"));
-    ASSERT_EQ(saved.size(), 179u);
-    EXPECT_EQ(saved[178], " 1 ");
-    const ToolRun r = rcy("resave " + quoted(out / "line13_seismic_method1.rcy") + " " + quoted(out / "again.rcy"));
-    ASSERT_EQ(r.lines.size(), 1u);
-    EXPECT_EQ(r.lines[0].find("壁面摩擦角δ"), std::string::npos) << r.lines[0];
+           {87, "-0.2", true}, {11, "-75"}});
+    for (const char* name : {"line13_seismic_method1.rcy", "line11_seismic_method1.rcy"}) {
+        SCOPED_TRACE(name);
+        const std::vector<std::string> saved = splitLines(bytes(out / ("saved_" + std::string(name))));
+        ASSERT_EQ(saved.size(), 179u);
+        EXPECT_EQ(saved[178], " 1 ");
+        const ToolRun r = rcy("resave " + quoted(out / name) + " " + quoted(out / ("again_" + std::string(name))));
+        ASSERT_EQ(r.lines.size(), 1u);
+        EXPECT_EQ(r.lines[0].find("壁面摩擦角δ"), std::string::npos) << r.lines[0];
+    }
 }
 
 // What Open and Save as wrote opens and saves to the same bytes.
