@@ -152,11 +152,11 @@ std::optional<Fault> stemPage(PrintCursor& out, const PageInput& in, Location lo
             double arm = v.y3 - v.Teiban_T;
             if (x.atA)
                 if (auto f = surchargeInertiaArmA(v, v, arm)) return told(*f);
-            // An arm below the section is negative: its term is subtracted. So is the back soil's
-            // where its weight or its arm is below 0 (a fill falling away from the wall by more
-            // than the soil above the section holds): the sign goes before the product.
-            const SignedTerm surcharge = plusTerm(Format(arm, "0.000"));
-            const SignedTerm soil = plusTerm(W2), soilArm = plusTerm(Format(x.y2, "0.000"));
+            // The arms as the moment counts them: a force acting below the section adds nothing
+            // to its moment, and its arm prints 0.000. The back soil's weight is never below 0;
+            // were it, its sign would go before the product.
+            const SignedTerm surcharge = plusTerm(Format(armAboveSection(arm), "0.000"));
+            const SignedTerm soil = plusTerm(W2), soilArm = plusTerm(Format(Single(armAboveSection(x.y2)), "0.000"));
             const std::string soilSign = soil.sign == soilArm.sign ? "＋" : "－";
             out.Print({"                    " + soilSign, soil.magnitude, "×", kh, "×", soilArm.magnitude, surcharge.sign, q,
                        "×", kh, "×", surcharge.magnitude, "}×10^5=", M, "Ncm/m"});

@@ -477,8 +477,9 @@ std::vector<std::string> Opening::run() {
         // The flag says the δ shown was computed by "計算する": a δ the calculation does not
         // give for the loaded inputs (typed over, or the inputs changed in another program)
         // counts as typed, so that the report prints the δ the design was computed with. A
-        // refused design keeps the file's flag: its inputs give no δ to compare with.
-        if (!refusal && v.Delta_CalcFlag == 1 &&
+        // refused design keeps the file's flag, whether a box's check or the wall calculation
+        // refused it: its inputs give no δ to compare with.
+        if (!refusal && stability != GamenOutcome::Fault && v.Delta_CalcFlag == 1 &&
             front.computedDeltaText() != std::optional<std::string>(front.Text10.Text())) {
             v.Delta_CalcFlag = 0;
             deltaTyped_ = true;

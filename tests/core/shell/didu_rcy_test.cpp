@@ -122,6 +122,19 @@ protected:
     }
 };
 
+// A printed line of a section page: a stem moment's terms hold no subtraction, and no moment,
+// required steel area, σc or σs prints below 0.
+void expectNoMomentOrStressBelowZero(const std::string& line) {
+    if (line.find("}×10^5=") != std::string::npos) {
+        EXPECT_EQ(line.find("－"), std::string::npos) << line;
+        EXPECT_EQ(line.find("=-"), std::string::npos) << line;
+    }
+    for (const char* value : {"at=M/(ft･j)=", "σc=2M/", "σs=M/"})
+        if (line.find(value) != std::string::npos) {
+            EXPECT_EQ(line.find('-'), std::string::npos) << line;
+        }
+}
+
 TEST_F(DiduRcyTest, TheFixturesSaveToTheirExpectedFiles) {
     const std::vector<fs::path> names = files(data / "in");
     ASSERT_EQ(names, files(data / "expected"));
@@ -140,7 +153,7 @@ TEST_F(DiduRcyTest, TheFixturesSaveToTheirExpectedFiles) {
 
 // Every page of every fixture (the whole report with the drawing) prints no value below 0 that
 // a formula multiplies or adds: soil does not pull on the base, and no length or area is below
-// 0. The fixture whose concrete cannot exist is refused before any page; the user's wall whose
+// 0; no moment, steel area or stress of a section is below 0. The fixture whose concrete cannot exist is refused before any page; the user's wall whose
 // resultant lies beyond the base has a key that cannot be designed, so only its stability
 // pages print.
 TEST_F(DiduRcyTest, NoNegativeValueIsMultipliedOrAddedInAnyReport) {
@@ -155,6 +168,7 @@ TEST_F(DiduRcyTest, NoNegativeValueIsMultipliedOrAddedInAnyReport) {
         for (const std::string& line : printedLines(r.lines)) {
             if (line.find("×") != std::string::npos) ++formulas;
             for (const char* bad : {"×-", "＋-", "－-", "×－", "＋－"}) EXPECT_EQ(line.find(bad), std::string::npos) << line;
+            expectNoMomentOrStressBelowZero(line);
         }
         EXPECT_GT(formulas, 10u);
     }
@@ -165,7 +179,9 @@ TEST_F(DiduRcyTest, NoNegativeValueIsMultipliedOrAddedInAnyReport) {
 // KA 0.35, δ 20°, γs 18): each line of the report writes a negative value as a subtraction
 // and a subtracted one as an addition, a width that carries soil or a surcharge counts as 0 in
 // the loads and on the page, and the soil over the toe is what lies under the front ground,
-// never a negative depth.
+// never a negative depth. A seismic inertia force on the stem below a section adds nothing to
+// its moment (its arm prints 0.000) and the shear keeps it: no stem moment, steel area or
+// stress is below 0.
 TEST_F(DiduRcyTest, SignedValuesPrintAsSubtractionsAndNoWidthIsBelowZero) {
     struct Case {
         const char* name;
@@ -272,6 +288,30 @@ TEST_F(DiduRcyTest, SignedValuesPrintAsSubtractionsAndNoWidthIsBelowZero) {
          {"                 たて壁重量 W1=8.693kN/m　  背面土重量 W2=15.431kN/m",
           "                    ＋15.431×0.2×0.615＋10.000×0.2×1.212}×10^5=888503Ncm/m",
           "                   =(3.262＋2.636＋8.693×0.2＋15.431×0.2＋10.000×0.2)×10^3"}},
+        // A low wall with a parapet: fill 1.04 − 0.51 = 0.53 m above the slab, the stem 0.68 m
+        // above it, β 30° over a heel of 2 m, q 5, Kh 0.3, the surcharge inertia 1.16 m above
+        // the base bottom. A lies 0.605 above the slab, above the fill level: the back soil's
+        // centroid 0.038 below A and the surcharge arm (1.16 / 0.53) × (0.265 − 0.68) = −0.908
+        // count 0 (M was −111764 with them subtracted).
+        {"parapet_above_a_low_fill", "seismic_method2_inertia.rcy",
+         {{30, "0.34"}, {31, "0.7"}, {32, "0.68"}, {33, "0.51"}, {34, "0.51"}, {35, "0.51"}, {44, "5"}, {87, "0.3"},
+          {109, "1.16"}, {118, "1.16"}, {11, "30"}, {38, "2.0"}},
+         {"                    ＋22.173×0.3×0.000＋5.000×0.3×0.000}×10^5=49573Ncm/m",
+          "                   =(0.544＋1.141＋3.449×0.3＋22.173×0.3＋5.000×0.3)×10^3",
+          "                 at=M/(ft･j)=49573/(30000×18.113)=0.091cm2/m"}},
+        // No visible height: a fill of 0.25 above the slab under a projection of 0.3, the
+        // surcharge arm at A (3.1 / 0.25) × (0.125 − 0.3) = −2.170 counts 0 (M was −426988).
+        {"no_visible_height", "seismic_method2_inertia.rcy", {{30, "0"}},
+         {"                    ＋0.000×0.2×0.000＋10.000×0.2×0.000}×10^5=7012Ncm/m",
+          "                   =(0.049＋0.436＋1.568×0.2＋0.000×0.2＋10.000×0.2)×10^3",
+          "                 at=M/(ft･j)=7012/(30000×18.113)=0.013cm2/m"}},
+        // The section window's inertia height 0.2, inside the slab of 0.35: at B the arm
+        // 0.2 − 0.35 counts 0, M_B 5796030 (5766030 with 10 × 0.2 × 0.15 taken off); the shear
+        // keeps q･Kh.
+        {"surcharge_inertia_inside_the_slab", "seismic_method2_inertia.rcy", {{118, "0.2"}},
+         {"                    ＋82.547×0.2×1.394＋10.000×0.2×0.000}×10^5=5796030Ncm/m",
+          "                   =(19.950＋8.061＋20.130×0.2＋82.547×0.2＋10.000×0.2)×10^3",
+          "                 at=M/(ft･j)=5796030/(30000×24.544)=7.872cm2/m"}},
         // An upward design acceleration, Kv = −0.5 (KAE computed, Kh 0.2): 1 − Kv adds,
         // θk = atan(0.2 / 1.5) = 7.59°, on the earth-pressure page (θ 0 on the virtual back)
         // and in the members' coefficient (θ 3.12° at the back face).
@@ -285,6 +325,7 @@ TEST_F(DiduRcyTest, SignedValuesPrintAsSubtractionsAndNoWidthIsBelowZero) {
         ASSERT_GT(printed.size(), 100u);
         for (const std::string& line : printed) {
             for (const char* bad : {"×-", "＋-", "－-", "×－", "＋－"}) EXPECT_EQ(line.find(bad), std::string::npos) << line;
+            expectNoMomentOrStressBelowZero(line);
             // The toe's loads and the front surcharge hold no negative soil depth or width.
             for (const char* load : {"W3=", "W4=", "前面上載荷重"}) {
                 if (line.find(load) != std::string::npos) {
@@ -458,20 +499,24 @@ TEST_F(RefusedFileTest, CorrectedInItsBoxTheDesignSavesAsTheCleanFile) {
 }
 
 // A seismic design under method ① with δ and KA computed (line 179 at 1) and the members'
-// coefficient computed, as "断面計算 >" chooses it for a computed KA: refused, it keeps the
-// flag and says nothing about δ (the seismic coefficients are read before the δ would be
-// compared); corrected, its δ and KA obtained again by "計算する" where the windows empty them,
-// it is the clean file's.
+// coefficient computed, as "断面計算 >" chooses it for a computed KA: refused, by a box's check
+// or by the wall calculation (β −75: the fill falls below the heel's top at its end, where
+// the δ "計算する" gives differs from the file's), it keeps the flag and says nothing about δ;
+// corrected, its δ and KA obtained again by "計算する" where the windows empty them, it is the
+// clean file's.
 TEST_F(RefusedFileTest, ARefusedDesignKeepsItsComputedDelta) {
     check("seismic_method1.rcy", {{119, "False"}, {120, "True"}}, "normal_typed.rcy",
           {{13, "-0.5"}, {4, "-24"}, {12, "-30"}, {28, std::string(300, '1')}, {40, "1.8"}, {88, "1", true},
-           {87, "-0.2", true}});
-    const std::vector<std::string> saved = splitLines(bytes(out / "saved_line13_seismic_method1.rcy"));
-    ASSERT_EQ(saved.size(), 179u);
-    EXPECT_EQ(saved[178], " 1 ");
-    const ToolRun r = rcy("resave " + quoted(out / "line13_seismic_method1.rcy") + " " + quoted(out / "again.rcy"));
-    ASSERT_EQ(r.lines.size(), 1u);
-    EXPECT_EQ(r.lines[0].find("壁面摩擦角δ"), std::string::npos) << r.lines[0];
+           {87, "-0.2", true}, {11, "-75"}});
+    for (const char* name : {"line13_seismic_method1.rcy", "line11_seismic_method1.rcy"}) {
+        SCOPED_TRACE(name);
+        const std::vector<std::string> saved = splitLines(bytes(out / ("saved_" + std::string(name))));
+        ASSERT_EQ(saved.size(), 179u);
+        EXPECT_EQ(saved[178], " 1 ");
+        const ToolRun r = rcy("resave " + quoted(out / name) + " " + quoted(out / ("again_" + std::string(name))));
+        ASSERT_EQ(r.lines.size(), 1u);
+        EXPECT_EQ(r.lines[0].find("壁面摩擦角δ"), std::string::npos) << r.lines[0];
+    }
 }
 
 // What Open and Save as wrote opens and saves to the same bytes.

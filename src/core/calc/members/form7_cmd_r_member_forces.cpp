@@ -128,7 +128,8 @@ std::optional<Fault> stemA(const DesignVariables& v, MemberValues& m, const Sect
                 double arm;
                 if (auto f = surchargeInertiaArmA(v, m, arm)) return f;
                 const double soil = backSoilAboveA(v, m);
-                return store(Me + Kh * Wa * ya + soil * gs * Kh * m.y2_A + arm * (Kh * q),
+                return store(Me + Kh * Wa * ya + soil * gs * Kh * armAboveSection(m.y2_A) +
+                                 armAboveSection(arm) * (Kh * q),
                              Kh * Wa + Se + soil * gs * Kh + Kh * q);
             }
         }
@@ -184,7 +185,8 @@ std::optional<Fault> stemB(const DesignVariables& v, MemberValues& m, const Sect
             if (in.chk_1 == Check::Unticked) return store(Me + Wb * Kh * m.y_B, Wb * Kh + Se);
             if (in.chk_1 == Check::Ticked) {
                 const double soil = v.A_6 + v.A_5;
-                return store(Me + Wb * Kh * m.y_B + soil * gs * Kh * m.y2_B + (m.y3 - v.Teiban_T) * Kh * q,
+                return store(Me + Wb * Kh * m.y_B + soil * gs * Kh * armAboveSection(m.y2_B) +
+                                 armAboveSection(m.y3 - v.Teiban_T) * Kh * q,
                              Wb * Kh + Se + soil * gs * Kh + Kh * q);
             }
         }
@@ -375,6 +377,8 @@ std::optional<Fault> surchargeInertiaArmA(const DesignVariables& v, const Member
     arm = (m.y3 / Hh) * (Hh / 2.0 - v.Tachiagari_H);
     return std::nullopt;
 }
+
+double armAboveSection(double arm) { return arm <= 0.0 ? 0.0 : arm; }
 
 bool wholeBase(const DesignVariables& v, bool orEqual) {
     if (v.Xn_Unbounded) return true;

@@ -24,6 +24,12 @@ std::optional<Fault> applyHeelCap(const DesignVariables& v, const SectionInput& 
 // from m. A back fill of height 0 is a fault (the dimensions).
 std::optional<Fault> surchargeInertiaArmA(const DesignVariables& v, const MemberValues& m, double& arm);
 
+// The arm of a seismic inertia force on the stem in the moment at a section (the back soil's
+// y2, the back surcharge's arm at A and y3 − Teiban_T at B): a force that acts below the
+// section gives it no moment, so an arm below 0 counts 0 (and a zero arm is +0). The shear
+// keeps the force whole.
+double armAboveSection(double arm);
+
 // The back-soil area above A that bears the seismic inertia at A: the soil above A between
 // the back face and the heel end (A_5_A) with the slope triangle (A_6), m2. A fill falling
 // away from the wall whose surface drops below A before the heel end has no soil below A to
