@@ -2,9 +2,11 @@
 // no text (judged over its width and line height by the metric model) lies outside x 0 to
 // 11906 and y 0 to 16838 twips; on the shape page nothing but the headings stands above
 // y 1800, and on the section chapter's head page nothing of the figure stands in the heading
-// line. No text stands on another text of its page, no line still visible when its page is
-// done runs through a text and no ground covers another text than its own (recording_checks.h:
-// the figures print their texts on white grounds after their lines). For the fixtures of tests/data/rcy/in, for designs that fill
+// line. No text stands on another text of its page, no ground covers another text than its own
+// or a line of the wall and its loads, no two values side by side stand closer than a blank,
+// and at most 1 % of the figures' texts are crossed by a line still visible when the page is
+// done, their own leaders included (recording_checks.h: the figures print their texts on
+// white grounds after their lines). For the fixtures of tests/data/rcy/in, for designs that fill
 // the figures out or crowd their texts (steep fill over a long heel, a very long heel, a thick
 // slab, a tall wall on a narrow base, a wide toe, a short heel, a narrow base, a steep slope
 // with surcharge, a thick heel end, a thin stem, a steep fill with both surcharges) and for
@@ -37,9 +39,10 @@ struct Recorded {
     std::string text;
 };
 
+// The recording marks the figures and their lines of the wall and its loads.
 Recorded record(const fs::path& rcy) {
     Recorded r;
-    const std::string command = std::string(DIDU_RCY) + " record '" + rcy.string() + "' 5+ 2>/dev/null";
+    const std::string command = std::string(DIDU_RCY) + " record --wall-lines '" + rcy.string() + "' 5+ 2>/dev/null";
     FILE* p = ::popen(command.c_str(), "r");
     if (!p) return r;
     char buf[4096];
@@ -156,17 +159,38 @@ std::vector<std::string> linesOf(const fs::path& p) {
 
 fs::path fixtures() { return fs::path(DIDU_TEST_DATA) / "rcy" / "in"; }
 
+// The figures' texts of a run of designs and those crossed by a visible line, their own
+// leaders included: a text crossed is one that found no place off the wall's lines, which stay
+// whole over it; at most 1 % of them may be.
+struct Tally {
+    CrossedTexts all;
+    ~Tally() {
+        EXPECT_LE(all.crossed.size() * 100, all.texts) << all.crossed.size() << " of " << all.texts << " texts crossed";
+        if (all.crossed.size() * 100 > all.texts)
+            for (const std::string& c : all.crossed) ADD_FAILURE() << c;
+    }
+};
+
 // Records the design of a project file and checks its pages: everything on the sheet, no text
-// on another, no line still visible through a text, no ground on another text. False when the
-// program refuses to print it (no pages to check).
-bool recordsSoundPages(const fs::path& rcy) {
+// on another, no ground on another text or on a text printed before it, no line of the wall
+// and its loads hidden, no two values side by side closer than a blank; the figures' texts
+// crossed by a visible line are added to the tally. False when the program refuses to print
+// it (no pages to check).
+bool recordsSoundPages(const fs::path& rcy, Tally& tally) {
     const Recorded r = record(rcy);
     EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 1);
     if (r.exitCode != 0) return false;
     for (const std::string& b : offSheet(r.text)) ADD_FAILURE() << b;
     for (const std::string& b : textsOnTexts(r.text)) ADD_FAILURE() << b;
-    for (const std::string& b : linesThroughTexts(r.text)) ADD_FAILURE() << b;
+    for (const std::string& b : linesThroughTexts(r.text))
+        if (b.find(" crossed over ") == std::string::npos) ADD_FAILURE() << b;
     for (const std::string& b : groundsOnOtherTexts(r.text)) ADD_FAILURE() << b;
+    for (const std::string& b : hiddenWallLines(r.text)) ADD_FAILURE() << b;
+    for (const std::string& b : valuesTooClose(r.text)) ADD_FAILURE() << b;
+    const CrossedTexts c = crossedFigureTexts(r.text);
+    EXPECT_GT(c.texts, 0u);
+    tally.all.texts += c.texts;
+    for (const std::string& x : c.crossed) tally.all.crossed.push_back(rcy.filename().string() + " " + x);
     return true;
 }
 
@@ -178,10 +202,11 @@ void writeLines(const fs::path& p, const std::vector<std::string>& lines) {
 
 TEST(FiguresOnSheet, EveryFixture) {
     int recorded = 0;
+    Tally tally;
     for (const fs::directory_entry& e : fs::directory_iterator(fixtures())) {
         if (e.path().extension() != ".rcy") continue;
         SCOPED_TRACE(e.path().filename().string());
-        if (recordsSoundPages(e.path())) ++recorded;
+        if (recordsSoundPages(e.path(), tally)) ++recorded;
     }
     EXPECT_GE(recorded, 20);
 }
@@ -236,6 +261,7 @@ TEST(FiguresOnSheet, DesignsThatFillTheFigures) {
     const fs::path dir = fs::temp_directory_path() / ("didu_figures_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     int recorded = 0;
+    Tally tally;
     for (const Design& d : designs) {
         SCOPED_TRACE(d.name);
         std::vector<std::string> lines = linesOf(fixtures() / d.fixture);
@@ -243,7 +269,7 @@ TEST(FiguresOnSheet, DesignsThatFillTheFigures) {
         for (const auto& [n, text] : d.lines) lines[static_cast<std::size_t>(n - 1)] = text;
         const fs::path p = dir / "design.rcy";
         writeLines(p, lines);
-        if (recordsSoundPages(p)) ++recorded;
+        if (recordsSoundPages(p, tally)) ++recorded;
     }
     fs::remove_all(dir);
     EXPECT_GE(recorded, 10);
@@ -266,6 +292,7 @@ TEST(FiguresOnSheet, RandomDesigns) {
         return std::string(buf);
     };
     int recorded = 0;
+    Tally tally;
     for (int i = 0; i < 60; ++i) {
         std::vector<std::string> lines = base;
         const std::string slab = pick(0.3, 0.05, 8);
@@ -283,9 +310,9 @@ TEST(FiguresOnSheet, RandomDesigns) {
         lines[44] = pick(0, 5, 3);           // front surcharge
         SCOPED_TRACE("design " + std::to_string(i) + ": β " + lines[10] + ", fill " + lines[29] + ", heel " +
                      lines[37] + ", toe " + lines[38] + ", stem " + lines[35] + "/" + lines[36]);
-        const fs::path p = dir / "design.rcy";
+        const fs::path p = dir / ("design" + std::to_string(i) + ".rcy");
         writeLines(p, lines);
-        if (recordsSoundPages(p)) ++recorded;
+        if (recordsSoundPages(p, tally)) ++recorded;
     }
     fs::remove_all(dir);
     EXPECT_GE(recorded, 20);
