@@ -22,11 +22,88 @@ struct Governing {
 }  // namespace
 
 std::optional<Fault> Haikinzu_D(PrintCursor& out, const PageInput& in) {
-    TextRoom room = frameRoom(in.v, out.FontSize());
+    TextRoom room = frameRoom(in, out.FontSize());
     std::optional<Fault> fault = drawDouble(out, in, room);
     // The end of the drawing's figure, which the frame opened.
     out.closeFigure();
     return fault;
+}
+
+BarLines haikinzu::doubleBars(const Drawing& d) {
+    const DesignVariables& v = d.v;
+    BarLines b;
+    auto bar = [&](double x1, double y1, double x2, double y2) {
+        b.bars.push_back({d.fig.X(x1), d.fig.Y(y1), d.fig.X(x2), d.fig.Y(y2)});
+    };
+    const bool heel = v.B_Kakato != 0.0;
+    const double frontTopX = double(v.B0) + v.Tatekabe_FrontBatter + 0.04;   // the front bar's top
+    const double frontFootX = double(v.B0) + 0.04;                          // and its foot
+    const double backTopX = double(v.B0) + v.Tatekabe_FrontBatter + v.Tatekabe_TopT - d.cA;
+    const double backFootX = double(v.B0) + v.Tatekabe_BottomT - d.cA;
+
+    // 1. Stem and base.
+    if (heel) {
+        bar(frontTopX, 0.04, frontFootX, d.yU - d.cC);                                   // stem front face
+        bar(backTopX, 0.04, backFootX, d.yU - d.cC);                                     // stem back face
+        bar(frontFootX, d.yH + d.cC, double(v.B0) + v.Tatekabe_BottomT + v.B_Kakato - 0.06,
+            d.yU - v.Kakato_EndT + d.cC);                                                // heel top face
+        bar(v.B - 0.06, d.yU - v.Kakato_EndT + d.cC, v.B - 0.06, d.yU - d.cC);          // heel end
+        bar(frontFootX, d.yU - d.cC, v.B - 0.06, d.yU - d.cC);                          // base bottom face
+    } else {
+        const double backFootY = d.yU - d.cE;
+        bar(frontTopX, 0.04, frontFootX, backFootY);  // stem front face
+        bar(backTopX, 0.04, backFootX, backFootY);    // stem back face
+        // The slab's top bar ends where it meets the stem's back bar.
+        const double level = d.yF + d.cE;
+        const double height = backFootY - 0.04;
+        if (height == 0.0) {
+            b.fault = drawingFault(FaultCause::ZeroDivisor, "Haikinzu_D",
+                                   "たて壁の高さがないため、略配筋図の鉄筋を描けません。");
+            return b;
+        }
+        const double meet = backTopX + (backFootX - backTopX) * (level - 0.04) / height;
+        bar(frontFootX, level, meet, level);  // slab top face at the stem
+    }
+
+    // 2. The toe.
+    if (v.B0 != 0.0) {
+        bar(frontFootX, d.yF + d.cE, 0.06, d.yU - v.Tsumasaki_EndT + d.cE);            // toe top face
+        bar(0.06, d.yU - v.Tsumasaki_EndT + d.cE, 0.06, d.yU - d.cE);                 // toe end
+        bar(heel ? frontFootX : backFootX, d.yU - d.cE, 0.06, d.yU - d.cE);           // toe bottom face
+    }
+
+    // 3. The key: a U at the key's cover on its three faces.
+    if (v.H0 != 0.0) {
+        const double front = double(v.B1) + d.cG;
+        const double back = double(v.B1) + v.D_Tokki - d.cG;
+        const double top = d.yU - d.cG;
+        const double bottom = d.yU + v.H0 - d.cG;
+        bar(front, top, front, bottom);
+        bar(back, top, back, bottom);
+        bar(front, bottom, back, bottom);
+    }
+
+    // 9. The haunch bar, across the corner.
+    if (v.Hanchi_W != 0.0 || v.Hanchi_H != 0.0) {
+        const double legs = double(v.Hanchi_H) + v.Teiban_T;
+        if (legs == 0.0) {
+            b.haunchFault = drawingFault(FaultCause::ZeroDivisor, "Haikinzu_D",
+                                         "ハンチ高と底版厚の和が 0 のため、ハンチの鉄筋を描けません。\nハンチ高、底版厚を見直してください。");
+            return b;
+        }
+        const double ratio = (double(v.H) + v.Tachiagari_H) / legs;
+        if (ratio == 0.0) {
+            b.haunchFault = drawingFault(FaultCause::ZeroDivisor, "Haikinzu_D",
+                                         "擁壁の高さが 0 のため、ハンチの鉄筋を描けません。\n見え高、根入れ、立ち上がり高を見直してください。");
+            return b;
+        }
+        const double w = (double(v.B0) + v.Tatekabe_BottomT + v.Hanchi_W) - (double(v.B0) + v.Tatekabe_FrontBatter + 0.04);
+        const Point p1 = d.P(double(v.B0) + 0.04 + v.Tatekabe_FrontBatter / ratio,
+                             ((double(v.H_Haimendo) - v.Hanchi_H) + v.Tachiagari_H) - w / 3);
+        const Point p2 = d.P(double(v.B0) + v.Tatekabe_BottomT + v.Hanchi_W + w / 3, d.yU - d.cC);
+        b.haunch = Segment{p1.x, p1.y, p2.x, p2.y};
+    }
+    return b;
 }
 
 std::optional<Fault> haikinzu::drawDouble(PrintCursor& out, const PageInput& in, TextRoom& room) {
@@ -39,47 +116,14 @@ std::optional<Fault> haikinzu::drawDouble(PrintCursor& out, const PageInput& in,
     const double frontTopX = double(v.B0) + v.Tatekabe_FrontBatter + 0.04;   // the front bar's top
     const double frontFootX = double(v.B0) + 0.04;                          // and its foot
     const double backTopX = double(v.B0) + v.Tatekabe_FrontBatter + v.Tatekabe_TopT - d.cA;
-    const double backFootX = double(v.B0) + v.Tatekabe_BottomT - d.cA;
 
-    // 1. Stem and base.
-    if (heel) {
-        d.bar(out, frontTopX, 0.04, frontFootX, d.yU - d.cC);                                   // stem front face
-        d.bar(out, backTopX, 0.04, backFootX, d.yU - d.cC);                                     // stem back face
-        d.bar(out, frontFootX, d.yH + d.cC, double(v.B0) + v.Tatekabe_BottomT + v.B_Kakato - 0.06,
-              d.yU - v.Kakato_EndT + d.cC);                                                     // heel top face
-        d.bar(out, v.B - 0.06, d.yU - v.Kakato_EndT + d.cC, v.B - 0.06, d.yU - d.cC);          // heel end
-        d.bar(out, frontFootX, d.yU - d.cC, v.B - 0.06, d.yU - d.cC);                          // base bottom face
-    } else {
-        const double backFootY = d.yU - d.cE;
-        d.bar(out, frontTopX, 0.04, frontFootX, backFootY);  // stem front face
-        d.bar(out, backTopX, 0.04, backFootX, backFootY);    // stem back face
-        // The slab's top bar ends where it meets the stem's back bar.
-        const double level = d.yF + d.cE;
-        const double height = backFootY - 0.04;
-        if (height == 0.0)
-            return drawingFault(FaultCause::ZeroDivisor, "Haikinzu_D",
-                                "たて壁の高さがないため、略配筋図の鉄筋を描けません。");
-        const double meet = backTopX + (backFootX - backTopX) * (level - 0.04) / height;
-        d.bar(out, frontFootX, level, meet, level);  // slab top face at the stem
+    // 1. to 3. The bars of stem and base, the toe and the key: lines of the wall.
+    const BarLines bars = doubleBars(d);
+    {
+        WallLines wall(out);
+        drawSegments(out, bars.bars);
     }
-
-    // 2. The toe.
-    if (toe) {
-        d.bar(out, frontFootX, d.yF + d.cE, 0.06, d.yU - v.Tsumasaki_EndT + d.cE);            // toe top face
-        d.bar(out, 0.06, d.yU - v.Tsumasaki_EndT + d.cE, 0.06, d.yU - d.cE);                 // toe end
-        d.bar(out, heel ? frontFootX : backFootX, d.yU - d.cE, 0.06, d.yU - d.cE);           // toe bottom face
-    }
-
-    // 3. The key: a U at the key's cover on its three faces.
-    if (key) {
-        const double front = double(v.B1) + d.cG;
-        const double back = double(v.B1) + v.D_Tokki - d.cG;
-        const double top = d.yU - d.cG;
-        const double bottom = d.yU + v.H0 - d.cG;
-        d.bar(out, front, top, front, bottom);
-        d.bar(out, back, top, back, bottom);
-        d.bar(out, front, bottom, back, bottom);
-    }
+    if (bars.fault) return bars.fault;
 
     // 4. The stem's front face: its distribution label, "(40)".
     {
@@ -149,20 +193,13 @@ std::optional<Fault> haikinzu::drawDouble(PrintCursor& out, const PageInput& in,
 
     // 9. The haunch bar, across the corner, and its label.
     if (v.Hanchi_W != 0.0 || v.Hanchi_H != 0.0) {
-        const double legs = double(v.Hanchi_H) + v.Teiban_T;
-        if (legs == 0.0)
-            return drawingFault(FaultCause::ZeroDivisor, "Haikinzu_D",
-                                "ハンチ高と底版厚の和が 0 のため、ハンチの鉄筋を描けません。\nハンチ高、底版厚を見直してください。");
-        const double ratio = (double(v.H) + v.Tachiagari_H) / legs;
-        if (ratio == 0.0)
-            return drawingFault(FaultCause::ZeroDivisor, "Haikinzu_D",
-                                "擁壁の高さが 0 のため、ハンチの鉄筋を描けません。\n見え高、根入れ、立ち上がり高を見直してください。");
-        const double w = (double(v.B0) + v.Tatekabe_BottomT + v.Hanchi_W) - (double(v.B0) + v.Tatekabe_FrontBatter + 0.04);
-        const Point p1 = d.P(double(v.B0) + 0.04 + v.Tatekabe_FrontBatter / ratio,
-                             ((double(v.H_Haimendo) - v.Hanchi_H) + v.Tachiagari_H) - w / 3);
-        const Point p2 = d.P(double(v.B0) + v.Tatekabe_BottomT + v.Hanchi_W + w / 3, d.yU - d.cC);
-        d.line(out, p1, p2);
-        const Point q{(p1.x + p2.x) / 2, (p1.y + p2.y) / 2};
+        if (bars.haunchFault) return bars.haunchFault;
+        const Segment& h = *bars.haunch;
+        {
+            WallLines wall(out);
+            out.Line(h.x1, h.y1, h.x2, h.y2);
+        }
+        const Point q{(h.x1 + h.x2) / 2, (h.y1 + h.y2) / 2};
         const double L = d.fig.Y(d.yh) - 800.0;
         LabelRow r;
         r.leader = {q, {q.x, L}, {q.x + 1200, L}};

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "calc/members/form7_ouryoku_stress_check.h"
@@ -106,39 +108,108 @@ std::vector<FrameText> frameTexts(const DesignVariables& v, double points, TextR
     const double Yd = key ? Yb + 500 : Yb;
     const double XF = fig.X(v.B0), XB = fig.X(double(v.B0) + v.Tatekabe_BottomT), X0 = fig.X(0), XBend = fig.X(v.B);
     const double xFT = double(v.B0) + v.Tatekabe_FrontBatter;
+    const double XFT = fig.X(xFT), XBT = fig.X(xFT + v.Tatekabe_TopT);
+    const double XB1 = fig.X(v.B1), XKeyBack = fig.X(double(v.B1) + v.D_Tokki);
     // A value on a horizontal dimension line moves right, left, or to the outer side (up above
     // the wall, down below it); one on a vertical line (left of the wall) down, up or left.
     const Point right{1, 0}, left{-1, 0}, down{0, 1}, up{0, -1};
     const std::vector<Point> top = {right, left, up}, below = {right, left, down}, side = {down, up, left};
+    // A value's horizontal dimension line, from x `from` to `to` between its ticks, and the side
+    // its value stands on when it is wider than the line and stands on it: -1 left of `from`,
+    // +1 right of `to`.
+    struct Line {
+        double from, to, side;
+    };
     std::vector<FrameText> texts;
     const int steps = drawingSteps();
-    auto value = [&](bool when, double x, double y, std::string text, const std::vector<Point>& ways) {
+    auto value = [&](bool when, double x, double y, std::string text, const std::vector<Point>& ways,
+                     std::optional<Line> line = std::nullopt) {
         if (!when) return;
-        const Point by = room.place(TextRoom::boxOf(x, y, text, points), ways, kTextStep, steps);
+        PageBox box = TextRoom::boxOf(x, y, text, points);
+        std::vector<Point> search = ways;
+        const double from = line ? std::min(line->from, line->to) : 0, to = line ? std::max(line->from, line->to) : 0;
+        if (line && box.right - box.left > to - from && box.left < to && from < box.right) {
+            // Beside its line, kTextGap clear of its end, so that the line shows; from there it
+            // moves away from the line or to the line's outer side.
+            const double dx = line->side < 0 ? from - kTextGap - box.right : to + kTextGap - box.left;
+            x += dx;
+            box = TextRoom::moved(box, {dx, 0});
+            search = {line->side < 0 ? left : right, ways.back()};
+        }
+        room.nextIsValue(points);
+        const Point by = room.place(box, search, kTextStep, steps);
         texts.push_back({x + by.x, y + by.y, std::move(text)});
     };
-    value(true, fig.X(xFT + v.Tatekabe_TopT / 2) - 150, 2300, mm(v.Tatekabe_TopT), top);
-    value(v.Tatekabe_FrontBatter != 0.0, XF - 300, 2300, mm(v.Tatekabe_FrontBatter), top);
+    value(true, fig.X(xFT + v.Tatekabe_TopT / 2) - 150, 2300, mm(v.Tatekabe_TopT), top, Line{XFT, XBT, 1});
+    value(v.Tatekabe_FrontBatter != 0.0, XF - 300, 2300, mm(v.Tatekabe_FrontBatter), top, Line{XF, XFT, -1});
     value(true, 1450, fig.Y(yS + v.H_Haimendo / 2) - 50, mm(v.H_Haimendo), side);
     value(true, 1450, fig.Y(yH + v.Teiban_T / 2) - 50, mm(v.Teiban_T), side);
     value(true, 950, fig.Y(yS + v.H / 2) - 50, mm(v.H), side);
     value(true, 950, fig.Y(v.Tachiagari_H / 2) - 50, mm(v.Tachiagari_H), side);
     value(key, 1000, fig.Y(yU + v.H0 / 2) - 150, mm(v.H0), side);
-    value(v.B0 != 0.0, fig.X(v.B0 / 2) - 250, Yd + 1800, mm(v.B0), below);
-    value(true, (XF + XB) / 2 - 150, Yd + 1800, mm(v.Tatekabe_BottomT), below);
-    value(true, (XB + XBend) / 2 - 150, Yd + 1800, mm(v.B_Kakato), below);
-    value(true, (X0 + XBend) / 2 - 100, Yd + 2300, mm(v.B), below);
-    value(key, fig.X(v.B1 / 2) - 100, Yd + 1300, mm(v.B1), below);
-    value(key, fig.X(double(v.B1) + v.D_Tokki / 2) - 150, Yd + 1300, mm(v.D_Tokki), below);
+    value(v.B0 != 0.0, fig.X(v.B0 / 2) - 250, Yd + 1800, mm(v.B0), below, Line{X0, XF, -1});
+    value(true, (XF + XB) / 2 - 150, Yd + 1800, mm(v.Tatekabe_BottomT), below, Line{XF, XB, 1});
+    value(true, (XB + XBend) / 2 - 150, Yd + 1800, mm(v.B_Kakato), below, Line{XB, XBend, 1});
+    value(true, (X0 + XBend) / 2 - 100, Yd + 2300, mm(v.B), below, Line{X0, XBend, 1});
+    value(key, fig.X(v.B1 / 2) - 100, Yd + 1300, mm(v.B1), below, Line{X0, XB1, -1});
+    value(key, fig.X(double(v.B1) + v.D_Tokki / 2) - 150, Yd + 1300, mm(v.D_Tokki), below, Line{XB1, XKeyBack, 1});
     // The cover note stands above the drawing's box, where nothing else moves to.
-    value(true, 1500, 1500, "(　)内は、鉄筋のかぶり厚さ(コンクリート表面から鉄筋表面までの最小間隔)を示す。", {});
+    const std::string note = "(　)内は、鉄筋のかぶり厚さ(コンクリート表面から鉄筋表面までの最小間隔)を示す。";
+    room.place(TextRoom::boxOf(1500, 1500, note, points), {}, kTextStep, steps);
+    texts.push_back({1500, 1500, note});
     return texts;
 }
 
-TextRoom frameRoom(const DesignVariables& v, double points) {
-    TextRoom room(drawingBox(), kTextGap);
-    frameTexts(v, points, room);
+TextRoom frameRoom(const PageInput& in, double points) {
+    TextRoom room = drawingRoom(in);
+    frameTexts(in.v, points, room);
     return room;
+}
+
+std::vector<Segment> outlineSegments(const DesignVariables& v) {
+    const double xF = v.B0;
+    const double xFT = xF + v.Tatekabe_FrontBatter;
+    const double xBT = xFT + v.Tatekabe_TopT;
+    const double xB = double(v.B0) + v.Tatekabe_BottomT;
+    const double xH = xB + v.Hanchi_W;
+    const double B = v.B;
+    const double B1 = v.B1;
+    const double keyBack = double(v.B1) + v.D_Tokki;
+    const double yU = double(v.H) + v.Tachiagari_H;
+    const double yF = double(v.H) + v.Tachiagari_H - v.Teiban_T;
+    const double yH = double(v.H_Haimendo) + v.Tachiagari_H;
+    const double yK = yU + v.H0;
+    const double heelEndTop = yU - v.Kakato_EndT;
+    const double toeEndTop = yU - v.Tsumasaki_EndT;
+    const bool key = v.H0 != 0.0;
+    const bool toe = v.B0 != 0.0;
+    const bool heel = v.B_Kakato != 0.0;
+    const bool haunch = v.Hanchi_W != 0.0 || v.Hanchi_H != 0.0;
+    // Without a heel the back edge of the slab runs down from the slab top at the stem, and a
+    // haunch is closed by its lower leg along the slab top.
+    std::vector<Segment> outline;
+    auto add = [&outline](bool when, Segment s) {
+        if (when) outline.push_back(s);
+    };
+    const double heelTopStartX = heel ? xH : xB;
+    add(true, {xFT, 0, xBT, 0});                                                              // 1 stem top
+    add(true, {xFT, 0, xF, yF});                                                              // 2 stem front
+    add(true, {xBT, 0, xB, yH - v.Hanchi_H});                                                 // 3 stem back
+    add(true, {heelTopStartX, yH, double(v.B0) + v.Tatekabe_BottomT + v.B_Kakato, heelEndTop});  // 4 heel top
+    add(true, {B, heelEndTop, B, yU});                                                        // 5 heel end
+    add(!key, {xF, yU, B, yU});                                                               // 6 underside
+    add(key && v.B0 <= v.B1, {xF, yU, B1, yU});                                               // 7 toe root to key
+    add(key, {keyBack, yU, B, yU});                                                           // 8 behind the key
+    add(key, {B1, yU, B1, yK});                                                               // 9 key front
+    add(key, {keyBack, yU, keyBack, yK});                                                     // 10 key back
+    add(key, {B1, yK, keyBack, yK});                                                          // 11 key bottom
+    add(!toe, {xF, yF, xF, yU});                                                              // 12 slab front
+    add(toe, {xF, yF, 0, toeEndTop});                                                         // 13 toe top
+    add(toe, {key && v.B0 > v.B1 ? B1 : xF, yU, 0, yU});                                      // 14 toe underside
+    add(toe, {0, toeEndTop, 0, yU});                                                          // 15 toe end
+    add(haunch, {xB, yH - v.Hanchi_H, xH, yH});                                               // 16 haunch face
+    add(haunch && !heel, {xB, yH, xH, yH});                                                   // the haunch's lower leg
+    return outline;
 }
 
 }  // namespace haikinzu
@@ -151,7 +222,7 @@ bool crowdedAt(const PageInput& in, Single s, double points) {
     DesignVariables v = in.v;
     v.Zu_Scale = s;
     const PageInput at{v, in.options, in.danmem, in.section};
-    TextRoom room = haikinzu::frameRoom(v, points);
+    TextRoom room = haikinzu::frameRoom(at, points);
     const double far = 1e30;
     drawsWithin({-far, -far, far, far}, points, [&](PrintCursor& out) {
         if (in.options.form7chk1 == 0) haikinzu::drawDouble(out, at, room);
@@ -195,51 +266,25 @@ std::optional<Fault> Haikinzu(PrintCursor& out, const PageInput& in) {
     const double xFT = xF + v.Tatekabe_FrontBatter;
     const double xBT = xFT + v.Tatekabe_TopT;
     const double xB = double(v.B0) + v.Tatekabe_BottomT;
-    const double xH = xB + v.Hanchi_W;
     const double B = v.B;
     const double B1 = v.B1;
     const double keyBack = double(v.B1) + v.D_Tokki;
     const double yS = v.Tachiagari_H;
     const double yU = double(v.H) + v.Tachiagari_H;
-    const double yF = double(v.H) + v.Tachiagari_H - v.Teiban_T;
     const double yH = double(v.H_Haimendo) + v.Tachiagari_H;
     const double yK = yU + v.H0;
-    const double heelEndTop = yU - v.Kakato_EndT;
-    const double toeEndTop = yU - v.Tsumasaki_EndT;
     const bool key = v.H0 != 0.0;
     const bool toe = v.B0 != 0.0;
-    const bool heel = v.B_Kakato != 0.0;
-    const bool haunch = v.Hanchi_W != 0.0 || v.Hanchi_H != 0.0;
 
     // The drawing is one figure from here to the end of its layout (Haikinzu_D, Haikinzu_S):
     // its texts print on their grounds after all its lines.
     out.openFigure();
 
-    // 4. The concrete outline. Without a heel the back edge of the slab runs down from the
-    // slab top at the stem, and a haunch is closed by its lower leg along the slab top.
-    std::vector<Segment> outline;
-    auto add = [&outline](bool when, Segment s) {
-        if (when) outline.push_back(s);
-    };
-    const double heelTopStartX = heel ? xH : xB;
-    add(true, {xFT, 0, xBT, 0});                                                              // 1 stem top
-    add(true, {xFT, 0, xF, yF});                                                              // 2 stem front
-    add(true, {xBT, 0, xB, yH - v.Hanchi_H});                                                 // 3 stem back
-    add(true, {heelTopStartX, yH, double(v.B0) + v.Tatekabe_BottomT + v.B_Kakato, heelEndTop});  // 4 heel top
-    add(true, {B, heelEndTop, B, yU});                                                        // 5 heel end
-    add(!key, {xF, yU, B, yU});                                                               // 6 underside
-    add(key && v.B0 <= v.B1, {xF, yU, B1, yU});                                               // 7 toe root to key
-    add(key, {keyBack, yU, B, yU});                                                           // 8 behind the key
-    add(key, {B1, yU, B1, yK});                                                               // 9 key front
-    add(key, {keyBack, yU, keyBack, yK});                                                     // 10 key back
-    add(key, {B1, yK, keyBack, yK});                                                          // 11 key bottom
-    add(!toe, {xF, yF, xF, yU});                                                              // 12 slab front
-    add(toe, {xF, yF, 0, toeEndTop});                                                         // 13 toe top
-    add(toe, {key && v.B0 > v.B1 ? B1 : xF, yU, 0, yU});                                      // 14 toe underside
-    add(toe, {0, toeEndTop, 0, yU});                                                          // 15 toe end
-    add(haunch, {xB, yH - v.Hanchi_H, xH, yH});                                               // 16 haunch face
-    add(haunch && !heel, {xB, yH, xH, yH});                                                   // the haunch's lower leg
-    drawSegments(out, fig, outline);
+    // 4. The concrete outline, a line of the wall.
+    {
+        WallLines wall(out);
+        drawSegments(out, fig, haikinzu::outlineSegments(v));
+    }
 
     // 5. The dimension lines, in twips.
     const double Yb = fig.Y(yU);
@@ -279,7 +324,7 @@ std::optional<Fault> Haikinzu(PrintCursor& out, const PageInput& in) {
 
     // 6. The dimension values in millimetres ("##,###": 0 prints as empty text), and 7. the
     // cover note, each where the room placed it.
-    TextRoom room(haikinzu::drawingBox(), haikinzu::kTextGap);
+    TextRoom room = haikinzu::drawingRoom(in);
     for (const haikinzu::FrameText& t : haikinzu::frameTexts(v, out.FontSize(), room)) at(out, t.x, t.y, t.text);
     return std::nullopt;
 }

@@ -69,6 +69,25 @@ void draw(PrintCursor& out, const std::vector<LabelRow>& rows) {
     for (const LabelRow& r : rows) draw(out, r);
 }
 
+TextRoom drawingRoom(const PageInput& in) {
+    TextRoom room(drawingBox(), kTextGap);
+    const std::vector<Segment> lines = wallLines(in);
+    room.addLines(lines);
+    return room;
+}
+
+std::vector<Segment> wallLines(const PageInput& in) {
+    const Drawing d(in.v);
+    std::vector<Segment> lines;
+    for (const Segment& s : outlineSegments(in.v))
+        lines.push_back({d.fig.X(s.x1), d.fig.Y(s.y1), d.fig.X(s.x2), d.fig.Y(s.y2)});
+    if (in.options.form7chk1 != 0 && in.options.form7chk1 != 1) return lines;
+    const BarLines bars = in.options.form7chk1 == 0 ? doubleBars(d) : singleBars(d);
+    lines.insert(lines.end(), bars.bars.begin(), bars.bars.end());
+    if (bars.haunch) lines.push_back(*bars.haunch);
+    return lines;
+}
+
 PageBox drawingBox() { return {0.0, 1500.0 + 220.0 + kTextGap, kReportRight, kFooterY}; }
 
 int drawingSteps() {
@@ -119,9 +138,29 @@ double LabelPlacer::place(const LabelRow& row) {
     return moved.y;
 }
 
+LabelRow underlined(const LabelRow& row, double points) {
+    if (!row.hasText || row.leader.size() < 2) return row;
+    const Point c = row.leader[row.leader.size() - 2];
+    const Point e = row.leader.back();
+    if (c.y != e.y || c.x == e.x) return row;
+    const PageBox box = TextRoom::boxOf(row.text.x, row.text.y, row.items, points);
+    if (!(box.right > box.left)) return row;
+    // The way the underline runs from its corner: -1 towards the left, +1 towards the right.
+    const double way = e.x < c.x ? -1.0 : 1.0;
+    const double nearEnd = way < 0 ? box.right : box.left;
+    const double reach = way * (nearEnd - c.x);  // how far the text's near end stands from C
+    const double shift = reach < kLeaderClear ? way * (kLeaderClear - reach) : 0.0;
+    const double farEnd = (way < 0 ? box.left : box.right) + shift + way * kLeaderClear;
+    LabelRow r = row;
+    r.text.x += shift;
+    if (way * (farEnd - e.x) > 0) r.leader.back().x = farEnd;
+    return r;
+}
+
 void LabelPlacer::operator()(const LabelRow& row) {
-    const double dy = place(row);
-    draw(out_, dy == 0.0 ? row : lifted(row, dy));
+    const LabelRow r = underlined(row, out_.FontSize());
+    const double dy = place(r);
+    draw(out_, dy == 0.0 ? r : lifted(r, dy));
 }
 
 void LabelPlacer::operator()(const std::vector<LabelRow>& rows) {

@@ -49,15 +49,39 @@ LabelRow zoneMark(Point q, Point leg);
 void draw(PrintCursor& out, const LabelRow& row);
 void draw(PrintCursor& out, const std::vector<LabelRow>& rows);
 
+// The lines of the wall on the drawing, which no text's ground hides and which the texts keep
+// off: the concrete outline and the bars.
+// The concrete outline of the frame, in wall points (metres), in its drawing order.
+std::vector<Segment> outlineSegments(const DesignVariables& v);
+// The bars of a layout as page segments, as they are drawn: those drawn before the labels, in
+// their order, and the haunch bar, drawn after the labels. A bar that cannot be formed ends
+// the drawing with a fault where it would be drawn: `fault` after the bars before it, or
+// `haunchFault` in place of the haunch bar.
+struct BarLines {
+    std::vector<Segment> bars;
+    std::optional<Fault> fault;
+    std::optional<Segment> haunch;
+    std::optional<Fault> haunchFault;
+};
+BarLines doubleBars(const Drawing& d);
+BarLines singleBars(const Drawing& d);
+// The outline and the bars of the layout that シングル配筋 chooses (none for another value), as
+// page segments: every line of the wall the drawing draws, known before any text is placed.
+std::vector<Segment> wallLines(const PageInput& in);
+
 // Texts kept apart. Every text of the drawing is placed in one room (pages/kit.h) in the
 // drawing's order: the frame's dimension values, the cover note, then the labels of the layout.
 // The room is the page below the cover note, x 0 to kReportRight, down to the footer; texts
-// keep kTextGap twips apart, and a text that moves does so in steps of kTextStep twips.
+// keep kTextGap twips apart, and a text that moves does so in steps of kTextStep twips. The
+// room holds the lines of the wall (wallLines) from the start: a text moves off them as off
+// another text, and stays on one only where it finds no place off it.
 inline constexpr double kTextGap = 20.0;
 inline constexpr double kTextStep = 20.0;
 PageBox drawingBox();
 // Steps enough to cross the drawing's box in either direction.
 int drawingSteps();
+// The drawing's room, empty but for the lines of the wall.
+TextRoom drawingRoom(const PageInput& in);
 
 // A text of the frame at the place the room gave it.
 struct FrameText {
@@ -65,11 +89,13 @@ struct FrameText {
     std::string text;
 };
 // The frame's dimension values and the cover note, in their drawing order, each taken into the
-// room at its place (a dimension value that would meet an earlier text moved along its
-// dimension line or to the line's outer side), for texts of `points`.
+// room at its place (a dimension value that would meet an earlier text or a line of the wall
+// moved along its dimension line or to the line's outer side; one wider than its dimension
+// line stands beside the line), for texts of `points`. The values keep a half-width blank
+// between them (TextRoom::nextIsValue).
 std::vector<FrameText> frameTexts(const DesignVariables& v, double points, TextRoom& room);
-// A room that holds the frame's texts, as the layouts start from.
-TextRoom frameRoom(const DesignVariables& v, double points);
+// A room that holds the lines of the wall and the frame's texts, as the layouts start from.
+TextRoom frameRoom(const PageInput& in, double points);
 
 // A way a label may move to a free height: direction -1 up or +1 down, at most `most` twips.
 struct Lift {
@@ -87,6 +113,17 @@ std::vector<Lift> liftWays(const LabelRow& row);
 inline constexpr double kStemTurn = 400.0;
 LabelRow lifted(const LabelRow& row, double dy);
 
+// A bar label's underline runs under its whole text, and its leader meets the underline
+// beyond the text. The underline is the leader's last leg where it runs level, from its
+// corner C (the point before it) to its end E. A text that reaches nearer than kLeaderClear
+// twips to C along the underline (over C or past it: a long text on a leg turned back
+// towards the toe) moves along the underline away from C until its near end stands
+// kLeaderClear from C; then the end E reaches at least kLeaderClear beyond the text's far end.
+// A text that keeps kLeaderClear from C and ends kLeaderClear before E leaves the label as it
+// is; so do a zone mark, a label without items and one whose leader ends off the level.
+inline constexpr double kLeaderClear = 50.0;
+LabelRow underlined(const LabelRow& row, double points);
+
 // Places and draws the labels of a layout in the room, each at its own place when it meets no
 // earlier text, else at the next free height.
 class LabelPlacer {
@@ -94,8 +131,10 @@ public:
     LabelPlacer(PrintCursor& out, TextRoom& room) : out_(out), room_(room) {}
     // The height the label moves by (0 at its own place), its box taken into the room there:
     // the first free one within the drawing's box at k·kTextStep, k = 1, 2, ..., trying the
-    // ways in their order at each k. With none, 0, and the room is crowded.
+    // ways in their order at each k (off the texts and the lines of the wall; failing that,
+    // off the texts alone). With none, 0, and the room is crowded.
     double place(const LabelRow& row);
+    // The label underlined (underlined), placed and drawn.
     void operator()(const LabelRow& row);
     void operator()(const std::vector<LabelRow>& rows);
 

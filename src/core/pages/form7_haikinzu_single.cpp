@@ -8,11 +8,62 @@ namespace didu::pages {
 using namespace haikinzu;
 
 std::optional<Fault> Haikinzu_S(PrintCursor& out, const PageInput& in) {
-    TextRoom room = frameRoom(in.v, out.FontSize());
+    TextRoom room = frameRoom(in, out.FontSize());
     std::optional<Fault> fault = drawSingle(out, in, room);
     // The end of the drawing's figure, which the frame opened.
     out.closeFigure();
     return fault;
+}
+
+BarLines haikinzu::singleBars(const Drawing& d) {
+    const DesignVariables& v = d.v;
+    BarLines b;
+    auto bar = [&](double x1, double y1, double x2, double y2) {
+        b.bars.push_back({d.fig.X(x1), d.fig.Y(y1), d.fig.X(x2), d.fig.Y(y2)});
+    };
+    const bool heel = v.B_Kakato != 0.0;
+    const double xBT = double(v.B0) + v.Tatekabe_FrontBatter + v.Tatekabe_TopT;
+    const double xB = double(v.B0) + v.Tatekabe_BottomT;
+    const double stemX = xB - d.cA;  // the stem bar's line at the slab
+
+    // 1. The stem bar, and the heel bar with it as an L.
+    if (heel) {
+        bar(xBT - d.cA, 0.04, stemX, d.yF + d.cC);
+        bar(stemX, d.yH + d.cC, double(v.B0) + v.Tatekabe_BottomT + v.B_Kakato - 0.06, d.yU - v.Kakato_EndT + d.cC);
+    } else {
+        bar(xBT - d.cA, 0.04, stemX, d.yU - d.cE);
+    }
+
+    // 2. The toe bar on its tension face; on the bottom face the stem bar's line continues down
+    // to it.
+    if (v.B0 != 0.0) {
+        if (toeMainOnTop(v)) {
+            bar(stemX, d.yF + d.cE, 0.06, d.yU - v.Tsumasaki_EndT + d.cE);
+        } else {
+            bar(stemX, d.yU - d.cE, 0.06, d.yU - d.cE);
+            bar(stemX, d.yH + d.cA, stemX, d.yU - d.cE);
+        }
+    }
+
+    // 3. The key bar behind the key's front face.
+    if (v.H0 != 0.0) bar(double(v.B1) + d.cG, d.yU - d.cG, double(v.B1) + d.cG, d.yU + v.H0 - d.cG);
+
+    // 8. The haunch bar, from near the stem bar to the foot of the haunch at the heel bar's
+    // level. Without a heel the heel top has no fall.
+    if (v.Hanchi_W != 0.0 || v.Hanchi_H != 0.0) {
+        const double height = double(v.H) + v.Tachiagari_H;
+        if (height == 0.0) {
+            b.haunchFault = drawingFault(FaultCause::ZeroDivisor, "Haikinzu_S",
+                                         "擁壁の高さが 0 のため、ハンチの鉄筋を描けません。\n見え高、根入れ、立ち上がり高を見直してください。");
+            return b;
+        }
+        const double fall = heel ? v.Hanchi_W * (double(v.Teiban_T) - v.Kakato_EndT) / v.B_Kakato : 0.0;
+        const Point p1 = d.P(stemX - v.Tatekabe_BackBatter * (double(v.Hanchi_H) + v.Teiban_T - 0.2) / height,
+                             d.yH - v.Hanchi_H + 0.03);
+        const Point p2 = d.P(xB + v.Hanchi_W - 0.02, d.yH + d.cC + fall);
+        b.haunch = Segment{p1.x, p1.y, p2.x, p2.y};
+    }
+    return b;
 }
 
 std::optional<Fault> haikinzu::drawSingle(PrintCursor& out, const PageInput& in, TextRoom& room) {
@@ -24,31 +75,13 @@ std::optional<Fault> haikinzu::drawSingle(PrintCursor& out, const PageInput& in,
     const bool key = v.H0 != 0.0;
     const bool top = toeMainOnTop(v);
     const double xBT = double(v.B0) + v.Tatekabe_FrontBatter + v.Tatekabe_TopT;
-    const double xB = double(v.B0) + v.Tatekabe_BottomT;
-    const double stemX = xB - d.cA;  // the stem bar's line at the slab
 
-    // 1. The stem bar, and the heel bar with it as an L.
-    if (heel) {
-        d.bar(out, xBT - d.cA, 0.04, stemX, d.yF + d.cC);
-        d.bar(out, stemX, d.yH + d.cC, double(v.B0) + v.Tatekabe_BottomT + v.B_Kakato - 0.06,
-              d.yU - v.Kakato_EndT + d.cC);
-    } else {
-        d.bar(out, xBT - d.cA, 0.04, stemX, d.yU - d.cE);
+    // 1. to 3. The stem and heel bars, the toe bar, the key bar: lines of the wall.
+    const BarLines bars = singleBars(d);
+    {
+        WallLines wall(out);
+        drawSegments(out, bars.bars);
     }
-
-    // 2. The toe bar on its tension face; on the bottom face the stem bar's line continues down
-    // to it.
-    if (toe) {
-        if (top) {
-            d.bar(out, stemX, d.yF + d.cE, 0.06, d.yU - v.Tsumasaki_EndT + d.cE);
-        } else {
-            d.bar(out, stemX, d.yU - d.cE, 0.06, d.yU - d.cE);
-            d.bar(out, stemX, d.yH + d.cA, stemX, d.yU - d.cE);
-        }
-    }
-
-    // 3. The key bar behind the key's front face.
-    if (key) d.bar(out, double(v.B1) + d.cG, d.yU - d.cG, double(v.B1) + d.cG, d.yU + v.H0 - d.cG);
 
     // 4. The stem: one label, or A above a zone mark at half height and B below it.
     {
@@ -70,33 +103,31 @@ std::optional<Fault> haikinzu::drawSingle(PrintCursor& out, const PageInput& in,
     if (toe) put(toeMainRows(d, top));
     if (key) put(keyFrontRow(d));
 
-    // 8. The haunch bar, from near the stem bar to the foot of the haunch at the heel bar's
-    // level, labelled with the stem's designation at 300 with a cover of 60. Without a heel
-    // the heel top has no fall.
+    // 8. The haunch bar, labelled with the stem's designation at 300 with a cover of 60.
     if (v.Hanchi_W != 0.0 || v.Hanchi_H != 0.0) {
-        const double height = double(v.H) + v.Tachiagari_H;
-        if (height == 0.0)
-            return drawingFault(FaultCause::ZeroDivisor, "Haikinzu_S",
-                                "擁壁の高さが 0 のため、ハンチの鉄筋を描けません。\n見え高、根入れ、立ち上がり高を見直してください。");
-        const double fall = heel ? v.Hanchi_W * (double(v.Teiban_T) - v.Kakato_EndT) / v.B_Kakato : 0.0;
-        const Point p1 = d.P(stemX - v.Tatekabe_BackBatter * (double(v.Hanchi_H) + v.Teiban_T - 0.2) / height,
-                             d.yH - v.Hanchi_H + 0.03);
-        const Point p2 = d.P(xB + v.Hanchi_W - 0.02, d.yH + d.cC + fall);
-        d.line(out, p1, p2);
-        const Point q{(p1.x + p2.x) / 2, (p1.y + p2.y) / 2};
-        // Its leader is drawn from the corner: down to Q, then along under the text.
+        if (bars.haunchFault) return bars.haunchFault;
+        const Segment& h = *bars.haunch;
+        {
+            WallLines wall(out);
+            out.Line(h.x1, h.y1, h.x2, h.y2);
+        }
+        const Point q{(h.x1 + h.x2) / 2, (h.y1 + h.y2) / 2};
+        // Its leader is drawn from the corner: down to Q, then along under the text, which it
+        // runs under whole.
         const std::string& name = v.Tekkin_Name_A.empty() ? v.Tekkin_Name_B : v.Tekkin_Name_A;
         const double L0 = d.fig.Y(d.yh) - 800.0;
-        LabelRow r;
-        r.leader = {q, {q.x, L0}};
-        r.hasText = true;
-        r.text = {q.x + 50, L0 - 200};
-        r.items = {name, "-300@(60)"};
+        LabelRow row;
+        row.leader = {q, {q.x, L0}, {q.x + 1550, L0}};
+        row.hasText = true;
+        row.text = {q.x + 50, L0 - 200};
+        row.items = {name, "-300@(60)"};
+        const LabelRow r = underlined(row, out.FontSize());
         const double L = L0 + put.place(r);
+        const double end = r.leader.back().x;
         out.Line(q.x, L, q.x, q.y);
-        out.Line(q.x, L, q.x + 1550, L);
-        out.ownLines({{q.x, L, q.x, q.y}, {q.x, L, q.x + 1550, L}});
-        at(out, q.x + 50, L - 200, name, "-300@(60)");
+        out.Line(q.x, L, end, L);
+        out.ownLines({{q.x, L, q.x, q.y}, {q.x, L, end, L}});
+        at(out, r.text.x, L - 200, name, "-300@(60)");
     }
     return std::nullopt;
 }

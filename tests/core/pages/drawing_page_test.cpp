@@ -19,6 +19,7 @@
 #include "pages/metrics.h"
 #include "pages/recording_surface.h"
 #include "record_page.h"
+#include "recording_checks.h"
 #include "report/output/page_input.h"
 #include "report/output/page_table.h"
 #include "shell/mdiform1_main_window.h"
@@ -135,11 +136,13 @@ protected:
         ui.chooseMenu(app.MDIForm1().Men_FOpn);
         ASSERT_EQ(app.vars().ResultsValid, 1);
     }
-    // The drawing as the page table draws it, with シングル配筋 at chk1, at 11 pt.
-    std::vector<std::string> drawing(int chk1, std::optional<Fault>* fault = nullptr) {
+    // The drawing as the page table draws it, with シングル配筋 at chk1, at 11 pt; `marked`:
+    // the recording marks the figure and its lines of the wall.
+    std::vector<std::string> drawing(int chk1, std::optional<Fault>* fault = nullptr, bool marked = false) {
         Desktop::EventScope scope(app.desktop());
         app.Form7().chk1.setValue(chk1);
         RecordingSurface rec;
+        rec.markWallLines(marked);
         PrintCursor out(rec, 11.0);
         std::optional<Fault> f = drawPage(app, out, ReportPage::Haikinzu);
         if (fault)
@@ -176,8 +179,9 @@ TEST_F(DrawingPageTest, Goldens) {
     }
 }
 
-// No text of the drawing stands on another, and every bar label's underline shows (no ground
-// covers it), for every fixture that prints, in both layouts.
+// No text of the drawing stands on another, every bar label's underline shows (no ground
+// covers it), and no two values stand closer than a half-width blank, for every fixture that
+// prints, in both layouts.
 TEST_F(DrawingPageTest, NoTextStandsOnAnother) {
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(std::string(kTestData) + "/rcy/in"))
@@ -195,9 +199,11 @@ TEST_F(DrawingPageTest, NoTextStandsOnAnother) {
         const auto note = notes.find(name);
         open(name, note == notes.end() ? std::string() : note->second);
         for (int chk1 : {0, 1}) {
-            const std::vector<std::string> rec = drawing(chk1);
+            const std::vector<std::string> rec = drawing(chk1, nullptr, true);
             EXPECT_EQ(overlappingTexts(rec), "") << "シングル配筋 " << chk1;
             EXPECT_EQ(hiddenUnderlines(rec), "") << "シングル配筋 " << chk1;
+            // Two values side by side keep a half-width blank between them.
+            EXPECT_EQ(valuesTooClose(joined(rec)), std::vector<std::string>{}) << "シングル配筋 " << chk1;
         }
         ++drawn;
     }
@@ -544,6 +550,270 @@ TEST(DrawingLabels, AMovedLabelTakesItsLeaderAlong) {
         for (std::size_t i = 0; i < ways.size(); ++i) {
             EXPECT_EQ(ways[i].direction, c.ways[i].direction) << i;
             EXPECT_EQ(ways[i].most, c.ways[i].most) << i;
+        }
+    }
+}
+
+// A bar label's underline runs under its whole text and its leader meets it beyond the text:
+// a text that would reach over the corner of its leader (a label naming two sizes on a leader
+// turned back towards the toe, or one that leaves its bar obliquely) moves along the
+// underline until it ends kLeaderClear before the corner, and the underline reaches
+// kLeaderClear beyond the text's far end; a text that fits leaves its label as it is.
+TEST(DrawingLabels, TheUnderlineRunsUnderTheWholeTextAndTheLeaderMeetsItBeyond) {
+    using haikinzu::label;
+    const std::vector<std::string> twoSizes = {"D10,D13", "-", "175", "@", "(", "60", ")"};  // 1,760 twips
+    const std::vector<std::string> heelTwo = {"D16,D19", "-", "222", "@", "(", "50", ")"};
+    const std::vector<std::string> oneSize = {"D13", "-", "250", "@", "(", "60", ")"};     // 1,320 twips
+    const Point q{5000, 8000};
+    struct Case {
+        const char* name;
+        haikinzu::LabelRow row;
+        double textX;      // where the text stands
+        double underline;  // where the underline ends
+    };
+    const Case cases[] = {
+        // Turned back towards the toe: the text moves left of the corner, the underline with it.
+        {"toe bottom, two sizes", label(q, {{0, 1000}, {-1550, 1000}}, {-1500, 800}, twoSizes), 3190, 3140},
+        {"toe top, two sizes", label(q, {{0, -700}, {-1550, -700}}, {-1450, -900}, twoSizes), 3190, 3140},
+        {"key front, two sizes", label(q, {{-500, 1250}, {-2050, 1250}}, {-2000, 1050}, twoSizes), 2690, 2640},
+        // Running on from the corner: the underline reaches past the text.
+        {"heel top, two sizes", label(q, {{0, -700}, {1550, -700}}, {50, -900}, heelTwo), 5050, 6860},
+        {"stem back, two sizes", label(q, {{2000, 0}}, {500, -200}, heelTwo), 5500, 7310},
+        {"the double layout's haunch, 1,200 twips of underline",
+         label(q, {{0, -900}, {1200, -900}}, {50, -1100}, {"D13-300@", "(", "60", ")"}), 5050, 6420},
+        // Labels that fit stay as they are.
+        {"toe bottom, one size", label(q, {{0, 1000}, {-1550, 1000}}, {-1500, 800}, oneSize), 3500, 3450},
+        {"toe top, one size", label(q, {{0, -700}, {-1550, -700}}, {-1450, -900}, oneSize), 3550, 3450},
+        {"key front, one size", label(q, {{-500, 1250}, {-2050, 1250}}, {-2000, 1050}, oneSize), 3000, 2950},
+        {"heel top, one size", label(q, {{0, -700}, {1550, -700}}, {50, -900}, oneSize), 5050, 6550},
+        {"stem back, one size", label(q, {{2000, 0}}, {500, -200}, oneSize), 5500, 7000},
+        {"stem front", label(q, {{-2000, 0}}, {-1950, -200}, {"D13-300@", "(40)"}), 3050, 3000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const haikinzu::LabelRow r = haikinzu::underlined(c.row, 11.0);
+        EXPECT_EQ(r.text.x, c.textX);
+        EXPECT_EQ(r.text.y, c.row.text.y);
+        EXPECT_EQ(r.items, c.row.items);
+        // Only the underline's far end changes; Q and the corner stay.
+        ASSERT_EQ(r.leader.size(), c.row.leader.size());
+        for (std::size_t i = 0; i + 1 < r.leader.size(); ++i) {
+            EXPECT_EQ(r.leader[i].x, c.row.leader[i].x) << i;
+            EXPECT_EQ(r.leader[i].y, c.row.leader[i].y) << i;
+        }
+        EXPECT_EQ(r.leader.back().x, c.underline);
+        EXPECT_EQ(r.leader.back().y, c.row.leader.back().y);
+        // The text stands on the underline between its ends, kLeaderClear clear of the corner.
+        const PageBox box = TextRoom::boxOf(r.text.x, r.text.y, r.items, 11.0);
+        const double corner = r.leader[r.leader.size() - 2].x, end = r.leader.back().x;
+        EXPECT_LE(std::min(corner, end), box.left);
+        EXPECT_GE(std::max(corner, end), box.right);
+        EXPECT_GE(std::min(std::fabs(box.left - corner), std::fabs(box.right - corner)), haikinzu::kLeaderClear);
+    }
+    // A zone mark and a label without items are left alone.
+    const haikinzu::LabelRow mark = haikinzu::zoneMark(q, {0, 100});
+    EXPECT_EQ(haikinzu::underlined(mark, 11.0).leader.back().y, 8100);
+    const haikinzu::LabelRow bare = label(q, {{0, 1000}, {-1550, 1000}}, {-1500, 800}, {});
+    EXPECT_EQ(haikinzu::underlined(bare, 11.0).leader.back().x, 3450);
+    EXPECT_EQ(haikinzu::underlined(bare, 11.0).text.x, 3500);
+}
+
+// The labels of a recording that marks its wall lines: each bar label's text and its leader,
+// the underline 200 twips below the text's top that runs under it and the lines joined to it
+// end to end that are no lines of the wall.
+struct LabelOnPage {
+    RecordedText text;
+    std::vector<RecordedLine> leader;
+};
+std::vector<LabelOnPage> labelsOf(const RecordedPage& page) {
+    auto meet = [](double x1, double y1, double x2, double y2) {
+        return std::fabs(x1 - x2) < 0.01 && std::fabs(y1 - y2) < 0.01;
+    };
+    std::vector<LabelOnPage> out;
+    for (const RecordedText& t : page.texts) {
+        if (t.text.find('@') == std::string::npos) continue;
+        LabelOnPage l{t, {}};
+        const double y = t.box.top + 200;
+        for (const RecordedLine& line : page.lines)
+            if (!line.wall && std::fabs(line.s.y1 - y) < 0.01 && std::fabs(line.s.y2 - y) < 0.01 &&
+                std::min(line.s.x1, line.s.x2) <= t.box.left + 0.01 && std::max(line.s.x1, line.s.x2) >= t.box.right - 0.01)
+                l.leader.push_back(line);
+        for (std::size_t i = 0; i < l.leader.size(); ++i)
+            for (const RecordedLine& line : page.lines) {
+                if (line.wall || line.at == l.leader[i].at) continue;
+                if (std::any_of(l.leader.begin(), l.leader.end(), [&](const RecordedLine& x) { return x.at == line.at; }))
+                    continue;
+                const Segment& a = l.leader[i].s;
+                const Segment& b = line.s;
+                if (meet(a.x1, a.y1, b.x1, b.y1) || meet(a.x1, a.y1, b.x2, b.y2) || meet(a.x2, a.y2, b.x1, b.y1) ||
+                    meet(a.x2, a.y2, b.x2, b.y2))
+                    l.leader.push_back(line);
+            }
+        out.push_back(std::move(l));
+    }
+    return out;
+}
+
+// The twips of a line that the grounds drawn after it hide.
+double hiddenOf(const RecordedLine& line, const RecordedPage& page) {
+    std::vector<recording_checks::Span> covered;
+    for (const RecordedGround& g : page.grounds) {
+        if (g.at < line.at) continue;
+        const recording_checks::Span c = recording_checks::within(line.s, widened(g.box, -0.01));
+        if (c.t1 > c.t0) covered.push_back(c);
+    }
+    std::sort(covered.begin(), covered.end(), [](const auto& a, const auto& b) { return a.t0 < b.t0; });
+    double hidden = 0, from = 0;
+    for (const recording_checks::Span& c : covered) {
+        if (c.t1 > from) hidden += c.t1 - std::max(from, c.t0);
+        from = std::max(from, c.t1);
+    }
+    return hidden * std::hypot(line.s.x2 - line.s.x1, line.s.y2 - line.s.y1);
+}
+
+// Labels naming two sizes on every face that has a main label, in both layouts and with the
+// toe's main bars on either face: each label's underline runs under its whole text, no line
+// crosses a text (its own leader included), and the leaders of the two-size labels stay whole.
+TEST(DrawingTexts, TwoSizeLabelsKeepTheirLeadersOffTheirTexts) {
+    for (int chk1 : {0, 1}) {
+        for (bool toeTop : {true, false}) {
+            SCOPED_TRACE(std::string("シングル配筋 ") + std::to_string(chk1) + (toeTop ? ", toe top" : ", toe bottom"));
+            DesignVariables v = plainWall();
+            v.H0 = 0.4;
+            v.B1 = 1.0;
+            v.D_Tokki = 0.4;
+            v.Tekkin_Name_A = "D16,D19";
+            v.Tekkin_Name_B = "D16,D19";
+            v.Tekkin_Name_C = "D16,D19";
+            v.Tekkin_Name_D = "D16,D19";
+            v.Tekkin_Name_E = "D10,D13";
+            v.Tekkin_Name_F = "D10,D13";
+            v.Tekkin_Name_G = "D10,D13";
+            v.M1_E = toeTop ? 2 : 1;
+            v.M2_E = 1.5;
+            SectionInput s = plainSection();
+            s.row(Location::A).DesignSpacing = "222";
+            s.row(Location::B).DesignSpacing = "222";
+            s.row(Location::E).DesignSpacing = "175";
+            s.row(Location::F).DesignSpacing = "175";
+            s.row(Location::G).DesignSpacing = "175";
+            PageOptions o;
+            o.form7chk1 = chk1;
+            const DanmemInput danmem;
+            const PageInput in{v, o, danmem, s};
+            RecordingSurface surface;
+            surface.markWallLines(true);
+            PrintCursor out(surface, 11.0);
+            ASSERT_FALSE(frameAndLayout(out, in).has_value());
+            out.closeFigure();
+            const std::string rec = joined(surface.lines());
+            const RecordedPage page = recordedPages(rec).front();
+            const std::vector<LabelOnPage> labels = labelsOf(page);
+            int twoSizes = 0;
+            for (const LabelOnPage& l : labels) {
+                SCOPED_TRACE(l.text.text);
+                EXPECT_GE(l.leader.size(), 1u) << "no underline under the whole text";
+                if (l.text.text.find(',') == std::string::npos) continue;
+                ++twoSizes;
+                for (const RecordedLine& line : l.leader) EXPECT_LT(hiddenOf(line, page), 0.01) << line.text;
+            }
+            EXPECT_GE(twoSizes, 4);
+            EXPECT_EQ(crossedFigureTexts(rec).crossed, std::vector<std::string>{});
+            EXPECT_EQ(hiddenWallLines(rec), std::vector<std::string>{});
+        }
+    }
+}
+
+// Labels that stood on the heel's sloping top face, over the face's outline and its bar, move
+// off them by the placer's heights (their leaders stretched) and keep their leaders whole.
+TEST_F(DrawingPageTest, LabelsMoveOffTheHeelsSlopingTopFace) {
+    open("normal_heel_side_beyond");
+    struct Case {
+        int chk1;
+        const char* text;
+        double top;  // the top of its text, moved
+    };
+    // The stem's B label moves down, below the face; the heel's C and D labels up.
+    const Case cases[] = {
+        {0, "D19-150@(60)", 4451.7485}, {0, "D22-150@(60)", 3233.794}, {0, "D25-150@(60)", 2981.1714},
+        {1, "D19-150@(60)", 4485.717},  {1, "D22-150@(60)", 3333.794}, {1, "D25-150@(60)", 3081.1714},
+    };
+    for (int chk1 : {0, 1}) {
+        const std::string rec = joined(drawing(chk1, nullptr, true));
+        const RecordedPage page = recordedPages(rec).front();
+        // The heel's top face: the outline's line and the bar's that rise towards the heel end.
+        std::vector<RecordedLine> face;
+        for (const RecordedLine& l : page.lines)
+            if (l.wall && l.s.x2 > l.s.x1 + 1000 && l.s.y2 < l.s.y1 - 500) face.push_back(l);
+        ASSERT_EQ(face.size(), 2u) << "シングル配筋 " << chk1;
+        EXPECT_EQ(hiddenWallLines(rec), std::vector<std::string>{});
+        for (const Case& c : cases) {
+            if (c.chk1 != chk1) continue;
+            SCOPED_TRACE(std::string(c.text) + ", シングル配筋 " + std::to_string(chk1));
+            const std::vector<LabelOnPage> labels = labelsOf(page);
+            const auto l = std::find_if(labels.begin(), labels.end(), [&](const LabelOnPage& x) { return x.text.text == c.text; });
+            ASSERT_NE(l, labels.end());
+            EXPECT_FLOAT_EQ(l->text.box.top, c.top);
+            // Off the face by the room's clearance.
+            for (const RecordedLine& f : face) EXPECT_FALSE(crosses(f.s, widened(l->text.box, kWallLineClearance))) << f.text;
+            // The leader from the bar to the underline, which the moved text takes along.
+            EXPECT_GE(l->leader.size(), 2u);
+        }
+        // The stem's B label, moved below the face, keeps its leader whole.
+        const std::vector<LabelOnPage> labels = labelsOf(page);
+        const auto b = std::find_if(labels.begin(), labels.end(), [](const LabelOnPage& x) { return x.text.text == "D19-150@(60)"; });
+        ASSERT_NE(b, labels.end());
+        for (const RecordedLine& line : b->leader) EXPECT_LT(hiddenOf(line, page), 0.01) << line.text;
+    }
+}
+
+// A dimension value wider than its dimension line, standing on it, stands beside the line,
+// kTextGap clear of its end (the stem top's right of the line, the front batter's left of
+// it), so that the line shows; a value that fits its line, or stands off it already, keeps its
+// place.
+TEST(DrawingTexts, AValueWiderThanItsDimensionLineStandsBesideIt) {
+    struct Case {
+        const char* name;
+        float heel;    // a longer heel makes the drawing smaller
+        float batter;  // the stem's front batter
+        bool topBeside, batterBeside;
+    };
+    const Case cases[] = {
+        {"a short heel: both fit", 1.0f, 0.25f, false, false},
+        {"a long heel: the stem top's 200 over a short line", 5.0f, 0.5f, true, false},
+        {"a long heel and a small batter over its line", 5.0f, 0.15f, true, true},
+        {"a long heel and a batter of 50 beside its line already", 5.0f, 0.05f, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesignVariables v = plainWall();
+        v.B_Kakato = c.heel;
+        v.B = double(v.B0) + v.Tatekabe_BottomT + c.heel;
+        v.Tatekabe_FrontBatter = c.batter;
+        v.Tatekabe_TopT = 0.2;
+        v.Tatekabe_BottomT = double(c.batter) + 0.2 + 0.15;
+        const std::vector<std::string> rec = drawn(v, plainSection(), 0);
+        const Figure fig{static_cast<double>(v.Zu_Scale), 4000, 3500};
+        const double XF = fig.X(v.B0), XFT = fig.X(double(v.B0) + c.batter), XBT = fig.X(double(v.B0) + c.batter + 0.2);
+        std::map<std::string, double> at;  // the x of each text at y 2300
+        for (const std::string& l : rec) {
+            double x, y;
+            if (std::sscanf(l.c_str(), "Print (%lf, %lf)", &x, &y) == 2 && y == 2300) at[printedLines({l}).front()] = x;
+        }
+        const std::string batter = Format(Single(Single(c.batter) * 1000.0), "##,###");
+        ASSERT_EQ(at.count("200"), 1u);
+        ASSERT_EQ(at.count(batter), 1u);
+        const double top = at["200"], front = at[batter];
+        const double topWidth = textWidth("200", 11), batterWidth = textWidth(batter, 11);
+        ASSERT_EQ(XBT - XFT > topWidth, !c.topBeside) << XBT - XFT;
+        EXPECT_FLOAT_EQ(top, c.topBeside ? XBT + haikinzu::kTextGap : fig.X(double(v.B0) + c.batter + 0.1) - 150);
+        EXPECT_FLOAT_EQ(front, c.batterBeside ? XF - haikinzu::kTextGap - batterWidth : XF - 300);
+        // Beside, the value leaves its line whole.
+        if (c.topBeside) {
+            EXPECT_GT(top, XBT);
+        }
+        if (c.batterBeside) {
+            EXPECT_LT(front + batterWidth, XF);
         }
     }
 }
