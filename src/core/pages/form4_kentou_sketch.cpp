@@ -18,11 +18,15 @@ struct Label {
 };
 
 // One step of the sketch: its segments in their order, then its labels; drawn on both routes
-// (Route::None) or on the one named only.
+// (Route::None) or on the one named only. The segments of a step marked wall are lines of the
+// wall and its loads (the base with the key, the pressure diagram's outline), which no
+// label's ground hides; the others (dimensions, the wedge, the ordinates at the key zone) are
+// annotation.
 struct Step {
     Route route;
     std::vector<Segment> segments;
     std::vector<Label> labels = {};
+    bool wall = false;
 };
 
 constexpr Route kBoth = Route::None;
@@ -34,27 +38,29 @@ using Sketch = std::vector<Step>;
 // --- without a key: the base and its width, then the pressure of the layout
 
 const Sketch kBase{
-    {kBoth,
-     {{9500, 3800, 11000, 3800}, {9500, 3800, 9500, 3550}, {11000, 3800, 11000, 3550}, {9500, 5200, 11000, 5200},
-      {9500, 5200, 9500, 4800}, {11000, 5200, 11000, 4800}},
-     {{"Ｂ", 10150, 5000}}},
+    {kBoth, {{9500, 3800, 11000, 3800}, {9500, 3800, 9500, 3550}, {11000, 3800, 11000, 3550}}, {}, true},
+    {kBoth, {{9500, 5200, 11000, 5200}, {9500, 5200, 9500, 4800}, {11000, 5200, 11000, 4800}}, {{"Ｂ", 10150, 5000}}},
 };
 
 const Sketch kTrapezoidToe{
     {kBoth,
      {{9500, 4100, 11000, 4100}, {9500, 4100, 9500, 4600}, {11000, 4100, 11000, 4350}, {9500, 4600, 11000, 4350}},
-     {{"σmax", 9000, 4250}, {"σmin", 10650, 4450}}},
+     {{"σmax", 9000, 4250}, {"σmin", 10650, 4450}},
+     true},
 };
 const Sketch kTrapezoidHeel{
     {kBoth,
      {{9500, 4100, 11000, 4100}, {9500, 4100, 9500, 4350}, {11000, 4100, 11000, 4600}, {9500, 4350, 11000, 4600}},
-     {{"σmax", 10650, 4650}, {"σmin", 9000, 4150}}},
+     {{"σmax", 10650, 4650}, {"σmin", 9000, 4150}},
+     true},
 };
 const Sketch kTriangleToe{
-    {kBoth, {{9500, 4100, 10750, 4100}, {9500, 4600, 10750, 4100}, {9500, 4100, 9500, 4600}}, {{"σmax", 9000, 4350}}},
+    {kBoth, {{9500, 4100, 10750, 4100}, {9500, 4600, 10750, 4100}, {9500, 4100, 9500, 4600}}, {{"σmax", 9000, 4350}},
+     true},
 };
 const Sketch kTriangleHeel{
-    {kBoth, {{9500, 4100, 11000, 4100}, {11000, 4600, 11000, 4100}, {9750, 4100, 11000, 4600}}, {{"σmax", 10650, 4650}}},
+    {kBoth, {{9500, 4100, 11000, 4100}, {11000, 4600, 11000, 4100}, {9750, 4100, 11000, 4600}}, {{"σmax", 10650, 4650}},
+     true},
 };
 
 // --- with a key: the base with the key, the wedge (building-standard route), H0 and B
@@ -62,7 +68,9 @@ const Sketch kTriangleHeel{
 const Sketch kKeyBase{
     {kBoth,
      {{9500, 3800, 10250, 3800}, {10450, 3800, 11000, 3800}, {9500, 3800, 9500, 3550}, {11000, 3800, 11000, 3550},
-      {10250, 3800, 10250, 4050}, {10450, 3800, 10450, 4050}, {10250, 4050, 10450, 4050}}},
+      {10250, 3800, 10250, 4050}, {10450, 3800, 10450, 4050}, {10250, 4050, 10450, 4050}},
+     {},
+     true},
     {kT, {{10250, 4050, 9900, 3800}, {10130, 3950, 10250, 3900}, {10180, 3910, 10050, 3650}}, {{"45ﾟ＋φB/2", 10000, 3500}}},
     {kBoth, {{10800, 3800, 10800, 4050}, {10800, 4050, 10550, 4050}}, {{"H0", 10600, 3850}}},
     {kBoth, {{9500, 5400, 11000, 5400}, {9500, 5400, 9500, 4850}, {11000, 5400, 11000, 4850}}, {{"Ｂ", 10150, 5230}}},
@@ -76,7 +84,9 @@ const Sketch kKeyTrapezoidToe{
     {kT, {}, {{"L1", 9600, 4980}, {"L", 10050, 4980}, {"L2", 10550, 4980}}},
     {kD, {}, {{"L1", 9800, 4980}, {"L2", 10550, 4980}}},
     {kBoth,
-     {{9500, 4200, 11000, 4200}, {9500, 4200, 9500, 4700}, {11000, 4200, 11000, 4450}, {9500, 4700, 11000, 4450}}},
+     {{9500, 4200, 11000, 4200}, {9500, 4200, 9500, 4700}, {11000, 4200, 11000, 4450}, {9500, 4700, 11000, 4450}},
+     {},
+     true},
     {kT, {{9900, 4200, 9900, 4640}}},
     {kBoth, {{10250, 4200, 10250, 4590}}},
     {kT, {}, {{"σmax", 9000, 4350}, {"σmin", 10650, 4550}, {"σ1", 9600, 4350}, {"σ2", 10300, 4280}}},
@@ -90,7 +100,9 @@ const Sketch kKeyTrapezoidHeel{
     {kD, {}, {{"L1", 9800, 4980}}},
     {kBoth, {}, {{"L2", 10550, 4980}}},
     {kBoth,
-     {{9500, 4200, 11000, 4200}, {9500, 4200, 9500, 4450}, {11000, 4200, 11000, 4700}, {9500, 4450, 11000, 4700}}},
+     {{9500, 4200, 11000, 4200}, {9500, 4200, 9500, 4450}, {11000, 4200, 11000, 4700}, {9500, 4450, 11000, 4700}},
+     {},
+     true},
     {kT, {{9900, 4200, 9900, 4520}}},
     {kBoth, {{10250, 4200, 10250, 4590}}},
     {kT, {}, {{"σmax", 10550, 4350}, {"σmin", 9000, 4250}, {"σ1", 9600, 4280}, {"σ2", 10300, 4330}}},
@@ -103,7 +115,7 @@ const Sketch kKeyTriangleToe{
     {kT, {}, {{"L1", 9600, 4980}, {"L", 10050, 4980}}},
     {kD, {}, {{"L1", 9800, 4980}}},
     {kBoth, {}, {{"L2", 10450, 4980}}},
-    {kBoth, {{9500, 4300, 11000, 4300}, {9500, 4300, 9500, 4700}, {9500, 4700, 10750, 4300}}},
+    {kBoth, {{9500, 4300, 11000, 4300}, {9500, 4300, 9500, 4700}, {9500, 4700, 10750, 4300}}, {}, true},
     {kT, {{9900, 4300, 9900, 4590}}},
     {kBoth, {{10250, 4300, 10250, 4490}}},
     {kT, {}, {{"σmax", 9000, 4450}, {"σ1", 9600, 4380}, {"σ2", 10300, 4440}}},
@@ -116,7 +128,7 @@ const Sketch kKeyTriangleHeel{
     {kT, {}, {{"L1", 9550, 4980}, {"L", 10050, 4980}}},
     {kD, {}, {{"L1", 9750, 4980}}},
     {kBoth, {}, {{"L2", 10450, 4980}}},
-    {kBoth, {{9500, 4300, 11000, 4300}, {11000, 4300, 11000, 4700}, {9750, 4300, 11000, 4700}}},
+    {kBoth, {{9500, 4300, 11000, 4300}, {11000, 4300, 11000, 4700}, {9750, 4300, 11000, 4700}}, {}, true},
     {kT, {{9900, 4300, 9900, 4370}}},
     {kBoth, {{10250, 4300, 10250, 4490}}},
     {kT, {}, {{"σmax", 10550, 4450}, {"σ1", 9600, 4380}, {"σ2", 10300, 4320}}},
@@ -144,8 +156,8 @@ std::vector<const Step*> stepsOf(ShearKey key, danmem1::PressureLayout layout, R
     return out;
 }
 
-// The ways a label of the sketch moves off an earlier one (steps of 10 twips, at most 1000
-// twips): a pressure label (σ…, ｑ…), which stands beside its ordinate between the base line
+// The ways a label of the sketch moves off an earlier one or off a line of the wall and its
+// loads (steps of 10 twips, at most 1000 twips): a pressure label (σ…, ｑ…), which stands beside its ordinate between the base line
 // and the pressure line, along its ordinate, up towards the base line, then down; the key
 // height H0 along its dimension line (down, up), then to its outer side (right); the widths
 // and the angle along their line (right, left), then down.
@@ -196,15 +208,21 @@ std::optional<Fault> drawKentouSketch(PrintCursor& out, const PageInput& in, con
         TextRoom room({0, 0, kReportRight, kSheetHeight}, kFigureTextGapAcross, kFigureTextGapDown);
         // The labels print on their grounds after every line of the sketch.
         FigureScope figure(out);
+        // Every line first, then the labels in their order, each kept off the lines of the wall
+        // and its loads: the labels print after every line all the same.
         for (const Step* s : steps) {
             std::vector<Segment> moved = s->segments;
             for (Segment& g : moved) {
                 g.y1 += Zu_OffsetY;
                 g.y2 += Zu_OffsetY;
             }
+            std::optional<WallLines> wall;
+            if (s->wall) wall.emplace(out);
             drawSegments(out, moved);
-            for (const Label& l : s->labels) atFree(out, room, movesOf(l.text), 100, l.x, l.y + Zu_OffsetY, l.text);
         }
+        room.addLines(out.figureWallLines());
+        for (const Step* s : steps)
+            for (const Label& l : s->labels) atFree(out, room, movesOf(l.text), 100, l.x, l.y + Zu_OffsetY, l.text);
     }
     out.setFontSize(11);
     return std::nullopt;

@@ -102,8 +102,8 @@ void lineWithinBase(PrintCursor& out, double x1, double y1, double x2, double y2
     out.Line(from, from == x1 ? y1 : at(from), to, to == x2 ? y2 : at(to));
 }
 
-// The ways a text of the figure moves off an earlier one (steps of 10 twips, at most 1000
-// twips): a load label away from its load (up), then away from the wall (left at the toe,
+// The ways a text of the figure moves off an earlier one or off a line of the wall and its
+// loads (steps of 10 twips, at most 1000 twips): a load label away from its load (up), then away from the wall (left at the toe,
 // right at the heel); a reaction label away from the end of its ordinate (down); a height on
 // the left along its dimension line (down, up), then to its outer side (left); a width below
 // the base along its line (right, left), then to its outer side (down).
@@ -123,6 +123,11 @@ std::optional<Fault> drawFigure(PrintCursor& out, const DesignVariables& v, cons
     auto put = [&](std::initializer_list<Point> directions, double x, double y, std::string_view text) {
         atFree(out, room, directions, kMaxSteps, x, y, text);
     };
+    // A dimension value keeps a half-width blank from another value beside it.
+    auto value = [&](std::initializer_list<Point> directions, double x, double y, std::string_view text) {
+        room.nextIsValue(out.FontSize());
+        put(directions, x, y, text);
+    };
     const bool fence = in.section.Form4_chk_F == Check::Ticked;
     const double d1 = v.Fence_H;
     const double d2 = d1 + v.Tachiagari_H;
@@ -141,6 +146,18 @@ std::optional<Fault> drawFigure(PrintCursor& out, const DesignVariables& v, cons
     const double X0 = fig.X(0), XF = fig.X(xF), XB = fig.X(xB), XE = fig.X(B);
     const double XHC = fig.X(xHC), XTC = fig.X(xTC);
     const double Y1 = fig.Y(d1), Y2 = fig.Y(d2), Y3 = fig.Y(d3);
+
+    // 5 to 10: the wall, the fence with its load, the pressure mark, the slab loads and the ground
+    // reactions are the lines of the wall and its loads, which no text's ground hides.
+    std::optional<WallLines> wall(std::in_place, out);
+    // The fence label (step 6) is placed once the lines are drawn: it prints after them all the
+    // same, and a page that ends at a fault still prints it.
+    bool fenceLabelled = !fence;
+    auto fenceLabel = [&] {
+        if (fenceLabelled) return;
+        fenceLabelled = true;
+        put(kHeelLoad, fig.X(xM) + 200, 1450, "フェンス荷重 1kN/m");
+    };
 
     // 5. The wall outline.
     fig.line(out, xFT, d1, xBT, d1);
@@ -164,12 +181,15 @@ std::optional<Fault> drawFigure(PrintCursor& out, const DesignVariables& v, cons
         const double XM = fig.X(xM);
         out.Line(XM, 1700, XM + 750, 1700);
         out.Line(XM, 1700, XM + 200, 1650);
-        put(kHeelLoad, XM + 200, 1450, "フェンス荷重 1kN/m");
     }
 
     // 7. The pressure mark on the stem back face, from the fill level to the slab top.
     const double stem = static_cast<double>(v.H_Haimendo) + v.Tachiagari_H;
-    if (auto f = checkDivisor(stem, FaultCause::StemHeightZero, "Zu_PressMark", kStemZero)) return f;
+    if (auto f = checkDivisor(stem, FaultCause::StemHeightZero, "Zu_PressMark", kStemZero)) {
+        room.addLines(out.figureWallLines());
+        fenceLabel();
+        return f;
+    }
     const double XP = fig.X(xBT + v.Tatekabe_BackBatter * v.Tachiagari_H / stem);
     out.Line(XP, Y2, XP + 150, Y2);
     out.Line(XP + 150, Y2, XB + 500, Y3);
@@ -192,7 +212,11 @@ std::optional<Fault> drawFigure(PrintCursor& out, const DesignVariables& v, cons
     }
 
     // 10. The ground reactions, drawn downward from the underside.
-    if (auto f = checkDivisor(v.B, FaultCause::BaseWidthZero, "e/B", kBaseZero)) return f;
+    if (auto f = checkDivisor(v.B, FaultCause::BaseWidthZero, "e/B", kBaseZero)) {
+        room.addLines(out.figureWallLines());
+        fenceLabel();
+        return f;
+    }
     const ReactionCase rc = reactionCase(v.e, v.B);
     const bool trapezoid = rc == ReactionCase::TrapezoidToe || rc == ReactionCase::TrapezoidHeel;
     const bool toeTriangle = rc == ReactionCase::TriangleToe;
@@ -213,6 +237,9 @@ std::optional<Fault> drawFigure(PrintCursor& out, const DesignVariables& v, cons
     if (trapezoid && v.B_Kakato >= 1.0) out.Line(XHC, Yb, XHC, Yb + ps * (v.V2 + v.V3) / 2);
     const bool toeShort = toeTriangle && xnAtMost(v, B0 + v.Tatekabe_BottomT);
     if (v.B0 >= 1.0 || (toeShort && v.V6 > 0.0)) out.Line(XTC, Yb, XTC, down(v.V6));
+
+    // The dimensions are annotation.
+    wall.reset();
 
     // 11. The height dimensions on the left.
     const double Yf = Y1;
@@ -250,6 +277,11 @@ std::optional<Fault> drawFigure(PrintCursor& out, const DesignVariables& v, cons
         out.Line(1600, Yf, 1600, 1700);
         out.Line(1600, 1700, 2750, 1700);
     }
+
+    // The texts keep off the lines of the wall and its loads. They print after every line of
+    // the figure, so the fence label placed here prints where step 6 prints it.
+    room.addLines(out.figureWallLines());
+    fenceLabel();
 
     // 14. The load labels.
     if (v.B_Kakato != 0.0) {
@@ -301,26 +333,36 @@ std::optional<Fault> drawFigure(PrintCursor& out, const DesignVariables& v, cons
 
     // 16. The dimension values, at 9 pt.
     out.setFontSize(9);
-    put(kHeight, 1900, fig.Y(d2 + v.H_Haimendo / 2) - 50, mm(v.H_Haimendo));
-    put(kHeight, 1900, fig.Y(d3 + v.Teiban_T / 2) - 50, mm(v.Teiban_T));
-    put(kHeight, 1400, fig.Y(d2 + v.H / 2) - 50, mm(v.H));
-    put(kHeight, 1400, fig.Y(d1 + v.Tachiagari_H / 2) - 50, mm(v.Tachiagari_H));
+    // A height stands on its dimension line (x, from y1 to y2); one taller than that line would
+    // hide it whole, so the line is given to the room and the value moves off it, beside it.
+    auto height = [&](double x, double y, const std::string& text, double lineX, double y1, double y2) {
+        const PageBox box = TextRoom::boxOf(x, y, text, out.FontSize());
+        if (box.right > box.left && box.bottom - box.top > std::fabs(y2 - y1)) {
+            const Segment line{lineX, y1, lineX, y2};
+            room.addLines(std::span<const Segment>(&line, 1));
+        }
+        value(kHeight, x, y, text);
+    };
+    height(1900, fig.Y(d2 + v.H_Haimendo / 2) - 50, mm(v.H_Haimendo), 2100, Y2, Y3);
+    height(1900, fig.Y(d3 + v.Teiban_T / 2) - 50, mm(v.Teiban_T), 2100, Y3, Yb);
+    height(1400, fig.Y(d2 + v.H / 2) - 50, mm(v.H), 1600, Y2, Yb);
+    height(1400, fig.Y(d1 + v.Tachiagari_H / 2) - 50, mm(v.Tachiagari_H), 1600, Y1, Y2);
     if (baseDims) {
-        if (v.B0 != 0.0) put(kWidth, XTC - 250, R + 700, mm(v.B0));
-        put(kWidth, (XF + XB) / 2 - 150, R + 700, mm(v.Tatekabe_BottomT));
-        put(kWidth, (XB + XE) / 2 - 150, R + 700, mm(v.B_Kakato));
-        put(kWidth, (X0 + XE) / 2 - 100, R + 1000, mm(v.B));
+        if (v.B0 != 0.0) value(kWidth, XTC - 250, R + 700, mm(v.B0));
+        value(kWidth, (XF + XB) / 2 - 150, R + 700, mm(v.Tatekabe_BottomT));
+        value(kWidth, (XB + XE) / 2 - 150, R + 700, mm(v.B_Kakato));
+        value(kWidth, (X0 + XE) / 2 - 100, R + 1000, mm(v.B));
         if (trapezoid ? v.B_Kakato >= 1.0 : v.V5 != 0.0) {
-            put(kWidth, fig.X(xB + Bk / 4) - 150, R + 400, mm(Bk / 2));
-            put(kWidth, fig.X(xB + 3 * Bk / 4) - 150, R + 400, mm(Bk / 2));
+            value(kWidth, fig.X(xB + Bk / 4) - 150, R + 400, mm(Bk / 2));
+            value(kWidth, fig.X(xB + 3 * Bk / 4) - 150, R + 400, mm(Bk / 2));
         }
         // The toe halves once, where every case puts them.
         if (v.B0 >= 1.0 || toeShort) {
-            put(kWidth, fig.X(B0 / 4) - 150, R + 400, mm(B0 / 2));
-            put(kWidth, fig.X(3 * B0 / 4) - 150, R + 400, mm(B0 / 2));
+            value(kWidth, fig.X(B0 / 4) - 150, R + 400, mm(B0 / 2));
+            value(kWidth, fig.X(3 * B0 / 4) - 150, R + 400, mm(B0 / 2));
         }
     }
-    if (fence) put(kHeight, 1400, fig.Y(v.Fence_H / 2) - 50, mm(v.Fence_H));
+    if (fence) height(1400, fig.Y(v.Fence_H / 2) - 50, mm(v.Fence_H), 1600, 1700, Y1);
     if (crowded) *crowded = room.crowded();
     return std::nullopt;
 }

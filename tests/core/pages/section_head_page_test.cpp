@@ -12,9 +12,11 @@
 #include "golden.h"
 #include "model/numbers.h"
 #include "pages/form7_haikin_head.h"
+#include "pages/kit.h"
 #include "pages/metrics.h"
 #include "pages/recording_surface.h"
 #include "record_page.h"
+#include "recording_checks.h"
 #include "report/output/page_input.h"
 #include "report/output/page_table.h"
 #include "shell/mdiform1_main_window.h"
@@ -456,6 +458,109 @@ TEST_F(SectionHeadPageTest, ToeSideTriangleOnTheToe) {
         EXPECT_EQ(count("\"V6\""), xn == 0.85 ? 1 : 0);
         EXPECT_EQ(count("\"250\""), xn == 0.85 ? 2 : 0);  // B0 / 2 in millimetres
     }
+}
+
+// No text of the figure stands on a line of the wall and its loads (its box within 15 twips of
+// one) and no ground hides one: the fixtures of the goldens, and loads so light that their
+// lines lie on the slabs' top faces, where "W1" and "W3" stood on the toe's and heel's top.
+TEST_F(SectionHeadPageTest, TextsKeepOffTheWall) {
+    struct Case {
+        const char* fixture;
+        double slabLoad;  // 0: as the fixture has them
+    } cases[] = {
+        {"normal_key_fence_coulomb", 0}, {"seismic_method2_inertia", 0}, {"normal_short_heel_toe", 0},
+        {"normal_no_heel", 0},           {"normal_heel_0_8_no_toe", 0},  {"normal_toe_triangle", 0},
+        {"normal_heel_triangle", 0},     {"normal_uniform_pressure", 0}, {"normal_short_heel_toe", 1.0},
+        {"normal_heel_1_0", 2.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        SCOPED_TRACE(c.slabLoad);
+        open(c.fixture);
+        const PageInput in = input();
+        if (c.slabLoad != 0) v.W1 = v.W2 = v.W3 = v.W4 = c.slabLoad;
+        RecordingSurface rec;
+        rec.markWallLines(true);
+        PrintCursor out(rec, 11.0);
+        ASSERT_FALSE(HAIKIN(out, in).has_value());
+        EXPECT_EQ(hiddenWallLines(rec.text()), std::vector<std::string>{});
+        const RecordedPage page = recordedPages(rec.text()).front();
+        int wall = 0, texts = 0;
+        for (const RecordedLine& l : page.lines) wall += l.wall ? 1 : 0;
+        EXPECT_GE(wall, 15);
+        for (const RecordedText& t : page.texts) {
+            if (!t.figure) continue;
+            ++texts;
+            for (const RecordedLine& l : page.lines)
+                EXPECT_FALSE(l.wall && pages::crosses(l.s, pages::widened(t.box, 14.9))) << t.text << " on " << l.text;
+        }
+        EXPECT_GE(texts, 4);
+    }
+}
+
+// The two halves of a short toe (230 mm under a toe-side triangle that ends on it) stand a
+// half-width blank of 9 pt apart, so that they do not read as "115115": the second moved along
+// its dimension line to the right, to the nearest step that keeps the blank.
+TEST_F(SectionHeadPageTest, ShortToeHalvesKeepABlank) {
+    open("normal_heel_1_0");
+    const PageInput in = input();
+    v.B0 = 0.23;
+    v.B = static_cast<double>(v.B0) + v.Tatekabe_BottomT + v.B_Kakato;
+    v.e = 1.0;
+    v.Xn = 0.5;
+    // The triangle's ordinates: 100 kN/m2 at the toe end, none beyond the zero point.
+    v.Sigma_max = v.V1 = 100.0;
+    v.V6 = 77.0;
+    v.V4 = 54.0;
+    v.V2 = v.V3 = v.V5 = 0.0;
+    std::vector<std::string> halves;
+    for (const std::string& l : recordPage(&HAIKIN, in))
+        if (l.find("\"115\"") != std::string::npos && l.rfind("Print (", 0) == 0) halves.push_back(l);
+    ASSERT_EQ(halves.size(), 2u);
+    double x1, y1, x2, y2;
+    ASSERT_EQ(std::sscanf(halves[0].c_str(), "Print (%lf, %lf)", &x1, &y1), 2);
+    ASSERT_EQ(std::sscanf(halves[1].c_str(), "Print (%lf, %lf)", &x2, &y2), 2);
+    const pages::Figure fig{v.Zu_Scale, 2850.0, 1700.0};
+    const double R = static_cast<double>(fig.Y(static_cast<double>(v.Tachiagari_H) + v.H + v.Fence_H)) +
+                     v.Zu_PressScale * v.V1;
+    // Side by side (the first a step lower, off "V6" above it), the second on its line's height.
+    EXPECT_NEAR(x1, double(fig.X(0.23 / 4)) - 150, 0.01);
+    EXPECT_NEAR(y2, R + 400, 0.01);
+    EXPECT_LT(std::fabs(y2 - y1), pages::lineHeight(9) - 30);
+    const double blank = pages::textWidth(" ", 9);
+    EXPECT_EQ(blank, 90.0);
+    const double apart = x2 - (x1 + pages::textWidth("115", 9));
+    EXPECT_GE(apart, blank);
+    EXPECT_LT(apart, blank + 10);  // the nearest step that keeps the blank
+}
+
+// A height taller than its dimension line (a slab 100 mm thick on a wall drawn at 0.9 m per
+// 1000 twips: 111 twips of line for a value 180 twips high) stands beside the line, left of
+// it, so that the line shows; the heights that fit keep their places on their lines.
+TEST_F(SectionHeadPageTest, HeightTallerThanItsLineStandsBeside) {
+    open("normal_heel_1_0");
+    const PageInput in = input();
+    v.Teiban_T = 0.1;
+    v.H_Haimendo = static_cast<double>(v.H) - 0.1;
+    const std::vector<std::string> rec = recordPage(&HAIKIN, in);
+    const pages::Figure fig{v.Zu_Scale, 2850.0, 1700.0};
+    const double d2 = static_cast<double>(v.Fence_H) + v.Tachiagari_H, d3 = d2 + v.H_Haimendo;
+    ASSERT_LT(double(fig.Y(d2 + v.H)) - fig.Y(d3), 180.0);
+    auto printAt = [&](const std::string& text) {
+        for (const std::string& l : rec)
+            if (l.rfind("Print (", 0) == 0 && l.ends_with(" \"" + text + "\"")) return l;
+        return std::string();
+    };
+    double x, y;
+    ASSERT_EQ(std::sscanf(printAt("100").c_str(), "Print (%lf, %lf)", &x, &y), 2);
+    EXPECT_NEAR(y, double(fig.Y(d3 + 0.05)) - 50, 0.01);  // its own height
+    EXPECT_LE(x + pages::textWidth("100", 9), 2100.0 - 15.0);      // clear of the line at x 2100
+    EXPECT_GT(x + pages::textWidth("100", 9), 2100.0 - 25.0);      // and no further
+    const std::string hh = Format(Single(static_cast<double>(v.H_Haimendo) * 1000), "##,###");
+    char own[64];
+    std::snprintf(own, sizeof own, "Print (1900, %s) \"%s\"",
+                  singleText(Single(double(fig.Y(d2 + v.H_Haimendo / 2)) - 50).f()).c_str(), hh.c_str());
+    EXPECT_EQ(printAt(hh), own);
 }
 
 // The page takes the design spacings from the section window again, by the leading-number

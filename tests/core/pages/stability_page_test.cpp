@@ -16,6 +16,7 @@
 #include "pages/form4_kentou_sketch.h"
 #include "pages/form4_kentou_stability.h"
 #include "record_page.h"
+#include "recording_checks.h"
 
 namespace didu::testing {
 namespace {
@@ -589,6 +590,69 @@ TEST(StabilityPage, SketchVariants) {
         EXPECT_EQ(segments, k.lines);
         EXPECT_EQ(labels, k.labels);
         EXPECT_EQ(rec.back(), "FontSize 11");
+    }
+}
+
+// The sketch's labels keep off the lines of the wall and its loads (the base with its key, the
+// pressure diagram's base line, end ordinates and pressure line): no label's box comes within
+// 15 twips of one, and no ground hides one. A label that stood on one moves along its kind's
+// directions to the nearest free place (σ… and ｑ… up or down beside their ordinates); the
+// others keep their places.
+TEST(StabilityPage, SketchLabelsKeepOffTheWall) {
+    struct Moved {
+        const char* label;
+        double x, y;  // where it prints
+    };
+    struct Case {
+        const char* name;
+        bool key;
+        Route route;
+        double e;
+        std::vector<Moved> moved;
+    } cases[] = {
+        {"trapezoid, toe", false, Route::Building, 0.0, {}},
+        {"trapezoid, heel", false, Route::Building, -0.2, {}},
+        {"triangle, toe", false, Route::Building, 0.5, {}},
+        {"triangle, heel", false, Route::Building, -0.6, {}},
+        {"key trapezoid, toe", true, Route::Building, 0.2, {}},
+        // σmax at (10550, 4350) ends on the heel end's ordinate at x 11000.
+        {"key trapezoid, heel", true, Route::Building, -0.2, {{"σmax", 10550, 4000}}},
+        // σ2 (10300, 4440) stands on the pressure line.
+        {"key triangle, toe", true, Route::Building, 0.6, {{"σ2", 10300, 4470}}},
+        // σmax (10550, 4450) on the heel end's ordinate; σ2 (10300, 4320) on the pressure line.
+        {"key triangle, heel", true, Route::Building, -0.6, {{"σmax", 10550, 4720}, {"σ2", 10300, 4100}}},
+        {"road key trapezoid, toe", true, Route::Road, 0.2, {}},
+        {"road key triangle, heel", true, Route::Road, -0.6, {{"ｑ1", 10750, 4720}, {"ｑ3", 10300, 4100}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Wall w = k.key ? (k.route == Route::Road ? plain(OverturningMethod::F15_E_B6, SlidingMethod::None, roadKey) : withKey())
+                       : plain();
+        w.v.B = 3.0;
+        w.v.e = k.e;
+        w.v.Xn = 5.0;
+        DesignVariables v = w.v;
+        RecordingSurface rec;
+        rec.markWallLines(true);
+        PrintCursor out(rec, 11.0);
+        ASSERT_FALSE(KENTOU(out, PageInput{v, w.o, w.in, {}}).has_value());
+        const std::string recording = rec.text();
+        EXPECT_EQ(hiddenWallLines(recording), std::vector<std::string>{});
+        const RecordedPage page = recordedPages(recording).front();
+        int wall = 0;
+        for (const RecordedLine& l : page.lines) wall += l.wall ? 1 : 0;
+        EXPECT_EQ(wall, (k.key ? 7 : 3) + (k.e < -0.5 || k.e > 0.4 ? 3 : 4));
+        for (const RecordedText& t : page.texts) {
+            if (!t.figure) continue;
+            for (const RecordedLine& l : page.lines) {
+                EXPECT_FALSE(l.wall && pages::crosses(l.s, pages::widened(t.box, 14.9))) << t.text << " on " << l.text;
+            }
+        }
+        for (const Moved& m : k.moved) {
+            char expected[96];
+            std::snprintf(expected, sizeof expected, "Print (%g, %g) \"%s\"", m.x, m.y, m.label);
+            EXPECT_EQ(count(rec.lines(), expected), 1) << expected;
+        }
     }
 }
 
