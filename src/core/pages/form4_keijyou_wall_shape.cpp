@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "calc/wall/danmem1_wall_calculation.h"
 #include "model/numbers.h"
@@ -46,13 +49,19 @@ public:
             const double xe = std::clamp(xHeel, std::min(x1, x2), std::max(x1, x2));
             line(x1, y1, xe, y1 + (y2 - y1) * (xe - x1) / (x2 - x1));
         }
+        WallLines wall(out_);
         lineBelowTop(x1, y1, x2, y2);
     }
     bool ok() const { return !fault_.has_value(); }
     const std::optional<Fault>& fault() const { return fault_; }
-    // Keeps f as the page's fault; true while the page goes on.
+    // Keeps f as the page's fault; true while the page goes on. A text waiting for the wall's
+    // lines prints at its own place first, as the texts before them do.
     bool check(std::optional<Fault> f) {
-        if (ok() && f) fault_ = std::move(f);
+        if (ok() && f) {
+            if (waiting_) at(out_, waiting_->x, waiting_->y, waiting_->text);
+            waiting_.reset();
+            fault_ = std::move(f);
+        }
         return ok();
     }
 
@@ -61,8 +70,17 @@ public:
         if (!fits(x1, y1) || !fits(x2, y2)) return;
         out_.Line(x1, y1, x2, y2);
     }
+    // A line of the wall and its loads (PrintCursor::LineKind::Wall): no text's ground hides it.
+    void wallLine(double x1, double y1, double x2, double y2) {
+        WallLines wall(out_);
+        line(x1, y1, x2, y2);
+    }
     // A line that may rise above the figure's top: the part above it is cut off along the
     // line itself, and a line wholly above it is not drawn.
+    void wallLineBelowTop(double x1, double y1, double x2, double y2) {
+        WallLines wall(out_);
+        lineBelowTop(x1, y1, x2, y2);
+    }
     void lineBelowTop(double x1, double y1, double x2, double y2) {
         if (!ok() || (y1 < kFigureTop && y2 < kFigureTop)) return;
         if (y1 < kFigureTop) {
@@ -86,11 +104,31 @@ public:
     void placed(std::initializer_list<Point> directions, double x, double y, const Items&... items) {
         place(directions, nullptr, x, y, items...);
     }
+    // A dimension value (a number in millimetres), placed as a text that keeps a half-width
+    // blank from the values beside it.
+    void value(std::initializer_list<Point> directions, double x, double y, const std::string& text) {
+        valueNext_ = true;
+        placed(directions, x, y, text);
+    }
     template <class... Items>
     void inArea(const PageBox& area, double x, double y, const Items&... items) {
         place({{1, 0}, {-1, 0}, {0, 1}, {0, -1}}, &area, x, y, items...);
     }
     bool crowded() const { return room_.crowded(); }
+    // A text printed among the lines (the fence's load label): it is placed once the lines of
+    // the wall are drawn (keepOffWallLines), the first of the texts; where the page ends before
+    // (a fault), it prints at its own place.
+    void placedAfterLines(std::initializer_list<Point> directions, double x, double y, std::string text) {
+        if (ok()) waiting_ = Waiting{directions, x, y, std::move(text)};
+    }
+    // Every line of the wall and its loads is drawn: the texts placed from now on keep off
+    // them. The waiting text takes its place.
+    void keepOffWallLines() {
+        room_.addLines(out_.figureWallLines());
+        if (!waiting_) return;
+        const Waiting w = *std::exchange(waiting_, std::nullopt);
+        placed(w.directions, w.x, w.y, w.text);
+    }
     void style(LineStyle s) {
         if (ok()) out_.setDrawStyle(s);
     }
@@ -109,9 +147,11 @@ private:
     template <class... Items>
     void place(std::initializer_list<Point> directions, const PageBox* area, double x, double y,
                const Items&... items) {
+        const bool isValue = std::exchange(valueNext_, false);
         if (!ok() || !fits(x, y)) return;
         const std::string texts[] = {std::string(std::string_view(items))...};
         const PageBox box = TextRoom::boxOf(x, y, texts, out_.FontSize());
+        if (isValue) room_.nextIsValue(out_.FontSize());
         const Point by = area ? room_.place(box, directions, kFigureTextStep, kMaxStepsInArea, *area)
                               : room_.place(box, directions, kFigureTextStep, kMaxSteps);
         text(x + by.x, y + by.y, items...);
@@ -121,8 +161,15 @@ private:
         check(outOfRange("Zu_Scale"));
         return false;
     }
+    struct Waiting {
+        std::initializer_list<Point> directions;
+        double x, y;
+        std::string text;
+    };
     PrintCursor& out_;
     std::optional<Fault> fault_;
+    std::optional<Waiting> waiting_;
+    bool valueNext_ = false;
     TextRoom room_{kFigureBox, kFigureTextGapAcross, kFigureTextGapDown};
 };
 
@@ -177,28 +224,33 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
 
     Sketch s(out);
 
-    // Group A: the wall outline.
-    s.line(f.X(xF), f.Y(yT), f.X(xT), f.Y(yT));
-    s.line(f.X(xF), f.Y(yT), f.X(B0), f.Y(yP));
-    s.line(f.X(xT), f.Y(yT), f.X(xP), f.Y(yh));
-    s.line(f.X(xH), f.Y(yP), f.X(B), f.Y(yK));
-    s.line(f.X(B), f.Y(yK), f.X(B), f.Y(yB));
-    s.line(f.X(B0), f.Y(yB), f.X(B), f.Y(yB));
-    if (v.B0 != 0.0) {
-        s.line(f.X(B0), f.Y(yP), 2850, f.Y(yE));
-        s.line(f.X(B0), f.Y(yB), 2850, f.Y(yB));
-        s.line(2850, f.Y(yE), 2850, f.Y(yB));
-    } else {
-        s.line(f.X(B0), f.Y(yP), f.X(B0), f.Y(yB));
-    }
-    if (haunch) s.line(f.X(xP), f.Y(yh), f.X(xH), f.Y(yP));
+    // The lines of the wall and its loads, which no text's ground hides: the outline (group
+    // A), the fence with its load (B), the slope (C), the front ground (D) and the surcharge
+    // blocks' outlines (E, F: top, near and far end; the ticks between are their hatching).
+    // The dimension and extension lines, the β mark and the dotted lines are annotation.
 
-    // Group B: the fence, its load arrow and label.
+    // Group A: the wall outline.
+    s.wallLine(f.X(xF), f.Y(yT), f.X(xT), f.Y(yT));
+    s.wallLine(f.X(xF), f.Y(yT), f.X(B0), f.Y(yP));
+    s.wallLine(f.X(xT), f.Y(yT), f.X(xP), f.Y(yh));
+    s.wallLine(f.X(xH), f.Y(yP), f.X(B), f.Y(yK));
+    s.wallLine(f.X(B), f.Y(yK), f.X(B), f.Y(yB));
+    s.wallLine(f.X(B0), f.Y(yB), f.X(B), f.Y(yB));
+    if (v.B0 != 0.0) {
+        s.wallLine(f.X(B0), f.Y(yP), 2850, f.Y(yE));
+        s.wallLine(f.X(B0), f.Y(yB), 2850, f.Y(yB));
+        s.wallLine(2850, f.Y(yE), 2850, f.Y(yB));
+    } else {
+        s.wallLine(f.X(B0), f.Y(yP), f.X(B0), f.Y(yB));
+    }
+    if (haunch) s.wallLine(f.X(xP), f.Y(yh), f.X(xH), f.Y(yP));
+
+    // Group B: the fence and its load arrow (its label is placed with the other texts).
     if (fenceTicked) {
-        s.line(f.X(xC), 2600, f.X(xC), f.Y(yT));
-        s.line(f.X(xC), 2600, f.X(xC, 750), 2600);
-        s.line(f.X(xC), 2600, f.X(xC, 200), 2550);
-        s.placed(kBackLoad, f.X(xC, 200), 2350, "フェンス荷重 1kN/m");
+        s.wallLine(f.X(xC), 2600, f.X(xC), f.Y(yT));
+        s.wallLine(f.X(xC), 2600, f.X(xC, 750), 2600);
+        s.wallLine(f.X(xC), 2600, f.X(xC, 200), 2550);
+        s.placedAfterLines(kBackLoad, f.X(xC, 200), 2350, "フェンス荷重 1kN/m");
     }
 
     // Group C: the back-fill slope, from the stem back face at the fill surface.
@@ -207,7 +259,10 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
     if (!s.check(checkStemHeight(stem, "xW"))) return s.fault();
     const double xW = xT + bb * T / stem;
     const double tanBeta = std::tan(v.Beta * PI / 180.0);
-    if (!fitsSingle(f.X(B, 500)) || !fitsSingle(f.X(xW, 1200))) return outOfRange("Zu_Scale");
+    if (!fitsSingle(f.X(B, 500)) || !fitsSingle(f.X(xW, 1200))) {
+        s.check(outOfRange("Zu_Scale"));
+        return s.fault();
+    }
     const Single a = f.X(B, 500), b = f.X(xW, 1200);
     if (a != b) {
         if (!s.check(checkStemWithFence(stemWithFence, "xV"))) return s.fault();
@@ -229,21 +284,23 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
 
     // Group D: the front ground.
     if (v.Teiban_T <= v.H_Neire) {
-        s.line(1600, f.Y(yG), f.X(B0), f.Y(yG));
+        s.wallLine(1600, f.Y(yG), f.X(B0), f.Y(yG));
     } else {
-        s.line(1600, f.Y(yG), 2850, f.Y(yG));
+        s.wallLine(1600, f.Y(yG), 2850, f.Y(yG));
     }
 
     // Group E: the surcharge block on the back fill.
     if (v.q_Haimen != 0.0) {
         if (!s.check(checkStemWithFence(stemWithFence, "xV"))) return s.fault();
         const double h = blockHeight(qb);
-        s.lineBelowTop(f.X(xW), f.Y(yS) - h, f.X(xV, 1200), f.Y(yS) - (h + 1200.0 * tanBeta));
-        s.lineBelowTop(f.X(xW), f.Y(yS), f.X(xV), f.Y(yS) - h);
-        for (int k = 1; k <= 12; ++k) {
+        s.wallLineBelowTop(f.X(xW), f.Y(yS) - h, f.X(xV, 1200), f.Y(yS) - (h + 1200.0 * tanBeta));
+        s.wallLineBelowTop(f.X(xW), f.Y(yS), f.X(xV), f.Y(yS) - h);
+        // The hatching; the last tick, 1200 twips out, is the block's far end.
+        for (int k = 1; k <= 11; ++k) {
             const double d = 100.0 * k;
             s.lineBelowTop(f.X(xW, d), f.Y(yS) - d * tanBeta, f.X(xW, d), f.Y(yS) - (h + d * tanBeta));
         }
+        s.wallLineBelowTop(f.X(xW, 1200), f.Y(yS) - 1200.0 * tanBeta, f.X(xW, 1200), f.Y(yS) - (h + 1200.0 * tanBeta));
     }
 
     // Group F: the surcharge block on the toe, 700 twips wide under a toe shorter than 1 m
@@ -251,11 +308,21 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
     if (v.B0 != 0.0) {
         const double yQ = v.Teiban_T <= v.H_Neire ? yG : yP;
         const double g = blockHeight(qf);
-        s.line(f.X(B0, -700), f.Y(yQ) - g, f.X(B0), f.Y(yQ) - g);
-        for (int j = 7; j >= 1; --j) s.line(f.X(B0, -100.0 * j), f.Y(yQ), f.X(B0, -100.0 * j), f.Y(yQ) - g);
-        if (!(v.B0 < 1.0 && v.B_Kakato > 0.5)) {
-            s.line(f.X(B0, -700), f.Y(yQ) - g, f.X(B0, -1200), f.Y(yQ) - g);
-            for (int j = 8; j <= 12; ++j) s.line(f.X(B0, -100.0 * j), f.Y(yQ), f.X(B0, -100.0 * j), f.Y(yQ) - g);
+        const bool wide = !(v.B0 < 1.0 && v.B_Kakato > 0.5);
+        // The top edge and the far end (the tick 700 or 1200 twips out) are the block's
+        // outline; the ticks between are its hatching.
+        const auto tick = [&](int j) {
+            if (j == (wide ? 12 : 7)) {
+                s.wallLine(f.X(B0, -100.0 * j), f.Y(yQ), f.X(B0, -100.0 * j), f.Y(yQ) - g);
+            } else {
+                s.line(f.X(B0, -100.0 * j), f.Y(yQ), f.X(B0, -100.0 * j), f.Y(yQ) - g);
+            }
+        };
+        s.wallLine(f.X(B0, -700), f.Y(yQ) - g, f.X(B0), f.Y(yQ) - g);
+        for (int j = 7; j >= 1; --j) tick(j);
+        if (wide) {
+            s.wallLine(f.X(B0, -700), f.Y(yQ) - g, f.X(B0, -1200), f.Y(yQ) - g);
+            for (int j = 8; j <= 12; ++j) tick(j);
         }
     }
 
@@ -336,35 +403,39 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
     }
     if (!s.ok()) return s.fault();
 
+    // Every line of the wall and its loads is drawn: the texts keep off them, the fence's load
+    // label first, at the page's size.
+    s.keepOffWallLines();
+
     // The labels of the figure, at 9 pt.
     out.setFontSize(9);
 
     // The dimensions in millimetres.
-    if (fenceUnticked) s.placed(kTopWidth, f.X(B0 + fb + t1 / 2.0, -100), f.Y(F, -700), s.mm(t1));
-    if (fenceTicked) s.placed(kTopWidth, f.X(B0 + fb + t1 / 2.0, -100), raisedValueY, s.mm(t1));
-    if (v.Tatekabe_FrontBatter != 0.0) s.placed(kTopWidth, f.X(B0, -300), f.Y(F, -700), s.mm(fb));
-    s.placed(kLeftHeight, 1650, f.Y(F + T + Hm / 2.0, -50), s.mm(Hm));
-    s.placed(kLeftHeight, 1650, f.Y(F + T + H - Hn / 2.0, -75), s.mm(Hn));
-    if (v.Tachiagari_H != 0.0) s.placed(kLeftHeight, 1150, f.Y(F + T / 2.0, -50), s.mm(T));
-    s.placed(kLeftHeight, 1150, f.Y(F + T + H / 2.0, -50), s.mm(H));
+    if (fenceUnticked) s.value(kTopWidth, f.X(B0 + fb + t1 / 2.0, -100), f.Y(F, -700), s.mm(t1));
+    if (fenceTicked) s.value(kTopWidth, f.X(B0 + fb + t1 / 2.0, -100), raisedValueY, s.mm(t1));
+    if (v.Tatekabe_FrontBatter != 0.0) s.value(kTopWidth, f.X(B0, -300), f.Y(F, -700), s.mm(fb));
+    s.value(kLeftHeight, 1650, f.Y(F + T + Hm / 2.0, -50), s.mm(Hm));
+    s.value(kLeftHeight, 1650, f.Y(F + T + H - Hn / 2.0, -75), s.mm(Hn));
+    if (v.Tachiagari_H != 0.0) s.value(kLeftHeight, 1150, f.Y(F + T / 2.0, -50), s.mm(T));
+    s.value(kLeftHeight, 1150, f.Y(F + T + H / 2.0, -50), s.mm(H));
     if (v.H_Norimen != 0.0) {
-        s.placed(kRightHeight, f.X(B, 1200), f.Y(F + (T + H - Hs) / 2.0, -50), s.mm(Hs + H));
-        s.placed(kRightHeight, f.X(B, 700), f.Y(F + (T - Hs) / 2.0, -50), s.mm(Hs));
+        s.value(kRightHeight, f.X(B, 1200), f.Y(F + (T + H - Hs) / 2.0, -50), s.mm(Hs + H));
+        s.value(kRightHeight, f.X(B, 700), f.Y(F + (T - Hs) / 2.0, -50), s.mm(Hs));
     }
-    s.placed(kRightHeight, f.X(B, 700), f.Y(F + (T + Hm + Hz) / 2.0, -50), s.mm(H - Dk));
+    s.value(kRightHeight, f.X(B, 700), f.Y(F + (T + Hm + Hz) / 2.0, -50), s.mm(H - Dk));
     if (v.Teiban_T != v.Kakato_EndT)
-        s.placed(kRightHeight, f.X(B0 + t2, 350), f.Y(F + T + (Hb + H) / 2.0, -75), s.mm(D));
-    s.placed(kRightHeight, f.X(B, 700), f.Y(F + T + H - Dk / 2.0, -75), s.mm(Dk));
-    if (v.B0 != 0.0) s.placed(kLeftHeight, 2400, f.Y(F + T + H - Dt / 2.0, -75), s.mm(Dt));
-    s.placed(kBottomWidth, f.X(B0 + t2 / 2.0, -150), f.Y(F + T + H, 700), s.mm(t2));
-    s.placed(kBottomWidth, f.X((B0 + t2 + B) / 2.0, -200), f.Y(F + T + H, 700), s.mm(Bk));
-    if (v.B0 != 0.0) s.placed(kBottomWidth, f.X(B0 / 2.0, -200), f.Y(F + T + H, 700), s.mm(B0));
-    s.placed(kBottomWidth, f.X(B / 2.0, -200), f.Y(F + T + H, 1000), s.mm(B));
+        s.value(kRightHeight, f.X(B0 + t2, 350), f.Y(F + T + (Hb + H) / 2.0, -75), s.mm(D));
+    s.value(kRightHeight, f.X(B, 700), f.Y(F + T + H - Dk / 2.0, -75), s.mm(Dk));
+    if (v.B0 != 0.0) s.value(kLeftHeight, 2400, f.Y(F + T + H - Dt / 2.0, -75), s.mm(Dt));
+    s.value(kBottomWidth, f.X(B0 + t2 / 2.0, -150), f.Y(F + T + H, 700), s.mm(t2));
+    s.value(kBottomWidth, f.X((B0 + t2 + B) / 2.0, -200), f.Y(F + T + H, 700), s.mm(Bk));
+    if (v.B0 != 0.0) s.value(kBottomWidth, f.X(B0 / 2.0, -200), f.Y(F + T + H, 700), s.mm(B0));
+    s.value(kBottomWidth, f.X(B / 2.0, -200), f.Y(F + T + H, 1000), s.mm(B));
     if (haunch) {
-        s.placed(kRightHeight, f.X(B0 + t2, 350), f.Y(F + T - hh + (Hb + H) / 2.0, -150), s.mm(hh));
-        s.placed(kBottomWidth, f.X(B0 + t2 + hw / 2.0, -150), f.Y(F + T + H, 400), s.mm(hw));
+        s.value(kRightHeight, f.X(B0 + t2, 350), f.Y(F + T - hh + (Hb + H) / 2.0, -150), s.mm(hh));
+        s.value(kBottomWidth, f.X(B0 + t2 + hw / 2.0, -150), f.Y(F + T + H, 400), s.mm(hw));
     }
-    if (fenceTicked) s.placed(kLeftHeight, 1150, f.Y(F / 2.0, -50), s.mm(F));
+    if (fenceTicked) s.value(kLeftHeight, 1150, f.Y(F / 2.0, -50), s.mm(F));
 
     // U: the stem back face at the fill surface, for the back-surcharge label and the β mark.
     double xU = 0.0;
