@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "calc/wall/danmem1_wall_calculation.h"
 #include "model/numbers.h"
 #include "pages/form4_load_page_rules.h"
 #include "pages/kit.h"
+#include "pages/text_grounds.h"
 
 namespace didu::pages {
 
@@ -34,6 +37,15 @@ struct Frame {
     double X(double x, double n = 0.0) const { return x * 1000.0 / scale + 2850.0 + n; }
     double Y(double y, double n = 0.0) const { return y * 1000.0 / scale + 2600.0 + n; }
     double k(double v) const { return v * 1000.0 / scale; }
+};
+
+// The place beside its area of an area number that finds none on it: the number's box at its
+// first place there, the ways it moves from there (the room's steps, at most 100), and its
+// leader to the area from the box where it stands.
+struct Beside {
+    PageBox box;
+    std::initializer_list<Point> directions;
+    std::function<std::optional<Segment>(const PageBox& at)> leader;  // nothing: not from there
 };
 
 // The drawing of the figure: once a value could not be formed (a divisor of 0, a position
@@ -110,9 +122,52 @@ public:
         valueNext_ = true;
         placed(directions, x, y, text);
     }
-    template <class... Items>
-    void inArea(const PageBox& area, double x, double y, const Items&... items) {
-        place({{1, 0}, {-1, 0}, {0, 1}, {0, -1}}, &area, x, y, items...);
+    // A height value printed across its dimension line, at x `lineX` from y1 to y2: where
+    // the line is shorter than the value is high and a clearance above and below, the value
+    // would hide it; it stands beside it instead, on the side `outward` (-1 left, 1 right),
+    // the room's gap across off the line. A value that fits keeps its place.
+    void height(std::initializer_list<Point> directions, double x, double y, const std::string& text, double lineX,
+                double y1, double y2, int outward) {
+        const PageBox box = TextRoom::boxOf(x, y, text, out_.FontSize());
+        const bool across = box.left < lineX && lineX < box.right;
+        if (across && std::fabs(y2 - y1) < (box.bottom - box.top) + 2.0 * kWallLineClearance)
+            x = outward < 0 ? lineX - kFigureTextGapAcross - (box.right - x) : lineX + kFigureTextGapAcross + (x - box.left);
+        value(directions, x, y, text);
+    }
+    // An area number, kept on its area. Given `beside`, a number that finds no place on its
+    // area off the texts and the wall's lines stands beside the area with a leader to it.
+    void inArea(const PageBox& area, double x, double y, const std::string& number,
+                const std::function<Beside(const PageBox& own)>& beside = {}) {
+        if (!beside) {
+            place(kAreaWays, &area, x, y, number);
+            return;
+        }
+        if (!ok() || !fits(x, y)) return;
+        const PageBox box = TextRoom::boxOf(x, y, number, out_.FontSize());
+        TextRoom onArea = room_;
+        const Point by = onArea.place(box, kAreaWays, kFigureTextStep, kMaxStepsInArea, area);
+        const PageBox there = TextRoom::moved(box, by);
+        const std::optional<Point> aside = room_.isFree(there) ? std::nullopt : besidePlace(beside(box));
+        // The room judges crowded by the number on its area either way; where the number stands
+        // beside it, that place stays taken too (the leader ends there).
+        room_ = std::move(onArea);
+        if (!aside) {
+            taken_.push_back(there);
+            text(x + by.x, y + by.y, number);
+            return;
+        }
+        const Beside b = beside(box);
+        const PageBox at = TextRoom::moved(b.box, *aside);
+        const Segment leader = *b.leader(at);
+        // Later texts keep off the number and its leader: their outline and the leader join the
+        // room's lines (the outline widened to the room's gap across less the lines' clearance).
+        const PageBox o = widened(at, kFigureTextGapAcross - kWallLineClearance);
+        const Segment keep[] = {{o.left, o.top, o.right, o.top}, {o.right, o.top, o.right, o.bottom},
+                                {o.right, o.bottom, o.left, o.bottom}, {o.left, o.bottom, o.left, o.top}, leader};
+        room_.addLines(keep);
+        taken_.push_back(at);
+        line(leader.x1, leader.y1, leader.x2, leader.y2);
+        text(at.left + (x - box.left), at.top + (y - box.top), number);
     }
     bool crowded() const { return room_.crowded(); }
     // A text printed among the lines (the fence's load label): it is placed once the lines of
@@ -144,6 +199,29 @@ private:
     // How far a text may move: 1000 twips from its place, or anywhere in its area.
     static constexpr int kMaxSteps = 100;
     static constexpr int kMaxStepsInArea = 1000;
+    // The ways an area number moves on its area.
+    static constexpr std::initializer_list<Point> kAreaWays{{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    // The offset from b.box of the first place, by the room's steps in b's ways (the place
+    // itself first), where the number meets no text and no line of the wall within the room's
+    // bounds and its leader runs through no text; nothing when there is none.
+    std::optional<Point> besidePlace(const Beside& b) const {
+        const auto free = [&](Point by) {
+            const PageBox at = TextRoom::moved(b.box, by);
+            if (!room_.isWithin(at) || !room_.isFree(at)) return false;
+            const std::optional<Segment> leader = b.leader(at);
+            return leader && std::none_of(taken_.begin(), taken_.end(), [&](const PageBox& t) {
+                       return crosses(*leader, widened(t, kWallLineClearance));
+                   });
+        };
+        if (free({0, 0})) return Point{0, 0};
+        for (int k = 1; k <= kMaxSteps; ++k) {
+            for (const Point& d : b.directions) {
+                const Point by{k * kFigureTextStep * d.x, k * kFigureTextStep * d.y};
+                if (free(by)) return by;
+            }
+        }
+        return std::nullopt;
+    }
     template <class... Items>
     void place(std::initializer_list<Point> directions, const PageBox* area, double x, double y,
                const Items&... items) {
@@ -154,6 +232,7 @@ private:
         if (isValue) room_.nextIsValue(out_.FontSize());
         const Point by = area ? room_.place(box, directions, kFigureTextStep, kMaxStepsInArea, *area)
                               : room_.place(box, directions, kFigureTextStep, kMaxSteps);
+        if (box.right > box.left) taken_.push_back(TextRoom::moved(box, by));
         text(x + by.x, y + by.y, items...);
     }
     bool fits(double x, double y) {
@@ -170,6 +249,8 @@ private:
     std::optional<Fault> fault_;
     std::optional<Waiting> waiting_;
     bool valueNext_ = false;
+    // The boxes of the texts placed, where they print: a leader keeps off them.
+    std::vector<PageBox> taken_;
     TextRoom room_{kFigureBox, kFigureTextGapAcross, kFigureTextGapDown};
 };
 
@@ -185,6 +266,21 @@ constexpr std::initializer_list<Point> kBottomWidth{{1, 0}, {-1, 0}, {0, 1}};
 constexpr std::initializer_list<Point> kBackLoad{{0, -1}, {1, 0}};
 constexpr std::initializer_list<Point> kFrontLoad{{0, -1}, {-1, 0}};
 constexpr std::initializer_list<Point> kAngle{{1, 0}, {0, -1}};
+
+// An area number beside its area stands kBesideRoom twips off it; its leader starts
+// kLeaderGap twips off the number's box. It moves from there: beside the stem up, down, left;
+// below the base right, left, down; beside the soil down, left.
+constexpr double kBesideRoom = 100.0;
+constexpr double kLeaderGap = 20.0;
+constexpr std::initializer_list<Point> kBesideStem{{0, -1}, {0, 1}, {-1, 0}};
+constexpr std::initializer_list<Point> kBesideSlab{{1, 0}, {-1, 0}, {0, 1}};
+constexpr std::initializer_list<Point> kBesideSoil{{0, 1}, {-1, 0}};
+
+// The abscissa of the line at the height y, the ordinate at the abscissa x (a line level or
+// upright gives its first end); the middle height of a box.
+double xOn(const Segment& l, double y) { return l.y1 == l.y2 ? l.x1 : l.x1 + (l.x2 - l.x1) * (y - l.y1) / (l.y2 - l.y1); }
+double yOn(const Segment& l, double x) { return l.x1 == l.x2 ? l.y1 : l.y1 + (l.y2 - l.y1) * (x - l.x1) / (l.x2 - l.x1); }
+double middle(const PageBox& b) { return (b.top + b.bottom) / 2.0; }
 
 // The rectangle of twips between two figure points, whichever way round they are given.
 PageBox areaOf(const Frame& f, double x1, double y1, double x2, double y2) {
@@ -414,28 +510,35 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
     if (fenceUnticked) s.value(kTopWidth, f.X(B0 + fb + t1 / 2.0, -100), f.Y(F, -700), s.mm(t1));
     if (fenceTicked) s.value(kTopWidth, f.X(B0 + fb + t1 / 2.0, -100), raisedValueY, s.mm(t1));
     if (v.Tatekabe_FrontBatter != 0.0) s.value(kTopWidth, f.X(B0, -300), f.Y(F, -700), s.mm(fb));
-    s.value(kLeftHeight, 1650, f.Y(F + T + Hm / 2.0, -50), s.mm(Hm));
-    s.value(kLeftHeight, 1650, f.Y(F + T + H - Hn / 2.0, -75), s.mm(Hn));
-    if (v.Tachiagari_H != 0.0) s.value(kLeftHeight, 1150, f.Y(F + T / 2.0, -50), s.mm(T));
-    s.value(kLeftHeight, 1150, f.Y(F + T + H / 2.0, -50), s.mm(H));
+    // The heights, each on its part of its dimension line: on the left x 1350 (the fence,
+    // the projection, H) and 1850 (the exposed height, the embedment); on the right X(B) + 1400
+    // (Hs + H), X(B) + 900 (Hs, H - Dk, Dk) and X(xP) + 500 (D and the haunch height).
+    s.height(kLeftHeight, 1650, f.Y(F + T + Hm / 2.0, -50), s.mm(Hm), 1850, f.Y(yS), f.Y(yG), -1);
+    s.height(kLeftHeight, 1650, f.Y(F + T + H - Hn / 2.0, -75), s.mm(Hn), 1850, f.Y(yG), f.Y(yB), -1);
+    if (v.Tachiagari_H != 0.0) s.height(kLeftHeight, 1150, f.Y(F + T / 2.0, -50), s.mm(T), 1350, f.Y(yT), f.Y(yS), -1);
+    s.height(kLeftHeight, 1150, f.Y(F + T + H / 2.0, -50), s.mm(H), 1350, f.Y(yS), f.Y(yB), -1);
     if (v.H_Norimen != 0.0) {
-        s.value(kRightHeight, f.X(B, 1200), f.Y(F + (T + H - Hs) / 2.0, -50), s.mm(Hs + H));
-        s.value(kRightHeight, f.X(B, 700), f.Y(F + (T - Hs) / 2.0, -50), s.mm(Hs));
+        s.height(kRightHeight, f.X(B, 1200), f.Y(F + (T + H - Hs) / 2.0, -50), s.mm(Hs + H), f.X(B, 1400), f.Y(yN),
+                 f.Y(yB), 1);
+        s.height(kRightHeight, f.X(B, 700), f.Y(F + (T - Hs) / 2.0, -50), s.mm(Hs), f.X(B, 900), f.Y(yN), f.Y(yS), 1);
     }
-    s.value(kRightHeight, f.X(B, 700), f.Y(F + (T + Hm + Hz) / 2.0, -50), s.mm(H - Dk));
+    s.height(kRightHeight, f.X(B, 700), f.Y(F + (T + Hm + Hz) / 2.0, -50), s.mm(H - Dk), f.X(B, 900), f.Y(yS),
+             f.Y(yK), 1);
     if (v.Teiban_T != v.Kakato_EndT)
-        s.value(kRightHeight, f.X(B0 + t2, 350), f.Y(F + T + (Hb + H) / 2.0, -75), s.mm(D));
-    s.value(kRightHeight, f.X(B, 700), f.Y(F + T + H - Dk / 2.0, -75), s.mm(Dk));
+        s.height(kRightHeight, f.X(B0 + t2, 350), f.Y(F + T + (Hb + H) / 2.0, -75), s.mm(D), f.X(xPd, 500), f.Y(yP),
+                 f.Y(yB), 1);
+    s.height(kRightHeight, f.X(B, 700), f.Y(F + T + H - Dk / 2.0, -75), s.mm(Dk), f.X(B, 900), f.Y(yK), f.Y(yB), 1);
     if (v.B0 != 0.0) s.value(kLeftHeight, 2400, f.Y(F + T + H - Dt / 2.0, -75), s.mm(Dt));
     s.value(kBottomWidth, f.X(B0 + t2 / 2.0, -150), f.Y(F + T + H, 700), s.mm(t2));
     s.value(kBottomWidth, f.X((B0 + t2 + B) / 2.0, -200), f.Y(F + T + H, 700), s.mm(Bk));
     if (v.B0 != 0.0) s.value(kBottomWidth, f.X(B0 / 2.0, -200), f.Y(F + T + H, 700), s.mm(B0));
     s.value(kBottomWidth, f.X(B / 2.0, -200), f.Y(F + T + H, 1000), s.mm(B));
     if (haunch) {
-        s.value(kRightHeight, f.X(B0 + t2, 350), f.Y(F + T - hh + (Hb + H) / 2.0, -150), s.mm(hh));
+        s.height(kRightHeight, f.X(B0 + t2, 350), f.Y(F + T - hh + (Hb + H) / 2.0, -150), s.mm(hh), f.X(xPd, 500),
+                 f.Y(yh), f.Y(yP), 1);
         s.value(kBottomWidth, f.X(B0 + t2 + hw / 2.0, -150), f.Y(F + T + H, 400), s.mm(hw));
     }
-    if (fenceTicked) s.value(kLeftHeight, 1150, f.Y(F / 2.0, -50), s.mm(F));
+    if (fenceTicked) s.height(kLeftHeight, 1150, f.Y(F / 2.0, -50), s.mm(F), 1350, 2600, f.Y(yT), -1);
 
     // U: the stem back face at the fill surface, for the back-surcharge label and the β mark.
     double xU = 0.0;
@@ -475,13 +578,45 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
     // The area numbers, with the reset of A_5 before ⑤.
     // The area numbers, each kept within its area (the rectangle it spans): ① the stem, ② the
     // heel slab, ③ the toe slab, ④ the haunch, ⑤ the fill over the heel, ⑥ the fill's rise
-    // over the heel, ⑦ the soil over the toe.
-    if (v.A_1 != 0.0) s.inArea(areaOf(f, B0, yT, B0 + t2, yP), f.X(B0 + fb, 50), f.Y(F + T + Hm / 2.0, -50), "①");
+    // over the heel, ⑦ the soil over the toe. Where the stem, a slab or the soil over the toe
+    // is too thin for its number, the number stands beside it with a leader: ① left of the
+    // stem's front face, ② and ③ below the base, ⑦ left of the toe end under the ground.
+    const Segment frontFace{f.X(xF), f.Y(yT), f.X(B0), f.Y(yP)};
+    const Segment backFace{f.X(xT), f.Y(yT), f.X(xP), f.Y(yh)};
+    const auto besideStem = [&](const PageBox& own) {
+        const double right = xOn(frontFace, middle(own)) - kBesideRoom;
+        return Beside{{right - (own.right - own.left), own.top, right, own.bottom}, kBesideStem,
+                      [&](const PageBox& at) -> std::optional<Segment> {
+                          // Level to the middle of the stem at the number's height.
+                          const double y = middle(at);
+                          if (!(y > f.Y(yT) && y < std::min(f.Y(yh), f.Y(yP)))) return std::nullopt;
+                          const double mid = (xOn(frontFace, y) + xOn(backFace, y)) / 2.0;
+                          return Segment{at.right + kLeaderGap, y, mid, y};
+                      }};
+    };
+    // Below the base, the leader up to the middle of the slab's thickness.
+    const auto besideSlab = [&](double from, double to, const Segment& top) {
+        return [&f, yB, from, to, top](const PageBox& own) {
+            const double t = f.Y(yB) + kBesideRoom;
+            return Beside{{own.left, t, own.right, t + (own.bottom - own.top)}, kBesideSlab,
+                          [&f, yB, from, to, top](const PageBox& at) -> std::optional<Segment> {
+                              const double x = (at.left + at.right) / 2.0;
+                              if (!(x > from && x < to)) return std::nullopt;
+                              const double yTop = std::clamp(yOn(top, x), std::min(top.y1, top.y2),
+                                                             std::max(top.y1, top.y2));
+                              return Segment{x, at.top - kLeaderGap, x, (yTop + f.Y(yB)) / 2.0};
+                          }};
+        };
+    };
+    if (v.A_1 != 0.0)
+        s.inArea(areaOf(f, B0, yT, B0 + t2, yP), f.X(B0 + fb, 50), f.Y(F + T + Hm / 2.0, -50), "①", besideStem);
     if (v.A_2 != 0.0)
         s.inArea(areaOf(f, B0 + t2, std::min(yP, yK), B, yB), f.X(B0 + t2 + Bk / 2.0, -100),
-                 f.Y(F + T + H - D / 2.0, -50), "②");
+                 f.Y(F + T + H - D / 2.0, -50), "②",
+                 besideSlab(f.X(xP), f.X(B), Segment{f.X(xH), f.Y(yP), f.X(B), f.Y(yK)}));
     if (v.A_3 != 0.0)
-        s.inArea(areaOf(f, 0, std::min(yP, yE), B0, yB), f.X(B0 / 2.0, -100), f.Y(F + T + H - D / 2.0, -50), "③");
+        s.inArea(areaOf(f, 0, std::min(yP, yE), B0, yB), f.X(B0 / 2.0, -100), f.Y(F + T + H - D / 2.0, -50), "③",
+                 besideSlab(2850, f.X(B0), Segment{2850, f.Y(yE), f.X(B0), f.Y(yP)}));
     if (haunch) s.inArea(areaOf(f, B0 + t2, yh, xH, yP), f.X(B0 + t2, 50), f.Y(F + T + Hb, -200), "④");
     if (!s.ok()) return s.fault();
     resetBackSoilArea(v);
@@ -494,7 +629,17 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
         // when the ground lies below a slab top.
         const danmem1::FrontSoilWedge wedge = danmem1::frontSoilWedge(v, Hb + T);
         const double xSoil = wedge.partial ? wedge.x : B0 / 2.0, depth = wedge.partial ? wedge.depth : Hz;
-        s.inArea(areaOf(f, 0, yG, B0, std::max(yP, yE)), f.X(xSoil, -100), f.Y(F + T + Hm + depth / 2.0, -50), "⑦");
+        // Beside it: left of the toe end under the ground, the leader to the soil's middle.
+        const Point soil{f.X(xSoil), f.Y(F + T + Hm + depth / 2.0)};
+        const auto besideSoil = [&](const PageBox& own) {
+            const double right = 2850.0 - kBesideRoom, top = f.Y(yG) + kBesideRoom;
+            return Beside{{right - (own.right - own.left), top, right, top + (own.bottom - own.top)}, kBesideSoil,
+                          [&](const PageBox& at) -> std::optional<Segment> {
+                              return Segment{at.right + kLeaderGap, middle(at), soil.x, soil.y};
+                          }};
+        };
+        s.inArea(areaOf(f, 0, yG, B0, std::max(yP, yE)), f.X(xSoil, -100), f.Y(F + T + Hm + depth / 2.0, -50), "⑦",
+                 besideSoil);
     }
 
     // The dotted lines between the areas.
