@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calc/wall/danmem1_wall_calculation.h"
 #include "model/numbers.h"
 #include "pages/form4_load_page_rules.h"
 #include "pages/kit.h"
+#include "pages/text_grounds.h"
 
 namespace didu::pages {
 
@@ -33,6 +39,15 @@ struct Frame {
     double k(double v) const { return v * 1000.0 / scale; }
 };
 
+// The place beside its area of an area number that finds none on it: the number's box at its
+// first place there, the ways it moves from there (the room's steps, at most 100), and its
+// leader to the area from the box where it stands.
+struct Beside {
+    PageBox box;
+    std::initializer_list<Point> directions;
+    std::function<std::optional<Segment>(const PageBox& at)> leader;  // nothing: not from there
+};
+
 // The drawing of the figure: once a value could not be formed (a divisor of 0, a position
 // beyond single precision) the first fault is kept and nothing more is drawn.
 class Sketch {
@@ -46,13 +61,19 @@ public:
             const double xe = std::clamp(xHeel, std::min(x1, x2), std::max(x1, x2));
             line(x1, y1, xe, y1 + (y2 - y1) * (xe - x1) / (x2 - x1));
         }
+        WallLines wall(out_);
         lineBelowTop(x1, y1, x2, y2);
     }
     bool ok() const { return !fault_.has_value(); }
     const std::optional<Fault>& fault() const { return fault_; }
-    // Keeps f as the page's fault; true while the page goes on.
+    // Keeps f as the page's fault; true while the page goes on. A text waiting for the wall's
+    // lines prints at its own place first, as the texts before them do.
     bool check(std::optional<Fault> f) {
-        if (ok() && f) fault_ = std::move(f);
+        if (ok() && f) {
+            if (waiting_) at(out_, waiting_->x, waiting_->y, waiting_->text);
+            waiting_.reset();
+            fault_ = std::move(f);
+        }
         return ok();
     }
 
@@ -61,8 +82,17 @@ public:
         if (!fits(x1, y1) || !fits(x2, y2)) return;
         out_.Line(x1, y1, x2, y2);
     }
+    // A line of the wall and its loads (PrintCursor::LineKind::Wall): no text's ground hides it.
+    void wallLine(double x1, double y1, double x2, double y2) {
+        WallLines wall(out_);
+        line(x1, y1, x2, y2);
+    }
     // A line that may rise above the figure's top: the part above it is cut off along the
     // line itself, and a line wholly above it is not drawn.
+    void wallLineBelowTop(double x1, double y1, double x2, double y2) {
+        WallLines wall(out_);
+        lineBelowTop(x1, y1, x2, y2);
+    }
     void lineBelowTop(double x1, double y1, double x2, double y2) {
         if (!ok() || (y1 < kFigureTop && y2 < kFigureTop)) return;
         if (y1 < kFigureTop) {
@@ -86,11 +116,74 @@ public:
     void placed(std::initializer_list<Point> directions, double x, double y, const Items&... items) {
         place(directions, nullptr, x, y, items...);
     }
-    template <class... Items>
-    void inArea(const PageBox& area, double x, double y, const Items&... items) {
-        place({{1, 0}, {-1, 0}, {0, 1}, {0, -1}}, &area, x, y, items...);
+    // A dimension value (a number in millimetres), placed as a text that keeps a half-width
+    // blank from the values beside it.
+    void value(std::initializer_list<Point> directions, double x, double y, const std::string& text) {
+        valueNext_ = true;
+        placed(directions, x, y, text);
+    }
+    // A height value printed across its dimension line, at x `lineX` from y1 to y2: where
+    // the line is shorter than the value is high and a clearance above and below, the value
+    // would hide it; it stands beside it instead, on the side `outward` (-1 left, 1 right),
+    // the room's gap across off the line. A value that fits keeps its place.
+    void height(std::initializer_list<Point> directions, double x, double y, const std::string& text, double lineX,
+                double y1, double y2, int outward) {
+        const PageBox box = TextRoom::boxOf(x, y, text, out_.FontSize());
+        const bool across = box.left < lineX && lineX < box.right;
+        if (across && std::fabs(y2 - y1) < (box.bottom - box.top) + 2.0 * kWallLineClearance)
+            x = outward < 0 ? lineX - kFigureTextGapAcross - (box.right - x) : lineX + kFigureTextGapAcross + (x - box.left);
+        value(directions, x, y, text);
+    }
+    // An area number, kept on its area. Given `beside`, a number that finds no place on its
+    // area off the texts and the wall's lines stands beside the area with a leader to it.
+    void inArea(const PageBox& area, double x, double y, const std::string& number,
+                const std::function<Beside(const PageBox& own)>& beside = {}) {
+        if (!beside) {
+            place(kAreaWays, &area, x, y, number);
+            return;
+        }
+        if (!ok() || !fits(x, y)) return;
+        const PageBox box = TextRoom::boxOf(x, y, number, out_.FontSize());
+        TextRoom onArea = room_;
+        const Point by = onArea.place(box, kAreaWays, kFigureTextStep, kMaxStepsInArea, area);
+        const PageBox there = TextRoom::moved(box, by);
+        const std::optional<Point> aside = room_.isFree(there) ? std::nullopt : besidePlace(beside(box));
+        // The room judges crowded by the number on its area either way; where the number stands
+        // beside it, that place stays taken too (the leader ends there).
+        room_ = std::move(onArea);
+        if (!aside) {
+            taken_.push_back(there);
+            text(x + by.x, y + by.y, number);
+            return;
+        }
+        const Beside b = beside(box);
+        const PageBox at = TextRoom::moved(b.box, *aside);
+        const Segment leader = *b.leader(at);
+        // Later texts keep off the number and its leader: their outline and the leader join the
+        // room's lines (the outline widened to the room's gap across less the lines' clearance).
+        const PageBox o = widened(at, kFigureTextGapAcross - kWallLineClearance);
+        const Segment keep[] = {{o.left, o.top, o.right, o.top}, {o.right, o.top, o.right, o.bottom},
+                                {o.right, o.bottom, o.left, o.bottom}, {o.left, o.bottom, o.left, o.top}, leader};
+        room_.addLines(keep);
+        taken_.push_back(at);
+        line(leader.x1, leader.y1, leader.x2, leader.y2);
+        text(at.left + (x - box.left), at.top + (y - box.top), number);
     }
     bool crowded() const { return room_.crowded(); }
+    // A text printed among the lines (the fence's load label): it is placed once the lines of
+    // the wall are drawn (keepOffWallLines), the first of the texts; where the page ends before
+    // (a fault), it prints at its own place.
+    void placedAfterLines(std::initializer_list<Point> directions, double x, double y, std::string text) {
+        if (ok()) waiting_ = Waiting{directions, x, y, std::move(text)};
+    }
+    // Every line of the wall and its loads is drawn: the texts placed from now on keep off
+    // them. The waiting text takes its place.
+    void keepOffWallLines() {
+        room_.addLines(out_.figureWallLines());
+        if (!waiting_) return;
+        const Waiting w = *std::exchange(waiting_, std::nullopt);
+        placed(w.directions, w.x, w.y, w.text);
+    }
     void style(LineStyle s) {
         if (ok()) out_.setDrawStyle(s);
     }
@@ -106,14 +199,40 @@ private:
     // How far a text may move: 1000 twips from its place, or anywhere in its area.
     static constexpr int kMaxSteps = 100;
     static constexpr int kMaxStepsInArea = 1000;
+    // The ways an area number moves on its area.
+    static constexpr std::initializer_list<Point> kAreaWays{{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    // The offset from b.box of the first place, by the room's steps in b's ways (the place
+    // itself first), where the number meets no text and no line of the wall within the room's
+    // bounds and its leader runs through no text; nothing when there is none.
+    std::optional<Point> besidePlace(const Beside& b) const {
+        const auto free = [&](Point by) {
+            const PageBox at = TextRoom::moved(b.box, by);
+            if (!room_.isWithin(at) || !room_.isFree(at)) return false;
+            const std::optional<Segment> leader = b.leader(at);
+            return leader && std::none_of(taken_.begin(), taken_.end(), [&](const PageBox& t) {
+                       return crosses(*leader, widened(t, kWallLineClearance));
+                   });
+        };
+        if (free({0, 0})) return Point{0, 0};
+        for (int k = 1; k <= kMaxSteps; ++k) {
+            for (const Point& d : b.directions) {
+                const Point by{k * kFigureTextStep * d.x, k * kFigureTextStep * d.y};
+                if (free(by)) return by;
+            }
+        }
+        return std::nullopt;
+    }
     template <class... Items>
     void place(std::initializer_list<Point> directions, const PageBox* area, double x, double y,
                const Items&... items) {
+        const bool isValue = std::exchange(valueNext_, false);
         if (!ok() || !fits(x, y)) return;
         const std::string texts[] = {std::string(std::string_view(items))...};
         const PageBox box = TextRoom::boxOf(x, y, texts, out_.FontSize());
+        if (isValue) room_.nextIsValue(out_.FontSize());
         const Point by = area ? room_.place(box, directions, kFigureTextStep, kMaxStepsInArea, *area)
                               : room_.place(box, directions, kFigureTextStep, kMaxSteps);
+        if (box.right > box.left) taken_.push_back(TextRoom::moved(box, by));
         text(x + by.x, y + by.y, items...);
     }
     bool fits(double x, double y) {
@@ -121,8 +240,17 @@ private:
         check(outOfRange("Zu_Scale"));
         return false;
     }
+    struct Waiting {
+        std::initializer_list<Point> directions;
+        double x, y;
+        std::string text;
+    };
     PrintCursor& out_;
     std::optional<Fault> fault_;
+    std::optional<Waiting> waiting_;
+    bool valueNext_ = false;
+    // The boxes of the texts placed, where they print: a leader keeps off them.
+    std::vector<PageBox> taken_;
     TextRoom room_{kFigureBox, kFigureTextGapAcross, kFigureTextGapDown};
 };
 
@@ -138,6 +266,21 @@ constexpr std::initializer_list<Point> kBottomWidth{{1, 0}, {-1, 0}, {0, 1}};
 constexpr std::initializer_list<Point> kBackLoad{{0, -1}, {1, 0}};
 constexpr std::initializer_list<Point> kFrontLoad{{0, -1}, {-1, 0}};
 constexpr std::initializer_list<Point> kAngle{{1, 0}, {0, -1}};
+
+// An area number beside its area stands kBesideRoom twips off it; its leader starts
+// kLeaderGap twips off the number's box. It moves from there: beside the stem up, down, left;
+// below the base right, left, down; beside the soil down, left.
+constexpr double kBesideRoom = 100.0;
+constexpr double kLeaderGap = 20.0;
+constexpr std::initializer_list<Point> kBesideStem{{0, -1}, {0, 1}, {-1, 0}};
+constexpr std::initializer_list<Point> kBesideSlab{{1, 0}, {-1, 0}, {0, 1}};
+constexpr std::initializer_list<Point> kBesideSoil{{0, 1}, {-1, 0}};
+
+// The abscissa of the line at the height y, the ordinate at the abscissa x (a line level or
+// upright gives its first end); the middle height of a box.
+double xOn(const Segment& l, double y) { return l.y1 == l.y2 ? l.x1 : l.x1 + (l.x2 - l.x1) * (y - l.y1) / (l.y2 - l.y1); }
+double yOn(const Segment& l, double x) { return l.x1 == l.x2 ? l.y1 : l.y1 + (l.y2 - l.y1) * (x - l.x1) / (l.x2 - l.x1); }
+double middle(const PageBox& b) { return (b.top + b.bottom) / 2.0; }
 
 // The rectangle of twips between two figure points, whichever way round they are given.
 PageBox areaOf(const Frame& f, double x1, double y1, double x2, double y2) {
@@ -177,28 +320,33 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
 
     Sketch s(out);
 
-    // Group A: the wall outline.
-    s.line(f.X(xF), f.Y(yT), f.X(xT), f.Y(yT));
-    s.line(f.X(xF), f.Y(yT), f.X(B0), f.Y(yP));
-    s.line(f.X(xT), f.Y(yT), f.X(xP), f.Y(yh));
-    s.line(f.X(xH), f.Y(yP), f.X(B), f.Y(yK));
-    s.line(f.X(B), f.Y(yK), f.X(B), f.Y(yB));
-    s.line(f.X(B0), f.Y(yB), f.X(B), f.Y(yB));
-    if (v.B0 != 0.0) {
-        s.line(f.X(B0), f.Y(yP), 2850, f.Y(yE));
-        s.line(f.X(B0), f.Y(yB), 2850, f.Y(yB));
-        s.line(2850, f.Y(yE), 2850, f.Y(yB));
-    } else {
-        s.line(f.X(B0), f.Y(yP), f.X(B0), f.Y(yB));
-    }
-    if (haunch) s.line(f.X(xP), f.Y(yh), f.X(xH), f.Y(yP));
+    // The lines of the wall and its loads, which no text's ground hides: the outline (group
+    // A), the fence with its load (B), the slope (C), the front ground (D) and the surcharge
+    // blocks' outlines (E, F: top, near and far end; the ticks between are their hatching).
+    // The dimension and extension lines, the β mark and the dotted lines are annotation.
 
-    // Group B: the fence, its load arrow and label.
+    // Group A: the wall outline.
+    s.wallLine(f.X(xF), f.Y(yT), f.X(xT), f.Y(yT));
+    s.wallLine(f.X(xF), f.Y(yT), f.X(B0), f.Y(yP));
+    s.wallLine(f.X(xT), f.Y(yT), f.X(xP), f.Y(yh));
+    s.wallLine(f.X(xH), f.Y(yP), f.X(B), f.Y(yK));
+    s.wallLine(f.X(B), f.Y(yK), f.X(B), f.Y(yB));
+    s.wallLine(f.X(B0), f.Y(yB), f.X(B), f.Y(yB));
+    if (v.B0 != 0.0) {
+        s.wallLine(f.X(B0), f.Y(yP), 2850, f.Y(yE));
+        s.wallLine(f.X(B0), f.Y(yB), 2850, f.Y(yB));
+        s.wallLine(2850, f.Y(yE), 2850, f.Y(yB));
+    } else {
+        s.wallLine(f.X(B0), f.Y(yP), f.X(B0), f.Y(yB));
+    }
+    if (haunch) s.wallLine(f.X(xP), f.Y(yh), f.X(xH), f.Y(yP));
+
+    // Group B: the fence and its load arrow (its label is placed with the other texts).
     if (fenceTicked) {
-        s.line(f.X(xC), 2600, f.X(xC), f.Y(yT));
-        s.line(f.X(xC), 2600, f.X(xC, 750), 2600);
-        s.line(f.X(xC), 2600, f.X(xC, 200), 2550);
-        s.placed(kBackLoad, f.X(xC, 200), 2350, "フェンス荷重 1kN/m");
+        s.wallLine(f.X(xC), 2600, f.X(xC), f.Y(yT));
+        s.wallLine(f.X(xC), 2600, f.X(xC, 750), 2600);
+        s.wallLine(f.X(xC), 2600, f.X(xC, 200), 2550);
+        s.placedAfterLines(kBackLoad, f.X(xC, 200), 2350, "フェンス荷重 1kN/m");
     }
 
     // Group C: the back-fill slope, from the stem back face at the fill surface.
@@ -207,7 +355,10 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
     if (!s.check(checkStemHeight(stem, "xW"))) return s.fault();
     const double xW = xT + bb * T / stem;
     const double tanBeta = std::tan(v.Beta * PI / 180.0);
-    if (!fitsSingle(f.X(B, 500)) || !fitsSingle(f.X(xW, 1200))) return outOfRange("Zu_Scale");
+    if (!fitsSingle(f.X(B, 500)) || !fitsSingle(f.X(xW, 1200))) {
+        s.check(outOfRange("Zu_Scale"));
+        return s.fault();
+    }
     const Single a = f.X(B, 500), b = f.X(xW, 1200);
     if (a != b) {
         if (!s.check(checkStemWithFence(stemWithFence, "xV"))) return s.fault();
@@ -229,21 +380,23 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
 
     // Group D: the front ground.
     if (v.Teiban_T <= v.H_Neire) {
-        s.line(1600, f.Y(yG), f.X(B0), f.Y(yG));
+        s.wallLine(1600, f.Y(yG), f.X(B0), f.Y(yG));
     } else {
-        s.line(1600, f.Y(yG), 2850, f.Y(yG));
+        s.wallLine(1600, f.Y(yG), 2850, f.Y(yG));
     }
 
     // Group E: the surcharge block on the back fill.
     if (v.q_Haimen != 0.0) {
         if (!s.check(checkStemWithFence(stemWithFence, "xV"))) return s.fault();
         const double h = blockHeight(qb);
-        s.lineBelowTop(f.X(xW), f.Y(yS) - h, f.X(xV, 1200), f.Y(yS) - (h + 1200.0 * tanBeta));
-        s.lineBelowTop(f.X(xW), f.Y(yS), f.X(xV), f.Y(yS) - h);
-        for (int k = 1; k <= 12; ++k) {
+        s.wallLineBelowTop(f.X(xW), f.Y(yS) - h, f.X(xV, 1200), f.Y(yS) - (h + 1200.0 * tanBeta));
+        s.wallLineBelowTop(f.X(xW), f.Y(yS), f.X(xV), f.Y(yS) - h);
+        // The hatching; the last tick, 1200 twips out, is the block's far end.
+        for (int k = 1; k <= 11; ++k) {
             const double d = 100.0 * k;
             s.lineBelowTop(f.X(xW, d), f.Y(yS) - d * tanBeta, f.X(xW, d), f.Y(yS) - (h + d * tanBeta));
         }
+        s.wallLineBelowTop(f.X(xW, 1200), f.Y(yS) - 1200.0 * tanBeta, f.X(xW, 1200), f.Y(yS) - (h + 1200.0 * tanBeta));
     }
 
     // Group F: the surcharge block on the toe, 700 twips wide under a toe shorter than 1 m
@@ -251,11 +404,21 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
     if (v.B0 != 0.0) {
         const double yQ = v.Teiban_T <= v.H_Neire ? yG : yP;
         const double g = blockHeight(qf);
-        s.line(f.X(B0, -700), f.Y(yQ) - g, f.X(B0), f.Y(yQ) - g);
-        for (int j = 7; j >= 1; --j) s.line(f.X(B0, -100.0 * j), f.Y(yQ), f.X(B0, -100.0 * j), f.Y(yQ) - g);
-        if (!(v.B0 < 1.0 && v.B_Kakato > 0.5)) {
-            s.line(f.X(B0, -700), f.Y(yQ) - g, f.X(B0, -1200), f.Y(yQ) - g);
-            for (int j = 8; j <= 12; ++j) s.line(f.X(B0, -100.0 * j), f.Y(yQ), f.X(B0, -100.0 * j), f.Y(yQ) - g);
+        const bool wide = !(v.B0 < 1.0 && v.B_Kakato > 0.5);
+        // The top edge and the far end (the tick 700 or 1200 twips out) are the block's
+        // outline; the ticks between are its hatching.
+        const auto tick = [&](int j) {
+            if (j == (wide ? 12 : 7)) {
+                s.wallLine(f.X(B0, -100.0 * j), f.Y(yQ), f.X(B0, -100.0 * j), f.Y(yQ) - g);
+            } else {
+                s.line(f.X(B0, -100.0 * j), f.Y(yQ), f.X(B0, -100.0 * j), f.Y(yQ) - g);
+            }
+        };
+        s.wallLine(f.X(B0, -700), f.Y(yQ) - g, f.X(B0), f.Y(yQ) - g);
+        for (int j = 7; j >= 1; --j) tick(j);
+        if (wide) {
+            s.wallLine(f.X(B0, -700), f.Y(yQ) - g, f.X(B0, -1200), f.Y(yQ) - g);
+            for (int j = 8; j <= 12; ++j) tick(j);
         }
     }
 
@@ -336,35 +499,46 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
     }
     if (!s.ok()) return s.fault();
 
+    // Every line of the wall and its loads is drawn: the texts keep off them, the fence's load
+    // label first, at the page's size.
+    s.keepOffWallLines();
+
     // The labels of the figure, at 9 pt.
     out.setFontSize(9);
 
     // The dimensions in millimetres.
-    if (fenceUnticked) s.placed(kTopWidth, f.X(B0 + fb + t1 / 2.0, -100), f.Y(F, -700), s.mm(t1));
-    if (fenceTicked) s.placed(kTopWidth, f.X(B0 + fb + t1 / 2.0, -100), raisedValueY, s.mm(t1));
-    if (v.Tatekabe_FrontBatter != 0.0) s.placed(kTopWidth, f.X(B0, -300), f.Y(F, -700), s.mm(fb));
-    s.placed(kLeftHeight, 1650, f.Y(F + T + Hm / 2.0, -50), s.mm(Hm));
-    s.placed(kLeftHeight, 1650, f.Y(F + T + H - Hn / 2.0, -75), s.mm(Hn));
-    if (v.Tachiagari_H != 0.0) s.placed(kLeftHeight, 1150, f.Y(F + T / 2.0, -50), s.mm(T));
-    s.placed(kLeftHeight, 1150, f.Y(F + T + H / 2.0, -50), s.mm(H));
+    if (fenceUnticked) s.value(kTopWidth, f.X(B0 + fb + t1 / 2.0, -100), f.Y(F, -700), s.mm(t1));
+    if (fenceTicked) s.value(kTopWidth, f.X(B0 + fb + t1 / 2.0, -100), raisedValueY, s.mm(t1));
+    if (v.Tatekabe_FrontBatter != 0.0) s.value(kTopWidth, f.X(B0, -300), f.Y(F, -700), s.mm(fb));
+    // The heights, each on its part of its dimension line: on the left x 1350 (the fence,
+    // the projection, H) and 1850 (the exposed height, the embedment); on the right X(B) + 1400
+    // (Hs + H), X(B) + 900 (Hs, H - Dk, Dk) and X(xP) + 500 (D and the haunch height).
+    s.height(kLeftHeight, 1650, f.Y(F + T + Hm / 2.0, -50), s.mm(Hm), 1850, f.Y(yS), f.Y(yG), -1);
+    s.height(kLeftHeight, 1650, f.Y(F + T + H - Hn / 2.0, -75), s.mm(Hn), 1850, f.Y(yG), f.Y(yB), -1);
+    if (v.Tachiagari_H != 0.0) s.height(kLeftHeight, 1150, f.Y(F + T / 2.0, -50), s.mm(T), 1350, f.Y(yT), f.Y(yS), -1);
+    s.height(kLeftHeight, 1150, f.Y(F + T + H / 2.0, -50), s.mm(H), 1350, f.Y(yS), f.Y(yB), -1);
     if (v.H_Norimen != 0.0) {
-        s.placed(kRightHeight, f.X(B, 1200), f.Y(F + (T + H - Hs) / 2.0, -50), s.mm(Hs + H));
-        s.placed(kRightHeight, f.X(B, 700), f.Y(F + (T - Hs) / 2.0, -50), s.mm(Hs));
+        s.height(kRightHeight, f.X(B, 1200), f.Y(F + (T + H - Hs) / 2.0, -50), s.mm(Hs + H), f.X(B, 1400), f.Y(yN),
+                 f.Y(yB), 1);
+        s.height(kRightHeight, f.X(B, 700), f.Y(F + (T - Hs) / 2.0, -50), s.mm(Hs), f.X(B, 900), f.Y(yN), f.Y(yS), 1);
     }
-    s.placed(kRightHeight, f.X(B, 700), f.Y(F + (T + Hm + Hz) / 2.0, -50), s.mm(H - Dk));
+    s.height(kRightHeight, f.X(B, 700), f.Y(F + (T + Hm + Hz) / 2.0, -50), s.mm(H - Dk), f.X(B, 900), f.Y(yS),
+             f.Y(yK), 1);
     if (v.Teiban_T != v.Kakato_EndT)
-        s.placed(kRightHeight, f.X(B0 + t2, 350), f.Y(F + T + (Hb + H) / 2.0, -75), s.mm(D));
-    s.placed(kRightHeight, f.X(B, 700), f.Y(F + T + H - Dk / 2.0, -75), s.mm(Dk));
-    if (v.B0 != 0.0) s.placed(kLeftHeight, 2400, f.Y(F + T + H - Dt / 2.0, -75), s.mm(Dt));
-    s.placed(kBottomWidth, f.X(B0 + t2 / 2.0, -150), f.Y(F + T + H, 700), s.mm(t2));
-    s.placed(kBottomWidth, f.X((B0 + t2 + B) / 2.0, -200), f.Y(F + T + H, 700), s.mm(Bk));
-    if (v.B0 != 0.0) s.placed(kBottomWidth, f.X(B0 / 2.0, -200), f.Y(F + T + H, 700), s.mm(B0));
-    s.placed(kBottomWidth, f.X(B / 2.0, -200), f.Y(F + T + H, 1000), s.mm(B));
+        s.height(kRightHeight, f.X(B0 + t2, 350), f.Y(F + T + (Hb + H) / 2.0, -75), s.mm(D), f.X(xPd, 500), f.Y(yP),
+                 f.Y(yB), 1);
+    s.height(kRightHeight, f.X(B, 700), f.Y(F + T + H - Dk / 2.0, -75), s.mm(Dk), f.X(B, 900), f.Y(yK), f.Y(yB), 1);
+    if (v.B0 != 0.0) s.value(kLeftHeight, 2400, f.Y(F + T + H - Dt / 2.0, -75), s.mm(Dt));
+    s.value(kBottomWidth, f.X(B0 + t2 / 2.0, -150), f.Y(F + T + H, 700), s.mm(t2));
+    s.value(kBottomWidth, f.X((B0 + t2 + B) / 2.0, -200), f.Y(F + T + H, 700), s.mm(Bk));
+    if (v.B0 != 0.0) s.value(kBottomWidth, f.X(B0 / 2.0, -200), f.Y(F + T + H, 700), s.mm(B0));
+    s.value(kBottomWidth, f.X(B / 2.0, -200), f.Y(F + T + H, 1000), s.mm(B));
     if (haunch) {
-        s.placed(kRightHeight, f.X(B0 + t2, 350), f.Y(F + T - hh + (Hb + H) / 2.0, -150), s.mm(hh));
-        s.placed(kBottomWidth, f.X(B0 + t2 + hw / 2.0, -150), f.Y(F + T + H, 400), s.mm(hw));
+        s.height(kRightHeight, f.X(B0 + t2, 350), f.Y(F + T - hh + (Hb + H) / 2.0, -150), s.mm(hh), f.X(xPd, 500),
+                 f.Y(yh), f.Y(yP), 1);
+        s.value(kBottomWidth, f.X(B0 + t2 + hw / 2.0, -150), f.Y(F + T + H, 400), s.mm(hw));
     }
-    if (fenceTicked) s.placed(kLeftHeight, 1150, f.Y(F / 2.0, -50), s.mm(F));
+    if (fenceTicked) s.height(kLeftHeight, 1150, f.Y(F / 2.0, -50), s.mm(F), 1350, 2600, f.Y(yT), -1);
 
     // U: the stem back face at the fill surface, for the back-surcharge label and the β mark.
     double xU = 0.0;
@@ -404,13 +578,45 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
     // The area numbers, with the reset of A_5 before ⑤.
     // The area numbers, each kept within its area (the rectangle it spans): ① the stem, ② the
     // heel slab, ③ the toe slab, ④ the haunch, ⑤ the fill over the heel, ⑥ the fill's rise
-    // over the heel, ⑦ the soil over the toe.
-    if (v.A_1 != 0.0) s.inArea(areaOf(f, B0, yT, B0 + t2, yP), f.X(B0 + fb, 50), f.Y(F + T + Hm / 2.0, -50), "①");
+    // over the heel, ⑦ the soil over the toe. Where the stem, a slab or the soil over the toe
+    // is too thin for its number, the number stands beside it with a leader: ① left of the
+    // stem's front face, ② and ③ below the base, ⑦ left of the toe end under the ground.
+    const Segment frontFace{f.X(xF), f.Y(yT), f.X(B0), f.Y(yP)};
+    const Segment backFace{f.X(xT), f.Y(yT), f.X(xP), f.Y(yh)};
+    const auto besideStem = [&](const PageBox& own) {
+        const double right = xOn(frontFace, middle(own)) - kBesideRoom;
+        return Beside{{right - (own.right - own.left), own.top, right, own.bottom}, kBesideStem,
+                      [&](const PageBox& at) -> std::optional<Segment> {
+                          // Level to the middle of the stem at the number's height.
+                          const double y = middle(at);
+                          if (!(y > f.Y(yT) && y < std::min(f.Y(yh), f.Y(yP)))) return std::nullopt;
+                          const double mid = (xOn(frontFace, y) + xOn(backFace, y)) / 2.0;
+                          return Segment{at.right + kLeaderGap, y, mid, y};
+                      }};
+    };
+    // Below the base, the leader up to the middle of the slab's thickness.
+    const auto besideSlab = [&](double from, double to, const Segment& top) {
+        return [&f, yB, from, to, top](const PageBox& own) {
+            const double t = f.Y(yB) + kBesideRoom;
+            return Beside{{own.left, t, own.right, t + (own.bottom - own.top)}, kBesideSlab,
+                          [&f, yB, from, to, top](const PageBox& at) -> std::optional<Segment> {
+                              const double x = (at.left + at.right) / 2.0;
+                              if (!(x > from && x < to)) return std::nullopt;
+                              const double yTop = std::clamp(yOn(top, x), std::min(top.y1, top.y2),
+                                                             std::max(top.y1, top.y2));
+                              return Segment{x, at.top - kLeaderGap, x, (yTop + f.Y(yB)) / 2.0};
+                          }};
+        };
+    };
+    if (v.A_1 != 0.0)
+        s.inArea(areaOf(f, B0, yT, B0 + t2, yP), f.X(B0 + fb, 50), f.Y(F + T + Hm / 2.0, -50), "①", besideStem);
     if (v.A_2 != 0.0)
         s.inArea(areaOf(f, B0 + t2, std::min(yP, yK), B, yB), f.X(B0 + t2 + Bk / 2.0, -100),
-                 f.Y(F + T + H - D / 2.0, -50), "②");
+                 f.Y(F + T + H - D / 2.0, -50), "②",
+                 besideSlab(f.X(xP), f.X(B), Segment{f.X(xH), f.Y(yP), f.X(B), f.Y(yK)}));
     if (v.A_3 != 0.0)
-        s.inArea(areaOf(f, 0, std::min(yP, yE), B0, yB), f.X(B0 / 2.0, -100), f.Y(F + T + H - D / 2.0, -50), "③");
+        s.inArea(areaOf(f, 0, std::min(yP, yE), B0, yB), f.X(B0 / 2.0, -100), f.Y(F + T + H - D / 2.0, -50), "③",
+                 besideSlab(2850, f.X(B0), Segment{2850, f.Y(yE), f.X(B0), f.Y(yP)}));
     if (haunch) s.inArea(areaOf(f, B0 + t2, yh, xH, yP), f.X(B0 + t2, 50), f.Y(F + T + Hb, -200), "④");
     if (!s.ok()) return s.fault();
     resetBackSoilArea(v);
@@ -423,7 +629,17 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
         // when the ground lies below a slab top.
         const danmem1::FrontSoilWedge wedge = danmem1::frontSoilWedge(v, Hb + T);
         const double xSoil = wedge.partial ? wedge.x : B0 / 2.0, depth = wedge.partial ? wedge.depth : Hz;
-        s.inArea(areaOf(f, 0, yG, B0, std::max(yP, yE)), f.X(xSoil, -100), f.Y(F + T + Hm + depth / 2.0, -50), "⑦");
+        // Beside it: left of the toe end under the ground, the leader to the soil's middle.
+        const Point soil{f.X(xSoil), f.Y(F + T + Hm + depth / 2.0)};
+        const auto besideSoil = [&](const PageBox& own) {
+            const double right = 2850.0 - kBesideRoom, top = f.Y(yG) + kBesideRoom;
+            return Beside{{right - (own.right - own.left), top, right, top + (own.bottom - own.top)}, kBesideSoil,
+                          [&](const PageBox& at) -> std::optional<Segment> {
+                              return Segment{at.right + kLeaderGap, middle(at), soil.x, soil.y};
+                          }};
+        };
+        s.inArea(areaOf(f, 0, yG, B0, std::max(yP, yE)), f.X(xSoil, -100), f.Y(F + T + Hm + depth / 2.0, -50), "⑦",
+                 besideSoil);
     }
 
     // The dotted lines between the areas.

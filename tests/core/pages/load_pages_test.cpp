@@ -20,6 +20,7 @@
 #include "pages/form4_keijyou_wall_shape.h"
 #include "pages/kit.h"
 #include "record_page.h"
+#include "recording_checks.h"
 
 namespace didu::testing {
 namespace {
@@ -435,6 +436,148 @@ TEST(LoadPagesValues, TheOffsetsOfTheEarthPressurePage) {
         const PageOffsets p = loadPageOffsets(o, c.flag);
         EXPECT_EQ(p.y1, c.y1) << c.name;
         EXPECT_EQ(p.y2, c.y2) << c.name;
+    }
+}
+
+// --- texts off the wall's lines
+
+// The shape page recorded with its figure and its lines of the wall and its loads marked.
+std::string markedShapePage(Wall& w) {
+    RecordingSurface rec;
+    rec.markWallLines(true);
+    PrintCursor out(rec, 11.0);
+    EXPECT_FALSE(shapePage(out, w.page()).has_value());
+    out.closeFigure();
+    return rec.text();
+}
+
+std::vector<Op> opsOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string l;
+    for (char c : text) {
+        if (c != '\n') {
+            l += c;
+        } else {
+            lines.push_back(l);
+            l.clear();
+        }
+    }
+    return parse(lines);
+}
+
+const Op* printOf(const std::vector<Op>& ops, const std::string& text) {
+    for (const Op& op : ops)
+        if (op.kind == "Print" && op.text() == text) return &op;
+    return nullptr;
+}
+
+// Walls whose texts stood on the outline, the ground or a surcharge block (the haunch height on
+// the heel's top face, ② and ③ on the base's bottom edge, ⑦ on the toe's top face, ① on the
+// faces of a thin stem, a short heel end's thickness over its dimension line): no text's ground
+// hides a line of the wall and its loads, no figure text is crossed by a visible line, and no
+// two values stand closer than a blank.
+TEST(LoadPagesTextsOffTheWall, NoTextStandsOnALineOfTheWall) {
+    struct Case {
+        const char* name;
+        Build build;
+    };
+    const Case cases[] = {
+        {"haunched", [](DesignVariables& v, DanmemInput& in, PageOptions&) { walltest::hauchedWall(v, in); }},
+        {"plain", [](DesignVariables& v, DanmemInput& in, PageOptions&) { walltest::plainWall(v, in); }},
+        {"fence",
+         [](DesignVariables& v, DanmemInput& in, PageOptions&) {
+             walltest::plainWall(v, in);
+             in.chk_F = Check::Ticked;
+             in.Fence_H = 1.2;
+         }},
+        {"stem 190 mm thick",
+         [](DesignVariables& v, DanmemInput& in, PageOptions&) {
+             walltest::plainWall(v, in);
+             in.Tatekabe_TopT = in.Tatekabe_BottomT = 0.19;
+         }},
+        {"sloped long heel",
+         [](DesignVariables& v, DanmemInput& in, PageOptions&) {
+             walltest::plainWall(v, in);
+             in.B_Kakato = 3.0;
+             v.Beta = 20.0;
+         }},
+        {"tall wall on a narrow base",
+         [](DesignVariables& v, DanmemInput& in, PageOptions&) {
+             walltest::plainWall(v, in);
+             in.H_Mie = 4.4;
+             in.B_Kakato = 0.6;
+             in.B0 = 0.3;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Wall w = calculated(c.build);
+        const std::string rec = markedShapePage(w);
+        EXPECT_NE(rec.find(" wall\n"), std::string::npos);
+        for (const std::string& h : hiddenWallLines(rec)) ADD_FAILURE() << h;
+        for (const std::string& v : valuesTooClose(rec)) ADD_FAILURE() << v;
+        for (const std::string& x : crossedFigureTexts(rec).crossed) ADD_FAILURE() << x;
+    }
+}
+
+// A stem thinner than "①": the number stands left of the stem's front face at its own height,
+// with a level leader from beside it to the middle of the stem; a stem that holds it keeps it
+// on its area, without a leader.
+TEST(LoadPagesTextsOffTheWall, AThinStemsNumberStandsBesideItWithALeader) {
+    struct Case {
+        double thickness;
+        bool beside;
+    };
+    for (const Case c : {Case{0.19, true}, Case{0.5, false}}) {
+        SCOPED_TRACE(c.thickness);
+        Wall w = calculated([&](DesignVariables& v, DanmemInput& in, PageOptions&) {
+            walltest::plainWall(v, in);
+            in.Tatekabe_TopT = in.Tatekabe_BottomT = c.thickness;
+        });
+        const std::vector<Op> ops = opsOf(markedShapePage(w));
+        const Frame f{w.v.Zu_Scale};
+        const double front = f.X(0.5), back = f.X(0.5 + c.thickness);
+        const Op* one = printOf(ops, "①");
+        ASSERT_NE(one, nullptr);
+        const PageBox box = TextRoom::boxOf(one->x1, one->y1, "①", 9);
+        const double mid = (box.top + box.bottom) / 2.0;
+        const bool leader = lineAt(ops, box.right + 20.0, mid, (front + back) / 2.0, mid);
+        EXPECT_EQ(leader, c.beside);
+        if (c.beside) {
+            // Beside the front face, 100 twips off it, at ①'s own height (half the exposed height).
+            EXPECT_NEAR(box.right, front - 100.0, 0.01);
+            EXPECT_NEAR(one->y1, f.Y(2.5 / 2.0, -50), 0.01);
+        } else {
+            EXPECT_GT(box.left, front + 15.0);
+            EXPECT_LT(box.right, back - 15.0);
+        }
+    }
+}
+
+// A height value taller than its short dimension line stands beside it, on the line's outer
+// side (a thin heel end's thickness right of its line at X(B) + 900); one that leaves its line
+// showing keeps its place across it.
+TEST(LoadPagesTextsOffTheWall, AValueTallerThanItsDimensionLineStandsBesideIt) {
+    struct Case {
+        double heelEnd;
+        bool beside;
+    };
+    // At this scale (H 3.1 m in 10000/3 twips) 0.15 m is 161 twips, less than the value's 180
+    // and 15 above and below; 0.45 m is 484.
+    for (const Case c : {Case{0.15, true}, Case{0.45, false}}) {
+        SCOPED_TRACE(c.heelEnd);
+        Wall w = calculated([&](DesignVariables& v, DanmemInput& in, PageOptions&) {
+            walltest::plainWall(v, in);
+            in.Kakato_EndT = c.heelEnd;
+        });
+        const std::vector<Op> ops = record(shapePage, w);
+        const Frame f{w.v.Zu_Scale};
+        const Op* dk = printOf(ops, c.heelEnd == 0.15 ? "150" : "450");
+        ASSERT_NE(dk, nullptr);
+        const double line = f.X(w.v.B, 900);
+        const double y = f.Y(3.1 - c.heelEnd / 2.0, -75);
+        EXPECT_NEAR(dk->x1, c.beside ? line + 20.0 : f.X(w.v.B, 700), 0.01);
+        EXPECT_NEAR(dk->y1, y, 0.01);
     }
 }
 
