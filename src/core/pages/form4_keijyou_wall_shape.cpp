@@ -116,6 +116,14 @@ public:
     void placed(std::initializer_list<Point> directions, double x, double y, const Items&... items) {
         place(directions, nullptr, x, y, items...);
     }
+    // The same for a load's label whose load may run out of the figure's top, where every
+    // place within the usual reach lies on the load: off the wall's lines it may go as far as
+    // kMaxStepsOffLoad steps (by the texts alone, and for crowded, the usual reach).
+    template <class... Items>
+    void placedOffLoad(std::initializer_list<Point> directions, double x, double y, const Items&... items) {
+        if (ok()) room_.nextMayGoFarther(kMaxStepsOffLoad);
+        place(directions, nullptr, x, y, items...);
+    }
     // A dimension value (a number in millimetres), placed as a text that keeps a half-width
     // blank from the values beside it.
     void value(std::initializer_list<Point> directions, double x, double y, const std::string& text) {
@@ -198,6 +206,7 @@ public:
 private:
     // How far a text may move: 1000 twips from its place, or anywhere in its area.
     static constexpr int kMaxSteps = 100;
+    static constexpr int kMaxStepsOffLoad = 300;
     static constexpr int kMaxStepsInArea = 1000;
     // The ways an area number moves on its area.
     static constexpr std::initializer_list<Point> kAreaWays{{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
@@ -551,7 +560,7 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
     // The back-surcharge label, on the drawn block and below the figure's top.
     if (v.q_Haimen != 0.0) {
         const double y = std::max(yU - (blockHeight(qb) + 1200.0 * tanBeta) - 200.0, kFigureTop);
-        s.placed(kBackLoad, xU + 100.0, y, "上載荷重 ", Format(v.q_Haimen, "0.0#"), "kN/m2");
+        s.placedOffLoad(kBackLoad, xU + 100.0, y, "上載荷重 ", Format(v.q_Haimen, "0.0#"), "kN/m2");
     }
     // The front-surcharge labels: the word beside the value with a heel up to 0.5 m on the
     // front ground, above it otherwise; the surcharge enters the heights as qf twips.

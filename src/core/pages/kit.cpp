@@ -117,6 +117,7 @@ bool TextRoom::isWithin(const PageBox& box) const {
 
 void TextRoom::take(const PageBox& box) {
     const double blank = std::exchange(nextBlank_, 0.0);
+    nextFarther_ = 0;
     if (isEmpty(box)) return;
     taken_.push_back({box, blank});
     plain_.push_back(box);
@@ -125,6 +126,8 @@ void TextRoom::take(const PageBox& box) {
 void TextRoom::addLines(std::span<const Segment> lines) { lines_.insert(lines_.end(), lines.begin(), lines.end()); }
 
 void TextRoom::nextIsValue(double points) { nextBlank_ = textWidth(" ", points); }
+
+void TextRoom::nextMayGoFarther(int maxSteps) { nextFarther_ = maxSteps; }
 
 Point TextRoom::place(const PageBox& box, std::span<const Point> directions, double step, int maxSteps) {
     return place(box, directions, step, maxSteps, [](Point) { return true; });
@@ -155,13 +158,14 @@ std::optional<Point> TextRoom::search(const PageBox& box, std::span<const Point>
 Point TextRoom::place(const PageBox& box, std::span<const Point> directions, double step, int maxSteps,
                       const std::function<bool(Point by)>& allowed) {
     const double blank = std::exchange(nextBlank_, 0.0);
+    const int farther = std::max(maxSteps, std::exchange(nextFarther_, 0));
     if (isEmpty(box)) return {0, 0};
     // Crowded, as by the texts alone with the plain gap.
     const std::optional<Point> plain = search(box, directions, step, maxSteps, allowed, 0.0, Rule::Plain);
     if (!plain) crowded_ = true;
     plain_.push_back(moved(box, plain.value_or(Point{0, 0})));
     // The place: off the texts and the lines of the wall, else off the texts, else its own.
-    std::optional<Point> by = search(box, directions, step, maxSteps, allowed, blank, Rule::Full);
+    std::optional<Point> by = search(box, directions, step, farther, allowed, blank, Rule::Full);
     if (!by) by = search(box, directions, step, maxSteps, allowed, blank, Rule::TextsAlone);
     const Point at = by.value_or(Point{0, 0});
     taken_.push_back({moved(box, at), blank});

@@ -136,6 +136,11 @@ public:
     // two values side by side the gap across is at least a half-width blank of the smaller
     // one's size (metric model), so that they never read as one number.
     void nextIsValue(double points);
+    // The next text placed may go up to `maxSteps` steps in its search for a place off the
+    // texts and the wall's lines (the first round below), where the place call's own limit is
+    // smaller; the search by the texts alone and crowded keep the place call's limit. For a
+    // text whose load runs out of its figure, where the near places all lie on the load.
+    void nextMayGoFarther(int maxSteps);
 
     // The offset of a text whose box at its own place is `box`: (0, 0) when it is free there;
     // otherwise the first offset k·step·d that is free and within the bounds, for k = 1 to
@@ -185,6 +190,7 @@ private:
     std::vector<PageBox> plain_;
     std::vector<Segment> lines_;
     double nextBlank_ = 0;
+    int nextFarther_ = 0;
     bool crowded_ = false;
 };
 

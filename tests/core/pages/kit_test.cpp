@@ -280,6 +280,18 @@ TEST(ReportKit, TextRoomKeepsTextsOffTheWallLines) {
     // Where the texts alone find no place either, it stays and the room is crowded.
     EXPECT_EQ(room.place(value, {{1, 0}}, 10, 5).x, 0);
     EXPECT_TRUE(room.crowded());
+
+    // A line through the value that runs the room's height: right frees it from 420 on, 42
+    // steps. Within 30 it stays on the line; allowed 60 off the lines, it moves, and only that
+    // once; crowded is not touched either way.
+    const Segment post{1400, 0, 1400, 5000};
+    TextRoom far({0, 0, 5000, 5000}, kFigureTextGapAcross, kFigureTextGapDown);
+    far.addLines(std::span<const Segment>(&post, 1));
+    EXPECT_EQ(far.place(value, {{1, 0}}, 10, 30).x, 0);
+    far.nextMayGoFarther(60);
+    EXPECT_EQ(far.place(TextRoom::moved(value, {0, 1000}), {{1, 0}}, 10, 30).x, 420);
+    EXPECT_EQ(far.place(TextRoom::moved(value, {0, 2000}), {{1, 0}}, 10, 30).x, 0);
+    EXPECT_FALSE(far.crowded());
 }
 
 // Two values side by side keep a half-width blank of the smaller size apart (90 twips at 9 pt,
