@@ -135,19 +135,23 @@ std::optional<Fault> haikinzu::drawDouble(PrintCursor& out, const PageInput& in,
     }
 
     // 5. The stem's back face: one label, or A above a zone mark at a third and B below it.
+    std::vector<LabelRow> stemBack;
     {
         const double lean = double(v.Tatekabe_BottomT) - (double(v.Tatekabe_TopT) + v.Tatekabe_FrontBatter);
         auto point = [&](double f) { return d.P(backTopX + f * lean, f * (d.yF + 0.04)); };
         const std::vector<std::string> b = mainLabel(v.Tekkin_Name_B, v.Kankaku_Design_B, v.Kaburi_A);
         if (v.Tekkin_Name_B == v.Tekkin_Name_A && v.Kankaku_Design_A == v.Kankaku_Design_B) {
-            put(label(point(1.0 / 2), {{2000, 0}}, {500, -200}, b));
+            stemBack = {label(point(1.0 / 2), {{2000, 0}}, {500, -200}, b)};
         } else {
-            put(std::vector<LabelRow>{zoneMark(point(1.0 / 3), {-100, 0}),
-                                      label(point(1.0 / 6), {{2000, 0}}, {500, -200},
-                                            mainLabel(v.Tekkin_Name_A, v.Kankaku_Design_A, v.Kaburi_A)),
-                                      label(point(2.0 / 3), {{2000, 0}}, {500, -200}, b)});
+            stemBack = {zoneMark(point(1.0 / 3), {-100, 0}),
+                        label(point(1.0 / 6), {{2000, 0}}, {500, -200},
+                              mainLabel(v.Tekkin_Name_A, v.Kankaku_Design_A, v.Kaburi_A)),
+                        label(point(2.0 / 3), {{2000, 0}}, {500, -200}, b)};
         }
     }
+    const StemAndHeel placedLabels =
+        placeStemAndHeel(put, room, stemBack, heel ? heelTopRows(d) : std::vector<LabelRow>{});
+    draw(out, placedLabels.stem);
 
     // The distribution bars under the heel and in the haunch follow D's bars, or C's.
     const Governing heelBottom = v.Tekkin_Name_D.empty() ? Governing{listIndex(in, Location::C), v.Kaburi_C}
@@ -155,7 +159,7 @@ std::optional<Fault> haikinzu::drawDouble(PrintCursor& out, const PageInput& in,
 
     // 6. The heel's top face, then the base's bottom face under the heel.
     if (heel) {
-        put(heelTopRows(d));
+        draw(out, placedLabels.heel);
         const std::vector<std::string> items = distributionLabel(heelBottom.listIndex, heelBottom.cover);
         const double y = d.yU - d.cC;
         if (!key) {

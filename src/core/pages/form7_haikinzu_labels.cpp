@@ -157,14 +157,84 @@ LabelRow underlined(const LabelRow& row, double points) {
     return r;
 }
 
-void LabelPlacer::operator()(const LabelRow& row) {
-    const LabelRow r = underlined(row, out_.FontSize());
-    const double dy = place(r);
-    draw(out_, dy == 0.0 ? r : lifted(r, dy));
+namespace {
+
+// The legs of a label's leader, its underline included.
+std::vector<Segment> legsOf(const LabelRow& row) {
+    std::vector<Segment> legs;
+    for (std::size_t i = 1; i < row.leader.size(); ++i)
+        legs.push_back({row.leader[i - 1].x, row.leader[i - 1].y, row.leader[i].x, row.leader[i].y});
+    return legs;
 }
+
+}  // namespace
+
+LabelRow LabelPlacer::placed(const LabelRow& row) {
+    const LabelRow r = underlined(row, out_.FontSize());
+    if (r.hasText) {
+        room_.nextKeepsAlso([&](Point by) {
+            const std::vector<Segment> legs = legsOf(by.y == 0.0 ? r : lifted(r, by.y));
+            return std::none_of(legs.begin(), legs.end(), [&](const Segment& s) { return room_.meetsText(s); });
+        });
+    }
+    const std::size_t before = room_.textCount();
+    const double dy = place(r);
+    const LabelRow at = dy == 0.0 ? r : lifted(r, dy);
+    const std::vector<Segment> legs = legsOf(at);
+    if (at.hasText && !at.items.empty()) {
+        // Where it stands: its leader through a text before it, or its text on a leader before it.
+        const PageBox box = widened(TextRoom::boxOf(at.text.x, at.text.y, at.items, out_.FontSize()), kWallLineClearance);
+        for (const Segment& l : legs) conflicted_ = conflicted_ || room_.meetsText(l, before);
+        for (const Segment& l : leaders_) conflicted_ = conflicted_ || crosses(l, box);
+    }
+    leaders_.insert(leaders_.end(), legs.begin(), legs.end());
+    room_.addLines(legs);
+    return at;
+}
+
+LabelPlacer LabelPlacer::on(TextRoom& room) const {
+    LabelPlacer p(out_, room);
+    p.leaders_ = leaders_;
+    return p;
+}
+
+std::vector<LabelRow> LabelPlacer::placed(const std::vector<LabelRow>& rows) {
+    std::vector<LabelRow> at;
+    for (const LabelRow& r : rows) at.push_back(placed(r));
+    return at;
+}
+
+std::vector<LabelRow> LabelPlacer::placedFromLast(const std::vector<LabelRow>& rows) {
+    std::vector<LabelRow> at(rows.size());
+    for (std::size_t i = rows.size(); i-- > 0;) at[i] = placed(rows[i]);
+    return at;
+}
+
+void LabelPlacer::operator()(const LabelRow& row) { draw(out_, placed(row)); }
 
 void LabelPlacer::operator()(const std::vector<LabelRow>& rows) {
     for (const LabelRow& r : rows) (*this)(r);
+}
+
+StemAndHeel placeStemAndHeel(LabelPlacer& put, TextRoom& room, const std::vector<LabelRow>& stem,
+                             const std::vector<LabelRow>& heel) {
+    bool inOrder = false;
+    {
+        TextRoom trial = room;
+        LabelPlacer t = put.on(trial);
+        t.placed(stem);
+        t.placed(heel);
+        inOrder = !t.conflicted();
+    }
+    StemAndHeel at;
+    if (inOrder) {
+        at.stem = put.placed(stem);
+        at.heel = put.placed(heel);
+    } else {
+        at.heel = put.placedFromLast(heel);
+        at.stem = put.placed(stem);
+    }
+    return at;
 }
 
 std::vector<std::string> mainLabel(const std::string& name, Single spacing, Single cover) {

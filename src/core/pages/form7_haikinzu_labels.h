@@ -134,14 +134,42 @@ public:
     // ways in their order at each k (off the texts and the lines of the wall; failing that,
     // off the texts alone). With none, 0, and the room is crowded.
     double place(const LabelRow& row);
-    // The label underlined (underlined), placed and drawn.
+    // The label underlined (underlined) and placed, as it is to be drawn: in its search off the
+    // texts and the wall's lines its leader, lifted with it, also keeps off the texts before it
+    // (their boxes widened by kWallLineClearance); once placed, its leader joins the room's
+    // lines, so that later texts keep off it too.
+    LabelRow placed(const LabelRow& row);
+    std::vector<LabelRow> placed(const std::vector<LabelRow>& rows);
+    // The rows placed from the last to the first, returned in their order: labels whose texts
+    // stand on the side of the later rows' bar points (the heel's top labels, their texts
+    // towards the heel end) so keep off the later rows' leaders.
+    std::vector<LabelRow> placedFromLast(const std::vector<LabelRow>& rows);
+    // The label placed and drawn.
     void operator()(const LabelRow& row);
     void operator()(const std::vector<LabelRow>& rows);
+    // A placer like this one (the leaders placed so far) on another room: a trial placing.
+    LabelPlacer on(TextRoom& room) const;
+    // Whether a label placed by this placer stands with its leader through a text placed
+    // before it, or with its text on a leader placed before it.
+    bool conflicted() const { return conflicted_; }
 
 private:
     PrintCursor& out_;
     TextRoom& room_;
+    std::vector<Segment> leaders_;
+    bool conflicted_ = false;
 };
+
+// The stem's back labels and the heel's top labels, placed: in their order where none of them
+// then stands with its leader through a text or its text on a leader (tried on a copy of the
+// room); otherwise the heel's labels first, from the heel end towards the stem, and the
+// stem's after them, so that a heel label's leader, rising from its bar past the stem's
+// labels, is kept off by them. They print in their order all the same.
+struct StemAndHeel {
+    std::vector<LabelRow> stem, heel;
+};
+StemAndHeel placeStemAndHeel(LabelPlacer& put, TextRoom& room, const std::vector<LabelRow>& stem,
+                             const std::vector<LabelRow>& heel);
 
 // Main-bar label: designation, "-", spacing "0", "@", "(", cover "0", ")".
 std::vector<std::string> mainLabel(const std::string& name, Single spacing, Single cover);

@@ -84,22 +84,26 @@ std::optional<Fault> haikinzu::drawSingle(PrintCursor& out, const PageInput& in,
     }
 
     // 4. The stem: one label, or A above a zone mark at half height and B below it.
+    std::vector<LabelRow> stem;
     {
         const double lean = double(v.Tatekabe_BottomT) - (double(v.Tatekabe_TopT) + v.Tatekabe_FrontBatter);
         auto point = [&](double f) { return d.P(xBT + f * lean - d.cA, f * (d.yF + 0.04)); };
         const std::vector<std::string> b = mainLabel(v.Tekkin_Name_B, v.Kankaku_Design_B, v.Kaburi_A);
         if (v.Tekkin_Name_B == v.Tekkin_Name_A && v.Kankaku_Design_A == v.Kankaku_Design_B) {
-            put(label(point(1.0 / 2), {{2000, 0}}, {500, -200}, b));
+            stem = {label(point(1.0 / 2), {{2000, 0}}, {500, -200}, b)};
         } else {
-            put(std::vector<LabelRow>{zoneMark(point(1.0 / 2), {-100, 0}),
-                                      label(point(1.0 / 4), {{2000, 0}}, {500, -200},
-                                            mainLabel(v.Tekkin_Name_A, v.Kankaku_Design_A, v.Kaburi_A)),
-                                      label(point(3.0 / 4), {{2000, 0}}, {500, -200}, b)});
+            stem = {zoneMark(point(1.0 / 2), {-100, 0}),
+                    label(point(1.0 / 4), {{2000, 0}}, {500, -200},
+                          mainLabel(v.Tekkin_Name_A, v.Kankaku_Design_A, v.Kaburi_A)),
+                    label(point(3.0 / 4), {{2000, 0}}, {500, -200}, b)};
         }
     }
+    const StemAndHeel placedLabels =
+        placeStemAndHeel(put, room, stem, heel ? heelTopRows(d) : std::vector<LabelRow>{});
+    draw(out, placedLabels.stem);
 
     // 5. to 7. The heel, the toe on its tension face, the key.
-    if (heel) put(heelTopRows(d));
+    if (heel) draw(out, placedLabels.heel);
     if (toe) put(toeMainRows(d, top));
     if (key) put(keyFrontRow(d));
 

@@ -118,6 +118,7 @@ bool TextRoom::isWithin(const PageBox& box) const {
 void TextRoom::take(const PageBox& box) {
     const double blank = std::exchange(nextBlank_, 0.0);
     nextFarther_ = 0;
+    nextKeeps_ = nullptr;
     if (isEmpty(box)) return;
     taken_.push_back({box, blank});
     plain_.push_back(box);
@@ -128,6 +129,14 @@ void TextRoom::addLines(std::span<const Segment> lines) { lines_.insert(lines_.e
 void TextRoom::nextIsValue(double points) { nextBlank_ = textWidth(" ", points); }
 
 void TextRoom::nextMayGoFarther(int maxSteps) { nextFarther_ = maxSteps; }
+
+void TextRoom::nextKeepsAlso(std::function<bool(Point by)> keeps) { nextKeeps_ = std::move(keeps); }
+
+bool TextRoom::meetsText(const Segment& s, std::size_t upTo) const {
+    for (std::size_t i = 0; i < taken_.size() && i < upTo; ++i)
+        if (crosses(s, widened(taken_[i].box, kWallLineClearance))) return true;
+    return false;
+}
 
 Point TextRoom::place(const PageBox& box, std::span<const Point> directions, double step, int maxSteps) {
     return place(box, directions, step, maxSteps, [](Point) { return true; });
@@ -159,13 +168,16 @@ Point TextRoom::place(const PageBox& box, std::span<const Point> directions, dou
                       const std::function<bool(Point by)>& allowed) {
     const double blank = std::exchange(nextBlank_, 0.0);
     const int farther = std::max(maxSteps, std::exchange(nextFarther_, 0));
+    const std::function<bool(Point)> keeps = std::exchange(nextKeeps_, nullptr);
     if (isEmpty(box)) return {0, 0};
     // Crowded, as by the texts alone with the plain gap.
     const std::optional<Point> plain = search(box, directions, step, maxSteps, allowed, 0.0, Rule::Plain);
     if (!plain) crowded_ = true;
     plain_.push_back(moved(box, plain.value_or(Point{0, 0})));
     // The place: off the texts and the lines of the wall, else off the texts, else its own.
-    std::optional<Point> by = search(box, directions, step, farther, allowed, blank, Rule::Full);
+    const std::function<bool(Point)> first =
+        keeps ? std::function<bool(Point)>([&](Point p) { return allowed(p) && keeps(p); }) : allowed;
+    std::optional<Point> by = search(box, directions, step, farther, first, blank, Rule::Full);
     if (!by) by = search(box, directions, step, maxSteps, allowed, blank, Rule::TextsAlone);
     const Point at = by.value_or(Point{0, 0});
     taken_.push_back({moved(box, at), blank});

@@ -141,6 +141,15 @@ public:
     // smaller; the search by the texts alone and crowded keep the place call's limit. For a
     // text whose load runs out of its figure, where the near places all lie on the load.
     void nextMayGoFarther(int maxSteps);
+    // The next text placed takes, in its search off the texts and the wall's lines (the first
+    // round), only an offset that also passes `keeps` (a condition of its own, such as its
+    // leader keeping off the texts before it); the other rounds and crowded do without it.
+    void nextKeepsAlso(std::function<bool(Point by)> keeps);
+    // Whether the segment passes through the box of a text taken so far (of the first `upTo`
+    // taken), widened by kWallLineClearance.
+    bool meetsText(const Segment& s, std::size_t upTo = static_cast<std::size_t>(-1)) const;
+    // How many texts are taken.
+    std::size_t textCount() const { return taken_.size(); }
 
     // The offset of a text whose box at its own place is `box`: (0, 0) when it is free there;
     // otherwise the first offset k·step·d that is free and within the bounds, for k = 1 to
@@ -191,6 +200,7 @@ private:
     std::vector<Segment> lines_;
     double nextBlank_ = 0;
     int nextFarther_ = 0;
+    std::function<bool(Point by)> nextKeeps_;
     bool crowded_ = false;
 };
 

@@ -733,10 +733,12 @@ TEST_F(DrawingPageTest, LabelsMoveOffTheHeelsSlopingTopFace) {
         const char* text;
         double top;  // the top of its text, moved
     };
-    // The stem's B label moves down, below the face; the heel's C and D labels up.
+    // In their order the stem's A label would stand on C's leader: the heel's labels take their
+    // places first, D at its own, C up off the face and D's leader; then the stem's B label
+    // moves down, below the face, and its A label up, off C's leader.
     const Case cases[] = {
-        {0, "D19-150@(60)", 4451.7485}, {0, "D22-150@(60)", 3233.794}, {0, "D25-150@(60)", 2981.1714},
-        {1, "D19-150@(60)", 4485.717},  {1, "D22-150@(60)", 3333.794}, {1, "D25-150@(60)", 3081.1714},
+        {0, "D19-150@(60)", 4451.7485}, {0, "D22-150@(60)", 3093.7939}, {0, "D25-150@(60)", 3341.1714},
+        {1, "D19-150@(60)", 4485.717},  {1, "D22-150@(60)", 3093.7939}, {1, "D25-150@(60)", 3341.1714},
     };
     for (int chk1 : {0, 1}) {
         const std::string rec = joined(drawing(chk1, nullptr, true));
@@ -759,11 +761,9 @@ TEST_F(DrawingPageTest, LabelsMoveOffTheHeelsSlopingTopFace) {
             // The leader from the bar to the underline, which the moved text takes along.
             EXPECT_GE(l->leader.size(), 2u);
         }
-        // The stem's B label, moved below the face, keeps its leader whole.
-        const std::vector<LabelOnPage> labels = labelsOf(page);
-        const auto b = std::find_if(labels.begin(), labels.end(), [](const LabelOnPage& x) { return x.text.text == "D19-150@(60)"; });
-        ASSERT_NE(b, labels.end());
-        for (const RecordedLine& line : b->leader) EXPECT_LT(hiddenOf(line, page), 0.01) << line.text;
+        // Every label keeps its leader whole: no ground of another text hides it.
+        for (const LabelOnPage& l : labelsOf(page))
+            for (const RecordedLine& line : l.leader) EXPECT_LT(hiddenOf(line, page), 0.01) << l.text.text << " " << line.text;
     }
 }
 

@@ -292,6 +292,22 @@ TEST(ReportKit, TextRoomKeepsTextsOffTheWallLines) {
     EXPECT_EQ(far.place(TextRoom::moved(value, {0, 1000}), {{1, 0}}, 10, 30).x, 420);
     EXPECT_EQ(far.place(TextRoom::moved(value, {0, 2000}), {{1, 0}}, 10, 30).x, 0);
     EXPECT_FALSE(far.crowded());
+
+    // A condition of the text's own holds in the search off the lines only: kept from moving
+    // less than 500, it moves 500; where nothing off the lines meets it, it takes the place
+    // the texts alone give it, here its own.
+    TextRoom own({0, 0, 5000, 5000}, kFigureTextGapAcross, kFigureTextGapDown);
+    own.addLines(std::span<const Segment>(&post, 1));
+    own.nextKeepsAlso([](Point by) { return by.x >= 500; });
+    EXPECT_EQ(own.place(value, {{1, 0}}, 10, 100).x, 500);
+    own.nextKeepsAlso([](Point) { return false; });
+    EXPECT_EQ(own.place(TextRoom::moved(value, {0, 1000}), {{1, 0}}, 10, 100).x, 0);
+    // The texts taken so far, counted and met by a segment through their boxes widened by 15.
+    EXPECT_EQ(own.textCount(), 2u);
+    EXPECT_TRUE(own.meetsText({1000, 1190, 1600, 1190}));
+    EXPECT_FALSE(own.meetsText({1000, 1196, 1600, 1196}));
+    EXPECT_FALSE(own.meetsText({1000, 2100, 1600, 2100}, 1));
+    EXPECT_TRUE(own.meetsText({1000, 2100, 1600, 2100}, 2));
 }
 
 // Two values side by side keep a half-width blank of the smaller size apart (90 twips at 9 pt,
