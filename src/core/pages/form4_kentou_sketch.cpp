@@ -157,10 +157,11 @@ std::vector<const Step*> stepsOf(ShearKey key, danmem1::PressureLayout layout, R
 }
 
 // The ways a label of the sketch moves off an earlier one or off a line of the wall and its
-// loads (steps of 10 twips, at most 1000 twips): a pressure label (σ…, ｑ…), which stands beside its ordinate between the base line
-// and the pressure line, along its ordinate, up towards the base line, then down; the key
-// height H0 along its dimension line (down, up), then to its outer side (right); the widths
-// and the angle along their line (right, left), then down.
+// loads (steps of 10 twips, at most 1000 twips): a pressure label (σ…, ｑ…), which stands
+// beside its ordinate between the base line and the pressure line, along its ordinate, up
+// towards the base line, then down; the key height H0 along its dimension line (down, up),
+// then to its outer side (right); the widths and the angle along their line (right, left),
+// then down.
 std::initializer_list<Point> movesOf(std::string_view label) {
     static constexpr std::initializer_list<Point> kPressure{{0, -1}, {0, 1}};
     static constexpr std::initializer_list<Point> kHeight{{0, 1}, {0, -1}, {1, 0}};

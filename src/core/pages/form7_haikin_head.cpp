@@ -103,10 +103,11 @@ void lineWithinBase(PrintCursor& out, double x1, double y1, double x2, double y2
 }
 
 // The ways a text of the figure moves off an earlier one or off a line of the wall and its
-// loads (steps of 10 twips, at most 1000 twips): a load label away from its load (up), then away from the wall (left at the toe,
-// right at the heel); a reaction label away from the end of its ordinate (down); a height on
-// the left along its dimension line (down, up), then to its outer side (left); a width below
-// the base along its line (right, left), then to its outer side (down).
+// loads (steps of 10 twips, at most 1000 twips): a load label away from its load (up), then
+// away from the wall (left at the toe, right at the heel); a reaction label away from the end
+// of its ordinate (down); a height on the left along its dimension line (down, up), then to its
+// outer side (left); a width below the base along its line (right, left), then to its outer
+// side (down).
 constexpr std::initializer_list<Point> kToeLoad{{0, -1}, {-1, 0}};
 constexpr std::initializer_list<Point> kHeelLoad{{0, -1}, {1, 0}};
 constexpr std::initializer_list<Point> kReaction{{0, 1}};

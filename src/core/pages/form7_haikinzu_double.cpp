@@ -119,10 +119,7 @@ std::optional<Fault> haikinzu::drawDouble(PrintCursor& out, const PageInput& in,
 
     // 1. to 3. The bars of stem and base, the toe and the key: lines of the wall.
     const BarLines bars = doubleBars(d);
-    {
-        WallLines wall(out);
-        drawSegments(out, bars.bars);
-    }
+    drawWall(out, bars.bars);
     if (bars.fault) return bars.fault;
 
     // 4. The stem's front face: its distribution label, "(40)".
@@ -198,12 +195,7 @@ std::optional<Fault> haikinzu::drawDouble(PrintCursor& out, const PageInput& in,
     // 9. The haunch bar, across the corner, and its label.
     if (v.Hanchi_W != 0.0 || v.Hanchi_H != 0.0) {
         if (bars.haunchFault) return bars.haunchFault;
-        const Segment& h = *bars.haunch;
-        {
-            WallLines wall(out);
-            out.Line(h.x1, h.y1, h.x2, h.y2);
-        }
-        const Point q{(h.x1 + h.x2) / 2, (h.y1 + h.y2) / 2};
+        const Point q = drawHaunchBar(out, *bars.haunch);
         const double L = d.fig.Y(d.yh) - 800.0;
         LabelRow r;
         r.leader = {q, {q.x, L}, {q.x + 1200, L}};

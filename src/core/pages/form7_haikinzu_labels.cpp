@@ -35,6 +35,16 @@ Drawing::Drawing(const DesignVariables& vars)
     yh = ((yU - v.Kakato_EndT + cC) + (yH + cC)) / 2;
 }
 
+void drawWall(PrintCursor& out, std::span<const Segment> lines) {
+    WallLines wall(out);
+    drawSegments(out, lines);
+}
+
+Point drawHaunchBar(PrintCursor& out, const Segment& bar) {
+    drawWall(out, std::span<const Segment>(&bar, 1));
+    return {(bar.x1 + bar.x2) / 2, (bar.y1 + bar.y2) / 2};
+}
+
 LabelRow label(Point q, std::initializer_list<Point> legs, Point textOffset, std::vector<std::string> items) {
     LabelRow r;
     r.leader.push_back(q);

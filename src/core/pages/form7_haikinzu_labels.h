@@ -4,6 +4,7 @@
 // corner, text) with the rows of the heel, toe and key that both layouts place alike.
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,11 @@ struct BarLines {
 };
 BarLines doubleBars(const Drawing& d);
 BarLines singleBars(const Drawing& d);
+// Draws the segments (page points) as lines of the wall, which no text's ground hides.
+void drawWall(PrintCursor& out, std::span<const Segment> lines);
+// Draws the haunch bar as a line of the wall and gives its middle, where its label's leader
+// starts.
+Point drawHaunchBar(PrintCursor& out, const Segment& bar);
 // The outline and the bars of the layout that シングル配筋 chooses (none for another value), as
 // page segments: every line of the wall the drawing draws, known before any text is placed.
 std::vector<Segment> wallLines(const PageInput& in);

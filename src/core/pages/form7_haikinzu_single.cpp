@@ -78,10 +78,7 @@ std::optional<Fault> haikinzu::drawSingle(PrintCursor& out, const PageInput& in,
 
     // 1. to 3. The stem and heel bars, the toe bar, the key bar: lines of the wall.
     const BarLines bars = singleBars(d);
-    {
-        WallLines wall(out);
-        drawSegments(out, bars.bars);
-    }
+    drawWall(out, bars.bars);
 
     // 4. The stem: one label, or A above a zone mark at half height and B below it.
     std::vector<LabelRow> stem;
@@ -110,12 +107,7 @@ std::optional<Fault> haikinzu::drawSingle(PrintCursor& out, const PageInput& in,
     // 8. The haunch bar, labelled with the stem's designation at 300 with a cover of 60.
     if (v.Hanchi_W != 0.0 || v.Hanchi_H != 0.0) {
         if (bars.haunchFault) return bars.haunchFault;
-        const Segment& h = *bars.haunch;
-        {
-            WallLines wall(out);
-            out.Line(h.x1, h.y1, h.x2, h.y2);
-        }
-        const Point q{(h.x1 + h.x2) / 2, (h.y1 + h.y2) / 2};
+        const Point q = drawHaunchBar(out, *bars.haunch);
         // Its leader is drawn from the corner: down to Q, then along under the text, which it
         // runs under whole.
         const std::string& name = v.Tekkin_Name_A.empty() ? v.Tekkin_Name_B : v.Tekkin_Name_A;

@@ -241,6 +241,17 @@ Wall plain(OverturningMethod m = OverturningMethod::F15_E_B6, SlidingMethod s = 
 
 Wall withKey() { return plain(OverturningMethod::F15_E_B6, SlidingMethod::None, keyOnPlainWall); }
 
+// A wall whose sketch the tests read: 3 m wide with the resultant at e, the whole base in
+// contact; plain, with a key, or with a key on the road-earthwork route.
+Wall sketchWall(bool key, Route route, double e) {
+    Wall w = key ? (route == Route::Road ? plain(OverturningMethod::F15_E_B6, SlidingMethod::None, roadKey) : withKey())
+                 : plain();
+    w.v.B = 3.0;
+    w.v.e = e;
+    w.v.Xn = 5.0;
+    return w;
+}
+
 // A failed check's lines are light magenta and the beep follows its last line only.
 int failedChecks(const std::vector<Printed>& lines) {
     int n = 0;
@@ -572,11 +583,7 @@ TEST(StabilityPage, SketchVariants) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        Wall w = k.key ? (k.route == Route::Road ? plain(OverturningMethod::F15_E_B6, SlidingMethod::None, roadKey) : withKey())
-                       : plain();
-        w.v.B = 3.0;
-        w.v.e = k.e;
-        w.v.Xn = 5.0;
+        Wall w = sketchWall(k.key, k.route, k.e);
         const std::vector<std::string> rec = record(w);
         std::vector<std::string> labels;
         int segments = 0;
@@ -626,11 +633,7 @@ TEST(StabilityPage, SketchLabelsKeepOffTheWall) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        Wall w = k.key ? (k.route == Route::Road ? plain(OverturningMethod::F15_E_B6, SlidingMethod::None, roadKey) : withKey())
-                       : plain();
-        w.v.B = 3.0;
-        w.v.e = k.e;
-        w.v.Xn = 5.0;
+        Wall w = sketchWall(k.key, k.route, k.e);
         DesignVariables v = w.v;
         RecordingSurface rec;
         rec.markWallLines(true);
