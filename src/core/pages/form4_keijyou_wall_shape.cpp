@@ -121,7 +121,7 @@ public:
     // kMaxStepsOffLoad steps (by the texts alone, and for crowded, the usual reach).
     template <class... Items>
     void placedOffLoad(std::initializer_list<Point> directions, double x, double y, const Items&... items) {
-        if (ok()) room_.nextMayGoFarther(kMaxStepsOffLoad);
+        fartherNext_ = kMaxStepsOffLoad;
         place(directions, nullptr, x, y, items...);
     }
     // A dimension value (a number in millimetres), placed as a text that keeps a half-width
@@ -235,12 +235,17 @@ private:
     void place(std::initializer_list<Point> directions, const PageBox* area, double x, double y,
                const Items&... items) {
         const bool isValue = std::exchange(valueNext_, false);
+        const int farther = std::exchange(fartherNext_, 0);
         if (!ok() || !fits(x, y)) return;
         const std::string texts[] = {std::string(std::string_view(items))...};
         const PageBox box = TextRoom::boxOf(x, y, texts, out_.FontSize());
-        if (isValue) room_.nextIsValue(out_.FontSize());
-        const Point by = area ? room_.place(box, directions, kFigureTextStep, kMaxStepsInArea, *area)
-                              : room_.place(box, directions, kFigureTextStep, kMaxSteps);
+        const Point by = room_.place({.box = box,
+                                      .directions = directions,
+                                      .step = kFigureTextStep,
+                                      .maxSteps = area ? kMaxStepsInArea : kMaxSteps,
+                                      .allowed = area ? TextRoom::overlapping(box, *area) : nullptr,
+                                      .valuePoints = isValue ? out_.FontSize() : 0.0,
+                                      .fartherSteps = farther});
         if (box.right > box.left) taken_.push_back(TextRoom::moved(box, by));
         text(x + by.x, y + by.y, items...);
     }
@@ -258,6 +263,7 @@ private:
     std::optional<Fault> fault_;
     std::optional<Waiting> waiting_;
     bool valueNext_ = false;
+    int fartherNext_ = 0;
     // The boxes of the texts placed, where they print: a leader keeps off them.
     std::vector<PageBox> taken_;
     TextRoom room_{kFigureBox, kFigureTextGapAcross, kFigureTextGapDown};

@@ -126,8 +126,12 @@ std::optional<Fault> drawFigure(PrintCursor& out, const DesignVariables& v, cons
     };
     // A dimension value keeps a half-width blank from another value beside it.
     auto value = [&](std::initializer_list<Point> directions, double x, double y, std::string_view text) {
-        room.nextIsValue(out.FontSize());
-        put(directions, x, y, text);
+        const Point by = room.place({.box = TextRoom::boxOf(x, y, text, out.FontSize()),
+                                     .directions = directions,
+                                     .step = kFigureTextStep,
+                                     .maxSteps = kMaxSteps,
+                                     .valuePoints = out.FontSize()});
+        at(out, x + by.x, y + by.y, text);
     };
     const bool fence = in.section.Form4_chk_F == Check::Ticked;
     const double d1 = v.Fence_H;

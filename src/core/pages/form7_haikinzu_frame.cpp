@@ -136,8 +136,8 @@ std::vector<FrameText> frameTexts(const DesignVariables& v, double points, TextR
             box = TextRoom::moved(box, {dx, 0});
             search = {line->side < 0 ? left : right, ways.back()};
         }
-        room.nextIsValue(points);
-        const Point by = room.place(box, search, kTextStep, steps);
+        const Point by =
+            room.place({.box = box, .directions = search, .step = kTextStep, .maxSteps = steps, .valuePoints = points});
         texts.push_back({x + by.x, y + by.y, std::move(text)});
     };
     value(true, fig.X(xFT + v.Tatekabe_TopT / 2) - 150, 2300, mm(v.Tatekabe_TopT), top, Line{XFT, XBT, 1});

@@ -133,18 +133,24 @@ LabelRow lifted(const LabelRow& row, double dy) {
     return r;
 }
 
-double LabelPlacer::place(const LabelRow& row) {
+double LabelPlacer::place(const LabelRow& row, std::function<bool(Point by)> keeps) {
     if (!row.hasText) return 0.0;
     const PageBox box = TextRoom::boxOf(row.text.x, row.text.y, row.items, out_.FontSize());
     const std::vector<Lift> ways = liftWays(row);
     std::vector<Point> directions;
     for (const Lift& w : ways) directions.push_back({0, w.direction});
     // The ways go opposite directions: an offset is within the limit of the way it goes.
-    const Point moved = room_.place(box, directions, kTextStep, drawingSteps(), [&](Point by) {
-        for (const Lift& w : ways)
-            if ((by.y < 0) == (w.direction < 0)) return std::fabs(by.y) <= w.most;
-        return true;
-    });
+    const Point moved = room_.place({.box = box,
+                                     .directions = directions,
+                                     .step = kTextStep,
+                                     .maxSteps = drawingSteps(),
+                                     .allowed =
+                                         [&](Point by) {
+                                             for (const Lift& w : ways)
+                                                 if ((by.y < 0) == (w.direction < 0)) return std::fabs(by.y) <= w.most;
+                                             return true;
+                                         },
+                                     .keeps = std::move(keeps)});
     return moved.y;
 }
 
@@ -181,14 +187,11 @@ std::vector<Segment> legsOf(const LabelRow& row) {
 
 LabelRow LabelPlacer::placed(const LabelRow& row) {
     const LabelRow r = underlined(row, out_.FontSize());
-    if (r.hasText) {
-        room_.nextKeepsAlso([&](Point by) {
-            const std::vector<Segment> legs = legsOf(by.y == 0.0 ? r : lifted(r, by.y));
-            return std::none_of(legs.begin(), legs.end(), [&](const Segment& s) { return room_.meetsText(s); });
-        });
-    }
     const std::size_t before = room_.textCount();
-    const double dy = place(r);
+    const double dy = place(r, [&](Point by) {
+        const std::vector<Segment> legs = legsOf(by.y == 0.0 ? r : lifted(r, by.y));
+        return std::none_of(legs.begin(), legs.end(), [&](const Segment& s) { return room_.meetsText(s); });
+    });
     const LabelRow at = dy == 0.0 ? r : lifted(r, dy);
     const std::vector<Segment> legs = legsOf(at);
     if (at.hasText && !at.items.empty()) {

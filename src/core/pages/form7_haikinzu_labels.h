@@ -98,7 +98,7 @@ struct FrameText {
 // room at its place (a dimension value that would meet an earlier text or a line of the wall
 // moved along its dimension line or to the line's outer side; one wider than its dimension
 // line stands beside the line), for texts of `points`. The values keep a half-width blank
-// between them (TextRoom::nextIsValue).
+// between them (TextRoom::Placement::valuePoints).
 std::vector<FrameText> frameTexts(const DesignVariables& v, double points, TextRoom& room);
 // A room that holds the lines of the wall and the frame's texts, as the layouts start from.
 TextRoom frameRoom(const PageInput& in, double points);
@@ -139,7 +139,7 @@ public:
     // the first free one within the drawing's box at k·kTextStep, k = 1, 2, ..., trying the
     // ways in their order at each k (off the texts and the lines of the wall; failing that,
     // off the texts alone). With none, 0, and the room is crowded.
-    double place(const LabelRow& row);
+    double place(const LabelRow& row, std::function<bool(Point by)> keeps = {});
     // The label underlined (underlined) and placed, as it is to be drawn: in its search off the
     // texts and the wall's lines its leader, lifted with it, also keeps off the texts before it
     // (their boxes widened by kWallLineClearance); once placed, its leader joins the room's

@@ -116,21 +116,12 @@ bool TextRoom::isWithin(const PageBox& box) const {
 }
 
 void TextRoom::take(const PageBox& box) {
-    const double blank = std::exchange(nextBlank_, 0.0);
-    nextFarther_ = 0;
-    nextKeeps_ = nullptr;
     if (isEmpty(box)) return;
-    taken_.push_back({box, blank});
+    taken_.push_back({box, 0.0});
     plain_.push_back(box);
 }
 
 void TextRoom::addLines(std::span<const Segment> lines) { lines_.insert(lines_.end(), lines.begin(), lines.end()); }
-
-void TextRoom::nextIsValue(double points) { nextBlank_ = textWidth(" ", points); }
-
-void TextRoom::nextMayGoFarther(int maxSteps) { nextFarther_ = maxSteps; }
-
-void TextRoom::nextKeepsAlso(std::function<bool(Point by)> keeps) { nextKeeps_ = std::move(keeps); }
 
 bool TextRoom::meetsText(const Segment& s, std::size_t upTo) const {
     for (std::size_t i = 0; i < taken_.size() && i < upTo; ++i)
@@ -138,49 +129,70 @@ bool TextRoom::meetsText(const Segment& s, std::size_t upTo) const {
     return false;
 }
 
+std::function<bool(Point)> TextRoom::overlapping(const PageBox& box, const PageBox& area) {
+    return [box, area](Point by) {
+        const PageBox b = moved(box, by);
+        return b.left < area.right && area.left < b.right && b.top < area.bottom && area.top < b.bottom;
+    };
+}
+
 Point TextRoom::place(const PageBox& box, std::span<const Point> directions, double step, int maxSteps) {
-    return place(box, directions, step, maxSteps, [](Point) { return true; });
+    return place(Placement{.box = box, .directions = {directions.begin(), directions.end()}, .step = step,
+                           .maxSteps = maxSteps});
 }
 
 Point TextRoom::place(const PageBox& box, std::span<const Point> directions, double step, int maxSteps,
                       const PageBox& area) {
-    return place(box, directions, step, maxSteps, [&](Point by) {
-        const PageBox b = moved(box, by);
-        return b.left < area.right && area.left < b.right && b.top < area.bottom && area.top < b.bottom;
-    });
+    return place(Placement{.box = box, .directions = {directions.begin(), directions.end()}, .step = step,
+                           .maxSteps = maxSteps, .allowed = overlapping(box, area)});
 }
 
-std::optional<Point> TextRoom::search(const PageBox& box, std::span<const Point> directions, double step,
-                                      int maxSteps, const std::function<bool(Point by)>& allowed, double blank,
-                                      Rule rule) const {
-    if (isFree(box, blank, rule)) return Point{0, 0};
+std::optional<Point> TextRoom::search(std::span<const PageBox> group, const Placement& p, int maxSteps,
+                                      const std::function<bool(Point by)>& allowed, double blank, Rule rule) const {
+    const auto freeAt = [&](Point by) {
+        for (const PageBox& b : group) {
+            const PageBox at = moved(b, by);
+            if (!isWithin(at) || !isFree(at, blank, rule)) return false;
+        }
+        return true;
+    };
+    // The own place is free where the box is (its bounds are not asked, as always).
+    bool own = true;
+    for (const PageBox& b : group) own = own && isFree(b, blank, rule);
+    if (own) return Point{0, 0};
     for (int k = 1; k <= maxSteps; ++k) {
-        for (const Point& d : directions) {
-            const Point by{k * step * d.x, k * step * d.y};
-            const PageBox b = moved(box, by);
-            if (isWithin(b) && allowed(by) && isFree(b, blank, rule)) return by;
+        for (const Point& d : p.directions) {
+            const Point by{k * p.step * d.x, k * p.step * d.y};
+            if (allowed(by) && freeAt(by)) return by;
         }
     }
     return std::nullopt;
 }
 
-Point TextRoom::place(const PageBox& box, std::span<const Point> directions, double step, int maxSteps,
-                      const std::function<bool(Point by)>& allowed) {
-    const double blank = std::exchange(nextBlank_, 0.0);
-    const int farther = std::max(maxSteps, std::exchange(nextFarther_, 0));
-    const std::function<bool(Point)> keeps = std::exchange(nextKeeps_, nullptr);
-    if (isEmpty(box)) return {0, 0};
-    // Crowded, as by the texts alone with the plain gap.
-    const std::optional<Point> plain = search(box, directions, step, maxSteps, allowed, 0.0, Rule::Plain);
-    if (!plain) crowded_ = true;
-    plain_.push_back(moved(box, plain.value_or(Point{0, 0})));
-    // The place: off the texts and the lines of the wall, else off the texts, else its own.
-    const std::function<bool(Point)> first =
-        keeps ? std::function<bool(Point)>([&](Point p) { return allowed(p) && keeps(p); }) : allowed;
-    std::optional<Point> by = search(box, directions, step, farther, first, blank, Rule::Full);
-    if (!by) by = search(box, directions, step, maxSteps, allowed, blank, Rule::TextsAlone);
+Point TextRoom::place(const Placement& p) {
+    const double blank = p.valuePoints > 0 ? textWidth(" ", p.valuePoints) : 0.0;
+    std::vector<PageBox> group;
+    for (const PageBox& b : p.with)
+        if (!isEmpty(b)) group.push_back(b);
+    if (!isEmpty(p.box)) group.insert(group.begin(), p.box);
+    if (group.empty()) return {0, 0};
+    const std::function<bool(Point)> any = [](Point) { return true; };
+    const std::function<bool(Point)>& allowed = p.allowed ? p.allowed : any;
+    // Crowded, as by the texts alone with the plain gap, each piece from its own place.
+    for (const PageBox& b : group) {
+        const PageBox one[] = {b};
+        const std::optional<Point> plain = search(one, p, p.maxSteps, allowed, 0.0, Rule::Plain);
+        if (!plain) crowded_ = true;
+        plain_.push_back(moved(b, plain.value_or(Point{0, 0})));
+    }
+    // The place: near and off the texts and the lines of the wall, else off the texts, else its own.
+    const auto first = [&](Point by) {
+        return allowed(by) && (p.reach <= 0 || std::hypot(by.x, by.y) <= p.reach + 1e-9) && (!p.keeps || p.keeps(by));
+    };
+    std::optional<Point> by = search(group, p, std::max(p.maxSteps, p.fartherSteps), first, blank, Rule::Full);
+    if (!by) by = search(group, p, p.maxSteps, allowed, blank, Rule::TextsAlone);
     const Point at = by.value_or(Point{0, 0});
-    taken_.push_back({moved(box, at), blank});
+    for (const PageBox& b : group) taken_.push_back({moved(b, at), blank});
     return at;
 }
 

@@ -132,51 +132,62 @@ public:
     // from now on keep clear of: a box meets a line that passes through it widened by
     // kWallLineClearance on every side.
     void addLines(std::span<const Segment> lines);
-    // The next text placed (place or take) is a value, a number printed at `points`: between
-    // two values side by side the gap across is at least a half-width blank of the smaller
-    // one's size (metric model), so that they never read as one number.
-    void nextIsValue(double points);
-    // The next text placed may go up to `maxSteps` steps in its search for a place off the
-    // texts and the wall's lines (the first round below), where the place call's own limit is
-    // smaller; the search by the texts alone and crowded keep the place call's limit. For a
-    // text whose load runs out of its figure, where the near places all lie on the load.
-    void nextMayGoFarther(int maxSteps);
-    // The next text placed takes, in its search off the texts and the wall's lines (the first
-    // round), only an offset that also passes `keeps` (a condition of its own, such as its
-    // leader keeping off the texts before it); the other rounds and crowded do without it.
-    void nextKeepsAlso(std::function<bool(Point by)> keeps);
     // Whether the segment passes through the box of a text taken so far (of the first `upTo`
     // taken), widened by kWallLineClearance.
     bool meetsText(const Segment& s, std::size_t upTo = static_cast<std::size_t>(-1)) const;
     // How many texts are taken.
     std::size_t textCount() const { return taken_.size(); }
 
-    // The offset of a text whose box at its own place is `box`: (0, 0) when it is free there;
-    // otherwise the first offset k·step·d that is free and within the bounds, for k = 1 to
-    // maxSteps and, for each k, the directions d in the order given. The box at the offset
-    // found is taken. Where no offset is free of the room's lines, the same search is made
-    // again by the texts alone (the text then stays on a line of the wall, which its ground
-    // leaves visible); where none is free of the texts either, the text keeps its own place,
-    // is taken there and the room counts as crowded: the figure needs a smaller scale.
+    // One text's request for a place: where it stands and how its kind may move it. The search
+    // tries, from the box at its own place, the offsets k·step·d for k = 1 to maxSteps and, for
+    // each k, the directions d in their order, and takes the first that lies within the bounds
+    // and passes `allowed`. It runs in up to three rounds:
+    //  1. free of the texts and of the wall's lines, and only where the text is near what it
+    //     names: within `reach` of its own place (0: no such bound), passing `keeps`, and up to
+    //     `fartherSteps` steps where that is more than maxSteps;
+    //  2. where round 1 finds nothing, free of the texts alone (the text stays on a line of the
+    //     wall, which its ground leaves visible);
+    //  3. where neither finds a place, its own place, and the room counts as crowded.
     // Crowded is judged as if no text had kept clear of a line of the wall or of a value by
-    // more than the gap (every text placed by the texts alone and the plain gap), so that a
-    // text kept off the wall's lines never changes a figure's scale.
+    // more than the gap (each box, its pieces too, placed by the texts alone with the plain gap
+    // and the round-2 limits), so that a text kept off the wall's lines never changes a
+    // figure's scale. A label printed in pieces is one request: `with` holds the boxes of its
+    // other pieces at their own places; they move by the same offset, are kept free as the box
+    // is (not of one another) and are taken with it.
+    struct Placement {
+        PageBox box;
+        std::vector<Point> directions;
+        double step = 10.0;
+        int maxSteps = 0;
+        // Every round: a limit of the text's own (the area it labels, how far it may go one way).
+        std::function<bool(Point by)> allowed = {};
+        // A value, a number printed at this size (pt): between two values side by side the gap
+        // across is at least a half-width blank of the smaller one's size (metric model), so
+        // that they never read as one number. 0: not a value.
+        double valuePoints = 0.0;
+        // Round 1 only.
+        double reach = 0.0;
+        int fartherSteps = 0;
+        std::function<bool(Point by)> keeps = {};
+        // The label's other pieces.
+        std::vector<PageBox> with = {};
+    };
+    // The offset found for the request; its boxes there are taken.
+    Point place(const Placement& request);
+    // The plain request: the box, its directions, step and limit; given `area`, a moved box
+    // must still overlap the area the text labels.
     Point place(const PageBox& box, std::span<const Point> directions, double step, int maxSteps);
     Point place(const PageBox& box, std::initializer_list<Point> directions, double step, int maxSteps) {
         return place(box, std::span<const Point>(directions.begin(), directions.size()), step, maxSteps);
     }
-    // The same, with the place bounded also by the area the text labels: a moved box meets
-    // `area` (the two overlap).
     Point place(const PageBox& box, std::span<const Point> directions, double step, int maxSteps,
                 const PageBox& area);
     Point place(const PageBox& box, std::initializer_list<Point> directions, double step, int maxSteps,
                 const PageBox& area) {
         return place(box, std::span<const Point>(directions.begin(), directions.size()), step, maxSteps, area);
     }
-    // The same, with each offset tried also passing `allowed` (a limit of the text's own, such
-    // as how far it may move one way).
-    Point place(const PageBox& box, std::span<const Point> directions, double step, int maxSteps,
-                const std::function<bool(Point by)>& allowed);
+    // The limit of a text on its area: the box, moved, still overlaps the area.
+    static std::function<bool(Point by)> overlapping(const PageBox& box, const PageBox& area);
     bool crowded() const { return crowded_; }
 
 private:
@@ -188,8 +199,9 @@ private:
     enum class Rule { Full, TextsAlone, Plain };
     bool isFree(const PageBox& box, double blank, Rule rule) const;
     bool meetsLine(const PageBox& box) const;
-    // The offset of the search above by one rule; nothing when no offset frees the box.
-    std::optional<Point> search(const PageBox& box, std::span<const Point> directions, double step, int maxSteps,
+    // The offset of one round's search: the first offset at which every box of the group is
+    // free by the rule; nothing when there is none.
+    std::optional<Point> search(std::span<const PageBox> group, const Placement& p, int maxSteps,
                                 const std::function<bool(Point by)>& allowed, double blank, Rule rule) const;
     PageBox within_;
     double gapX_;
@@ -198,9 +210,6 @@ private:
     // Where the texts would stand by the texts alone and the plain gap, for crowded.
     std::vector<PageBox> plain_;
     std::vector<Segment> lines_;
-    double nextBlank_ = 0;
-    int nextFarther_ = 0;
-    std::function<bool(Point by)> nextKeeps_;
     bool crowded_ = false;
 };
 

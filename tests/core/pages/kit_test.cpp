@@ -288,9 +288,13 @@ TEST(ReportKit, TextRoomKeepsTextsOffTheWallLines) {
     TextRoom far({0, 0, 5000, 5000}, kFigureTextGapAcross, kFigureTextGapDown);
     far.addLines(std::span<const Segment>(&post, 1));
     EXPECT_EQ(far.place(value, {{1, 0}}, 10, 30).x, 0);
-    far.nextMayGoFarther(60);
-    EXPECT_EQ(far.place(TextRoom::moved(value, {0, 1000}), {{1, 0}}, 10, 30).x, 420);
-    EXPECT_EQ(far.place(TextRoom::moved(value, {0, 2000}), {{1, 0}}, 10, 30).x, 0);
+    const auto right = [&](double down) {
+        return TextRoom::Placement{.box = TextRoom::moved(value, {0, down}), .directions = {{1, 0}}, .maxSteps = 30};
+    };
+    TextRoom::Placement farther = right(1000);
+    farther.fartherSteps = 60;
+    EXPECT_EQ(far.place(farther).x, 420);
+    EXPECT_EQ(far.place(right(2000)).x, 0);
     EXPECT_FALSE(far.crowded());
 
     // A condition of the text's own holds in the search off the lines only: kept from moving
@@ -298,10 +302,18 @@ TEST(ReportKit, TextRoomKeepsTextsOffTheWallLines) {
     // the texts alone give it, here its own.
     TextRoom own({0, 0, 5000, 5000}, kFigureTextGapAcross, kFigureTextGapDown);
     own.addLines(std::span<const Segment>(&post, 1));
-    own.nextKeepsAlso([](Point by) { return by.x >= 500; });
-    EXPECT_EQ(own.place(value, {{1, 0}}, 10, 100).x, 500);
-    own.nextKeepsAlso([](Point) { return false; });
-    EXPECT_EQ(own.place(TextRoom::moved(value, {0, 1000}), {{1, 0}}, 10, 100).x, 0);
+    EXPECT_EQ(own.place({.box = value,
+                         .directions = {{1, 0}},
+                         .maxSteps = 100,
+                         .keeps = [](Point by) { return by.x >= 500; }})
+                  .x,
+              500);
+    EXPECT_EQ(own.place({.box = TextRoom::moved(value, {0, 1000}),
+                         .directions = {{1, 0}},
+                         .maxSteps = 100,
+                         .keeps = [](Point) { return false; }})
+                  .x,
+              0);
     // The texts taken so far, counted and met by a segment through their boxes widened by 15.
     EXPECT_EQ(own.textCount(), 2u);
     EXPECT_TRUE(own.meetsText({1000, 1190, 1600, 1190}));
@@ -329,19 +341,81 @@ TEST(ReportKit, TextRoomKeepsABlankBetweenValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TextRoom room({0, 0, 5000, 5000}, kFigureTextGapAcross, kFigureTextGapDown);
-        if (c.firstValue) room.nextIsValue(9);
-        room.place(TextRoom::boxOf(1000, 1000, "1,500", 9), {{1, 0}}, 10, 100);
-        if (c.secondValue) room.nextIsValue(c.secondPoints);
+        room.place({.box = TextRoom::boxOf(1000, 1000, "1,500", 9),
+                    .directions = {{1, 0}},
+                    .maxSteps = 100,
+                    .valuePoints = c.firstValue ? 9.0 : 0.0});
         const PageBox second = TextRoom::boxOf(1470, 1000, "270", c.secondPoints);
-        EXPECT_EQ(second.left + room.place(second, {{1, 0}}, 5, 100).x, c.x);
+        EXPECT_EQ(second.left + room.place({.box = second,
+                                            .directions = {{1, 0}},
+                                            .step = 5,
+                                            .maxSteps = 100,
+                                            .valuePoints = c.secondValue ? c.secondPoints : 0.0})
+                                    .x,
+                  c.x);
         EXPECT_FALSE(room.crowded());
     }
     // Stacked values (sharing 30 twips of height, as the room allows) keep no blank across.
     TextRoom room({0, 0, 5000, 5000}, kFigureTextGapAcross, kFigureTextGapDown);
-    room.nextIsValue(9);
-    room.place(TextRoom::boxOf(1000, 1000, "1,500", 9), {{1, 0}}, 10, 100);
-    room.nextIsValue(9);
-    EXPECT_EQ(room.place(TextRoom::boxOf(1000, 1150, "270", 9), {{1, 0}}, 10, 100).x, 0);
+    room.place({.box = TextRoom::boxOf(1000, 1000, "1,500", 9), .directions = {{1, 0}}, .maxSteps = 100, .valuePoints = 9});
+    EXPECT_EQ(room.place({.box = TextRoom::boxOf(1000, 1150, "270", 9),
+                          .directions = {{1, 0}},
+                          .maxSteps = 100,
+                          .valuePoints = 9})
+                  .x,
+              0);
+}
+
+// A text's first round keeps it near what it names: within its reach of its own place, the
+// nearest place off the texts and the wall's lines; where none lies within the reach, it takes
+// the place the texts alone give it (on the line), never a far place off it. Crowded is not
+// touched.
+TEST(ReportKit, TextRoomKeepsATextWithinItsReach) {
+    // "1,500" from (1000, 1000) on a line that runs the room's height at x 1400: right frees it
+    // at 420 twips.
+    const PageBox value = TextRoom::boxOf(1000, 1000, "1,500", 9);
+    const Segment post{1400, 0, 1400, 5000};
+    struct Case {
+        const char* name;
+        std::vector<Point> directions;
+        double reach;
+        Point by;
+    };
+    const Case cases[] = {
+        {"no reach: as far as the steps go", {{0, -1}, {1, 0}}, 0, {420, 0}},
+        {"a reach that takes it", {{0, -1}, {1, 0}}, 420, {420, 0}},
+        {"a reach short of it: stays on the line", {{0, -1}, {1, 0}}, 410, {0, 0}},
+        {"left frees it at 70, before right at 420", {{1, 0}, {-1, 0}}, 500, {-70, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextRoom room({0, 0, 5000, 5000}, kFigureTextGapAcross, kFigureTextGapDown);
+        room.addLines(std::span<const Segment>(&post, 1));
+        const Point by = room.place({.box = value, .directions = c.directions, .maxSteps = 100, .reach = c.reach});
+        EXPECT_EQ(by.x, c.by.x);
+        EXPECT_EQ(by.y, c.by.y);
+        EXPECT_FALSE(room.crowded());
+    }
+}
+
+// A label printed in two pieces is one request: the pieces move together, each kept free of the
+// texts before it, and both are taken. Crowded is judged piece by piece, as two texts.
+TEST(ReportKit, TextRoomMovesALabelsPiecesTogether) {
+    TextRoom room({0, 0, 5000, 5000}, kFigureTextGapAcross, kFigureTextGapDown);
+    // A text in the way of the value only: the word, 150 above the value, is free where it is.
+    room.take(TextRoom::boxOf(1100, 1200, "650", 9));
+    const PageBox word = TextRoom::boxOf(1000, 1000, "上載荷重 ", 9);
+    const PageBox value = TextRoom::boxOf(1050, 1150, "20.0kN/m2", 9);
+    EXPECT_TRUE(room.isFree(word));
+    EXPECT_FALSE(room.isFree(value));
+    const Point by = room.place({.box = word, .directions = {{0, -1}, {-1, 0}}, .maxSteps = 100, .with = {value}});
+    // Up until the value's bottom (1330) shares no more than 30 twips of height with "650"
+    // (top 1200): 100; the word moves with it and the value stays 50 right, 150 below.
+    EXPECT_EQ(by.x, 0);
+    EXPECT_EQ(by.y, -100);
+    EXPECT_FALSE(room.isFree(TextRoom::moved(word, by)));
+    EXPECT_FALSE(room.isFree(TextRoom::moved(value, by)));
+    EXPECT_FALSE(room.crowded());
 }
 
 }  // namespace
