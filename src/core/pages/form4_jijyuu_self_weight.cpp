@@ -134,13 +134,14 @@ std::optional<Fault> JIJYUU(PrintCursor& out, const PageInput& in) {
     out.setFontSize(10);
     const Single gc = v.Gamma_c, gs = v.Gamma_s;
 
-    // ① the stem with the block under it: the rectangle, and the trapezoid with the block
-    // when a face is battered; both when both hold.
+    // ① the stem with the block under it: the rectangle where the stem is as thick at its top
+    // as at its root, else the trapezoid with the block when a face is battered. A stem of one
+    // thickness that leans meets both tests; both formulas give its area, and the rectangle
+    // alone is printed, for the trapezoid's two lines would stand on it.
     if (v.A_1 != 0.0) {
         if (v.Tatekabe_TopT == v.Tatekabe_BottomT) {
             at(out, 2100, 9650, Table::n(v.Tatekabe_TopT), "×", t.e(T + H));
-        }
-        if (v.Tatekabe_FrontBatter != 0.0 || v.Tatekabe_BackBatter != 0.0) {
+        } else if (v.Tatekabe_FrontBatter != 0.0 || v.Tatekabe_BackBatter != 0.0) {
             at(out, 2100, 9550, t.e(Hb + T), "×(", Table::n(v.Tatekabe_TopT), "＋", Table::n(v.Tatekabe_BottomT), ")/2");
             at(out, 3150, 9750, "＋", Table::n(v.Tatekabe_BottomT), "×", Table::n(v.Teiban_T));
         }

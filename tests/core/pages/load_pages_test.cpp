@@ -248,21 +248,41 @@ struct Frame {
 
 // --- exact values
 
-TEST(LoadPagesValues, RowOneOfAStemOfUniformThickness) {
-    Wall w = calculated([](DesignVariables& v, DanmemInput& in, PageOptions&) {
-        walltest::plainWall(v, in);
-        in.Tatekabe_TopT = 0.3;
-        in.Tatekabe_BottomT = 0.3;
-        in.Tachiagari_H = 0.2;
-        in.H_Mie = 2.4;
-        in.H_Neire = 0.6;
-    });
-    const auto ops = record(shapePage, w);
-    EXPECT_EQ(textAt(ops, 2100, 9650), "0.300×3.200");
-    EXPECT_EQ(textAt(ops, 4700, 9650), "＝");
-    EXPECT_EQ(textAt(ops, 5050, 9650), "0.9600");
-    // Equal thicknesses and no batter: the rectangle alone.
-    EXPECT_EQ(textAt(ops, 2100, 9550), "(nothing)");
+// Row ① prints one formula set: the rectangle for a stem as thick at its top as at its root
+// (upright or leaning: a leaning stem also has a batter, and the trapezoid's two lines would
+// stand on the rectangle), the trapezoid with the block under it for a battered stem that
+// tapers.
+TEST(LoadPagesValues, RowOnePrintsOneFormula) {
+    struct Case {
+        const char* name;
+        double top, root, frontBatter;
+        const char *rectangle, *trapezoid, *block;
+    };
+    const Case cases[] = {
+        {"upright, one thickness", 0.3, 0.3, 0.0, "0.300×3.200", "(nothing)", "(nothing)"},
+        {"leaning, one thickness", 0.3, 0.3, 0.1, "0.300×3.200", "(nothing)", "(nothing)"},
+        {"tapering, battered", 0.2, 0.35, 0.1, "(nothing)", "2.850×(0.200＋0.350)/2", "＋0.350×0.350"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Wall w = calculated([&](DesignVariables& v, DanmemInput& in, PageOptions&) {
+            walltest::plainWall(v, in);
+            in.Tatekabe_TopT = c.top;
+            in.Tatekabe_BottomT = c.root;
+            in.Tatekabe_FrontBatter = c.frontBatter;
+            in.Tachiagari_H = 0.2;
+            in.H_Mie = 2.4;
+            in.H_Neire = 0.6;
+        });
+        const auto ops = record(shapePage, w);
+        EXPECT_EQ(textAt(ops, 2100, 9650), c.rectangle);
+        EXPECT_EQ(textAt(ops, 2100, 9550), c.trapezoid);
+        EXPECT_EQ(textAt(ops, 3150, 9750), c.block);
+        EXPECT_EQ(textAt(ops, 4700, 9650), "＝");
+        if (c.top == c.root) {
+            EXPECT_EQ(textAt(ops, 5050, 9650), "0.9600");
+        }
+    }
 }
 
 TEST(LoadPagesValues, LabelsAndDimensions) {
