@@ -3,6 +3,7 @@
 #include <cmath>
 #include <algorithm>
 #include <initializer_list>
+#include <tuple>
 
 #include "calc/wall/danmem1_wall_calculation.h"
 #include "pages/kit.h"
@@ -15,6 +16,9 @@ namespace {
 struct Label {
     const char* text;
     double x, y;
+    // A pressure label (σ…, ｑ…): the x of the ordinate it names, which hangs from the
+    // diagram's zero line (an end of the diagram or a side of the key zone); 0 for the others.
+    double ordinate = 0;
 };
 
 // One step of the sketch: its segments in their order, then its labels; drawn on both routes
@@ -45,21 +49,25 @@ const Sketch kBase{
 const Sketch kTrapezoidToe{
     {kBoth,
      {{9500, 4100, 11000, 4100}, {9500, 4100, 9500, 4600}, {11000, 4100, 11000, 4350}, {9500, 4600, 11000, 4350}},
-     {{"σmax", 9000, 4250}, {"σmin", 10650, 4450}},
+     {{"σmax", 9000, 4250, 9500}, {"σmin", 10650, 4450, 11000}},
      true},
 };
 const Sketch kTrapezoidHeel{
     {kBoth,
      {{9500, 4100, 11000, 4100}, {9500, 4100, 9500, 4350}, {11000, 4100, 11000, 4600}, {9500, 4350, 11000, 4600}},
-     {{"σmax", 10650, 4650}, {"σmin", 9000, 4150}},
+     {{"σmax", 10650, 4650, 11000}, {"σmin", 9000, 4150, 9500}},
      true},
 };
 const Sketch kTriangleToe{
-    {kBoth, {{9500, 4100, 10750, 4100}, {9500, 4600, 10750, 4100}, {9500, 4100, 9500, 4600}}, {{"σmax", 9000, 4350}},
+    {kBoth,
+     {{9500, 4100, 10750, 4100}, {9500, 4600, 10750, 4100}, {9500, 4100, 9500, 4600}},
+     {{"σmax", 9000, 4350, 9500}},
      true},
 };
 const Sketch kTriangleHeel{
-    {kBoth, {{9500, 4100, 11000, 4100}, {11000, 4600, 11000, 4100}, {9750, 4100, 11000, 4600}}, {{"σmax", 10650, 4650}},
+    {kBoth,
+     {{9500, 4100, 11000, 4100}, {11000, 4600, 11000, 4100}, {9750, 4100, 11000, 4600}},
+     {{"σmax", 10650, 4650, 11000}},
      true},
 };
 
@@ -89,8 +97,10 @@ const Sketch kKeyTrapezoidToe{
      true},
     {kT, {{9900, 4200, 9900, 4640}}},
     {kBoth, {{10250, 4200, 10250, 4590}}},
-    {kT, {}, {{"σmax", 9000, 4350}, {"σmin", 10650, 4550}, {"σ1", 9600, 4350}, {"σ2", 10300, 4280}}},
-    {kD, {}, {{"ｑ1", 9200, 4350}, {"ｑ2", 10750, 4550}, {"ｑ3", 10300, 4280}}},
+    {kT,
+     {},
+     {{"σmax", 9000, 4350, 9500}, {"σmin", 10650, 4550, 11000}, {"σ1", 9600, 4350, 9900}, {"σ2", 10300, 4280, 10250}}},
+    {kD, {}, {{"ｑ1", 9200, 4350, 9500}, {"ｑ2", 10750, 4550, 11000}, {"ｑ3", 10300, 4280, 10250}}},
 };
 const Sketch kKeyTrapezoidHeel{
     {kBoth, {{9500, 5150, 11000, 5150}}},
@@ -105,8 +115,10 @@ const Sketch kKeyTrapezoidHeel{
      true},
     {kT, {{9900, 4200, 9900, 4520}}},
     {kBoth, {{10250, 4200, 10250, 4590}}},
-    {kT, {}, {{"σmax", 10550, 4350}, {"σmin", 9000, 4250}, {"σ1", 9600, 4280}, {"σ2", 10300, 4330}}},
-    {kD, {}, {{"ｑ1", 10750, 4350}, {"ｑ2", 9200, 4250}, {"ｑ3", 10300, 4330}}},
+    {kT,
+     {},
+     {{"σmax", 10550, 4350, 11000}, {"σmin", 9000, 4250, 9500}, {"σ1", 9600, 4280, 9900}, {"σ2", 10300, 4330, 10250}}},
+    {kD, {}, {{"ｑ1", 10750, 4350, 11000}, {"ｑ2", 9200, 4250, 9500}, {"ｑ3", 10300, 4330, 10250}}},
 };
 const Sketch kKeyTriangleToe{
     {kBoth, {{9500, 5150, 10750, 5150}}},
@@ -118,8 +130,8 @@ const Sketch kKeyTriangleToe{
     {kBoth, {{9500, 4300, 11000, 4300}, {9500, 4300, 9500, 4700}, {9500, 4700, 10750, 4300}}, {}, true},
     {kT, {{9900, 4300, 9900, 4590}}},
     {kBoth, {{10250, 4300, 10250, 4490}}},
-    {kT, {}, {{"σmax", 9000, 4450}, {"σ1", 9600, 4380}, {"σ2", 10300, 4440}}},
-    {kD, {}, {{"ｑ1", 9200, 4450}, {"ｑ3", 10300, 4440}}},
+    {kT, {}, {{"σmax", 9000, 4450, 9500}, {"σ1", 9600, 4380, 9900}, {"σ2", 10300, 4440, 10250}}},
+    {kD, {}, {{"ｑ1", 9200, 4450, 9500}, {"ｑ3", 10300, 4440, 10250}}},
 };
 const Sketch kKeyTriangleHeel{
     {kBoth, {{9750, 5150, 11000, 5150}, {9750, 5150, 9750, 4850}}},
@@ -131,8 +143,8 @@ const Sketch kKeyTriangleHeel{
     {kBoth, {{9500, 4300, 11000, 4300}, {11000, 4300, 11000, 4700}, {9750, 4300, 11000, 4700}}, {}, true},
     {kT, {{9900, 4300, 9900, 4370}}},
     {kBoth, {{10250, 4300, 10250, 4490}}},
-    {kT, {}, {{"σmax", 10550, 4450}, {"σ1", 9600, 4380}, {"σ2", 10300, 4320}}},
-    {kD, {}, {{"ｑ1", 10750, 4450}, {"ｑ3", 10300, 4320}}},
+    {kT, {}, {{"σmax", 10550, 4450, 11000}, {"σ1", 9600, 4380, 9900}, {"σ2", 10300, 4320, 10250}}},
+    {kD, {}, {{"ｑ1", 10750, 4450, 11000}, {"ｑ3", 10300, 4320, 10250}}},
 };
 
 const Sketch& pressureOf(ShearKey key, danmem1::PressureLayout layout) {
@@ -156,19 +168,107 @@ std::vector<const Step*> stepsOf(ShearKey key, danmem1::PressureLayout layout, R
     return out;
 }
 
-// The ways a label of the sketch moves off an earlier one or off a line of the wall and its
-// loads (steps of 10 twips, at most 1000 twips): a pressure label (σ…, ｑ…), which stands
-// beside its ordinate between the base line and the pressure line, along its ordinate, up
-// towards the base line, then down; the key height H0 along its dimension line (down, up),
-// then to its outer side (right); the widths and the angle along their line (right, left),
-// then down.
+// The ways a label of the sketch other than a pressure label moves off an earlier one or off a
+// line of the wall and its loads (steps of 10 twips, at most 1000 twips): the key height H0
+// along its dimension line (down, up), then to its outer side (right); the widths and the
+// angle along their line (right, left), then down.
 std::initializer_list<Point> movesOf(std::string_view label) {
-    static constexpr std::initializer_list<Point> kPressure{{0, -1}, {0, 1}};
     static constexpr std::initializer_list<Point> kHeight{{0, 1}, {0, -1}, {1, 0}};
     static constexpr std::initializer_list<Point> kWidth{{1, 0}, {-1, 0}, {0, 1}};
-    if (label.starts_with("σ") || label.starts_with("ｑ")) return kPressure;
     if (label == "H0") return kHeight;
     return kWidth;
+}
+
+// How far a pressure label may go from its place, and how far its box may stand off the
+// ordinate it names, across (twips).
+constexpr double kPressureReach = 500.0;
+constexpr double kBesideOrdinate = 100.0;
+
+// The offsets a pressure label tries, in steps of kFigureTextStep, nearest first: every
+// offset within kPressureReach; of two equally near, the more upright first, then up before
+// down, then left before right.
+const std::vector<Point>& nearestOffsets() {
+    static const std::vector<Point> offsets = [] {
+        const int n = static_cast<int>(kPressureReach / kFigureTextStep);
+        std::vector<Point> out;
+        for (int dy = -n; dy <= n; ++dy)
+            for (int dx = -n; dx <= n; ++dx)
+                if ((dx != 0 || dy != 0) && dx * dx + dy * dy <= n * n) out.push_back({double(dx), double(dy)});
+        std::sort(out.begin(), out.end(), [](Point a, Point b) {
+            const auto key = [](Point p) {
+                return std::tuple(p.x * p.x + p.y * p.y, std::abs(p.x), p.y, p.x);
+            };
+            return key(a) < key(b);
+        });
+        return out;
+    }();
+    return offsets;
+}
+
+// The pressure diagram as its labels see it: its zero line's y, its pressure line and the
+// ordinates that hang from the zero line (its ends and, with a key, the sides of the key
+// zone), as drawn.
+struct Diagram {
+    double zeroY = 0;
+    Segment pressure{};
+    std::vector<Segment> ordinates;
+    // Whether the point lies inside the diagram: over the pressure line's span, between the
+    // zero line and the pressure line.
+    bool inside(Point p) const {
+        const double x0 = std::min(pressure.x1, pressure.x2), x1 = std::max(pressure.x1, pressure.x2);
+        if (!(p.x > x0 && p.x < x1)) return false;
+        const double y = pressure.y1 + (pressure.y2 - pressure.y1) * (p.x - pressure.x1) / (pressure.x2 - pressure.x1);
+        return p.y > zeroY && p.y < y;
+    }
+};
+
+Diagram diagramOf(const std::vector<const Step*>& steps, double offsetY) {
+    Diagram d;
+    // The diagram's outline is the last step of the wall's lines: its first segment is the zero
+    // line, its one sloping segment the pressure line.
+    for (const Step* s : steps) {
+        if (!s->wall || s->segments.empty()) continue;
+        d.zeroY = s->segments.front().y1 + offsetY;
+        for (const Segment& g : s->segments)
+            if (g.x1 != g.x2 && g.y1 != g.y2) d.pressure = {g.x1, g.y1 + offsetY, g.x2, g.y2 + offsetY};
+    }
+    for (const Step* s : steps)
+        for (const Segment& g : s->segments)
+            if (g.x1 == g.x2 && std::min(g.y1, g.y2) + offsetY == d.zeroY)
+                d.ordinates.push_back({g.x1, g.y1 + offsetY, g.x2, g.y2 + offsetY});
+    return d;
+}
+
+// Places a pressure label by its ordinate: at its place where that is free, else at a free
+// offset (kFigureTextStep apart, within kPressureReach) where its box stays below the zero
+// line (never up among the base, the key and their dimensions), crosses no ordinate and stands
+// within kBesideOrdinate of its own ordinate across. The offsets that keep it inside its
+// diagram come first, nearest first; then those beside the diagram (at the ordinate's foot,
+// under the pressure line), nearest first.
+void placePressureLabel(PrintCursor& out, TextRoom& room, const Diagram& diagram, const Label& l, double y) {
+    const PageBox box = TextRoom::boxOf(l.x, y, l.text, out.FontSize());
+    const double ordinateX = l.ordinate;
+    std::vector<Point> offsets = nearestOffsets();
+    std::stable_partition(offsets.begin(), offsets.end(), [&](Point d) {
+        return diagram.inside({(box.left + box.right) / 2 + d.x * kFigureTextStep,
+                               (box.top + box.bottom) / 2 + d.y * kFigureTextStep});
+    });
+    const Point by = room.place(TextRoom::Placement{
+        .box = box,
+        .directions = std::move(offsets),
+        .step = kFigureTextStep,
+        .maxSteps = 1,
+        .allowed =
+            [box, ordinateX, &diagram](Point offset) {
+                const PageBox b = TextRoom::moved(box, offset);
+                if (b.top < diagram.zeroY) return false;
+                for (const Segment& o : diagram.ordinates)
+                    if (crosses(o, widened(b, kWallLineClearance))) return false;
+                return std::max({ordinateX - b.right, b.left - ordinateX, 0.0}) <= kBesideOrdinate;
+            },
+        .reach = kPressureReach,
+    });
+    at(out, l.x + by.x, y + by.y, l.text);
 }
 
 }  // namespace
@@ -222,8 +322,14 @@ std::optional<Fault> drawKentouSketch(PrintCursor& out, const PageInput& in, con
             drawSegments(out, moved);
         }
         room.addLines(out.figureWallLines());
+        const Diagram diagram = diagramOf(steps, Zu_OffsetY);
         for (const Step* s : steps)
-            for (const Label& l : s->labels) atFree(out, room, movesOf(l.text), 100, l.x, l.y + Zu_OffsetY, l.text);
+            for (const Label& l : s->labels) {
+                if (l.ordinate != 0)
+                    placePressureLabel(out, room, diagram, l, l.y + Zu_OffsetY);
+                else
+                    atFree(out, room, movesOf(l.text), 100, l.x, l.y + Zu_OffsetY, l.text);
+            }
     }
     out.setFontSize(11);
     return std::nullopt;

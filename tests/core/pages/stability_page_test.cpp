@@ -602,9 +602,11 @@ TEST(StabilityPage, SketchVariants) {
 
 // The sketch's labels keep off the lines of the wall and its loads (the base with its key, the
 // pressure diagram's base line, end ordinates and pressure line): no label's box comes within
-// 15 twips of one, and no ground hides one. A label that stood on one moves along its kind's
-// directions to the nearest free place (σ… and ｑ… up or down beside their ordinates); the
-// others keep their places.
+// 15 twips of one, and no ground hides one. A pressure label (σ…, ｑ…) that stood on one moves
+// to the nearest free place by its own ordinate, inside its diagram where there is room and
+// else beside it under the pressure line; it never rises above the diagram's zero line (among
+// the base, the key, H0 and its value) nor stands on an ordinate of the key zone. The others
+// keep their places.
 TEST(StabilityPage, SketchLabelsKeepOffTheWall) {
     struct Moved {
         const char* label;
@@ -622,14 +624,23 @@ TEST(StabilityPage, SketchLabelsKeepOffTheWall) {
         {"triangle, toe", false, Route::Building, 0.5, {}},
         {"triangle, heel", false, Route::Building, -0.6, {}},
         {"key trapezoid, toe", true, Route::Building, 0.2, {}},
-        // σmax at (10550, 4350) ends on the heel end's ordinate at x 11000.
-        {"key trapezoid, heel", true, Route::Building, -0.2, {{"σmax", 10550, 4000}}},
-        // σ2 (10300, 4440) stands on the pressure line.
-        {"key triangle, toe", true, Route::Building, 0.6, {{"σ2", 10300, 4470}}},
-        // σmax (10550, 4450) on the heel end's ordinate; σ2 (10300, 4320) on the pressure line.
-        {"key triangle, heel", true, Route::Building, -0.6, {{"σmax", 10550, 4720}, {"σ2", 10300, 4100}}},
+        // σmax (10550, 4350) ends on the heel end's ordinate at x 11000: 20 left, inside the
+        // diagram by its ordinate (not up 350 over H0's value). σ1 (9600, 4280) touched the
+        // pressure line: 10 right and up. σ2 (10300, 4330) meets σmax there: to the other side
+        // of its ordinate, inside the diagram.
+        {"key trapezoid, heel", true, Route::Building, -0.2,
+         {{"σmax", 10530, 4350}, {"σ1", 9610, 4270}, {"σ2", 9960, 4320}}},
+        // σ2 (10300, 4440) stands on the pressure line, where the triangle is too low for it:
+        // beside its ordinate's foot under the line.
+        {"key triangle, toe", true, Route::Building, 0.6, {{"σ2", 10320, 4460}}},
+        // σmax (10550, 4450) on the heel end's ordinate: up and left into the triangle, by its
+        // ordinate; σ2 (10300, 4320) on the pressure line: under its ordinate's foot, beside the
+        // triangle (not up over the zero line under the key).
+        {"key triangle, heel", true, Route::Building, -0.6, {{"σmax", 10530, 4340}, {"σ2", 10230, 4560}}},
         {"road key trapezoid, toe", true, Route::Road, 0.2, {}},
-        {"road key triangle, heel", true, Route::Road, -0.6, {{"ｑ1", 10750, 4720}, {"ｑ3", 10300, 4100}}},
+        {"road key trapezoid, heel", true, Route::Road, -0.2, {{"ｑ1", 10710, 4350}}},
+        {"road key triangle, toe", true, Route::Road, 0.6, {{"ｑ3", 10320, 4460}}},
+        {"road key triangle, heel", true, Route::Road, -0.6, {{"ｑ1", 10710, 4400}, {"ｑ3", 10230, 4560}}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -645,10 +656,21 @@ TEST(StabilityPage, SketchLabelsKeepOffTheWall) {
         int wall = 0;
         for (const RecordedLine& l : page.lines) wall += l.wall ? 1 : 0;
         EXPECT_EQ(wall, (k.key ? 7 : 3) + (k.e < -0.5 || k.e > 0.4 ? 3 : 4));
+        // The diagram's zero line is the lowest horizontal line of the wall; the ordinates hang from it.
+        double zeroY = 0;
+        for (const RecordedLine& l : page.lines)
+            if (l.wall && l.s.y1 == l.s.y2) zeroY = std::max(zeroY, l.s.y1);
         for (const RecordedText& t : page.texts) {
             if (!t.figure) continue;
+            const bool pressure = t.text.starts_with("σ") || t.text.starts_with("ｑ");
+            if (pressure) {
+                EXPECT_GE(t.box.top, zeroY + 15) << t.text;
+            }
             for (const RecordedLine& l : page.lines) {
                 EXPECT_FALSE(l.wall && pages::crosses(l.s, pages::widened(t.box, 14.9))) << t.text << " on " << l.text;
+                const bool ordinate = l.s.x1 == l.s.x2 && std::min(l.s.y1, l.s.y2) == zeroY;
+                EXPECT_FALSE(pressure && ordinate && pages::crosses(l.s, pages::widened(t.box, 14.9)))
+                    << t.text << " on " << l.text;
             }
         }
         for (const Moved& m : k.moved) {
