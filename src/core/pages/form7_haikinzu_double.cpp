@@ -202,6 +202,7 @@ std::optional<Fault> haikinzu::drawDouble(PrintCursor& out, const PageInput& in,
         r.hasText = true;
         r.text = {q.x + 50, L - 200};
         r.items = distributionLabel(heelBottom.listIndex, heelBottom.cover);
+        r.sideways = 1.0;  // off the stem's back face, towards the heel
         put(r);
     }
     return std::nullopt;

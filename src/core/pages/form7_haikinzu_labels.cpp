@@ -120,38 +120,53 @@ std::vector<Lift> liftWays(const LabelRow& row) {
     return {{away, far}, {-away, std::fabs(leg) / 2}};
 }
 
-LabelRow lifted(const LabelRow& row, double dy) {
+LabelRow lifted(const LabelRow& row, double dy) { return lifted(row, Point{0, dy}); }
+
+LabelRow lifted(const LabelRow& row, Point by) {
     LabelRow r = row;
-    r.text.y += dy;
+    r.text.x += by.x;
+    r.text.y += by.y;
     if (row.leader.size() < 2) return r;
-    for (std::size_t i = 1; i < r.leader.size(); ++i) r.leader[i].y += dy;
+    for (std::size_t i = 1; i < r.leader.size(); ++i) {
+        r.leader[i].x += by.x;
+        r.leader[i].y += by.y;
+    }
     if (!leavesVertically(row)) {
         const Point q = row.leader[0];
         const double side = row.leader[1].x < q.x ? -1.0 : 1.0;
-        r.leader.insert(r.leader.begin() + 1, Point{q.x + side * kStemTurn, q.y + dy});
+        r.leader.insert(r.leader.begin() + 1, Point{q.x + side * kStemTurn + by.x, q.y + by.y});
     }
     return r;
 }
 
-double LabelPlacer::place(const LabelRow& row, std::function<bool(Point by)> keeps) {
-    if (!row.hasText) return 0.0;
+Point LabelPlacer::place(const LabelRow& row, std::function<bool(Point by)> keeps) {
+    if (!row.hasText) return {0, 0};
     const PageBox box = TextRoom::boxOf(row.text.x, row.text.y, row.items, out_.FontSize());
     const std::vector<Lift> ways = liftWays(row);
     std::vector<Point> directions;
     for (const Lift& w : ways) directions.push_back({0, w.direction});
-    // The ways go opposite directions: an offset is within the limit of the way it goes.
-    const Point moved = room_.place({.box = box,
-                                     .directions = directions,
-                                     .step = kTextStep,
-                                     .maxSteps = drawingSteps(),
-                                     .allowed =
-                                         [&](Point by) {
-                                             for (const Lift& w : ways)
-                                                 if ((by.y < 0) == (w.direction < 0)) return std::fabs(by.y) <= w.most;
-                                             return true;
-                                         },
-                                     .keeps = std::move(keeps)});
-    return moved.y;
+    if (row.sideways != 0.0) {
+        directions.push_back({row.sideways, 0});
+        directions.push_back({row.sideways, ways.front().direction});
+    }
+    const auto allowed = [&](Point by) {
+        if (by.x != 0.0) {
+            // Sideways only its own way, the leg from Q leaning no more than it rises.
+            if (by.x * row.sideways <= 0 || row.leader.size() < 2) return false;
+            if (std::fabs(by.x) > std::fabs(row.leader[1].y + by.y - row.leader[0].y)) return false;
+        }
+        // The ways go opposite directions: an offset is within the limit of the way it goes.
+        for (const Lift& w : ways)
+            if ((by.y < 0) == (w.direction < 0)) return std::fabs(by.y) <= w.most;
+        return true;
+    };
+    return room_.place({.box = box,
+                        .directions = directions,
+                        .step = kTextStep,
+                        .maxSteps = drawingSteps(),
+                        .allowed = allowed,
+                        .reach = kLabelReach,
+                        .keeps = std::move(keeps)});
 }
 
 LabelRow underlined(const LabelRow& row, double points) {
@@ -188,11 +203,12 @@ std::vector<Segment> legsOf(const LabelRow& row) {
 LabelRow LabelPlacer::placed(const LabelRow& row) {
     const LabelRow r = underlined(row, out_.FontSize());
     const std::size_t before = room_.textCount();
-    const double dy = place(r, [&](Point by) {
-        const std::vector<Segment> legs = legsOf(by.y == 0.0 ? r : lifted(r, by.y));
+    const auto at0 = [](Point by) { return by.x == 0.0 && by.y == 0.0; };
+    const Point by = place(r, [&](Point b) {
+        const std::vector<Segment> legs = legsOf(at0(b) ? r : lifted(r, b));
         return std::none_of(legs.begin(), legs.end(), [&](const Segment& s) { return room_.meetsText(s); });
     });
-    const LabelRow at = dy == 0.0 ? r : lifted(r, dy);
+    const LabelRow at = at0(by) ? r : lifted(r, by);
     const std::vector<Segment> legs = legsOf(at);
     if (at.hasText && !at.items.empty()) {
         // Where it stands: its leader through a text before it, or its text on a leader before it.

@@ -40,6 +40,10 @@ struct LabelRow {
     bool hasText = false;
     Point text{0, 0};
     std::vector<std::string> items;
+    // Beside a line of the wall that runs up past its text (the haunch label by the stem's back
+    // face): the way the label may also move sideways off it, +1 right, -1 left; 0: up and
+    // down only.
+    double sideways = 0.0;
 };
 
 // A label at Q with the leader's further points and the text corner as twip offsets from Q.
@@ -116,8 +120,15 @@ std::vector<Lift> liftWays(const LabelRow& row);
 // The label at a height dy twips lower (higher for dy < 0): the text and every leader point
 // after Q move, so the horizontal leg moves with the text and the leg from Q stretches (or
 // shortens); a leader that leaves Q level gains a turn kStemTurn twips from Q, at the new height.
+// Moved by an offset with a sideways part as well, the text and every leader point after Q
+// move by the whole offset: the underline goes with the text and the leg from Q, Q staying,
+// leans towards it.
 inline constexpr double kStemTurn = 400.0;
 LabelRow lifted(const LabelRow& row, double dy);
+LabelRow lifted(const LabelRow& row, Point by);
+// A bar label stands near its bar: its first search, off the texts and the wall's lines,
+// looks no farther than kLabelReach twips from its own place.
+inline constexpr double kLabelReach = 1000.0;
 
 // A bar label's underline runs under its whole text, and its leader meets the underline
 // beyond the text. The underline is the leader's last leg where it runs level, from its
@@ -135,11 +146,14 @@ LabelRow underlined(const LabelRow& row, double points);
 class LabelPlacer {
 public:
     LabelPlacer(PrintCursor& out, TextRoom& room) : out_(out), room_(room) {}
-    // The height the label moves by (0 at its own place), its box taken into the room there:
-    // the first free one within the drawing's box at k·kTextStep, k = 1, 2, ..., trying the
-    // ways in their order at each k (off the texts and the lines of the wall; failing that,
-    // off the texts alone). With none, 0, and the room is crowded.
-    double place(const LabelRow& row, std::function<bool(Point by)> keeps = {});
+    // The offset the label moves by (none at its own place), its box taken into the room there:
+    // the first free place within the drawing's box at k·kTextStep, k = 1, 2, ..., trying the
+    // ways in their order at each k, off the texts and the lines of the wall within kLabelReach
+    // of its own place; failing that, off the texts alone. With none, no offset, and the room
+    // is crowded. A label that may move sideways (LabelRow::sideways) tries after the two
+    // heights that way and then away from its bar and that way at once, as long as the leg
+    // from Q leans no more than it rises (its sideways offset at most the leg's height there).
+    Point place(const LabelRow& row, std::function<bool(Point by)> keeps = {});
     // The label underlined (underlined) and placed, as it is to be drawn: in its search off the
     // texts and the wall's lines its leader, lifted with it, also keeps off the texts before it
     // (their boxes widened by kWallLineClearance); once placed, its leader joins the room's

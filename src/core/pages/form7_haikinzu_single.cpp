@@ -117,13 +117,16 @@ std::optional<Fault> haikinzu::drawSingle(PrintCursor& out, const PageInput& in,
         row.hasText = true;
         row.text = {q.x + 50, L0 - 200};
         row.items = {name, "-300@(60)"};
+        row.sideways = 1.0;  // off the stem's back face, towards the heel
         const LabelRow r = underlined(row, out.FontSize());
-        const double L = L0 + put.place(r);
-        const double end = r.leader.back().x;
-        out.Line(q.x, L, q.x, q.y);
-        out.Line(q.x, L, end, L);
-        out.ownLines({{q.x, L, q.x, q.y}, {q.x, L, end, L}});
-        at(out, r.text.x, L - 200, name, "-300@(60)");
+        const Point by = put.place(r);
+        const double L = L0 + by.y;
+        const double corner = q.x + by.x;
+        const double end = r.leader.back().x + by.x;
+        out.Line(corner, L, q.x, q.y);
+        out.Line(corner, L, end, L);
+        out.ownLines({{corner, L, q.x, q.y}, {corner, L, end, L}});
+        at(out, r.text.x + by.x, L - 200, name, "-300@(60)");
     }
     return std::nullopt;
 }

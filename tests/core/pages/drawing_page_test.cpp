@@ -767,6 +767,101 @@ TEST_F(DrawingPageTest, LabelsMoveOffTheHeelsSlopingTopFace) {
     }
 }
 
+// The haunch label stands by the stem's back face, which, battered, runs down through its text
+// at every height near it: the label moves right off the face (and up where it must), near
+// its bar, not to the free heights at the stem top; its underline goes with the text, and
+// its leader still runs from the bar's middle to the underline, whole.
+TEST(DrawingLabels, TheHaunchLabelClearsABatteredBackFaceToTheRight) {
+    struct Case {
+        const char* name;
+        int chk1;                  // シングル配筋
+        float topT, batter;        // the stem's top thickness and back batter
+        float width, height;       // the haunch's
+        float cover;               // the stem's
+    };
+    const Case cases[] = {
+        {"double, a gentle batter", 0, 0.3F, 0.05F, 0.1F, 0.1F, 60},
+        {"double, a steep batter", 0, 0.2F, 0.35F, 0.15F, 0.15F, 60},
+        {"single, a gentle batter", 1, 0.3F, 0.05F, 0.05F, 0.1F, 100},
+        {"single, a steep batter", 1, 0.2F, 0.2F, 0.05F, 0.3F, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesignVariables v = plainWall();
+        v.Tatekabe_TopT = c.topT;
+        v.Tatekabe_BackBatter = c.batter;
+        v.Tatekabe_BottomT = c.topT + c.batter;
+        v.B = v.B0 + v.Tatekabe_BottomT + v.B_Kakato;
+        v.Hanchi_W = c.width;
+        v.Hanchi_H = c.height;
+        v.Kaburi_A = c.cover;
+        PageOptions o;
+        o.form7chk1 = c.chk1;
+        const DanmemInput danmem;
+        const PageInput in{v, o, danmem, plainSection()};
+        RecordingSurface surface;
+        surface.markWallLines(true);
+        PrintCursor out(surface, 11.0);
+        ASSERT_FALSE(frameAndLayout(out, in).has_value());
+        out.closeFigure();
+        const std::string rec = joined(surface.lines());
+        const RecordedPage page = recordedPages(rec).front();
+
+        // Its own place: the text 50 right of the bar's middle Q, 200 above the underline's
+        // level, 800 above the heel's middle.
+        const haikinzu::Drawing d(v);
+        const std::optional<Segment> bar = (c.chk1 == 0 ? haikinzu::doubleBars(d) : haikinzu::singleBars(d)).haunch;
+        ASSERT_TRUE(bar.has_value());
+        const Point q{(bar->x1 + bar->x2) / 2, (bar->y1 + bar->y2) / 2};
+        const double level = d.fig.Y(d.yh) - 800.0;
+        const Point own{q.x + 50, level - 200};
+        const double xBT = double(v.B0) + v.Tatekabe_FrontBatter + v.Tatekabe_TopT;
+        const double xB = double(v.B0) + v.Tatekabe_BottomT;
+        const Point top = d.P(xBT, 0), foot = d.P(xB, d.yH - v.Hanchi_H);
+        const Segment backFace{top.x, top.y, foot.x, foot.y};
+
+        // The haunch label prints last.
+        const RecordedText& text = page.texts.back();
+        ASSERT_NE(text.text.find("-300@("), std::string::npos) << text.text;
+        // There its text would stand on the back face.
+        const PageBox ownBox = TextRoom::moved(text.box, {own.x - text.box.left, own.y - text.box.top});
+        ASSERT_TRUE(crosses(backFace, widened(ownBox, kWallLineClearance)));
+        // It stands near its place, clear of every line of the wall, right of the back face.
+        EXPECT_LE(std::hypot(text.box.left - own.x, text.box.top - own.y), haikinzu::kLabelReach);
+        for (const RecordedLine& l : page.lines) {
+            if (l.wall) {
+                EXPECT_FALSE(crosses(l.s, widened(text.box, kWallLineClearance))) << l.text;
+            }
+        }
+        const double faceAtFoot =
+            backFace.x1 + (backFace.x2 - backFace.x1) * (text.box.bottom - backFace.y1) / (backFace.y2 - backFace.y1);
+        EXPECT_GT(text.box.left, faceAtFoot);
+        // Its underline under the whole text, its leader from Q to it, every leg whole.
+        const std::vector<LabelOnPage> labels = labelsOf(page);
+        const auto l = std::find_if(labels.begin(), labels.end(), [&](const LabelOnPage& x) { return x.text.at == text.at; });
+        ASSERT_NE(l, labels.end());
+        ASSERT_EQ(l->leader.size(), 2u);
+        const Segment& leg = l->leader[1].s;
+        EXPECT_TRUE((std::fabs(leg.x1 - q.x) < 0.01 && std::fabs(leg.y1 - q.y) < 0.01) ||
+                    (std::fabs(leg.x2 - q.x) < 0.01 && std::fabs(leg.y2 - q.y) < 0.01))
+            << l->leader[1].text;
+        for (const RecordedLine& line : l->leader) EXPECT_LT(hiddenOf(line, page), 0.01) << line.text;
+    }
+    // Sideways, the text and the leader after Q move by the whole offset: the underline goes
+    // with the text, and the leg from Q leans over to its corner.
+    const haikinzu::LabelRow row = haikinzu::label({5000, 8000}, {{0, -900}, {1200, -900}}, {50, -1100}, {"D13-300@(60)"});
+    const haikinzu::LabelRow aside = haikinzu::lifted(row, Point{140, -60});
+    ASSERT_EQ(aside.leader.size(), 3u);
+    EXPECT_EQ(aside.leader[0].x, 5000);
+    EXPECT_EQ(aside.leader[0].y, 8000);
+    EXPECT_EQ(aside.leader[1].x, 5140);
+    EXPECT_EQ(aside.leader[1].y, 7040);
+    EXPECT_EQ(aside.leader[2].x, 6340);
+    EXPECT_EQ(aside.leader[2].y, 7040);
+    EXPECT_EQ(aside.text.x, 5190);
+    EXPECT_EQ(aside.text.y, 6840);
+}
+
 // A dimension value wider than its dimension line, standing on it, stands beside the line,
 // kTextGap clear of its end (the stem top's right of the line, the front batter's left of
 // it), so that the line shows; a value that fits its line, or stands off it already, keeps its
