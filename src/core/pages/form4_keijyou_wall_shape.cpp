@@ -81,6 +81,7 @@ public:
         if (!ok()) return;
         if (!fits(x1, y1) || !fits(x2, y2)) return;
         out_.Line(x1, y1, x2, y2);
+        drawn_.push_back({x1, y1, x2, y2});
     }
     // A line of the wall and its loads (PrintCursor::LineKind::Wall): no text's ground hides it.
     void wallLine(double x1, double y1, double x2, double y2) {
@@ -119,10 +120,36 @@ public:
     // The same for a load's label whose load may run out of the figure's top, where every
     // place within the usual reach lies on the load: off the wall's lines it may go as far as
     // kMaxStepsOffLoad steps (by the texts alone, and for crowded, the usual reach).
+    // off the wall's lines it may go as far as kMaxStepsOffLoad steps while `over` holds (the
+    // label stays over its load); by the texts alone, and for crowded, the usual reach.
     template <class... Items>
-    void placedOffLoad(std::initializer_list<Point> directions, double x, double y, const Items&... items) {
+    void placedOffLoad(std::initializer_list<Point> directions, std::function<bool(Point by)> over, double x,
+                       double y, const Items&... items) {
         fartherNext_ = kMaxStepsOffLoad;
+        keepsNext_ = std::move(over);
         place(directions, nullptr, x, y, items...);
+    }
+    // A label printed as two texts, a caption and its value: one box that moves as a whole, the
+    // value keeping its place to the caption; each prints where it stands, the caption first.
+    // Off the wall's lines it may also go up and away from the wall at once (one piece may
+    // stand on a line above it, the other on one beside it).
+    void placedPair(std::initializer_list<Point> directions, Point awayAndUp, double x, double y,
+                    const std::string& caption,
+                    double xValue, double yValue, const std::string& value, const std::string& unit) {
+        if (!ok() || !fits(x, y) || !fits(xValue, yValue)) return;
+        const std::string pieces[] = {value, unit};
+        const PageBox first = TextRoom::boxOf(x, y, caption, out_.FontSize());
+        const PageBox second = TextRoom::boxOf(xValue, yValue, pieces, out_.FontSize());
+        const Point by = room_.place({.box = first,
+                                      .directions = directions,
+                                      .step = kFigureTextStep,
+                                      .maxSteps = kMaxSteps,
+                                      .moreDirections = {awayAndUp},
+                                      .with = {second}});
+        for (const PageBox& b : {first, second})
+            if (b.right > b.left) taken_.push_back(TextRoom::moved(b, by));
+        text(x + by.x, y + by.y, caption);
+        text(xValue + by.x, yValue + by.y, value, unit);
     }
     // A dimension value (a number in millimetres), placed as a text that keeps a half-width
     // blank from the values beside it.
@@ -236,6 +263,7 @@ private:
                const Items&... items) {
         const bool isValue = std::exchange(valueNext_, false);
         const int farther = std::exchange(fartherNext_, 0);
+        const std::function<bool(Point)> keeps = std::exchange(keepsNext_, nullptr);
         if (!ok() || !fits(x, y)) return;
         const std::string texts[] = {std::string(std::string_view(items))...};
         const PageBox box = TextRoom::boxOf(x, y, texts, out_.FontSize());
@@ -245,7 +273,8 @@ private:
                                       .maxSteps = area ? kMaxStepsInArea : kMaxSteps,
                                       .allowed = area ? TextRoom::overlapping(box, *area) : nullptr,
                                       .valuePoints = isValue ? out_.FontSize() : 0.0,
-                                      .fartherSteps = farther});
+                                      .fartherSteps = farther,
+                                      .keeps = keeps});
         if (box.right > box.left) taken_.push_back(TextRoom::moved(box, by));
         text(x + by.x, y + by.y, items...);
     }
@@ -264,6 +293,11 @@ private:
     std::optional<Waiting> waiting_;
     bool valueNext_ = false;
     int fartherNext_ = 0;
+    std::function<bool(Point by)> keepsNext_;
+    // Every line drawn so far, the wall's and the annotation's: the area numbers keep off all.
+    std::vector<Segment> drawn_;
+    // The lines of the wall and its loads: a leader crosses no more than one of them.
+    std::vector<Segment> wall_;
     // The boxes of the texts placed, where they print: a leader keeps off them.
     std::vector<PageBox> taken_;
     TextRoom room_{kFigureBox, kFigureTextGapAcross, kFigureTextGapDown};
@@ -563,22 +597,25 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
         xU = f.X(B0 + fb + t1) + f.k(bb * T / (T + H));
     }
 
-    // The back-surcharge label, on the drawn block and below the figure's top.
+    // The back-surcharge label, on the drawn block and below the figure's top. Off the wall's
+    // lines it stays over its block: it begins no farther right than the block's far end or
+    // the heel end, whichever comes first.
     if (v.q_Haimen != 0.0) {
         const double y = std::max(yU - (blockHeight(qb) + 1200.0 * tanBeta) - 200.0, kFigureTop);
-        s.placedOffLoad(kBackLoad, xU + 100.0, y, "上載荷重 ", Format(v.q_Haimen, "0.0#"), "kN/m2");
+        const std::string q = Format(v.q_Haimen, "0.0#");
+        const double end = std::min(f.X(xW, 1200), f.X(B));
+        const auto over = [x = xU + 100.0, end](Point by) { return x + by.x <= end; };
+        s.placedOffLoad(kBackLoad, over, xU + 100.0, y, "上載荷重 ", q, "kN/m2");
     }
     // The front-surcharge labels: the word beside the value with a heel up to 0.5 m on the
     // front ground, above it otherwise; the surcharge enters the heights as qf twips.
     if (v.B0 != 0.0 && v.q_Zenmen != 0.0) {
         const bool onGround = v.Teiban_T <= v.H_Neire;
         const double L = onGround ? f.Y(F + T + Hm) : f.Y(F + T + Hb);
-        if (v.B_Kakato > 0.5) {
-            s.placed(kFrontLoad, f.X(B0, -950), L - qf - 450.0, "上載荷重 ");
-        } else {
-            s.placed(kFrontLoad, f.X(B0, -1700), L - qf - (onGround ? 300.0 : 450.0), "上載荷重 ");
-        }
-        s.placed(kFrontLoad, f.X(B0, -900), L - qf - 300.0, Format(v.q_Zenmen, "0.0#"), "kN/m2");
+        const bool shortHeel = !(v.B_Kakato > 0.5);
+        s.placedPair(kFrontLoad, Point{-1, -1}, f.X(B0, shortHeel ? -1700.0 : -950.0),
+                     L - qf - (shortHeel && onGround ? 300.0 : 450.0), "上載荷重 ", f.X(B0, -900), L - qf - 300.0,
+                     Format(v.q_Zenmen, "0.0#"), "kN/m2");
     }
 
     // The β mark.

@@ -147,7 +147,8 @@ Point TextRoom::place(const PageBox& box, std::span<const Point> directions, dou
                            .maxSteps = maxSteps, .allowed = overlapping(box, area)});
 }
 
-std::optional<Point> TextRoom::search(std::span<const PageBox> group, const Placement& p, int maxSteps,
+std::optional<Point> TextRoom::search(std::span<const PageBox> group, const Placement& p,
+                                      std::span<const Point> ways, int maxSteps,
                                       const std::function<bool(Point by)>& allowed, double blank, Rule rule) const {
     const auto freeAt = [&](Point by) {
         for (const PageBox& b : group) {
@@ -161,7 +162,7 @@ std::optional<Point> TextRoom::search(std::span<const PageBox> group, const Plac
     for (const PageBox& b : group) own = own && isFree(b, blank, rule);
     if (own) return Point{0, 0};
     for (int k = 1; k <= maxSteps; ++k) {
-        for (const Point& d : p.directions) {
+        for (const Point& d : ways) {
             const Point by{k * p.step * d.x, k * p.step * d.y};
             if (allowed(by) && freeAt(by)) return by;
         }
@@ -181,7 +182,7 @@ Point TextRoom::place(const Placement& p) {
     // Crowded, as by the texts alone with the plain gap, each piece from its own place.
     for (const PageBox& b : group) {
         const PageBox one[] = {b};
-        const std::optional<Point> plain = search(one, p, p.maxSteps, allowed, 0.0, Rule::Plain);
+        const std::optional<Point> plain = search(one, p, p.directions, p.maxSteps, allowed, 0.0, Rule::Plain);
         if (!plain) crowded_ = true;
         plain_.push_back(moved(b, plain.value_or(Point{0, 0})));
     }
@@ -189,8 +190,11 @@ Point TextRoom::place(const Placement& p) {
     const auto first = [&](Point by) {
         return allowed(by) && (p.reach <= 0 || std::hypot(by.x, by.y) <= p.reach + 1e-9) && (!p.keeps || p.keeps(by));
     };
-    std::optional<Point> by = search(group, p, std::max(p.maxSteps, p.fartherSteps), first, blank, Rule::Full);
-    if (!by) by = search(group, p, p.maxSteps, allowed, blank, Rule::TextsAlone);
+    std::vector<Point> ways = p.directions;
+    ways.insert(ways.end(), p.moreDirections.begin(), p.moreDirections.end());
+    std::optional<Point> by =
+        search(group, p, ways, std::max(p.maxSteps, p.fartherSteps), first, blank, Rule::Full);
+    if (!by) by = search(group, p, p.directions, p.maxSteps, allowed, blank, Rule::TextsAlone);
     const Point at = by.value_or(Point{0, 0});
     for (const PageBox& b : group) taken_.push_back({moved(b, at), blank});
     return at;

@@ -144,7 +144,8 @@ public:
     // and passes `allowed`. It runs in up to three rounds:
     //  1. free of the texts and of the wall's lines, and only where the text is near what it
     //     names: within `reach` of its own place (0: no such bound), passing `keeps`, and up to
-    //     `fartherSteps` steps where that is more than maxSteps;
+    //     `fartherSteps` steps where that is more than maxSteps, in the directions and then
+    //     `moreDirections`;
     //  2. where round 1 finds nothing, free of the texts alone (the text stays on a line of the
     //     wall, which its ground leaves visible);
     //  3. where neither finds a place, its own place, and the room counts as crowded.
@@ -169,6 +170,9 @@ public:
         double reach = 0.0;
         int fartherSteps = 0;
         std::function<bool(Point by)> keeps = {};
+        // Ways tried after `directions` at each step (a label in pieces that must go two ways
+        // at once to clear the lines).
+        std::vector<Point> moreDirections = {};
         // The label's other pieces.
         std::vector<PageBox> with = {};
     };
@@ -201,8 +205,9 @@ private:
     bool meetsLine(const PageBox& box) const;
     // The offset of one round's search: the first offset at which every box of the group is
     // free by the rule; nothing when there is none.
-    std::optional<Point> search(std::span<const PageBox> group, const Placement& p, int maxSteps,
-                                const std::function<bool(Point by)>& allowed, double blank, Rule rule) const;
+    std::optional<Point> search(std::span<const PageBox> group, const Placement& p, std::span<const Point> ways,
+                                int maxSteps, const std::function<bool(Point by)>& allowed, double blank,
+                                Rule rule) const;
     PageBox within_;
     double gapX_;
     double gapY_;
