@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -169,23 +170,43 @@ public:
             x = outward < 0 ? lineX - kFigureTextGapAcross - (box.right - x) : lineX + kFigureTextGapAcross + (x - box.left);
         value(directions, x, y, text);
     }
-    // An area number, kept on its area. Given `beside`, a number that finds no place on its
-    // area off the texts and the wall's lines stands beside the area with a leader to it.
+    // An area number, kept on its area. It stands, the first that holds: on its area within
+    // kAreaReach of its place, off the texts and every line of the figure; beside the area
+    // (given `beside`) with a leader to it, off the same, its leader crossing the area's outline
+    // alone, else no more than one line of the wall; on its area off the texts and the wall's
+    // lines, as far as it must go; beside it off those; on its area off the texts alone.
     void inArea(const PageBox& area, double x, double y, const std::string& number,
                 const std::function<Beside(const PageBox& own)>& beside = {}) {
-        if (!beside) {
-            place(kAreaWays, &area, x, y, number);
-            return;
-        }
         if (!ok() || !fits(x, y)) return;
         const PageBox box = TextRoom::boxOf(x, y, number, out_.FontSize());
-        TextRoom onArea = room_;
-        const Point by = onArea.place(box, kAreaWays, kFigureTextStep, kMaxStepsInArea, area);
+        const TextRoom::Placement onArea{.box = box,
+                                         .directions = kAreaWays,
+                                         .step = kFigureTextStep,
+                                         .maxSteps = kMaxStepsInArea,
+                                         .allowed = TextRoom::overlapping(box, area)};
+        TextRoom strict = room_;
+        strict.addLines(allLines_);
+        TextRoom::Placement nearby = onArea;
+        nearby.reach = kAreaReach;
+        const Point near = TextRoom(strict).place(nearby);
+        if (strict.isFree(TextRoom::moved(box, near)) && std::hypot(near.x, near.y) <= kAreaReach + 1e-9) {
+            // Taken there on the room, which judges crowded as for any place on the area.
+            room_.placeAt(onArea, near);
+            taken_.push_back(TextRoom::moved(box, near));
+            text(x + near.x, y + near.y, number);
+            return;
+        }
+        // Beside it, the leader across the area's outline alone, else across no more than one
+        // line of the wall (never through another area).
+        std::optional<Point> aside = beside ? besidePlace(beside(box), strict, &allLines_) : std::nullopt;
+        if (!aside && beside) aside = besidePlace(beside(box), strict, &wall_);
+        TextRoom placed = room_;
+        const Point by = placed.place(onArea);
         const PageBox there = TextRoom::moved(box, by);
-        const std::optional<Point> aside = room_.isFree(there) ? std::nullopt : besidePlace(beside(box));
+        if (!aside && !room_.isFree(there) && beside) aside = besidePlace(beside(box), room_, nullptr);
         // The room judges crowded by the number on its area either way; where the number stands
         // beside it, that place stays taken too (the leader ends there).
-        room_ = std::move(onArea);
+        room_ = std::move(placed);
         if (!aside) {
             taken_.push_back(there);
             text(x + by.x, y + by.y, number);
@@ -204,6 +225,13 @@ public:
         line(leader.x1, leader.y1, leader.x2, leader.y2);
         text(at.left + (x - box.left), at.top + (y - box.top), number);
     }
+    // The area numbers come last: first they look for a place off every line of the figure, the
+    // annotation's too, those drawn and those still to come (`toCome`, the dotted lines between
+    // the areas).
+    void keepOffAllLines(std::span<const Segment> toCome) {
+        allLines_ = drawn_;
+        allLines_.insert(allLines_.end(), toCome.begin(), toCome.end());
+    }
     bool crowded() const { return room_.crowded(); }
     // A text printed among the lines (the fence's load label): it is placed once the lines of
     // the wall are drawn (keepOffWallLines), the first of the texts; where the page ends before
@@ -214,7 +242,8 @@ public:
     // Every line of the wall and its loads is drawn: the texts placed from now on keep off
     // them. The waiting text takes its place.
     void keepOffWallLines() {
-        room_.addLines(out_.figureWallLines());
+        wall_ = out_.figureWallLines();
+        room_.addLines(wall_);
         if (!waiting_) return;
         const Waiting w = *std::exchange(waiting_, std::nullopt);
         placed(w.directions, w.x, w.y, w.text);
@@ -235,19 +264,36 @@ private:
     static constexpr int kMaxSteps = 100;
     static constexpr int kMaxStepsOffLoad = 300;
     static constexpr int kMaxStepsInArea = 1000;
+    // How far an area number looks for a place off the texts and the lines, on its area or
+    // beside it (kMaxSteps steps).
+    static constexpr double kAreaReach = 1000.0;
     // The ways an area number moves on its area.
     static constexpr std::initializer_list<Point> kAreaWays{{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    // Whether two segments meet (an end on the other counts).
+    static bool meet(const Segment& a, const Segment& b) {
+        const auto side = [](const Segment& s, double x, double y) {
+            return (s.x2 - s.x1) * (y - s.y1) - (s.y2 - s.y1) * (x - s.x1);
+        };
+        return side(b, a.x1, a.y1) * side(b, a.x2, a.y2) <= 0 && side(a, b.x1, b.y1) * side(a, b.x2, b.y2) <= 0;
+    }
     // The offset from b.box of the first place, by the room's steps in b's ways (the place
-    // itself first), where the number meets no text and no line of the wall within the room's
-    // bounds and its leader runs through no text; nothing when there is none.
-    std::optional<Point> besidePlace(const Beside& b) const {
+    // itself first), where the number meets no text and no line of the room within its bounds
+    // and its leader runs through no text (and crosses at most one of the lines `acrossOne`,
+    // given); nothing when there is none.
+    std::optional<Point> besidePlace(const Beside& b, const TextRoom& room,
+                                     const std::vector<Segment>* acrossOne) const {
         const auto free = [&](Point by) {
             const PageBox at = TextRoom::moved(b.box, by);
-            if (!room_.isWithin(at) || !room_.isFree(at)) return false;
+            if (!room.isWithin(at) || !room.isFree(at)) return false;
             const std::optional<Segment> leader = b.leader(at);
-            return leader && std::none_of(taken_.begin(), taken_.end(), [&](const PageBox& t) {
-                       return crosses(*leader, widened(t, kWallLineClearance));
-                   });
+            if (!leader || std::any_of(taken_.begin(), taken_.end(), [&](const PageBox& t) {
+                    return crosses(*leader, widened(t, kWallLineClearance));
+                }))
+                return false;
+            // Into its area through one line at most, never through another area or across the
+            // dimension lines.
+            return !acrossOne ||
+                   std::count_if(acrossOne->begin(), acrossOne->end(), [&](const Segment& w) { return meet(*leader, w); }) <= 1;
         };
         if (free({0, 0})) return Point{0, 0};
         for (int k = 1; k <= kMaxSteps; ++k) {
@@ -296,7 +342,8 @@ private:
     std::function<bool(Point by)> keepsNext_;
     // Every line drawn so far, the wall's and the annotation's: the area numbers keep off all.
     std::vector<Segment> drawn_;
-    // The lines of the wall and its loads: a leader crosses no more than one of them.
+    std::vector<Segment> allLines_;
+    // The lines of the wall and its loads.
     std::vector<Segment> wall_;
     // The boxes of the texts placed, where they print: a leader keeps off them.
     std::vector<PageBox> taken_;
@@ -324,6 +371,9 @@ constexpr double kLeaderGap = 20.0;
 constexpr std::initializer_list<Point> kBesideStem{{0, -1}, {0, 1}, {-1, 0}};
 constexpr std::initializer_list<Point> kBesideSlab{{1, 0}, {-1, 0}, {0, 1}};
 constexpr std::initializer_list<Point> kBesideSoil{{0, 1}, {-1, 0}};
+// Beside the haunch up, right; over the fill's rise up, left, right.
+constexpr std::initializer_list<Point> kBesideHaunch{{0, -1}, {1, 0}};
+constexpr std::initializer_list<Point> kBesideRise{{0, -1}, {-1, 0}, {1, 0}};
 
 // The abscissa of the line at the height y, the ordinate at the abscissa x (a line level or
 // upright gives its first end); the middle height of a box.
@@ -414,18 +464,19 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
     }
     // Formed only once its divisor is known not to be 0 (groups C and E check it first).
     const double xV = stemWithFence != 0.0 ? xT + bb * (F + T) / stemWithFence : xT;
+    // The slope as it runs, uncut (⑥ stands over it where its rise holds no place).
+    std::optional<Segment> slopeLine;
     if (a > b) {
-        s.slope(f.X(xW), f.Y(yS), f.X(B, 900),
-                f.Y(yS) - (v.Haimen_TopL + bb * (F + T) / stemWithFence) * tanBeta * 1000.0 / f.scale -
-                    800.0 * tanBeta - (F + T),
-                f.X(B), measuring);
+        slopeLine = Segment{f.X(xW), f.Y(yS), f.X(B, 900),
+                            f.Y(yS) - (v.Haimen_TopL + bb * (F + T) / stemWithFence) * tanBeta * 1000.0 / f.scale -
+                                800.0 * tanBeta - (F + T)};
     } else if (a < b) {
         // The short line's angle is divided by 120; from 60° on that reaches a right angle and
         // the line would turn over, so it takes the angle itself.
         const double divisor = std::fabs(v.Beta) < 60.0 ? 120.0 : 180.0;
-        s.slope(f.X(xW), f.Y(yS), f.X(xV, 2000), f.Y(yS) - 1200.0 * std::tan(v.Beta * PI / divisor), f.X(B),
-                measuring);
+        slopeLine = Segment{f.X(xW), f.Y(yS), f.X(xV, 2000), f.Y(yS) - 1200.0 * std::tan(v.Beta * PI / divisor)};
     }
+    if (slopeLine) s.slope(slopeLine->x1, slopeLine->y1, slopeLine->x2, slopeLine->y2, f.X(B), measuring);
 
     // Group D: the front ground.
     if (v.Teiban_T <= v.H_Neire) {
@@ -627,6 +678,18 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
         s.placed(kAngle, xU + 500.0, v.Beta > 20.0 ? yU - 200.0 : yU + 50.0, "β");
     }
 
+    // The dotted lines between the areas, drawn after the area numbers, which keep off them
+    // as off every line drawn before.
+    std::vector<Segment> dotted{{f.X(B), f.Y(F + T + H - Dk), f.X(B), f.Y(F + T - Hs)}};
+    if (v.A_7 > 0.0) dotted.push_back({f.X(0), f.Y(F + T + H), f.X(0), f.Y(F + T + Hm)});
+    if (v.B0 != 0.0) dotted.push_back({f.X(B0), f.Y(F + T + H), f.X(B0), f.Y(F + T + Hb)});
+    if (v.B_Kakato != 0.0) dotted.push_back({f.X(B0 + t2), f.Y(F + T + H), f.X(B0 + t2), f.Y(F + T + Hb)});
+    if (haunch) {
+        dotted.push_back({f.X(B0 + t2), f.Y(F + T + Hb), f.X(B0 + t2), f.Y(F + T + Hb - hh)});
+        dotted.push_back({f.X(B0 + t2), f.Y(F + T + Hb), f.X(B0 + t2 + hw), f.Y(F + T + Hb)});
+    }
+    s.keepOffAllLines(dotted);
+
     // The area numbers, with the reset of A_5 before ⑤.
     // The area numbers, each kept within its area (the rectangle it spans): ① the stem, ② the
     // heel slab, ③ the toe slab, ④ the haunch, ⑤ the fill over the heel, ⑥ the fill's rise
@@ -669,13 +732,41 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
     if (v.A_3 != 0.0)
         s.inArea(areaOf(f, 0, std::min(yP, yE), B0, yB), f.X(B0 / 2.0, -100), f.Y(F + T + H - D / 2.0, -50), "③",
                  besideSlab(2850, f.X(B0), Segment{2850, f.Y(yE), f.X(B0), f.Y(yP)}));
-    if (haunch) s.inArea(areaOf(f, B0 + t2, yh, xH, yP), f.X(B0 + t2, 50), f.Y(F + T + Hb, -200), "④");
+    // ④ beside the haunch: right of its slope, above the heel, the leader to the haunch's
+    // centroid.
+    const auto besideHaunch = [&](const PageBox& own) {
+        const Segment slope{f.X(xP), f.Y(yh), f.X(xH), f.Y(yP)};
+        const double bottom = f.Y(yP) - kBesideRoom, top = bottom - (own.bottom - own.top);
+        const double left = xOn(slope, std::clamp(bottom, std::min(slope.y1, slope.y2), std::max(slope.y1, slope.y2))) +
+                            kBesideRoom;
+        const Point c{(2.0 * f.X(xP) + f.X(xH)) / 3.0, (f.Y(yh) + 2.0 * f.Y(yP)) / 3.0};
+        return Beside{{left, top, left + (own.right - own.left), bottom}, kBesideHaunch,
+                      [c](const PageBox& at) -> std::optional<Segment> {
+                          return Segment{at.left - kLeaderGap, middle(at), c.x, c.y};
+                      }};
+    };
+    if (haunch)
+        s.inArea(areaOf(f, B0 + t2, yh, xH, yP), f.X(B0 + t2, 50), f.Y(F + T + Hb, -200), "④", besideHaunch);
     if (!s.ok()) return s.fault();
     resetBackSoilArea(v);
     if (v.A_5 != 0.0)
         s.inArea(areaOf(f, B0 + t2, yS, B, std::max(yP, yK)), f.X(B0 + t2 + Bk / 2.0, -100),
                  f.Y(F + T + Hm / 2.0, -50), "⑤");
-    if (v.A_6 != 0.0) s.inArea(areaOf(f, xT, yN, B, yS), f.X(B, -300), f.Y((F + T - Hs) / 2.0), "⑥");
+    // ⑥ over the slope it lies under, the leader straight down to the middle of the rise.
+    const auto besideRise = [&](const PageBox& own) {
+        const Segment slope = slopeLine.value_or(Segment{f.X(xW), f.Y(yS), f.X(B), f.Y(yS)});
+        const double bottom = std::min(yOn(slope, own.left), yOn(slope, own.right)) - kBesideRoom;
+        const double from = std::max(f.X(xW), f.X(xT)), to = f.X(B), level = f.Y(yS);
+        return Beside{{own.left, bottom - (own.bottom - own.top), own.right, bottom}, kBesideRise,
+                      [slope, from, to, level](const PageBox& at) -> std::optional<Segment> {
+                          const double x = (at.left + at.right) / 2.0;
+                          if (!(x > from && x < to)) return std::nullopt;
+                          const double y = (yOn(slope, x) + level) / 2.0;
+                          if (!(y > at.bottom + kLeaderGap)) return std::nullopt;
+                          return Segment{x, at.bottom + kLeaderGap, x, y};
+                      }};
+    };
+    if (v.A_6 != 0.0) s.inArea(areaOf(f, xT, yN, B, yS), f.X(B, -300), f.Y((F + T - Hs) / 2.0), "⑥", besideRise);
     if (v.A_7 > 0.0) {
         // Under the ground line: in the middle of the soil over the toe, or of its one triangle
         // when the ground lies below a slab top.
@@ -696,14 +787,7 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
 
     // The dotted lines between the areas.
     s.style(LineStyle::Dot);
-    s.line(f.X(B), f.Y(F + T + H - Dk), f.X(B), f.Y(F + T - Hs));
-    if (v.A_7 > 0.0) s.line(f.X(0), f.Y(F + T + H), f.X(0), f.Y(F + T + Hm));
-    if (v.B0 != 0.0) s.line(f.X(B0), f.Y(F + T + H), f.X(B0), f.Y(F + T + Hb));
-    if (v.B_Kakato != 0.0) s.line(f.X(B0 + t2), f.Y(F + T + H), f.X(B0 + t2), f.Y(F + T + Hb));
-    if (haunch) {
-        s.line(f.X(B0 + t2), f.Y(F + T + Hb), f.X(B0 + t2), f.Y(F + T + Hb - hh));
-        s.line(f.X(B0 + t2), f.Y(F + T + Hb), f.X(B0 + t2 + hw), f.Y(F + T + Hb));
-    }
+    for (const Segment& d : dotted) s.line(d.x1, d.y1, d.x2, d.y2);
     if (crowded) *crowded = s.crowded();
     return s.fault();
 }

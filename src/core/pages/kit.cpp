@@ -170,13 +170,11 @@ std::optional<Point> TextRoom::search(std::span<const PageBox> group, const Plac
     return std::nullopt;
 }
 
-Point TextRoom::place(const Placement& p) {
-    const double blank = p.valuePoints > 0 ? textWidth(" ", p.valuePoints) : 0.0;
+std::vector<PageBox> TextRoom::judged(const Placement& p) {
     std::vector<PageBox> group;
     for (const PageBox& b : p.with)
         if (!isEmpty(b)) group.push_back(b);
     if (!isEmpty(p.box)) group.insert(group.begin(), p.box);
-    if (group.empty()) return {0, 0};
     const std::function<bool(Point)> any = [](Point) { return true; };
     const std::function<bool(Point)>& allowed = p.allowed ? p.allowed : any;
     // Crowded, as by the texts alone with the plain gap, each piece from its own place.
@@ -186,6 +184,20 @@ Point TextRoom::place(const Placement& p) {
         if (!plain) crowded_ = true;
         plain_.push_back(moved(b, plain.value_or(Point{0, 0})));
     }
+    return group;
+}
+
+void TextRoom::placeAt(const Placement& p, Point at) {
+    const double blank = p.valuePoints > 0 ? textWidth(" ", p.valuePoints) : 0.0;
+    for (const PageBox& b : judged(p)) taken_.push_back({moved(b, at), blank});
+}
+
+Point TextRoom::place(const Placement& p) {
+    const double blank = p.valuePoints > 0 ? textWidth(" ", p.valuePoints) : 0.0;
+    const std::vector<PageBox> group = judged(p);
+    if (group.empty()) return {0, 0};
+    const std::function<bool(Point)> any = [](Point) { return true; };
+    const std::function<bool(Point)>& allowed = p.allowed ? p.allowed : any;
     // The place: near and off the texts and the lines of the wall, else off the texts, else its own.
     const auto first = [&](Point by) {
         return allowed(by) && (p.reach <= 0 || std::hypot(by.x, by.y) <= p.reach + 1e-9) && (!p.keeps || p.keeps(by));

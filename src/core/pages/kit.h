@@ -178,6 +178,9 @@ public:
     };
     // The offset found for the request; its boxes there are taken.
     Point place(const Placement& request);
+    // The request's boxes taken at the offset `at`, a place the caller chose; crowded is judged
+    // as place judges it.
+    void placeAt(const Placement& request, Point at);
     // The plain request: the box, its directions, step and limit; given `area`, a moved box
     // must still overlap the area the text labels.
     Point place(const PageBox& box, std::span<const Point> directions, double step, int maxSteps);
@@ -203,6 +206,8 @@ private:
     enum class Rule { Full, TextsAlone, Plain };
     bool isFree(const PageBox& box, double blank, Rule rule) const;
     bool meetsLine(const PageBox& box) const;
+    // The request's boxes, the text's first; crowded judged for them.
+    std::vector<PageBox> judged(const Placement& p);
     // The offset of one round's search: the first offset at which every box of the group is
     // free by the rule; nothing when there is none.
     std::optional<Point> search(std::span<const PageBox> group, const Placement& p, std::span<const Point> ways,

@@ -601,6 +601,93 @@ TEST(LoadPagesTextsOffTheWall, AValueTallerThanItsDimensionLineStandsBesideIt) {
     }
 }
 
+// The front surcharge's caption and value are one label: wherever the room moves them, the
+// value stays where it stands to the caption (50 right and 150 below with a heel over 0.5 m,
+// 800 right on the caption's line with a short heel on the front ground), also where the
+// surcharge block (10 twips per kN/m2) rises over their own places; neither is crossed by a line.
+TEST(LoadPagesTextsOffTheWall, TheFrontSurchargesValueStaysWithItsCaption) {
+    struct Case {
+        const char* name;
+        bool haunched;
+        double q, heel;
+        double dx, dy;
+    };
+    const Case cases[] = {
+        {"plain, 20", false, 20.0, 1.6, 50.0, 150.0},  {"plain, 100", false, 100.0, 1.6, 50.0, 150.0},
+        {"haunched, 20", true, 20.0, 1.8, 50.0, 150.0}, {"haunched, 100", true, 100.0, 1.8, 50.0, 150.0},
+        {"short heel, 40", false, 40.0, 0.4, 800.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Wall w = calculated([&](DesignVariables& v, DanmemInput& in, PageOptions&) {
+            if (c.haunched) {
+                walltest::hauchedWall(v, in);
+            } else {
+                walltest::plainWall(v, in);
+            }
+            in.q_Zenmen = c.q;
+            in.B_Kakato = c.heel;
+        });
+        const std::string rec = markedShapePage(w);
+        const std::vector<Op> ops = opsOf(rec);
+        const Op* caption = printOf(ops, "上載荷重 ");
+        char value[32];
+        std::snprintf(value, sizeof value, "%.1fkN/m2", c.q);
+        const Op* number = printOf(ops, value);
+        ASSERT_NE(caption, nullptr);
+        ASSERT_NE(number, nullptr);
+        EXPECT_NEAR(number->x1 - caption->x1, c.dx, 0.01);
+        EXPECT_NEAR(number->y1 - caption->y1, c.dy, 0.01);
+        for (const std::string& x : crossedFigureTexts(rec).crossed)
+            EXPECT_EQ(x.find("kN/m2"), std::string::npos) << x;
+    }
+}
+
+// The back surcharge label stays over its block: on a steep fill whose block runs out of the
+// figure's top it begins no farther right than the block's far end (1200 twips from the stem)
+// and the heel end, never over the dimension lines right of the heel end.
+TEST(LoadPagesTextsOffTheWall, TheBackSurchargeLabelStaysOverItsBlock) {
+    struct Case {
+        double beta, heel, fill;
+    };
+    for (const Case c : {Case{20.0, 3.0, 2.5}, Case{35.0, 2.3, 3.1}, Case{30.0, 0.8, 2.5}}) {
+        SCOPED_TRACE(c.beta);
+        Wall w = calculated([&](DesignVariables& v, DanmemInput& in, PageOptions&) {
+            walltest::plainWall(v, in);
+            v.Beta = c.beta;
+            in.B_Kakato = c.heel;
+            in.H_Mie = c.fill;
+        });
+        const std::vector<Op> ops = opsOf(markedShapePage(w));
+        const Op* label = printOf(ops, "上載荷重 10.0kN/m2");
+        ASSERT_NE(label, nullptr);
+        const Frame f{w.v.Zu_Scale};
+        // No projection: the stem's back face meets the fill at its top, 0.7 m from the toe end.
+        const double stem = f.X(0.7);
+        EXPECT_GE(label->x1, stem + 100.0 - 0.01);
+        EXPECT_LE(label->x1, std::min(stem + 1200.0, f.X(w.v.B)) + 0.01);
+    }
+}
+
+// ④ on a haunch whose slope leaves it no place off the lines stands right of the slope, with a
+// leader from beside it to the haunch's centroid; no area number is crossed by a line.
+TEST(LoadPagesTextsOffTheWall, TheHaunchsNumberStandsBesideItWithALeader) {
+    Wall w = calculated([](DesignVariables& v, DanmemInput& in, PageOptions&) { walltest::hauchedWall(v, in); });
+    const std::string rec = markedShapePage(w);
+    const std::vector<Op> ops = opsOf(rec);
+    const Op* four = printOf(ops, "④");
+    ASSERT_NE(four, nullptr);
+    const Frame f{w.v.Zu_Scale};
+    // The haunch: 0.2 by 0.2 on the stem's back face at 1.05 m from the toe end, on the base top.
+    const double xP = f.X(1.05), xH = f.X(1.25);
+    const double yP = f.Y(w.v.Tachiagari_H + w.v.H_Haimendo), yh = f.Y(w.v.Tachiagari_H + w.v.H_Haimendo - 0.2);
+    const PageBox box = TextRoom::boxOf(four->x1, four->y1, "④", 9);
+    EXPECT_GT(box.left, xP + (xH - xP) * (box.bottom - yh) / (yP - yh));
+    EXPECT_LT(box.bottom, yP);
+    EXPECT_TRUE(lineAt(ops, box.left - 20.0, (box.top + box.bottom) / 2.0, (2.0 * xP + xH) / 3.0, (yh + 2.0 * yP) / 3.0));
+    for (const std::string& x : crossedFigureTexts(rec).crossed) ADD_FAILURE() << x;
+}
+
 // --- divisors, ΣW = 0, slopes, surcharge blocks and wide bases
 
 // A fence height that cancels the stem height (the wall calculation lets it pass): the slope
