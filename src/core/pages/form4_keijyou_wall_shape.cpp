@@ -120,9 +120,8 @@ public:
     }
     // The same for a load's label whose load may run out of the figure's top, where every
     // place within the usual reach lies on the load: off the wall's lines it may go as far as
-    // kMaxStepsOffLoad steps (by the texts alone, and for crowded, the usual reach).
-    // off the wall's lines it may go as far as kMaxStepsOffLoad steps while `over` holds (the
-    // label stays over its load); by the texts alone, and for crowded, the usual reach.
+    // kMaxStepsOffLoad steps while `over` holds (the label stays over its load); by the texts
+    // alone, and for crowded, the usual reach.
     template <class... Items>
     void placedOffLoad(std::initializer_list<Point> directions, std::function<bool(Point by)> over, double x,
                        double y, const Items&... items) {
