@@ -47,6 +47,10 @@ struct Beside {
     PageBox box;
     std::initializer_list<Point> directions;
     std::function<std::optional<Segment>(const PageBox& at)> leader;  // nothing: not from there
+    // Whether the leader crosses no more than one line of the wall even where the number finds
+    // no place off every line (④, ⑥: their leaders would run through the haunch's neighbour or
+    // the surcharge block); ①, ②, ③ and ⑦ keep their leader there as it comes.
+    bool oneWallLineAlways = false;
 };
 
 // The drawing of the figure: once a value could not be formed (a divisor of 0, a position
@@ -202,7 +206,7 @@ public:
         TextRoom placed = room_;
         const Point by = placed.place(onArea);
         const PageBox there = TextRoom::moved(box, by);
-        if (!aside && !room_.isFree(there) && beside) aside = besidePlace(beside(box), room_, nullptr);
+        if (!aside && !room_.isFree(there) && beside) aside = besidePlace(beside(box), room_, beside(box).oneWallLineAlways ? &wall_ : nullptr);
         // The room judges crowded by the number on its area either way; where the number stands
         // beside it, that place stays taken too (the leader ends there).
         room_ = std::move(placed);
@@ -742,7 +746,8 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
         return Beside{{left, top, left + (own.right - own.left), bottom}, kBesideHaunch,
                       [c](const PageBox& at) -> std::optional<Segment> {
                           return Segment{at.left - kLeaderGap, middle(at), c.x, c.y};
-                      }};
+                      },
+                      true};
     };
     if (haunch)
         s.inArea(areaOf(f, B0 + t2, yh, xH, yP), f.X(B0 + t2, 50), f.Y(F + T + Hb, -200), "④", besideHaunch);
@@ -763,7 +768,8 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
                           const double y = (yOn(slope, x) + level) / 2.0;
                           if (!(y > at.bottom + kLeaderGap)) return std::nullopt;
                           return Segment{x, at.bottom + kLeaderGap, x, y};
-                      }};
+                      },
+                      true};
     };
     if (v.A_6 != 0.0) s.inArea(areaOf(f, xT, yN, B, yS), f.X(B, -300), f.Y((F + T - Hs) / 2.0), "⑥", besideRise);
     if (v.A_7 > 0.0) {
