@@ -145,10 +145,10 @@ Point LabelPlacer::place(const LabelRow& row, std::function<bool(Point by)> keep
     const std::vector<Lift> ways = liftWays(row);
     std::vector<Point> directions;
     for (const Lift& w : ways) directions.push_back({0, w.direction});
-    if (row.sideways != 0.0) {
-        directions.push_back({row.sideways, 0});
-        directions.push_back({row.sideways, ways.front().direction});
-    }
+    // Sideways only in the search off the lines: by the texts alone, and for crowded, a label
+    // moves up and down as it always did.
+    std::vector<Point> sideways;
+    if (row.sideways != 0.0) sideways = {{row.sideways, 0}, {row.sideways, ways.front().direction}};
     const auto allowed = [&](Point by) {
         if (by.x != 0.0) {
             // Sideways only its own way, the leg from Q leaning no more than it rises.
@@ -166,7 +166,8 @@ Point LabelPlacer::place(const LabelRow& row, std::function<bool(Point by)> keep
                         .maxSteps = drawingSteps(),
                         .allowed = allowed,
                         .reach = kLabelReach,
-                        .keeps = std::move(keeps)});
+                        .keeps = std::move(keeps),
+                        .moreDirections = std::move(sideways)});
 }
 
 LabelRow underlined(const LabelRow& row, double points) {

@@ -152,7 +152,9 @@ public:
     // of its own place; failing that, off the texts alone. With none, no offset, and the room
     // is crowded. A label that may move sideways (LabelRow::sideways) tries after the two
     // heights that way and then away from its bar and that way at once, as long as the leg
-    // from Q leans no more than it rises (its sideways offset at most the leg's height there).
+    // from Q leans no more than it rises (its sideways offset at most the leg's height there),
+    // in the search off the lines only (TextRoom::Placement::moreDirections): by the texts
+    // alone, and for crowded, it moves up and down as any label.
     Point place(const LabelRow& row, std::function<bool(Point by)> keeps = {});
     // The label underlined (underlined) and placed, as it is to be drawn: in its search off the
     // texts and the wall's lines its leader, lifted with it, also keeps off the texts before it
