@@ -178,15 +178,34 @@ public:
     // (given `beside`) with a leader to it, off the same, its leader crossing the area's outline
     // alone, else no more than one line of the wall; on its area off the texts and the wall's
     // lines, as far as it must go; beside it off those; on its area off the texts alone.
-    void inArea(const PageBox& area, double x, double y, const std::string& number,
-                const std::function<Beside(const PageBox& own)>& beside = {}) {
+    void inArea(const PageBox& area, const std::vector<Point>& outline, double x, double y, const std::string& number,
+                const std::function<std::vector<Beside>(const PageBox& own)>& beside = {}) {
         if (!ok() || !fits(x, y)) return;
         const PageBox box = TextRoom::boxOf(x, y, number, out_.FontSize());
+        // Off the lines, a number moved on its area keeps its middle within the area's outline
+        // (its rectangle where no outline is given), so that it never stands on a neighbour's
+        // ground beyond a sloping face.
+        const auto centred = [box, area, outline](Point by) {
+            const Point c{(box.left + box.right) / 2.0 + by.x, (box.top + box.bottom) / 2.0 + by.y};
+            if (outline.size() >= 3) return inside(outline, c);
+            return c.x >= area.left && c.x <= area.right && c.y >= area.top && c.y <= area.bottom;
+        };
         const TextRoom::Placement onArea{.box = box,
                                          .directions = kAreaWays,
                                          .step = kFigureTextStep,
                                          .maxSteps = kMaxStepsInArea,
-                                         .allowed = TextRoom::overlapping(box, area)};
+                                         .allowed = TextRoom::overlapping(box, area),
+                                         .keeps = centred};
+        const std::vector<Beside> sides = beside ? beside(box) : std::vector<Beside>{};
+        // The first place beside the area, trying each side in its order.
+        const auto besideAny = [&](const TextRoom& room, const std::vector<Segment>* across,
+                                   bool onlyOneLineSides) -> std::optional<std::pair<std::size_t, Point>> {
+            for (std::size_t i = 0; i < sides.size(); ++i) {
+                const std::vector<Segment>* a = onlyOneLineSides ? (sides[i].oneWallLineAlways ? &wall_ : nullptr) : across;
+                if (const std::optional<Point> by = besidePlace(sides[i], room, a)) return std::pair{i, *by};
+            }
+            return std::nullopt;
+        };
         TextRoom strict = room_;
         strict.addLines(allLines_);
         TextRoom::Placement nearby = onArea;
@@ -201,12 +220,12 @@ public:
         }
         // Beside it, the leader across the area's outline alone, else across no more than one
         // line of the wall (never through another area).
-        std::optional<Point> aside = beside ? besidePlace(beside(box), strict, &allLines_) : std::nullopt;
-        if (!aside && beside) aside = besidePlace(beside(box), strict, &wall_);
+        std::optional<std::pair<std::size_t, Point>> aside = besideAny(strict, &allLines_, false);
+        if (!aside) aside = besideAny(strict, &wall_, false);
         TextRoom placed = room_;
         const Point by = placed.place(onArea);
         const PageBox there = TextRoom::moved(box, by);
-        if (!aside && !room_.isFree(there) && beside) aside = besidePlace(beside(box), room_, beside(box).oneWallLineAlways ? &wall_ : nullptr);
+        if (!aside && !room_.isFree(there)) aside = besideAny(room_, nullptr, true);
         // The room judges crowded by the number on its area either way; where the number stands
         // beside it, that place stays taken too (the leader ends there).
         room_ = std::move(placed);
@@ -215,8 +234,8 @@ public:
             text(x + by.x, y + by.y, number);
             return;
         }
-        const Beside b = beside(box);
-        const PageBox at = TextRoom::moved(b.box, *aside);
+        const Beside& b = sides[aside->first];
+        const PageBox at = TextRoom::moved(b.box, aside->second);
         const Segment leader = *b.leader(at);
         // Later texts keep off the number and its leader: their outline and the leader join the
         // room's lines (the outline widened to the room's gap across less the lines' clearance).
@@ -272,6 +291,15 @@ private:
     static constexpr double kAreaReach = 1000.0;
     // The ways an area number moves on its area.
     static constexpr std::initializer_list<Point> kAreaWays{{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    // Whether the point lies within the polygon (crossings of a ray to the right).
+    static bool inside(const std::vector<Point>& polygon, Point p) {
+        bool in = false;
+        for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+            const Point a = polygon[i], b = polygon[j];
+            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y)) in = !in;
+        }
+        return in;
+    }
     // Whether two segments meet (an end on the other counts).
     static bool meet(const Segment& a, const Segment& b) {
         const auto side = [](const Segment& s, double x, double y) {
@@ -372,8 +400,11 @@ constexpr std::initializer_list<Point> kAngle{{1, 0}, {0, -1}};
 constexpr double kBesideRoom = 100.0;
 constexpr double kLeaderGap = 20.0;
 constexpr std::initializer_list<Point> kBesideStem{{0, -1}, {0, 1}, {-1, 0}};
+constexpr std::initializer_list<Point> kBesideStemBack{{0, -1}, {0, 1}, {1, 0}};
+constexpr std::initializer_list<Point> kBesideFill{{0, -1}, {0, 1}, {1, 0}};
 constexpr std::initializer_list<Point> kBesideSlab{{1, 0}, {-1, 0}, {0, 1}};
 constexpr std::initializer_list<Point> kBesideSoil{{0, 1}, {-1, 0}};
+constexpr std::initializer_list<Point> kOverSoil{{-1, 0}, {0, -1}};
 // Beside the haunch up, right; over the fill's rise up, left, right.
 constexpr std::initializer_list<Point> kBesideHaunch{{0, -1}, {1, 0}};
 constexpr std::initializer_list<Point> kBesideRise{{0, -1}, {-1, 0}, {1, 0}};
@@ -701,39 +732,52 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
     // stem's front face, ② and ③ below the base, ⑦ left of the toe end under the ground.
     const Segment frontFace{f.X(xF), f.Y(yT), f.X(B0), f.Y(yP)};
     const Segment backFace{f.X(xT), f.Y(yT), f.X(xP), f.Y(yh)};
+    // ① left of the stem's front face, else right of its back face, level with the number's own
+    // height; the leader level to the middle of the stem.
     const auto besideStem = [&](const PageBox& own) {
         const double right = xOn(frontFace, middle(own)) - kBesideRoom;
-        return Beside{{right - (own.right - own.left), own.top, right, own.bottom}, kBesideStem,
-                      [&](const PageBox& at) -> std::optional<Segment> {
-                          // Level to the middle of the stem at the number's height.
-                          const double y = middle(at);
-                          if (!(y > f.Y(yT) && y < std::min(f.Y(yh), f.Y(yP)))) return std::nullopt;
-                          const double mid = (xOn(frontFace, y) + xOn(backFace, y)) / 2.0;
-                          return Segment{at.right + kLeaderGap, y, mid, y};
-                      }};
+        const double left = xOn(backFace, middle(own)) + kBesideRoom;
+        const auto toStem = [&](double fromSide) {
+            return [&, fromSide](const PageBox& at) -> std::optional<Segment> {
+                const double y = middle(at);
+                if (!(y > f.Y(yT) && y < std::min(f.Y(yh), f.Y(yP)))) return std::nullopt;
+                const double mid = (xOn(frontFace, y) + xOn(backFace, y)) / 2.0;
+                return fromSide < 0 ? Segment{at.right + kLeaderGap, y, mid, y} : Segment{at.left - kLeaderGap, y, mid, y};
+            };
+        };
+        return std::vector<Beside>{
+            {{right - (own.right - own.left), own.top, right, own.bottom}, kBesideStem, toStem(-1)},
+            {{left, own.top, left + (own.right - own.left), own.bottom}, kBesideStemBack, toStem(1)}};
     };
     // Below the base, the leader up to the middle of the slab's thickness.
     const auto besideSlab = [&](double from, double to, const Segment& top) {
         return [&f, yB, from, to, top](const PageBox& own) {
             const double t = f.Y(yB) + kBesideRoom;
-            return Beside{{own.left, t, own.right, t + (own.bottom - own.top)}, kBesideSlab,
-                          [&f, yB, from, to, top](const PageBox& at) -> std::optional<Segment> {
-                              const double x = (at.left + at.right) / 2.0;
-                              if (!(x > from && x < to)) return std::nullopt;
-                              const double yTop = std::clamp(yOn(top, x), std::min(top.y1, top.y2),
-                                                             std::max(top.y1, top.y2));
-                              return Segment{x, at.top - kLeaderGap, x, (yTop + f.Y(yB)) / 2.0};
-                          }};
+            return std::vector<Beside>{
+                {{own.left, t, own.right, t + (own.bottom - own.top)}, kBesideSlab,
+                 [&f, yB, from, to, top](const PageBox& at) -> std::optional<Segment> {
+                     const double x = (at.left + at.right) / 2.0;
+                     if (!(x > from && x < to)) return std::nullopt;
+                     const double yTop = std::clamp(yOn(top, x), std::min(top.y1, top.y2), std::max(top.y1, top.y2));
+                     return Segment{x, at.top - kLeaderGap, x, (yTop + f.Y(yB)) / 2.0};
+                 }}};
         };
     };
     if (v.A_1 != 0.0)
-        s.inArea(areaOf(f, B0, yT, B0 + t2, yP), f.X(B0 + fb, 50), f.Y(F + T + Hm / 2.0, -50), "①", besideStem);
+        s.inArea(areaOf(f, B0, yT, B0 + t2, yP),
+                 {{f.X(xF), f.Y(yT)}, {f.X(xT), f.Y(yT)}, {f.X(xP), f.Y(yh)}, {f.X(xP), f.Y(yB)}, {f.X(B0), f.Y(yB)},
+                  {f.X(B0), f.Y(yP)}},
+                 f.X(B0 + fb, 50), f.Y(F + T + Hm / 2.0, -50), "①", besideStem);
     if (v.A_2 != 0.0)
-        s.inArea(areaOf(f, B0 + t2, std::min(yP, yK), B, yB), f.X(B0 + t2 + Bk / 2.0, -100),
+        s.inArea(areaOf(f, B0 + t2, std::min(yP, yK), B, yB),
+                 {{f.X(xP), f.Y(yP)}, {f.X(B), f.Y(yK)}, {f.X(B), f.Y(yB)}, {f.X(xP), f.Y(yB)}},
+                 f.X(B0 + t2 + Bk / 2.0, -100),
                  f.Y(F + T + H - D / 2.0, -50), "②",
                  besideSlab(f.X(xP), f.X(B), Segment{f.X(xH), f.Y(yP), f.X(B), f.Y(yK)}));
     if (v.A_3 != 0.0)
-        s.inArea(areaOf(f, 0, std::min(yP, yE), B0, yB), f.X(B0 / 2.0, -100), f.Y(F + T + H - D / 2.0, -50), "③",
+        s.inArea(areaOf(f, 0, std::min(yP, yE), B0, yB),
+                 {{2850, f.Y(yE)}, {f.X(B0), f.Y(yP)}, {f.X(B0), f.Y(yB)}, {2850, f.Y(yB)}},
+                 f.X(B0 / 2.0, -100), f.Y(F + T + H - D / 2.0, -50), "③",
                  besideSlab(2850, f.X(B0), Segment{2850, f.Y(yE), f.X(B0), f.Y(yP)}));
     // ④ beside the haunch: right of its slope, above the heel, the leader to the haunch's
     // centroid.
@@ -743,35 +787,60 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
         const double left = xOn(slope, std::clamp(bottom, std::min(slope.y1, slope.y2), std::max(slope.y1, slope.y2))) +
                             kBesideRoom;
         const Point c{(2.0 * f.X(xP) + f.X(xH)) / 3.0, (f.Y(yh) + 2.0 * f.Y(yP)) / 3.0};
-        return Beside{{left, top, left + (own.right - own.left), bottom}, kBesideHaunch,
-                      [c](const PageBox& at) -> std::optional<Segment> {
-                          return Segment{at.left - kLeaderGap, middle(at), c.x, c.y};
-                      },
-                      true};
+        return std::vector<Beside>{{{left, top, left + (own.right - own.left), bottom}, kBesideHaunch,
+                                    [c](const PageBox& at) -> std::optional<Segment> {
+                                        return Segment{at.left - kLeaderGap, middle(at), c.x, c.y};
+                                    },
+                                    true}};
     };
     if (haunch)
-        s.inArea(areaOf(f, B0 + t2, yh, xH, yP), f.X(B0 + t2, 50), f.Y(F + T + Hb, -200), "④", besideHaunch);
+        s.inArea(areaOf(f, B0 + t2, yh, xH, yP), {{f.X(xP), f.Y(yh)}, {f.X(xH), f.Y(yP)}, {f.X(xP), f.Y(yP)}},
+                 f.X(B0 + t2, 50), f.Y(F + T + Hb, -200), "④", besideHaunch);
     if (!s.ok()) return s.fault();
     resetBackSoilArea(v);
+    // ⑤ right of the heel end, where the fill over a short heel or a battered back face is too
+    // narrow for it, the leader level to the middle of the fill at the number's height.
+    const auto besideFill = [&](const PageBox& own) {
+        const double left = f.X(B) + kBesideRoom, heelTop = std::min(f.Y(yP), f.Y(yK));
+        return std::vector<Beside>{{{left, own.top, left + (own.right - own.left), own.bottom}, kBesideFill,
+                                    [&, heelTop](const PageBox& at) -> std::optional<Segment> {
+                                        const double y = middle(at);
+                                        if (!(y > f.Y(yS) && y < std::min(heelTop, f.Y(yh)))) return std::nullopt;
+                                        const double mid = (xOn(backFace, y) + f.X(B)) / 2.0;
+                                        return Segment{at.left - kLeaderGap, y, mid, y};
+                                    }}};
+    };
     if (v.A_5 != 0.0)
-        s.inArea(areaOf(f, B0 + t2, yS, B, std::max(yP, yK)), f.X(B0 + t2 + Bk / 2.0, -100),
-                 f.Y(F + T + Hm / 2.0, -50), "⑤");
+        s.inArea(areaOf(f, B0 + t2, yS, B, std::max(yP, yK)),
+                 {{f.X(xW), f.Y(yS)}, {f.X(B), f.Y(yS)}, {f.X(B), f.Y(yK)}, {f.X(xH), f.Y(yP)}, {f.X(xP), f.Y(yh)}},
+                 f.X(B0 + t2 + Bk / 2.0, -100), f.Y(F + T + Hm / 2.0, -50), "⑤", besideFill);
     // ⑥ over the slope it lies under, the leader straight down to the middle of the rise.
     const auto besideRise = [&](const PageBox& own) {
         const Segment slope = slopeLine.value_or(Segment{f.X(xW), f.Y(yS), f.X(B), f.Y(yS)});
         const double bottom = std::min(yOn(slope, own.left), yOn(slope, own.right)) - kBesideRoom;
         const double from = std::max(f.X(xW), f.X(xT)), to = f.X(B), level = f.Y(yS);
-        return Beside{{own.left, bottom - (own.bottom - own.top), own.right, bottom}, kBesideRise,
-                      [slope, from, to, level](const PageBox& at) -> std::optional<Segment> {
-                          const double x = (at.left + at.right) / 2.0;
-                          if (!(x > from && x < to)) return std::nullopt;
-                          const double y = (yOn(slope, x) + level) / 2.0;
-                          if (!(y > at.bottom + kLeaderGap)) return std::nullopt;
-                          return Segment{x, at.bottom + kLeaderGap, x, y};
-                      },
-                      true};
+        // Else right of the heel end, the leader to the middle of the rise (a short heel, whose
+        // rise lies under the block and its label).
+        const Point rise{(from + 2.0 * to) / 3.0, (2.0 * level + yOn(slope, to)) / 3.0};
+        const double h = own.bottom - own.top, w = own.right - own.left, left = to + kBesideRoom;
+        return std::vector<Beside>{{{own.left, bottom - h, own.right, bottom}, kBesideRise,
+                                    [slope, from, to, level](const PageBox& at) -> std::optional<Segment> {
+                                        const double x = (at.left + at.right) / 2.0;
+                                        if (!(x > from && x < to)) return std::nullopt;
+                                        const double y = (yOn(slope, x) + level) / 2.0;
+                                        if (!(y > at.bottom + kLeaderGap)) return std::nullopt;
+                                        return Segment{x, at.bottom + kLeaderGap, x, y};
+                                    },
+                                    true},
+                                   {{left, rise.y - h / 2.0, left + w, rise.y + h / 2.0}, kBesideFill,
+                                    [rise](const PageBox& at) -> std::optional<Segment> {
+                                        return Segment{at.left - kLeaderGap, middle(at), rise.x, rise.y};
+                                    },
+                                    true}};
     };
-    if (v.A_6 != 0.0) s.inArea(areaOf(f, xT, yN, B, yS), f.X(B, -300), f.Y((F + T - Hs) / 2.0), "⑥", besideRise);
+    if (v.A_6 != 0.0)
+        s.inArea(areaOf(f, xT, yN, B, yS), {{f.X(xW), f.Y(yS)}, {f.X(B), f.Y(yN)}, {f.X(B), f.Y(yS)}}, f.X(B, -300),
+                 f.Y((F + T - Hs) / 2.0), "⑥", besideRise);
     if (v.A_7 > 0.0) {
         // Under the ground line: in the middle of the soil over the toe, or of its one triangle
         // when the ground lies below a slab top.
@@ -781,12 +850,22 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
         const Point soil{f.X(xSoil), f.Y(F + T + Hm + depth / 2.0)};
         const auto besideSoil = [&](const PageBox& own) {
             const double right = 2850.0 - kBesideRoom, top = f.Y(yG) + kBesideRoom;
-            return Beside{{right - (own.right - own.left), top, right, top + (own.bottom - own.top)}, kBesideSoil,
-                          [&](const PageBox& at) -> std::optional<Segment> {
-                              return Segment{at.right + kLeaderGap, middle(at), soil.x, soil.y};
-                          }};
+            // Else left of the toe end over the ground, the leader down across the ground line.
+            const double bottom = f.Y(yG) - kBesideRoom;
+            const auto toSoil = [&](const PageBox& at) -> std::optional<Segment> {
+                return Segment{at.right + kLeaderGap, middle(at), soil.x, soil.y};
+            };
+            return std::vector<Beside>{
+                {{right - (own.right - own.left), top, right, top + (own.bottom - own.top)}, kBesideSoil, toSoil},
+                {{right - (own.right - own.left), bottom - (own.bottom - own.top), right, bottom}, kOverSoil, toSoil,
+                 true}};
         };
-        s.inArea(areaOf(f, 0, yG, B0, std::max(yP, yE)), f.X(xSoil, -100), f.Y(F + T + Hm + depth / 2.0, -50), "⑦",
+        // The soil's outline: under the ground to the stem's front face, down to the toe's top.
+        std::vector<Point> soilOutline;
+        if (!wedge.partial)
+            soilOutline = {{2850, f.Y(yG)}, {xOn(frontFace, f.Y(yG)), f.Y(yG)}, {f.X(B0), f.Y(yP)}, {2850, f.Y(yE)}};
+        s.inArea(areaOf(f, 0, yG, B0, std::max(yP, yE)), soilOutline, f.X(xSoil, -100), f.Y(F + T + Hm + depth / 2.0, -50),
+                 "⑦",
                  besideSoil);
     }
 

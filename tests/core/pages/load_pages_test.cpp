@@ -574,6 +574,70 @@ TEST(LoadPagesTextsOffTheWall, AThinStemsNumberStandsBesideItWithALeader) {
     }
 }
 
+// An area number that moves keeps its middle within its own area, not only within the area's
+// rectangle: ① in a stem whose back face leans far stands between its faces or beside the
+// front face with a leader, never on the fill beyond the back face where it would read with ⑤; ⑤ over a wall with no heel, whose fill is
+// a sliver over the battered back face, stands right of the heel end with a level leader into
+// the sliver.
+TEST(LoadPagesTextsOffTheWall, AnAreaNumberStaysWithinItsArea) {
+    Wall w = calculated([&](DesignVariables& v, DanmemInput& in, PageOptions&) {
+        walltest::plainWall(v, in);
+        in.H_Mie = 5.0;
+        in.H_Neire = 1.0;
+        in.Tatekabe_TopT = 0.15;
+        in.Tatekabe_BottomT = 0.5;
+        in.Teiban_T = in.Kakato_EndT = 0.3;
+        in.B_Kakato = 0.8;
+        in.B0 = 0.9;
+    });
+    {
+        const std::vector<Op> ops = opsOf(markedShapePage(w));
+        const Frame f{w.v.Zu_Scale};
+        const Op* one = printOf(ops, "①");
+        ASSERT_NE(one, nullptr);
+        const PageBox box = TextRoom::boxOf(one->x1, one->y1, "①", 9);
+        const double mid = (box.top + box.bottom) / 2.0;
+        // The back face from (X(0.9 + 0.15), Y(0)) down to (X(0.9 + 0.5), Y(6.0 - 0.3)).
+        const double back = f.X(1.05) + (f.X(1.4) - f.X(1.05)) * (mid - f.Y(0)) / (f.Y(5.7) - f.Y(0));
+        EXPECT_LT((box.left + box.right) / 2.0, back);
+        // Within the stem, or beside its front face with its leader level into the stem.
+        if (box.right < f.X(0.9)) {
+            const double front = f.X(0.9);
+            EXPECT_TRUE(std::any_of(ops.begin(), ops.end(), [&](const Op& op) {
+                return op.kind == "Line" && std::fabs(op.x1 - (box.right + 20.0)) < 0.01 &&
+                       std::fabs(op.y1 - mid) < 0.01 && op.y2 == op.y1 && op.x2 > front && op.x2 < back;
+            }));
+        }
+    }
+    Wall noHeel = calculated([&](DesignVariables& v, DanmemInput& in, PageOptions&) {
+        walltest::plainWall(v, in);
+        in.H_Mie = 4.5;
+        in.H_Neire = 0.7;
+        in.Tatekabe_TopT = 0.2;
+        in.Tatekabe_BottomT = 0.3;
+        in.B_Kakato = 0.0;
+        in.B0 = 0.0;
+        in.q_Haimen = 0.0;
+    });
+    const std::vector<Op> ops = opsOf(markedShapePage(noHeel));
+    const Frame f{noHeel.v.Zu_Scale};
+    const Op* five = printOf(ops, "⑤");
+    ASSERT_NE(five, nullptr);
+    const PageBox box = TextRoom::boxOf(five->x1, five->y1, "⑤", 9);
+    const double heelEnd = f.X(0.3);
+    EXPECT_NEAR(box.left, heelEnd + 100.0, 500.0);
+    EXPECT_GT(box.left, heelEnd + 15.0);
+    // Its leader, level from 20 left of the number into the fill between the back face and X(B).
+    const double mid = (box.top + box.bottom) / 2.0;
+    const auto leader = std::find_if(ops.begin(), ops.end(), [&](const Op& op) {
+        return op.kind == "Line" && std::fabs(op.x1 - (box.left - 20.0)) < 0.01 && std::fabs(op.y1 - mid) < 0.01 &&
+               op.y2 == op.y1;
+    });
+    ASSERT_NE(leader, ops.end());
+    EXPECT_LT(leader->x2, heelEnd);
+    EXPECT_GT(leader->x2, f.X(0.2));
+}
+
 // A height value taller than its short dimension line stands beside it, on the line's outer
 // side (a thin heel end's thickness right of its line at X(B) + 900); one that leaves its line
 // showing keeps its place across it.

@@ -160,14 +160,25 @@ std::vector<std::string> linesOf(const fs::path& p) {
 fs::path fixtures() { return fs::path(DIDU_TEST_DATA) / "rcy" / "in"; }
 
 // The figures' texts of a run of designs and those crossed by a visible line, their own
-// leaders included: a text crossed is one that found no place off the wall's lines, which stay
-// whole over it; at most 1 % of them may be.
+// leaders included: a text crossed is one that found no place off the wall's lines near what it
+// names, which stay whole over it; at most 1 % of them may be. An area number (①–⑦) finds a
+// place in its area or beside it with a leader: at most one of a run stays on a line, where
+// neither is free (the random designs have one, ⑦ over a layer of soil 90 twips thick whose
+// every place beside is taken by the front surcharge's label, the toe-end value and their
+// lines).
 struct Tally {
     CrossedTexts all;
     ~Tally() {
         EXPECT_LE(all.crossed.size() * 100, all.texts) << all.crossed.size() << " of " << all.texts << " texts crossed";
         if (all.crossed.size() * 100 > all.texts)
             for (const std::string& c : all.crossed) ADD_FAILURE() << c;
+        std::vector<std::string> numbers;
+        for (const std::string& c : all.crossed)
+            for (const char* n : {"①", "②", "③", "④", "⑤", "⑥", "⑦"})
+                if (c.find(std::string("\"") + n + "\" crossed") != std::string::npos) numbers.push_back(c);
+        EXPECT_LE(numbers.size(), 1u);
+        if (numbers.size() > 1)
+            for (const std::string& c : numbers) ADD_FAILURE() << c;
     }
 };
 
