@@ -170,13 +170,21 @@ std::optional<Point> TextRoom::search(std::span<const PageBox> group, const Plac
     return std::nullopt;
 }
 
+namespace {
+// A request's own limit, or none; a value's half-width blank, or none.
+const std::function<bool(Point)>& allowedOf(const TextRoom::Placement& p) {
+    static const std::function<bool(Point)> anywhere = [](Point) { return true; };
+    return p.allowed ? p.allowed : anywhere;
+}
+double blankOf(const TextRoom::Placement& p) { return p.valuePoints > 0 ? textWidth(" ", p.valuePoints) : 0.0; }
+}  // namespace
+
 std::vector<PageBox> TextRoom::judged(const Placement& p) {
     std::vector<PageBox> group;
     for (const PageBox& b : p.with)
         if (!isEmpty(b)) group.push_back(b);
     if (!isEmpty(p.box)) group.insert(group.begin(), p.box);
-    const std::function<bool(Point)> any = [](Point) { return true; };
-    const std::function<bool(Point)>& allowed = p.allowed ? p.allowed : any;
+    const std::function<bool(Point)>& allowed = allowedOf(p);
     // Crowded, as by the texts alone with the plain gap, each piece from its own place.
     for (const PageBox& b : group) {
         const PageBox one[] = {b};
@@ -188,16 +196,15 @@ std::vector<PageBox> TextRoom::judged(const Placement& p) {
 }
 
 void TextRoom::placeAt(const Placement& p, Point at) {
-    const double blank = p.valuePoints > 0 ? textWidth(" ", p.valuePoints) : 0.0;
+    const double blank = blankOf(p);
     for (const PageBox& b : judged(p)) taken_.push_back({moved(b, at), blank});
 }
 
 Point TextRoom::place(const Placement& p) {
-    const double blank = p.valuePoints > 0 ? textWidth(" ", p.valuePoints) : 0.0;
+    const double blank = blankOf(p);
     const std::vector<PageBox> group = judged(p);
     if (group.empty()) return {0, 0};
-    const std::function<bool(Point)> any = [](Point) { return true; };
-    const std::function<bool(Point)>& allowed = p.allowed ? p.allowed : any;
+    const std::function<bool(Point)>& allowed = allowedOf(p);
     // The place: near and off the texts and the lines of the wall, else off the texts, else its own.
     const auto first = [&](Point by) {
         return allowed(by) && (p.reach <= 0 || std::hypot(by.x, by.y) <= p.reach + 1e-9) && (!p.keeps || p.keeps(by));
