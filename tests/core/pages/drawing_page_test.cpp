@@ -403,6 +403,20 @@ std::vector<std::string> drawn(DesignVariables& v, const SectionInput& s, int ch
     return recordPage(frameAndLayout, in, fault);
 }
 
+// The same drawing's recording as one text, its figure and its lines of the wall marked.
+std::string drawnMarked(DesignVariables& v, const SectionInput& s, int chk1) {
+    PageOptions o;
+    o.form7chk1 = chk1;
+    const DanmemInput danmem;
+    const PageInput in{v, o, danmem, s};
+    RecordingSurface surface;
+    surface.markWallLines(true);
+    PrintCursor out(surface, 11.0);
+    EXPECT_FALSE(frameAndLayout(out, in).has_value());
+    out.closeFigure();
+    return joined(surface.lines());
+}
+
 bool printed(const std::vector<std::string>& rec, const std::string& text) {
     const std::vector<std::string> lines = printedLines(rec);
     return std::find(lines.begin(), lines.end(), text) != lines.end();
@@ -697,16 +711,7 @@ TEST(DrawingTexts, TwoSizeLabelsKeepTheirLeadersOffTheirTexts) {
             s.row(Location::E).DesignSpacing = "175";
             s.row(Location::F).DesignSpacing = "175";
             s.row(Location::G).DesignSpacing = "175";
-            PageOptions o;
-            o.form7chk1 = chk1;
-            const DanmemInput danmem;
-            const PageInput in{v, o, danmem, s};
-            RecordingSurface surface;
-            surface.markWallLines(true);
-            PrintCursor out(surface, 11.0);
-            ASSERT_FALSE(frameAndLayout(out, in).has_value());
-            out.closeFigure();
-            const std::string rec = joined(surface.lines());
+            const std::string rec = drawnMarked(v, s, chk1);
             const RecordedPage page = recordedPages(rec).front();
             const std::vector<LabelOnPage> labels = labelsOf(page);
             int twoSizes = 0;
@@ -795,16 +800,7 @@ TEST(DrawingLabels, TheHaunchLabelClearsABatteredBackFaceToTheRight) {
         v.Hanchi_W = c.width;
         v.Hanchi_H = c.height;
         v.Kaburi_A = c.cover;
-        PageOptions o;
-        o.form7chk1 = c.chk1;
-        const DanmemInput danmem;
-        const PageInput in{v, o, danmem, plainSection()};
-        RecordingSurface surface;
-        surface.markWallLines(true);
-        PrintCursor out(surface, 11.0);
-        ASSERT_FALSE(frameAndLayout(out, in).has_value());
-        out.closeFigure();
-        const std::string rec = joined(surface.lines());
+        const std::string rec = drawnMarked(v, plainSection(), c.chk1);
         const RecordedPage page = recordedPages(rec).front();
 
         // Its own place: the text 50 right of the bar's middle Q, 200 above the underline's

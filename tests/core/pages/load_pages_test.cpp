@@ -574,6 +574,14 @@ TEST(LoadPagesTextsOffTheWall, AThinStemsNumberStandsBesideItWithALeader) {
     }
 }
 
+// The level line that starts at (x, y), a leader; nothing when there is none.
+const Op* levelLineFrom(const std::vector<Op>& ops, double x, double y) {
+    const auto l = std::find_if(ops.begin(), ops.end(), [&](const Op& op) {
+        return op.kind == "Line" && std::fabs(op.x1 - x) < 0.01 && std::fabs(op.y1 - y) < 0.01 && op.y2 == op.y1;
+    });
+    return l == ops.end() ? nullptr : &*l;
+}
+
 // An area number that moves keeps its middle within its own area, not only within the area's
 // rectangle: ① in a stem whose back face leans far stands between its faces or beside the
 // front face with a leader, never on the fill beyond the back face where it would read with ⑤; ⑤ over a wall with no heel, whose fill is
@@ -602,11 +610,10 @@ TEST(LoadPagesTextsOffTheWall, AnAreaNumberStaysWithinItsArea) {
         EXPECT_LT((box.left + box.right) / 2.0, back);
         // Within the stem, or beside its front face with its leader level into the stem.
         if (box.right < f.X(0.9)) {
-            const double front = f.X(0.9);
-            EXPECT_TRUE(std::any_of(ops.begin(), ops.end(), [&](const Op& op) {
-                return op.kind == "Line" && std::fabs(op.x1 - (box.right + 20.0)) < 0.01 &&
-                       std::fabs(op.y1 - mid) < 0.01 && op.y2 == op.y1 && op.x2 > front && op.x2 < back;
-            }));
+            const Op* leader = levelLineFrom(ops, box.right + 20.0, mid);
+            ASSERT_NE(leader, nullptr);
+            EXPECT_GT(leader->x2, f.X(0.9));
+            EXPECT_LT(leader->x2, back);
         }
     }
     Wall noHeel = calculated([&](DesignVariables& v, DanmemInput& in, PageOptions&) {
@@ -628,12 +635,8 @@ TEST(LoadPagesTextsOffTheWall, AnAreaNumberStaysWithinItsArea) {
     EXPECT_NEAR(box.left, heelEnd + 100.0, 500.0);
     EXPECT_GT(box.left, heelEnd + 15.0);
     // Its leader, level from 20 left of the number into the fill between the back face and X(B).
-    const double mid = (box.top + box.bottom) / 2.0;
-    const auto leader = std::find_if(ops.begin(), ops.end(), [&](const Op& op) {
-        return op.kind == "Line" && std::fabs(op.x1 - (box.left - 20.0)) < 0.01 && std::fabs(op.y1 - mid) < 0.01 &&
-               op.y2 == op.y1;
-    });
-    ASSERT_NE(leader, ops.end());
+    const Op* leader = levelLineFrom(ops, box.left - 20.0, (box.top + box.bottom) / 2.0);
+    ASSERT_NE(leader, nullptr);
     EXPECT_LT(leader->x2, heelEnd);
     EXPECT_GT(leader->x2, f.X(0.2));
 }
