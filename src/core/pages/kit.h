@@ -170,8 +170,9 @@ public:
         double reach = 0.0;
         int fartherSteps = 0;
         std::function<bool(Point by)> keeps = {};
-        // Ways tried after `directions` at each step (a label in pieces that must go two ways
-        // at once to clear the lines).
+        // Ways tried after `directions` at each step (a label that must go two ways at once to
+        // clear the lines, or sideways where only that clears them), so that rounds 2 and 3
+        // and crowded stay as for the directions alone.
         std::vector<Point> moreDirections = {};
         // The label's other pieces.
         std::vector<PageBox> with = {};
