@@ -211,7 +211,10 @@ public:
         TextRoom::Placement nearby = onArea;
         nearby.reach = kAreaReach;
         const Point near = TextRoom(strict).place(nearby);
-        if (strict.isFree(TextRoom::moved(box, near)) && std::hypot(near.x, near.y) <= kAreaReach + 1e-9) {
+        // (The search's own place, or a round-1 place; a place its later rounds found does not
+        // count here.)
+        if (strict.isFree(TextRoom::moved(box, near)) && std::hypot(near.x, near.y) <= kAreaReach + 1e-9 &&
+            (centred(near) || (near.x == 0.0 && near.y == 0.0))) {
             // Taken there on the room, which judges crowded as for any place on the area.
             room_.placeAt(onArea, near);
             taken_.push_back(TextRoom::moved(box, near));
