@@ -246,6 +246,8 @@ public:
         const Segment keep[] = {{o.left, o.top, o.right, o.top}, {o.right, o.top, o.right, o.bottom},
                                 {o.right, o.bottom, o.left, o.bottom}, {o.left, o.bottom, o.left, o.top}, leader};
         room_.addLines(keep);
+        // By the texts alone too, later texts keep off the number where it stands.
+        room_.keepClear(at);
         taken_.push_back(at);
         line(leader.x1, leader.y1, leader.x2, leader.y2);
         text(at.left + (x - box.left), at.top + (y - box.top), number);

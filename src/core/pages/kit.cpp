@@ -121,6 +121,10 @@ void TextRoom::take(const PageBox& box) {
     plain_.push_back(box);
 }
 
+void TextRoom::keepClear(const PageBox& box) {
+    if (!isEmpty(box)) taken_.push_back({box, 0.0});
+}
+
 void TextRoom::addLines(std::span<const Segment> lines) { lines_.insert(lines_.end(), lines.begin(), lines.end()); }
 
 bool TextRoom::meetsText(const Segment& s, std::size_t upTo) const {

@@ -127,6 +127,10 @@ public:
     bool isWithin(const PageBox& box) const;
     // Takes the box: later texts keep clear of it. An empty box takes nothing.
     void take(const PageBox& box);
+    // Later texts keep clear of the box in every round, as of a text taken, but crowded does not
+    // count it: a text that the figure stands elsewhere than where the room judged it (an area
+    // number beside its area, judged on it).
+    void keepClear(const PageBox& box);
 
     // The lines of the wall and its loads (PrintCursor::LineKind::Wall) that the texts placed
     // from now on keep clear of: a box meets a line that passes through it widened by

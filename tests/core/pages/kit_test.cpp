@@ -418,5 +418,23 @@ TEST(ReportKit, TextRoomMovesALabelsPiecesTogether) {
     EXPECT_FALSE(room.crowded());
 }
 
+// A box kept clear (a text the figure stands elsewhere than where the room judged it) holds off
+// later texts in the search by the texts alone as well, without counting for crowded.
+TEST(ReportKit, TextRoomKeepsClearOfABoxItDoesNotJudge) {
+    TextRoom room({0, 0, 5000, 5000}, kFigureTextGapAcross, kFigureTextGapDown);
+    // A line through every place the value could go: only the texts-alone round places it.
+    const Segment across{0, 1090, 5000, 1090};
+    room.addLines(std::span<const Segment>(&across, 1));
+    room.keepClear(TextRoom::boxOf(1000, 1000, "①", 9));
+    const Point by = room.place(TextRoom::boxOf(1000, 1000, "⑦", 9), {{1, 0}}, 10, 100);
+    EXPECT_EQ(by.x, 200);
+    EXPECT_FALSE(room.crowded());
+    // Where it blocks every way, crowded still comes from the texts taken alone: none.
+    TextRoom blocked({0, 0, 1300, 5000}, kFigureTextGapAcross, kFigureTextGapDown);
+    blocked.keepClear(TextRoom::boxOf(1000, 1000, "①", 9));
+    EXPECT_EQ(blocked.place(TextRoom::boxOf(1000, 1000, "⑦", 9), {{1, 0}}, 10, 5).x, 0);
+    EXPECT_FALSE(blocked.crowded());
+}
+
 }  // namespace
 }  // namespace didu::pages
