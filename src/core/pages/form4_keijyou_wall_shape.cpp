@@ -116,11 +116,10 @@ public:
         at(out_, x, y, items...);
     }
     // A text kept clear of the texts before it: where it would stand on one, it moves by the
-    // room's smallest step in the directions given (within the figure's box and, given an
-    // area, with its centre within that area).
+    // room's smallest step in the directions given (within the figure's box).
     template <class... Items>
     void placed(std::initializer_list<Point> directions, double x, double y, const Items&... items) {
-        place(directions, nullptr, x, y, items...);
+        place({.directions = directions, .maxSteps = kMaxSteps}, x, y, items...);
     }
     // The same for a load's label whose load may run out of the figure's top, where every
     // place within the usual reach lies on the load: off the wall's lines it may go as far as
@@ -129,9 +128,8 @@ public:
     template <class... Items>
     void placedOffLoad(std::initializer_list<Point> directions, std::function<bool(Point by)> over, double x,
                        double y, const Items&... items) {
-        fartherNext_ = kMaxStepsOffLoad;
-        keepsNext_ = std::move(over);
-        place(directions, nullptr, x, y, items...);
+        place({.directions = directions, .maxSteps = kMaxSteps, .fartherSteps = kMaxStepsOffLoad, .keeps = std::move(over)},
+              x, y, items...);
     }
     // A label printed as two texts, a caption and its value: one box that moves as a whole, the
     // value keeping its place to the caption; each prints where it stands, the caption first.
@@ -158,8 +156,7 @@ public:
     // A dimension value (a number in millimetres), placed as a text that keeps a half-width
     // blank from the values beside it.
     void value(std::initializer_list<Point> directions, double x, double y, const std::string& text) {
-        valueNext_ = true;
-        placed(directions, x, y, text);
+        place({.directions = directions, .maxSteps = kMaxSteps, .valuePoints = out_.FontSize()}, x, y, text);
     }
     // A height value printed across its dimension line, at x `lineX` from y1 to y2: where
     // the line is shorter than the value is high and a clearance above and below, the value
@@ -340,23 +337,15 @@ private:
         }
         return std::nullopt;
     }
+    // The text's request, its box at (x, y) and the figure's step filled in, placed in the room.
     template <class... Items>
-    void place(std::initializer_list<Point> directions, const PageBox* area, double x, double y,
-               const Items&... items) {
-        const bool isValue = std::exchange(valueNext_, false);
-        const int farther = std::exchange(fartherNext_, 0);
-        const std::function<bool(Point)> keeps = std::exchange(keepsNext_, nullptr);
+    void place(TextRoom::Placement request, double x, double y, const Items&... items) {
         if (!ok() || !fits(x, y)) return;
         const std::string texts[] = {std::string(std::string_view(items))...};
         const PageBox box = TextRoom::boxOf(x, y, texts, out_.FontSize());
-        const Point by = room_.place({.box = box,
-                                      .directions = directions,
-                                      .step = kFigureTextStep,
-                                      .maxSteps = area ? kMaxStepsInArea : kMaxSteps,
-                                      .allowed = area ? TextRoom::overlapping(box, *area) : nullptr,
-                                      .valuePoints = isValue ? out_.FontSize() : 0.0,
-                                      .fartherSteps = farther,
-                                      .keeps = keeps});
+        request.box = box;
+        request.step = kFigureTextStep;
+        const Point by = room_.place(request);
         if (box.right > box.left) taken_.push_back(TextRoom::moved(box, by));
         text(x + by.x, y + by.y, items...);
     }
@@ -373,9 +362,6 @@ private:
     PrintCursor& out_;
     std::optional<Fault> fault_;
     std::optional<Waiting> waiting_;
-    bool valueNext_ = false;
-    int fartherNext_ = 0;
-    std::function<bool(Point by)> keepsNext_;
     // Every line drawn so far, the wall's and the annotation's: the area numbers keep off all.
     std::vector<Segment> drawn_;
     std::vector<Segment> allLines_;

@@ -160,7 +160,7 @@ public:
     // other pieces at their own places; they move by the same offset, are kept free as the box
     // is (not of one another) and are taken with it.
     struct Placement {
-        PageBox box;
+        PageBox box = {};
         std::vector<Point> directions;
         double step = 10.0;
         int maxSteps = 0;
