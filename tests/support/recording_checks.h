@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,6 +55,7 @@ struct RecordedLine {
     pages::Segment s;
     std::string text;  // the recorded line itself
     bool wall = false;  // marked as a line of the wall and its loads
+    int figure = 0;     // the figure it is drawn in, or 0
 };
 struct RecordedGround {
     std::size_t at;
@@ -65,18 +67,26 @@ struct RecordedText {
     std::string text;
     double size = 11;
     int figure = 0;  // the figure it prints in (from 1 on its page, a recording that marks them), or 0
+    std::vector<pages::Segment> own;  // its own lines (leader, underline), as marked ("Own ...")
+};
+// An area a figure names (an area number's), by its outline's corners ("Area ...").
+struct RecordedArea {
+    std::string name;
+    std::vector<pages::Point> corners;
+    int figure = 0;
 };
 struct RecordedPage {
     int number;
     std::vector<RecordedLine> lines;
     std::vector<RecordedGround> grounds;
     std::vector<RecordedText> texts;  // those that print something
+    std::vector<RecordedArea> areas;
 };
 
 // The pages of a recording ("NewPage" and "Clear" end one), with the font size in force for
 // each text.
 inline std::vector<RecordedPage> recordedPages(const std::string& recording) {
-    std::vector<RecordedPage> pages{{1, {}, {}, {}}};
+    std::vector<RecordedPage> pages{{1, {}, {}, {}, {}}};
     double size = 11;
     int figures = 0, figure = 0;
     std::istringstream in(recording);
@@ -86,7 +96,7 @@ inline std::vector<RecordedPage> recordedPages(const std::string& recording) {
         if (l.rfind("FontSize ", 0) == 0) {
             size = std::stod(l.substr(9));
         } else if (l == "NewPage" || l == "Clear") {
-            pages.push_back({page.number + 1, {}, {}, {}});
+            pages.push_back({page.number + 1, {}, {}, {}, {}});
             figures = figure = 0;
         } else if (l == "Figure") {
             figure = ++figures;
@@ -95,7 +105,22 @@ inline std::vector<RecordedPage> recordedPages(const std::string& recording) {
         } else if (l.rfind("Line (", 0) == 0) {
             pages::Segment s{};
             std::sscanf(l.c_str(), "Line (%lf, %lf)-(%lf, %lf)", &s.x1, &s.y1, &s.x2, &s.y2);
-            page.lines.push_back({at, s, l, l.ends_with(" wall")});
+            page.lines.push_back({at, s, l, l.ends_with(" wall"), figure});
+        } else if (l.rfind("Own (", 0) == 0) {
+            pages::Segment s{};
+            std::sscanf(l.c_str(), "Own (%lf, %lf)-(%lf, %lf)", &s.x1, &s.y1, &s.x2, &s.y2);
+            // The text just printed: a text that prints nothing owns nothing here.
+            if (!page.texts.empty() && page.texts.back().at + 1 + page.texts.back().own.size() == at)
+                page.texts.back().own.push_back(s);
+        } else if (l.rfind("Area \"", 0) == 0) {
+            const std::size_t q = l.find('"', 6);
+            RecordedArea a{l.substr(6, q - 6), {}, figure};
+            for (std::size_t o = l.find('(', q); o != std::string::npos; o = l.find('(', o + 1)) {
+                pages::Point c{};
+                std::sscanf(l.c_str() + o, "(%lf, %lf)", &c.x, &c.y);
+                a.corners.push_back(c);
+            }
+            page.areas.push_back(std::move(a));
         } else if (l.rfind("Ground (", 0) == 0) {
             pages::PageBox b{};
             std::sscanf(l.c_str(), "Ground (%lf, %lf)-(%lf, %lf)", &b.left, &b.top, &b.right, &b.bottom);
@@ -106,7 +131,7 @@ inline std::vector<RecordedPage> recordedPages(const std::string& recording) {
             std::string text;
             for (const std::string& t : recordedItems(l)) text += t;
             const pages::PageBox b = pages::inkedBox(x, y, text, size);
-            if (b.right > b.left) page.texts.push_back({at, b, text, size, figure});
+            if (b.right > b.left) page.texts.push_back({at, b, text, size, figure, {}});
         }
     }
     return pages;
@@ -269,6 +294,193 @@ inline CrossedTexts crossedFigureTexts(const std::string& recording) {
         c.crossed.push_back(f);
     }
     return c;
+}
+
+// The five measures of a figure's texts reading as what they name, each over a recording that
+// marks its figures, one entry a fault with its page number.
+namespace recording_checks {
+
+// Whether the point lies within the polygon (crossings of a ray to the right).
+inline bool inside(const std::vector<pages::Point>& polygon, pages::Point p) {
+    bool in = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const pages::Point a = polygon[i], b = polygon[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y)) in = !in;
+    }
+    return in;
+}
+// The distance from the point to the segment.
+inline double toSegment(pages::Point p, const pages::Segment& s) {
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((p.x - s.x1) * dx + (p.y - s.y1) * dy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(p.x - (s.x1 + t * dx), p.y - (s.y1 + t * dy));
+}
+inline std::vector<pages::Segment> edgesOf(const std::vector<pages::Point>& polygon) {
+    std::vector<pages::Segment> e;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const pages::Point a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        e.push_back({a.x, a.y, b.x, b.y});
+    }
+    return e;
+}
+// The parameter along a at which it crosses b, both within their ends; nothing when they are
+// parallel or miss.
+inline std::optional<double> crossingAt(const pages::Segment& a, const pages::Segment& b) {
+    const double rx = a.x2 - a.x1, ry = a.y2 - a.y1, sx = b.x2 - b.x1, sy = b.y2 - b.y1;
+    const double d = rx * sy - ry * sx;
+    if (std::fabs(d) < 1e-12) return std::nullopt;
+    const double t = ((b.x1 - a.x1) * sy - (b.y1 - a.y1) * sx) / d;
+    const double u = ((b.x1 - a.x1) * ry - (b.y1 - a.y1) * rx) / d;
+    if (t < 0 || t > 1 || u < 0 || u > 1) return std::nullopt;
+    return t;
+}
+// The length of the segment that lies within the polygon.
+inline double lengthInside(const pages::Segment& s, const std::vector<pages::Point>& polygon) {
+    std::vector<double> ts{0.0, 1.0};
+    for (const pages::Segment& e : edgesOf(polygon))
+        if (const std::optional<double> t = crossingAt(s, e)) ts.push_back(*t);
+    std::sort(ts.begin(), ts.end());
+    double in = 0;
+    for (std::size_t i = 1; i < ts.size(); ++i) {
+        const double m = (ts[i - 1] + ts[i]) / 2.0;
+        if (inside(polygon, {s.x1 + m * (s.x2 - s.x1), s.y1 + m * (s.y2 - s.y1)})) in += ts[i] - ts[i - 1];
+    }
+    return in * std::hypot(s.x2 - s.x1, s.y2 - s.y1);
+}
+inline std::string pageOf(const RecordedPage& p) { return "page " + std::to_string(p.number); }
+inline std::string quoted(const RecordedText& t) {
+    return "\"" + t.text + "\" (" + std::to_string(t.box.left) + ", " + std::to_string(t.box.top) + ")";
+}
+// The front surcharge's caption and its value under it, 50 right and 150 below, as the label
+// is printed: the one pair that may share part of its height.
+inline bool captionOverValue(const RecordedText& a, const RecordedText& b) {
+    const auto pair = [](const RecordedText& c, const RecordedText& v) {
+        return c.text.rfind("上載荷重", 0) == 0 && c.text.find("kN/m2") == std::string::npos &&
+               v.text.ends_with("kN/m2") && std::fabs(v.box.left - c.box.left - 50) < 0.5 &&
+               std::fabs(v.box.top - c.box.top - 150) < 0.5;
+    };
+    return pair(a, b) || pair(b, a);
+}
+
+}  // namespace recording_checks
+
+// Two texts of one figure that touch: side by side closer than a half-width blank of the
+// smaller size where both are values, a quarter-width blank otherwise, or one over the other
+// closer than a tenth of the larger size's line height (two boxes by the metric model touch
+// where they overlap once one is widened by those gaps; the front surcharge's caption over its
+// value excepted).
+inline std::vector<std::string> touchingTexts(const std::string& recording) {
+    using namespace recording_checks;
+    std::vector<std::string> bad;
+    for (const RecordedPage& p : recordedPages(recording))
+        for (std::size_t i = 0; i < p.texts.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j) {
+                const RecordedText &a = p.texts[j], &b = p.texts[i];
+                if (!a.figure || a.figure != b.figure || captionOverValue(a, b)) continue;
+                const double small = std::min(a.size, b.size);
+                const double across = (isValue(a.text) && isValue(b.text) ? 0.5 : 0.25) * 20.0 * small;
+                const double down = pages::lineHeight(std::max(a.size, b.size)) / 10.0;
+                constexpr double e = 0.01;
+                if (a.box.left < b.box.right + across - e && b.box.left < a.box.right + across - e &&
+                    a.box.top < b.box.bottom + down - e && b.box.top < a.box.bottom + down - e)
+                    bad.push_back(pageOf(p) + ": " + quoted(b) + " touches " + quoted(a));
+            }
+    return bad;
+}
+
+// The area numbers of a figure (texts named as one of its areas) that stand off their area
+// with no leader: the middle of the number's box lies outside the area's outline.
+inline std::vector<std::string> areaNumbersOffTheirArea(const std::string& recording) {
+    using namespace recording_checks;
+    std::vector<std::string> bad;
+    for (const RecordedPage& p : recordedPages(recording))
+        for (const RecordedText& t : p.texts)
+            for (const RecordedArea& a : p.areas)
+                if (a.figure == t.figure && a.name == t.text && t.own.empty() &&
+                    !inside(a.corners, {(t.box.left + t.box.right) / 2.0, (t.box.top + t.box.bottom) / 2.0}))
+                    bad.push_back(pageOf(p) + ": " + quoted(t) + " off its area, with no leader");
+    return bad;
+}
+
+// The leaders of the area numbers that lead astray: a leader whose far end lies outside its
+// own area, that runs through another area (over more than a twip; the haunch's leader through
+// the fill around it excepted), or that crosses a line of its figure other than where it
+// crosses its own area's outline.
+inline std::vector<std::string> leadersAstray(const std::string& recording) {
+    using namespace recording_checks;
+    std::vector<std::string> bad;
+    for (const RecordedPage& p : recordedPages(recording))
+        for (const RecordedText& t : p.texts) {
+            const RecordedArea* own = nullptr;
+            for (const RecordedArea& a : p.areas)
+                if (a.figure == t.figure && a.name == t.text) own = &a;
+            if (!own || t.own.empty()) continue;
+            const auto fault = [&](const std::string& why) { bad.push_back(pageOf(p) + ": " + quoted(t) + " " + why); };
+            // The far end: the end of its lines farthest from the number.
+            pages::Point end{};
+            double far = -1;
+            for (const pages::Segment& s : t.own)
+                for (const pages::Point e : {pages::Point{s.x1, s.y1}, pages::Point{s.x2, s.y2}})
+                    if (const double d = distance(e.x, e.y, t.box); d > far) far = d, end = e;
+            if (!inside(own->corners, end)) fault("leads to outside its area");
+            for (const RecordedArea& a : p.areas) {
+                if (&a == own || a.figure != t.figure || (t.text == "④" && a.name == "⑤")) continue;
+                for (const pages::Segment& s : t.own)
+                    if (lengthInside(s, a.corners) > 1.0) fault("leads through \"" + a.name + "\"");
+            }
+            const std::vector<pages::Segment> outline = edgesOf(own->corners);
+            for (const pages::Segment& s : t.own)
+                for (const RecordedLine& l : p.lines) {
+                    if (l.figure != t.figure) continue;
+                    // The leader itself, as drawn.
+                    if (std::hypot(l.s.x1 - s.x1, l.s.y1 - s.y1) < 0.5 && std::hypot(l.s.x2 - s.x2, l.s.y2 - s.y2) < 0.5)
+                        continue;
+                    const std::optional<double> at = crossingAt(s, l.s);
+                    if (!at) continue;
+                    const pages::Point c{s.x1 + *at * (s.x2 - s.x1), s.y1 + *at * (s.y2 - s.y1)};
+                    if (std::none_of(outline.begin(), outline.end(), [&](const pages::Segment& e) { return toSegment(c, e) <= 1.0; }))
+                        fault("crosses " + l.text);
+                }
+        }
+    return bad;
+}
+
+// A text's own lines (leader, leg, underline) that come within 15 twips of another text of its
+// figure (kOwnLineClearance): the line passes through the other text's box widened by 15.
+inline std::vector<std::string> ownLinesOnTexts(const std::string& recording) {
+    using namespace recording_checks;
+    std::vector<std::string> bad;
+    for (const RecordedPage& p : recordedPages(recording))
+        for (const RecordedText& t : p.texts)
+            for (const pages::Segment& s : t.own)
+                for (const RecordedText& u : p.texts) {
+                    if (&u == &t || u.figure != t.figure) continue;
+                    const Span in = within(s, pages::widened(u.box, pages::kOwnLineClearance - 0.01));
+                    if (in.t1 - in.t0 > 1e-9)
+                        bad.push_back(pageOf(p) + ": a line of " + quoted(t) + " by " + quoted(u));
+                }
+    return bad;
+}
+
+// The texts of a figure that a line of the wall and its loads runs through: across the glyph
+// band (the inner 90 % of the box's width, the middle 70 % of its height) over 20 twips or more.
+inline std::vector<std::string> textsStruck(const std::string& recording) {
+    using namespace recording_checks;
+    std::vector<std::string> bad;
+    for (const RecordedPage& p : recordedPages(recording))
+        for (const RecordedText& t : p.texts) {
+            if (!t.figure) continue;
+            const pages::PageBox& b = t.box;
+            const double w = b.right - b.left, h = b.bottom - b.top;
+            const pages::PageBox band{b.left + 0.05 * w, b.top + 0.15 * h, b.right - 0.05 * w, b.bottom - 0.15 * h};
+            for (const RecordedLine& l : p.lines) {
+                if (!l.wall || l.figure != t.figure) continue;
+                const Span in = within(l.s, band);
+                const double length = std::max(0.0, in.t1 - in.t0) * std::hypot(l.s.x2 - l.s.x1, l.s.y2 - l.s.y1);
+                if (length >= 20) bad.push_back(pageOf(p) + ": " + quoted(t) + " struck by " + l.text);
+            }
+        }
+    return bad;
 }
 
 }  // namespace didu::testing

@@ -178,6 +178,9 @@ public:
     void inArea(const PageBox& area, const std::vector<Point>& outline, double x, double y, const std::string& number,
                 const std::function<std::vector<Beside>(const PageBox& own)>& beside = {}) {
         if (!ok() || !fits(x, y)) return;
+        out_.markArea(number, outline.size() >= 3 ? outline
+                                                  : std::vector<Point>{{area.left, area.top}, {area.right, area.top},
+                                                                       {area.right, area.bottom}, {area.left, area.bottom}});
         const PageBox box = TextRoom::boxOf(x, y, number, out_.FontSize());
         // Off the lines, a number moved on its area keeps its middle within the area's outline
         // (its rectangle where no outline is given), so that it never stands on a neighbour's
@@ -247,6 +250,7 @@ public:
         room_.keepClear(at);
         taken_.push_back(at);
         line(leader.x1, leader.y1, leader.x2, leader.y2);
+        out_.ownLines({leader});
         text(at.left + (x - box.left), at.top + (y - box.top), number);
     }
     // The area numbers come last: first they look for a place off every line of the figure, the

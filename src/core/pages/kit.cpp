@@ -81,28 +81,30 @@ namespace {
 bool isEmpty(const PageBox& b) { return !(b.right > b.left); }
 }  // namespace
 
-bool TextRoom::isFree(const PageBox& box) const { return isFree(box, 0.0, Rule::Full); }
+bool TextRoom::isFree(const PageBox& box) const { return keepsBlank(box, false) && !meetsLine(box); }
 
-bool TextRoom::isFree(const PageBox& box, double blank, Rule rule) const {
+bool TextRoom::keepsBlank(const PageBox& box, bool value) const {
     if (isEmpty(box)) return true;
     constexpr double e = 1e-6;
-    auto meets = [&](const PageBox& t, double gapX) {
-        return box.left < t.right + gapX - e && t.left - gapX < box.right - e && box.top < t.bottom + gapY_ - e &&
-               t.top - gapY_ < box.bottom - e;
-    };
-    if (rule == Rule::Plain) {
-        for (const PageBox& t : plain_)
-            if (meets(t, gapX_)) return false;
-        return true;
-    }
+    // The size of a text is its box's height: one line of it.
+    const double points = (box.bottom - box.top) / lineHeight(1.0);
     for (const Taken& t : taken_) {
-        const double gapX = blank > 0 && t.blank > 0 ? std::max(gapX_, std::min(blank, t.blank)) : gapX_;
-        if (meets(t.box, gapX)) return false;
+        const double other = (t.box.bottom - t.box.top) / lineHeight(1.0);
+        const double blank = textWidth(" ", std::min(points, other)) * (value && t.value ? 1.0 : 0.5);
+        const double gapX = std::max(gapX_, blank);
+        const double gapY = std::max(gapY_, lineHeight(std::max(points, other)) / 10.0);
+        if (box.left < t.box.right + gapX - e && t.box.left - gapX < box.right - e && box.top < t.box.bottom + gapY - e &&
+            t.box.top - gapY < box.bottom - e)
+            return false;
     }
-    return rule == Rule::TextsAlone || !meetsLine(box);
+    const PageBox reach = widened(box, kOwnLineClearance);
+    for (const Segment& s : own_)
+        if (crosses(s, reach)) return false;
+    return true;
 }
 
 bool TextRoom::meetsLine(const PageBox& box) const {
+    if (isEmpty(box)) return false;
     const PageBox reach = widened(box, kWallLineClearance);
     for (const Segment& s : lines_)
         if (crosses(s, reach)) return true;
@@ -116,14 +118,10 @@ bool TextRoom::isWithin(const PageBox& box) const {
 }
 
 void TextRoom::take(const PageBox& box) {
-    if (isEmpty(box)) return;
-    taken_.push_back({box, 0.0});
-    plain_.push_back(box);
+    if (!isEmpty(box)) taken_.push_back({box, false});
 }
 
-void TextRoom::keepClear(const PageBox& box) {
-    if (!isEmpty(box)) taken_.push_back({box, 0.0});
-}
+void TextRoom::keepClear(const PageBox& box) { take(box); }
 
 void TextRoom::addLines(std::span<const Segment> lines) { lines_.insert(lines_.end(), lines.begin(), lines.end()); }
 
@@ -151,76 +149,96 @@ Point TextRoom::place(const PageBox& box, std::span<const Point> directions, dou
                            .maxSteps = maxSteps, .allowed = overlapping(box, area)});
 }
 
-std::optional<Point> TextRoom::search(std::span<const PageBox> group, const Placement& p,
-                                      std::span<const Point> ways, int maxSteps,
-                                      const std::function<bool(Point by)>& allowed, double blank, Rule rule) const {
-    const auto freeAt = [&](Point by) {
-        for (const PageBox& b : group) {
-            const PageBox at = moved(b, by);
-            if (!isWithin(at) || !isFree(at, blank, rule)) return false;
-        }
-        return true;
-    };
-    // The own place is free where the box is (its bounds are not asked, as always).
-    bool own = true;
-    for (const PageBox& b : group) own = own && isFree(b, blank, rule);
-    if (own) return Point{0, 0};
-    for (int k = 1; k <= maxSteps; ++k) {
-        for (const Point& d : ways) {
-            const Point by{k * p.step * d.x, k * p.step * d.y};
-            if (allowed(by) && freeAt(by)) return by;
-        }
-    }
-    return std::nullopt;
+bool TextRoom::Cost::operator<(const Cost& o) const {
+    if (wall != o.wall) return wall < o.wall;
+    if (far != o.far) return far < o.far;
+    if (rank != o.rank) return rank < o.rank;
+    if (own != o.own) return own < o.own;
+    return order < o.order;
 }
 
 namespace {
-// A request's own limit, or none; a value's half-width blank, or none.
-const std::function<bool(Point)>& allowedOf(const TextRoom::Placement& p) {
-    static const std::function<bool(Point)> anywhere = [](Point) { return true; };
-    return p.allowed ? p.allowed : anywhere;
-}
-double blankOf(const TextRoom::Placement& p) { return p.valuePoints > 0 ? textWidth(" ", p.valuePoints) : 0.0; }
-}  // namespace
-
-std::vector<PageBox> TextRoom::judged(const Placement& p) {
+// The request's boxes, the text's first.
+std::vector<PageBox> boxesOf(const TextRoom::Placement& p) {
     std::vector<PageBox> group;
+    if (!isEmpty(p.box)) group.push_back(p.box);
     for (const PageBox& b : p.with)
         if (!isEmpty(b)) group.push_back(b);
-    if (!isEmpty(p.box)) group.insert(group.begin(), p.box);
-    const std::function<bool(Point)>& allowed = allowedOf(p);
-    // Crowded, as by the texts alone with the plain gap, each piece from its own place.
-    for (const PageBox& b : group) {
-        const PageBox one[] = {b};
-        const std::optional<Point> plain = search(one, p, p.directions, p.maxSteps, allowed, 0.0, Rule::Plain);
-        if (!plain) crowded_ = true;
-        plain_.push_back(moved(b, plain.value_or(Point{0, 0})));
-    }
     return group;
 }
+}  // namespace
 
-void TextRoom::placeAt(const Placement& p, Point at) {
-    const double blank = blankOf(p);
-    for (const PageBox& b : judged(p)) taken_.push_back({moved(b, at), blank});
+std::optional<TextRoom::Cost> TextRoom::costAt(const Placement& p, std::size_t rank, Point by, std::size_t order,
+                                               bool own) const {
+    const double distance = std::hypot(by.x, by.y);
+    if (p.limit > 0 && distance > p.limit + 1e-9) return std::nullopt;
+    if (p.allowed && !p.allowed(by)) return std::nullopt;
+    bool wall = false;
+    for (const PageBox& b : boxesOf(p)) {
+        const PageBox at = moved(b, by);
+        // A text's own place is taken within the bounds or not, as it was put.
+        if (!own && !isWithin(at)) return std::nullopt;
+        if (!keepsBlank(at, p.valuePoints > 0)) return std::nullopt;
+        wall = wall || meetsLine(at);
+    }
+    if (p.ownLines) {
+        const std::optional<std::vector<Segment>> lines = p.ownLines(by);
+        if (!lines) return std::nullopt;
+        for (const Segment& s : *lines)
+            for (const Taken& t : taken_)
+                if (crosses(s, widened(t.box, kOwnLineClearance))) return std::nullopt;
+    }
+    const bool far = (p.reach > 0 && distance > p.reach + 1e-9) || (p.keeps && !p.keeps(by));
+    return Cost{wall ? 1 : 0, far ? 1 : 0, rank, p.cost ? p.cost(by) : 0.0, order};
 }
 
-Point TextRoom::place(const Placement& p) {
-    const double blank = blankOf(p);
-    const std::vector<PageBox> group = judged(p);
-    if (group.empty()) return {0, 0};
-    const std::function<bool(Point)>& allowed = allowedOf(p);
-    // The place: near and off the texts and the lines of the wall, else off the texts, else its own.
-    const auto first = [&](Point by) {
-        return allowed(by) && (p.reach <= 0 || std::hypot(by.x, by.y) <= p.reach + 1e-9) && (!p.keeps || p.keeps(by));
+void TextRoom::search(const Placement& p, std::size_t rank, std::optional<std::pair<Cost, Point>>& best) const {
+    // The cheapest a place can be: once one costs that, no later one is cheaper.
+    const auto consider = [&](Point by, std::size_t order, bool own) {
+        const std::optional<Cost> c = costAt(p, rank, by, order, own);
+        if (c && (!best || *c < best->first)) best = std::pair{*c, by};
+        return best && best->first.wall == 0 && best->first.far == 0 && best->first.rank <= rank && !p.cost;
     };
+    if (consider({0, 0}, 0, rank == 0)) return;
     std::vector<Point> ways = p.directions;
     ways.insert(ways.end(), p.moreDirections.begin(), p.moreDirections.end());
-    std::optional<Point> by =
-        search(group, p, ways, std::max(p.maxSteps, p.fartherSteps), first, blank, Rule::Full);
-    if (!by) by = search(group, p, p.directions, p.maxSteps, allowed, blank, Rule::TextsAlone);
-    const Point at = by.value_or(Point{0, 0});
-    for (const PageBox& b : group) taken_.push_back({moved(b, at), blank});
-    return at;
+    const int steps = std::max(p.maxSteps, p.fartherSteps);
+    std::size_t order = 1;
+    for (int k = 1; k <= steps; ++k) {
+        if (p.limit > 0 && (k * p.step) > p.limit + 1e-9 && std::all_of(ways.begin(), ways.end(), [&](Point d) {
+                return std::hypot(d.x, d.y) >= 1.0;
+            }))
+            break;
+        for (const Point& d : ways)
+            if (consider({k * p.step * d.x, k * p.step * d.y}, order++, false)) return;
+    }
+}
+
+void TextRoom::takeAt(const Placement& p, Point at) {
+    for (const PageBox& b : boxesOf(p)) taken_.push_back({moved(b, at), p.valuePoints > 0});
+    if (p.ownLines)
+        if (const std::optional<std::vector<Segment>> lines = p.ownLines(at))
+            own_.insert(own_.end(), lines->begin(), lines->end());
+}
+
+TextRoom::Choice TextRoom::place(std::span<const Placement> requests) {
+    std::optional<std::pair<Cost, Point>> best;
+    for (std::size_t i = 0; i < requests.size(); ++i) search(requests[i], i, best);
+    if (!best) {
+        crowded_ = true;
+        if (requests.empty()) return {0, {0, 0}};
+        takeAt(requests[0], {0, 0});
+        return {0, {0, 0}};
+    }
+    takeAt(requests[best->first.rank], best->second);
+    return {best->first.rank, best->second};
+}
+
+Point TextRoom::place(const Placement& p) { return place(std::span<const Placement>(&p, 1)).by; }
+
+void TextRoom::placeAt(const Placement& p, Point at) {
+    if (!costAt(p, 0, at, 0, at.x == 0 && at.y == 0)) crowded_ = true;
+    takeAt(p, at);
 }
 
 Point atFree(PrintCursor& out, TextRoom& room, std::initializer_list<Point> directions, int maxSteps, double x,

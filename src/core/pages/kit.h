@@ -96,17 +96,33 @@ bool drawsWithin(const PageBox& box, double points, const std::function<void(Pri
 // The texts of one figure, kept from standing on one another. A figure prints its texts in its
 // drawing order; each takes the box it prints in by the metric model (from its corner, its
 // advance wide less its leading and trailing blanks, and one line of its size high). A later
-// text whose box would come nearer to an earlier one than the gap moves by the smallest step
-// that frees it, in the directions that keep it with what it labels; a text that meets no
-// other stays where it was put.
+// text is placed by one search over candidate places (its own place first, then by steps in the
+// directions that keep it with what it names): a place that breaks a hard rule is refused, and
+// of the others the cheapest is taken. A text that meets nothing stays where it was put.
+//
+// The hard rules, held for every place taken:
+//  - a blank round every text: two texts side by side keep a half-width blank of the smaller
+//    size between them when both are values, a quarter-width blank otherwise; one over the
+//    other they keep a tenth of the larger size's line height (never less than the room's own
+//    gaps); the pieces of one label are not held apart from one another;
+//  - a text's own lines (its leader, leg or underline) keep kOwnLineClearance from every other
+//    text, and a text keeps as far from the own lines of the texts before it;
+//  - within the room's bounds (a text's own place excepted), within its request's `allowed`
+//    and no farther than its `limit` from the place the request starts from.
+// The cost, compared in this order: a wall line (of addLines) through the text; a place beyond
+// its `reach` or failing its `keeps`; the rank of the request among several for one text (on
+// its area before beside it); the request's own `cost` (a leader's length and crossings); the
+// order of the search (nearer steps first, the directions in their order). So a text stands
+// off the wall's lines wherever any place allowed is free of them, near what it names first.
+// Where no place keeps the hard rules, the text keeps its own place and the room is crowded:
+// the figure then takes a smaller scale.
 class TextRoom {
 public:
-    // within: where a moved text may stand; gap: the room kept free between two texts, in twips
-    // (two boxes collide when they overlap once one of them is widened by the gap on every side).
+    // within: where a moved text may stand; gap: the least room kept free between two texts, in
+    // twips, beside the blank rule (two boxes collide when they overlap once one of them is
+    // widened by the gap on every side).
     TextRoom(const PageBox& within, double gap);
-    // The gap across (left and right) and down (above and below) apart: two boxes collide when
-    // they overlap once one of them is widened by gapAcross on its left and right and by
-    // gapDown above and below. A negative gap lets two boxes share that much of that axis.
+    // The least gaps across (left and right) and down (above and below) apart.
     // An overlap of less than a millionth of a twip counts as none: the same edge reached by
     // two sums in double may differ in its last bit.
     TextRoom(const PageBox& within, double gapAcross, double gapDown);
@@ -121,20 +137,20 @@ public:
         return {box.left + by.x, box.top + by.y, box.right + by.x, box.bottom + by.y};
     }
 
-    // Whether the box meets none of the texts taken so far and none of the room's lines.
+    // Whether the box (a text that is not a value) keeps the blank from the texts taken so far
+    // and from their own lines, and meets none of the room's lines.
     bool isFree(const PageBox& box) const;
     // Whether the box lies within the room's bounds.
     bool isWithin(const PageBox& box) const;
     // Takes the box: later texts keep clear of it. An empty box takes nothing.
     void take(const PageBox& box);
-    // Later texts keep clear of the box in every round, as of a text taken, but crowded does not
-    // count it: a text that the figure stands elsewhere than where the room judged it (an area
-    // number beside its area, judged on it).
+    // Later texts keep clear of the box, as of a text taken (an area number's box, which the
+    // figure also keeps its leader's way clear with).
     void keepClear(const PageBox& box);
 
     // The lines of the wall and its loads (PrintCursor::LineKind::Wall) that the texts placed
-    // from now on keep clear of: a box meets a line that passes through it widened by
-    // kWallLineClearance on every side.
+    // from now on keep clear of where they can: a box meets a line that passes through it
+    // widened by kWallLineClearance on every side.
     void addLines(std::span<const Segment> lines);
     // Whether the segment passes through the box of a text taken so far (of the first `upTo`
     // taken), widened by kWallLineClearance.
@@ -142,49 +158,52 @@ public:
     // How many texts are taken.
     std::size_t textCount() const { return taken_.size(); }
 
-    // One text's request for a place: where it stands and how its kind may move it. The search
-    // tries, from the box at its own place, the offsets k·step·d for k = 1 to maxSteps and, for
-    // each k, the directions d in their order, and takes the first that lies within the bounds
-    // and passes `allowed`. It runs in up to three rounds:
-    //  1. free of the texts and of the wall's lines, and only where the text is near what it
-    //     names: within `reach` of its own place (0: no such bound), passing `keeps`, and up to
-    //     `fartherSteps` steps where that is more than maxSteps, in the directions and then
-    //     `moreDirections`;
-    //  2. where round 1 finds nothing, free of the texts alone (the text stays on a line of the
-    //     wall, which its ground leaves visible);
-    //  3. where neither finds a place, its own place, and the room counts as crowded.
-    // Crowded is judged as if no text had kept clear of a line of the wall or of a value by
-    // more than the gap (each box, its pieces too, placed by the texts alone with the plain gap
-    // and the round-2 limits), so that a text kept off the wall's lines never changes a
-    // figure's scale. A label printed in pieces is one request: `with` holds the boxes of its
-    // other pieces at their own places; they move by the same offset, are kept free as the box
-    // is (not of one another) and are taken with it.
+    // One text's request for a place: where it stands and how its kind may move it. The
+    // candidates are the box at its own place and the offsets k·step·d for k = 1 to the larger
+    // of maxSteps and fartherSteps and, for each k, the directions d in their order, then
+    // `moreDirections`.
     struct Placement {
         PageBox box = {};
         std::vector<Point> directions;
         double step = 10.0;
         int maxSteps = 0;
-        // Every round: a limit of the text's own (the area it labels, how far it may go one way).
+        // A hard limit of the text's own (the area it labels, how far it may go one way).
         std::function<bool(Point by)> allowed = {};
-        // A value, a number printed at this size (pt): between two values side by side the gap
-        // across is at least a half-width blank of the smaller one's size (metric model), so
-        // that they never read as one number. 0: not a value.
+        // A value, a number printed at this size (pt): between two values side by side the
+        // blank is a half-width one. 0: not a value.
         double valuePoints = 0.0;
-        // Round 1 only.
+        // Where the text stays by what it names (cost): within `reach` twips of its own place
+        // (0: no such bound) and where `keeps` holds.
         double reach = 0.0;
         int fartherSteps = 0;
         std::function<bool(Point by)> keeps = {};
-        // Ways tried after `directions` at each step (a label that must go two ways at once to
-        // clear the lines, or sideways where only that clears them), so that rounds 2 and 3
-        // and crowded stay as for the directions alone.
         std::vector<Point> moreDirections = {};
-        // The label's other pieces.
+        // The label's other pieces, at their own places: they move by the same offset, keep the
+        // rules as the box does (not from one another) and are taken with it.
         std::vector<PageBox> with = {};
+        // The text's own lines at an offset (its leader, moved or stretched with it): hard, they
+        // keep kOwnLineClearance from every other text. Nothing: the place is refused (a
+        // leader that cannot be drawn from there).
+        std::function<std::optional<std::vector<Segment>>(Point by)> ownLines = {};
+        // The text's own cost at an offset (a leader's length, the lines it crosses).
+        std::function<double(Point by)> cost = {};
+        // How far the text may go from where the request starts, in twips (Euclidean).
+        double limit = kFarthestText;
     };
+    // A text goes no farther from its own place than this.
+    static constexpr double kFarthestText = 2500.0;
     // The offset found for the request; its boxes there are taken.
     Point place(const Placement& request);
-    // The request's boxes taken at the offset `at`, a place the caller chose; crowded is judged
-    // as place judges it.
+    // Several requests for one text, in the order the text prefers them (on its area, then
+    // beside it): the cheapest place of all, its request's index and offset. Where none keeps
+    // the hard rules, the first request at its own place (crowded).
+    struct Choice {
+        std::size_t index;
+        Point by;
+    };
+    Choice place(std::span<const Placement> requests);
+    // The request's boxes taken at the offset `at`, a place the caller chose (its own lines
+    // too); crowded where that place breaks a hard rule.
     void placeAt(const Placement& request, Point at);
     // The plain request: the box, its directions, step and limit; given `area`, a moved box
     // must still overlap the area the text labels.
@@ -203,27 +222,33 @@ public:
     bool crowded() const { return crowded_; }
 
 private:
-    // A text taken: its box and, for a value, the half-width blank of its size (else 0).
+    // A text taken: its box and whether it is a value.
     struct Taken {
         PageBox box;
-        double blank;
+        bool value;
     };
-    enum class Rule { Full, TextsAlone, Plain };
-    bool isFree(const PageBox& box, double blank, Rule rule) const;
+    // The cost of a place, compared in order.
+    struct Cost {
+        int wall;
+        int far;
+        std::size_t rank;
+        double own;
+        std::size_t order;
+        bool operator<(const Cost& o) const;
+    };
+    // Whether the box keeps the blank from every text taken and from their own lines.
+    bool keepsBlank(const PageBox& box, bool value) const;
     bool meetsLine(const PageBox& box) const;
-    // The request's boxes, the text's first; crowded judged for them.
-    std::vector<PageBox> judged(const Placement& p);
-    // The offset of one round's search: the first offset at which every box of the group is
-    // free by the rule; nothing when there is none.
-    std::optional<Point> search(std::span<const PageBox> group, const Placement& p, std::span<const Point> ways,
-                                int maxSteps, const std::function<bool(Point by)>& allowed, double blank,
-                                Rule rule) const;
+    // The cost of the request at the offset, or nothing where it breaks a hard rule.
+    std::optional<Cost> costAt(const Placement& p, std::size_t rank, Point by, std::size_t order, bool own) const;
+    // The cheapest place of the request (better than `best`, if given).
+    void search(const Placement& p, std::size_t rank, std::optional<std::pair<Cost, Point>>& best) const;
+    void takeAt(const Placement& p, Point at);
     PageBox within_;
     double gapX_;
     double gapY_;
     std::vector<Taken> taken_;
-    // Where the texts would stand by the texts alone and the plain gap, for crowded.
-    std::vector<PageBox> plain_;
+    std::vector<Segment> own_;
     std::vector<Segment> lines_;
     bool crowded_ = false;
 };

@@ -129,11 +129,26 @@ void PrintCursor::closeFigure() {
             case Waiting::Kind::Print:
                 if (w.color != color) surface_.foreColor(color = w.color);
                 surface_.print(w.x, w.y, w.items);
+                if (auto* r = dynamic_cast<RecordingSurface*>(&surface_); r && !w.own.empty()) {
+                    std::vector<std::pair<std::pair<float, float>, std::pair<float, float>>> own;
+                    for (const pages::Segment& s : w.own)
+                        own.push_back({{static_cast<float>(s.x1), static_cast<float>(s.y1)},
+                                       {static_cast<float>(s.x2), static_cast<float>(s.y2)}});
+                    r->ownLines(own);
+                }
                 break;
         }
     }
     if (color != color_) surface_.foreColor(color_);
     if (auto* r = dynamic_cast<RecordingSurface*>(&surface_)) r->figure(false);
+}
+
+void PrintCursor::markArea(const std::string& name, const std::vector<pages::Point>& corners) {
+    auto* r = dynamic_cast<RecordingSurface*>(&surface_);
+    if (!r || !figure_) return;
+    std::vector<std::pair<float, float>> c;
+    for (const pages::Point& p : corners) c.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
+    r->area(name, c);
 }
 
 void PrintCursor::setForeColor(Color color) {

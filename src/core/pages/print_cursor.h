@@ -81,6 +81,9 @@ public:
     // The lines of the next print statement's own, within a figure (a bar label's leader and
     // its underline): its ground keeps clear of them. Dropped by that statement.
     void ownLines(std::vector<pages::Segment> lines) { own_ = std::move(lines); }
+    // An area the open figure names (the outline of the area an area number stands for), for a
+    // recording that marks the figures; nothing is drawn.
+    void markArea(const std::string& name, const std::vector<pages::Point>& corners);
 
     // The beep a page sounds after an NG line: the program's beep, and on a recording a line
     // in its place.

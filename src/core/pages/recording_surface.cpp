@@ -66,6 +66,16 @@ void RecordingSurface::beep() { lines_.push_back("Beep"); }
 void RecordingSurface::figure(bool open) {
     if (markWall_) lines_.push_back(open ? "Figure" : "EndFigure");
 }
+void RecordingSurface::ownLines(const std::vector<std::pair<std::pair<float, float>, std::pair<float, float>>>& lines) {
+    if (!markWall_) return;
+    for (const auto& [a, b] : lines) lines_.push_back("Own " + point(a.first, a.second) + "-" + point(b.first, b.second));
+}
+void RecordingSurface::area(const std::string& name, const std::vector<std::pair<float, float>>& corners) {
+    if (!markWall_) return;
+    std::string s = "Area \"" + name + "\"";
+    for (const auto& [x, y] : corners) s += " " + point(x, y);
+    lines_.push_back(s);
+}
 void RecordingSurface::wallLine() {
     if (markWall_ && !lines_.empty() && lines_.back().rfind("Line ", 0) == 0) lines_.back() += " wall";
 }

@@ -15,9 +15,14 @@
 //
 // Marking the wall's lines (markWallLines), a line of the wall and its loads reads
 //   Line (100, 200)-(300, 400) wall
-// and a figure's operations stand between "Figure" and "EndFigure", for the checks of the
-// figures; goldens record without the marks.
+// a figure's operations stand between "Figure" and "EndFigure", a text's own lines (its leader,
+// its underline) follow its print statement, one a line, and an area a figure names (the area
+// an area number stands for) reads with its outline's corners, for the checks of the figures:
+//   Own (100, 200)-(300, 400)
+//   Area "①" (100, 200) (300, 200) (300, 400)
+// Goldens record without the marks.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/output_surface.h"
@@ -44,6 +49,10 @@ public:
     void markWallLines(bool on) { markWall_ = on; }
     // A figure opens or ends (PrintCursor::openFigure): marked when marking is on.
     void figure(bool open);
+    // The own lines of the text just printed, and an area of a figure: recorded when marking
+    // is on.
+    void ownLines(const std::vector<std::pair<std::pair<float, float>, std::pair<float, float>>>& lines);
+    void area(const std::string& name, const std::vector<std::pair<float, float>>& corners);
 
     const std::vector<std::string>& lines() const { return lines_; }
     // The lines joined, each ended by "\n".

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -182,12 +184,35 @@ struct Tally {
     }
 };
 
+// The five ways a figure's text can read as naming something else, each counted over a run
+// of designs: every one must be 0.
+struct Measures {
+    std::map<std::string, std::vector<std::string>> faults;
+    void add(const char* kind, const std::string& design, const std::vector<std::string>& found) {
+        std::vector<std::string>& f = faults[kind];
+        for (const std::string& x : found) f.push_back(design + " " + x);
+    }
+    ~Measures() {
+        std::string counts;
+        for (const char* kind : {"touching", "area number off its area", "leader astray", "own line on another text",
+                                 "struck by a wall line"})
+            counts += std::string(counts.empty() ? "" : ", ") + kind + " " + std::to_string(faults[kind].size());
+        std::printf("[ measures ] %s\n", counts.c_str());
+        for (const auto& [kind, found] : faults) {
+            EXPECT_EQ(found.size(), 0u) << kind;
+            for (std::size_t i = 0; i < found.size() && i < 20; ++i) ADD_FAILURE() << kind << ": " << found[i];
+        }
+    }
+};
+
 // Records the design of a project file and checks its pages: everything on the sheet, no text
 // on another, no ground on another text or on a text printed before it, no line of the wall
 // and its loads hidden, no two values side by side closer than a blank; the figures' texts
-// crossed by a visible line are added to the tally. False when the program refuses to print
-// it (no pages to check).
-bool recordsSoundPages(const fs::path& rcy, Tally& tally) {
+// crossed by a visible line are added to the tally, and the five measures of the figures'
+// texts (touching, an area number off its area, a leader astray, an own line on another text,
+// a text struck by a wall line) to theirs. False when the program refuses to print it (no
+// pages to check).
+bool recordsSoundPages(const fs::path& rcy, Tally& tally, Measures& measures, const std::string& name = {}) {
     const Recorded r = record(rcy);
     EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 1);
     if (r.exitCode != 0) return false;
@@ -198,10 +223,16 @@ bool recordsSoundPages(const fs::path& rcy, Tally& tally) {
     for (const std::string& b : groundsOnOtherTexts(r.text)) ADD_FAILURE() << b;
     for (const std::string& b : hiddenWallLines(r.text)) ADD_FAILURE() << b;
     for (const std::string& b : valuesTooClose(r.text)) ADD_FAILURE() << b;
+    const std::string design = name.empty() ? rcy.filename().string() : name;
+    measures.add("touching", design, touchingTexts(r.text));
+    measures.add("area number off its area", design, areaNumbersOffTheirArea(r.text));
+    measures.add("leader astray", design, leadersAstray(r.text));
+    measures.add("own line on another text", design, ownLinesOnTexts(r.text));
+    measures.add("struck by a wall line", design, textsStruck(r.text));
     const CrossedTexts c = crossedFigureTexts(r.text);
     EXPECT_GT(c.texts, 0u);
     tally.all.texts += c.texts;
-    for (const std::string& x : c.crossed) tally.all.crossed.push_back(rcy.filename().string() + " " + x);
+    for (const std::string& x : c.crossed) tally.all.crossed.push_back(design + " " + x);
     return true;
 }
 
@@ -214,10 +245,11 @@ void writeLines(const fs::path& p, const std::vector<std::string>& lines) {
 TEST(FiguresOnSheet, EveryFixture) {
     int recorded = 0;
     Tally tally;
+    Measures measures;
     for (const fs::directory_entry& e : fs::directory_iterator(fixtures())) {
         if (e.path().extension() != ".rcy") continue;
         SCOPED_TRACE(e.path().filename().string());
-        if (recordsSoundPages(e.path(), tally)) ++recorded;
+        if (recordsSoundPages(e.path(), tally, measures)) ++recorded;
     }
     EXPECT_GE(recorded, 20);
 }
@@ -273,6 +305,7 @@ TEST(FiguresOnSheet, DesignsThatFillTheFigures) {
     fs::create_directories(dir);
     int recorded = 0;
     Tally tally;
+    Measures measures;
     for (const Design& d : designs) {
         SCOPED_TRACE(d.name);
         std::vector<std::string> lines = linesOf(fixtures() / d.fixture);
@@ -280,7 +313,7 @@ TEST(FiguresOnSheet, DesignsThatFillTheFigures) {
         for (const auto& [n, text] : d.lines) lines[static_cast<std::size_t>(n - 1)] = text;
         const fs::path p = dir / "design.rcy";
         writeLines(p, lines);
-        if (recordsSoundPages(p, tally)) ++recorded;
+        if (recordsSoundPages(p, tally, measures, d.name)) ++recorded;
     }
     fs::remove_all(dir);
     EXPECT_GE(recorded, 10);
@@ -288,24 +321,58 @@ TEST(FiguresOnSheet, DesignsThatFillTheFigures) {
 
 // The same checks for designs drawn at random from normal_typed (a fixed seed): β, the fill
 // height, the embedment, the slab thicknesses, the stem's two thicknesses, the heel, the toe
-// and both surcharges, each on a grid of its own. A design the program refuses is passed over.
-TEST(FiguresOnSheet, RandomDesigns) {
-    const fs::path dir = fs::temp_directory_path() / ("didu_random_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const std::vector<std::string> base = linesOf(fixtures() / "normal_typed.rcy");
-    ASSERT_GE(base.size(), 179u);
-    std::uint32_t seed = 12345;
-    auto pick = [&](double lo, double step, int n) {
+// and both surcharges, each on a grid of its own; then designs that crowd the figures' texts
+// the other ways: thin layers of soil over the toe under a front surcharge, steep fills with
+// a fence and a back surcharge, thin stems, short heels, haunches and front batters. A design
+// the program refuses is passed over. DIDU_FIGURES_DESIGNS and DIDU_FIGURES_SEED draw another
+// run of each (a wider audit than the suite's).
+int designsToDraw(int usual) {
+    const char* n = std::getenv("DIDU_FIGURES_DESIGNS");
+    return n ? std::atoi(n) : usual;
+}
+std::uint32_t seedToDraw(std::uint32_t usual) {
+    const char* n = std::getenv("DIDU_FIGURES_SEED");
+    return n ? static_cast<std::uint32_t>(std::strtoul(n, nullptr, 10)) : usual;
+}
+
+struct Draw {
+    std::uint32_t seed;
+    std::string operator()(double lo, double step, int n) {
         seed = seed * 1664525u + 1013904223u;
         const double v = lo + step * static_cast<double>((seed >> 8) % static_cast<std::uint32_t>(n));
         char buf[32];
         std::snprintf(buf, sizeof buf, "%g", v);
         return std::string(buf);
-    };
+    }
+};
+
+void checkDrawn(const char* prefix, int count, std::uint32_t seed,
+                const std::function<void(std::vector<std::string>&, Draw&)>& design) {
+    const fs::path dir = fs::temp_directory_path() / ("didu_" + std::string(prefix) + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::vector<std::string> base = linesOf(fixtures() / "normal_typed.rcy");
+    ASSERT_GE(base.size(), 179u);
+    Draw pick{seed};
     int recorded = 0;
     Tally tally;
-    for (int i = 0; i < 60; ++i) {
+    Measures measures;
+    for (int i = 0; i < count; ++i) {
         std::vector<std::string> lines = base;
+        design(lines, pick);
+        const std::string name = std::string(prefix) + " " + std::to_string(i);
+        SCOPED_TRACE(name + ": β " + lines[10] + ", fill " + lines[29] + ", embedment " + lines[30] + ", slab " +
+                     lines[32] + "/" + lines[33] + "/" + lines[34] + ", heel " + lines[37] + ", toe " + lines[38] +
+                     ", stem " + lines[35] + "/" + lines[36] + ", q " + lines[43] + "/" + lines[44]);
+        const fs::path p = dir / ("design" + std::to_string(i) + ".rcy");
+        writeLines(p, lines);
+        if (recordsSoundPages(p, tally, measures, name)) ++recorded;
+    }
+    fs::remove_all(dir);
+    EXPECT_GE(recorded, count / 3);
+}
+
+TEST(FiguresOnSheet, RandomDesigns) {
+    checkDrawn("random", designsToDraw(60), seedToDraw(12345), [](std::vector<std::string>& lines, Draw& pick) {
         const std::string slab = pick(0.3, 0.05, 8);
         lines[10] = pick(0, 5, 7);           // β
         lines[29] = pick(1.0, 0.5, 10);      // fill height
@@ -319,14 +386,49 @@ TEST(FiguresOnSheet, RandomDesigns) {
         lines[38] = pick(0.0, 0.3, 7);       // toe
         lines[43] = pick(0, 5, 3);           // back surcharge
         lines[44] = pick(0, 5, 3);           // front surcharge
-        SCOPED_TRACE("design " + std::to_string(i) + ": β " + lines[10] + ", fill " + lines[29] + ", heel " +
-                     lines[37] + ", toe " + lines[38] + ", stem " + lines[35] + "/" + lines[36]);
-        const fs::path p = dir / ("design" + std::to_string(i) + ".rcy");
-        writeLines(p, lines);
-        if (recordsSoundPages(p, tally)) ++recorded;
-    }
-    fs::remove_all(dir);
-    EXPECT_GE(recorded, 20);
+    });
+}
+
+TEST(FiguresOnSheet, CrowdingDesigns) {
+    checkDrawn("crowding", designsToDraw(60), seedToDraw(777), [](std::vector<std::string>& lines, Draw& pick) {
+        const std::string kind = pick(0, 1, 5);
+        lines[10] = pick(0, 5, 8);            // β up to 35°
+        lines[11] = "40";                     // φ
+        lines[29] = pick(1.0, 0.5, 8);        // fill height
+        lines[33] = pick(0.3, 0.05, 5);       // heel end
+        lines[35] = pick(0.15, 0.05, 3);      // stem top
+        lines[36] = pick(0.2, 0.05, 5);       // stem root
+        lines[37] = pick(0.2, 0.3, 8);        // heel
+        lines[38] = pick(0.3, 0.3, 6);        // toe
+        lines[43] = pick(0, 5, 5);            // back surcharge
+        if (kind == "0") {
+            // A thin layer of soil over the toe under a front surcharge.
+            const std::string slab = pick(0.3, 0.05, 5);
+            lines[32] = slab;
+            lines[34] = slab;
+            lines[30] = pick(std::stod(slab) + 0.05, 0.01, 6);
+            lines[44] = pick(10, 10, 3);
+        } else if (kind == "1") {
+            // A fence over a steep fill.
+            lines[71] = " 1 ";
+            lines[40] = pick(0.5, 0.5, 3);
+            lines[43] = pick(5, 5, 3);
+        } else if (kind == "2") {
+            // A haunch.
+            const std::string h = pick(0.1, 0.1, 4);
+            lines[41] = h;
+            lines[42] = h;
+        } else if (kind == "3") {
+            // A front batter and a short heel.
+            lines[39] = pick(0.05, 0.05, 4);
+            lines[37] = pick(0.2, 0.1, 4);
+        } else {
+            // A thin stem, both surcharges.
+            lines[35] = "0.15";
+            lines[36] = pick(0.15, 0.05, 3);
+            lines[44] = pick(5, 5, 3);
+        }
+    });
 }
 
 }  // namespace
