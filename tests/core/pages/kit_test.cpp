@@ -204,10 +204,11 @@ TEST(ReportKit, TextRoomPlacesLaterTextsClear) {
     EXPECT_TRUE(room.crowded());
 }
 
-// The figures' room: across, texts keep 20 twips apart; down, two may share 30 twips of their
-// heights; the blanks that begin and end a text take no room; a text bound to an area moves
-// only to where it still meets that area.
-TEST(ReportKit, TextRoomGapsBlanksAndAreas) {
+// A blank round every text: across, a quarter-width blank of the smaller size (45 twips at
+// 9 pt), a half-width one between two values (90); one over the other, a tenth of the larger
+// size's line (18 at 9 pt, 22 at 11 pt). The blanks that begin and end a text take no room; a
+// text bound to an area moves only to where it still meets that area.
+TEST(ReportKit, TextRoomKeepsABlankRoundEveryText) {
     // The front-surcharge word ends in a blank: its box is its four characters, 720 twips.
     const PageBox word = TextRoom::boxOf(1000, 1000, "上載荷重 ", 9);
     EXPECT_EQ(word.left, 1000);
@@ -219,31 +220,42 @@ TEST(ReportKit, TextRoomGapsBlanksAndAreas) {
 
     TextRoom room({0, 0, 5000, 5000}, kFigureTextGapAcross, kFigureTextGapDown);
     room.take(word);
-    // The value on the word's line, printed 800 twips right of it as the page does: free, for
-    // the word's blank takes no room. Across, 19 twips from the word is too near, 20 is not.
-    EXPECT_TRUE(room.isFree(TextRoom::boxOf(1800, 1000, "10.0kN/m2", 9)));
-    EXPECT_FALSE(room.isFree(TextRoom::boxOf(1739, 1000, "1", 9)));
-    EXPECT_TRUE(room.isFree(TextRoom::boxOf(1740, 1000, "1", 9)));
-    // The value 150 twips below the word shares 30 twips of height, as the page prints them.
-    EXPECT_TRUE(room.isFree(TextRoom::boxOf(1050, 1150, "10.0kN/m2", 9)));
-    EXPECT_TRUE(room.isFree(TextRoom::boxOf(1000, 1150, "1", 9)));
-    EXPECT_FALSE(room.isFree(TextRoom::boxOf(1000, 1149, "1", 9)));
+    struct Case {
+        const char* name;
+        PageBox box;
+        bool free;
+    };
+    const Case cases[] = {
+        {"beside it, 45 twips on", TextRoom::boxOf(1765, 1000, "1", 9), true},
+        {"beside it, 44 twips on", TextRoom::boxOf(1764, 1000, "1", 9), false},
+        {"the value on its line 800 right, past the word's blank", TextRoom::boxOf(1800, 1000, "10.0kN/m2", 9), true},
+        {"below it, 18 twips down", TextRoom::boxOf(1000, 1198, "1", 9), true},
+        {"below it, 17 twips down", TextRoom::boxOf(1000, 1197, "1", 9), false},
+        {"an 11-pt text 21 twips down", TextRoom::boxOf(1000, 1201, "1", 11), false},
+        {"an 11-pt text 22 twips down", TextRoom::boxOf(1000, 1202, "1", 11), true},
+        {"the value 150 below, sharing 30 twips of height", TextRoom::boxOf(1050, 1150, "10.0kN/m2", 9), false},
+        {"diagonally, near both ways", TextRoom::boxOf(1750, 1190, "1", 9), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(room.isFree(c.box), c.free);
+    }
 
-    // "②" on the word: down frees it at 150 twips, as up does; down is given first. Bound to an
-    // area that ends at y 1100, the box moved down would not meet it, so it moves up.
+    // "②" on the word: down frees it at 200 twips (k = 20), as up does; down is given first.
+    // Bound to an area that ends at y 1100, the box moved down would not meet it, so it moves up.
     const PageBox circled = TextRoom::boxOf(1200, 1000, "②", 9);
     const std::initializer_list<Point> within{{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     TextRoom free = room;
-    EXPECT_EQ(free.place(circled, within, 10, 100).y, 150);
+    EXPECT_EQ(free.place(circled, within, 10, 100).y, 200);
     const Point up = room.place(circled, within, 10, 100, PageBox{1100, 900, 1500, 1100});
     EXPECT_EQ(up.x, 0);
-    EXPECT_EQ(up.y, -150);
+    EXPECT_EQ(up.y, -200);
     EXPECT_FALSE(room.crowded());
 }
 
 // The lines of the wall: a text whose box, widened by 15 twips, a wall line passes through
-// moves off it as off a text; where no offset is free of the lines it takes the place the texts
-// alone give it; crowded stays as the texts alone judge it.
+// moves off it as off a text; it looks as far as it may go for a place off the lines before it
+// stands on one; crowded only where no place keeps the blanks.
 TEST(ReportKit, TextRoomKeepsTextsOffTheWallLines) {
     // "1,500" at 9 pt from (1000, 1000): x 1000 to 1450, y 1000 to 1180.
     const PageBox value = TextRoom::boxOf(1000, 1000, "1,500", 9);
@@ -268,54 +280,56 @@ TEST(ReportKit, TextRoomKeepsTextsOffTheWallLines) {
         EXPECT_EQ(by.y, c.by.y);
         EXPECT_FALSE(room.crowded());
     }
-    // On a line that runs the room's width, moving right: it keeps the place the texts alone
-    // give it, off the text before it, and the room is not crowded.
+    // On a line that runs the room's width, moving right: every place lies on it, so it takes
+    // the nearest that keeps the blank from the text before it (45 from "7", x 1090: 140), and
+    // the room is not crowded.
     TextRoom room({0, 0, 5000, 5000}, kFigureTextGapAcross, kFigureTextGapDown);
     const Segment across{0, 1100, 5000, 1100};
     room.addLines(std::span<const Segment>(&across, 1));
     room.take(TextRoom::boxOf(1000, 1000, "7", 9));
-    const Point kept = room.place(value, {{1, 0}}, 10, 20);
-    EXPECT_EQ(kept.x, 110);
+    EXPECT_EQ(room.place(value, {{1, 0}}, 10, 20).x, 140);
     EXPECT_FALSE(room.crowded());
-    // Where the texts alone find no place either, it stays and the room is crowded.
+    // Where nothing keeps the blank, it stays and the room is crowded.
     EXPECT_EQ(room.place(value, {{1, 0}}, 10, 5).x, 0);
     EXPECT_TRUE(room.crowded());
 
     // A line through the value that runs the room's height: right frees it from 420 on, 42
-    // steps. Within 30 it stays on the line; allowed 60 off the lines, it moves, and only that
-    // once; crowded is not touched either way.
+    // steps. Within 30 steps it stays on the line; given 60 steps, it moves off it.
     const Segment post{1400, 0, 1400, 5000};
     TextRoom far({0, 0, 5000, 5000}, kFigureTextGapAcross, kFigureTextGapDown);
     far.addLines(std::span<const Segment>(&post, 1));
     EXPECT_EQ(far.place(value, {{1, 0}}, 10, 30).x, 0);
-    const auto right = [&](double down) {
-        return TextRoom::Placement{.box = TextRoom::moved(value, {0, down}), .directions = {{1, 0}}, .maxSteps = 30};
-    };
-    TextRoom::Placement farther = right(1000);
+    TextRoom::Placement farther{.box = TextRoom::moved(value, {0, 1000}), .directions = {{1, 0}}, .maxSteps = 30};
     farther.fartherSteps = 60;
     EXPECT_EQ(far.place(farther).x, 420);
-    EXPECT_EQ(far.place(right(2000)).x, 0);
-    EXPECT_FALSE(far.crowded());
-
-    // A condition of the text's own holds in the search off the lines only: kept from moving
-    // less than 500, it moves 500; where nothing off the lines meets it, it takes the place
-    // the texts alone give it, here its own.
-    TextRoom own({0, 0, 5000, 5000}, kFigureTextGapAcross, kFigureTextGapDown);
-    own.addLines(std::span<const Segment>(&post, 1));
-    EXPECT_EQ(own.place({.box = value,
-                         .directions = {{1, 0}},
-                         .maxSteps = 100,
-                         .keeps = [](Point by) { return by.x >= 500; }})
-                  .x,
-              500);
-    EXPECT_EQ(own.place({.box = TextRoom::moved(value, {0, 1000}),
-                         .directions = {{1, 0}},
-                         .maxSteps = 100,
-                         .keeps = [](Point) { return false; }})
+    // No farther than its limit: 400 twips keep it on the line.
+    EXPECT_EQ(far.place({.box = TextRoom::moved(value, {0, 2000}), .directions = {{1, 0}}, .maxSteps = 100, .limit = 400})
                   .x,
               0);
+    EXPECT_FALSE(far.crowded());
+
+    // A condition of the text's own is a cost, not a bar: kept from moving less than 500, it
+    // moves 500; where nothing off the lines meets it, it still stands off the line rather than
+    // on it. A limit of its own (allowed) holds everywhere.
+    TextRoom own({0, 0, 5000, 5000}, kFigureTextGapAcross, kFigureTextGapDown);
+    own.addLines(std::span<const Segment>(&post, 1));
+    EXPECT_EQ(own.place({.box = value, .directions = {{1, 0}}, .maxSteps = 100, .keeps = [](Point by) {
+                             return by.x >= 500;
+                         }}).x,
+              500);
+    EXPECT_EQ(own.place({.box = TextRoom::moved(value, {0, 1000}), .directions = {{1, 0}}, .maxSteps = 100, .keeps = [](Point) {
+                             return false;
+                         }}).x,
+              420);
+    EXPECT_EQ(own.place({.box = TextRoom::moved(value, {0, 2000}),
+                         .directions = {{1, 0}},
+                         .maxSteps = 100,
+                         .allowed = [](Point by) { return by.x < 400; }})
+                  .x,
+              0);
+    EXPECT_FALSE(own.crowded());
     // The texts taken so far, counted and met by a segment through their boxes widened by 15.
-    EXPECT_EQ(own.textCount(), 2u);
+    EXPECT_EQ(own.textCount(), 3u);
     EXPECT_TRUE(own.meetsText({1000, 1190, 1600, 1190}));
     EXPECT_FALSE(own.meetsText({1000, 1196, 1600, 1196}));
     EXPECT_FALSE(own.meetsText({1000, 2100, 1600, 2100}, 1));
@@ -323,8 +337,8 @@ TEST(ReportKit, TextRoomKeepsTextsOffTheWallLines) {
 }
 
 // Two values side by side keep a half-width blank of the smaller size apart (90 twips at 9 pt,
-// 45 at 4.5 pt); a value beside a word, or a word beside a value, keeps the plain 20; crowded is
-// judged by the plain gap.
+// 45 at 4.5 pt); a value beside a word, or a word beside a value, a quarter-width one (45 at
+// 9 pt); stacked, they keep a tenth of a line.
 TEST(ReportKit, TextRoomKeepsABlankBetweenValues) {
     struct Case {
         const char* name;
@@ -335,8 +349,9 @@ TEST(ReportKit, TextRoomKeepsABlankBetweenValues) {
     const Case cases[] = {
         {"two values", true, true, 9, 1540},
         {"a value and a smaller value", true, true, 4.5, 1495},
-        {"a value and a word", true, false, 9, 1470},
-        {"a word and a value", false, true, 9, 1470},
+        {"a value and a word", true, false, 9, 1495},
+        {"a word and a value", false, true, 9, 1495},
+        {"a word and a smaller word", false, false, 4.5, 1475},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -355,7 +370,7 @@ TEST(ReportKit, TextRoomKeepsABlankBetweenValues) {
                   c.x);
         EXPECT_FALSE(room.crowded());
     }
-    // Stacked values (sharing 30 twips of height, as the room allows) keep no blank across.
+    // A value 150 below another shares its line's height: it moves a half-width blank past it.
     TextRoom room({0, 0, 5000, 5000}, kFigureTextGapAcross, kFigureTextGapDown);
     room.place({.box = TextRoom::boxOf(1000, 1000, "1,500", 9), .directions = {{1, 0}}, .maxSteps = 100, .valuePoints = 9});
     EXPECT_EQ(room.place({.box = TextRoom::boxOf(1000, 1150, "270", 9),
@@ -363,13 +378,12 @@ TEST(ReportKit, TextRoomKeepsABlankBetweenValues) {
                           .maxSteps = 100,
                           .valuePoints = 9})
                   .x,
-              0);
+              540);
 }
 
-// A text's first round keeps it near what it names: within its reach of its own place, the
-// nearest place off the texts and the wall's lines; where none lies within the reach, it takes
-// the place the texts alone give it (on the line), never a far place off it. Crowded is not
-// touched.
+// A text stays near what it names where it can: within its reach of its own place, the nearest
+// place off the texts and the wall's lines; where none lies within the reach, the nearest off
+// them beyond it before any on a line. Crowded is not touched.
 TEST(ReportKit, TextRoomKeepsATextWithinItsReach) {
     // "1,500" from (1000, 1000) on a line that runs the room's height at x 1400: right frees it
     // at 420 twips.
@@ -384,7 +398,7 @@ TEST(ReportKit, TextRoomKeepsATextWithinItsReach) {
     const Case cases[] = {
         {"no reach: as far as the steps go", {{0, -1}, {1, 0}}, 0, {420, 0}},
         {"a reach that takes it", {{0, -1}, {1, 0}}, 420, {420, 0}},
-        {"a reach short of it: stays on the line", {{0, -1}, {1, 0}}, 410, {0, 0}},
+        {"a reach short of it: off the line beyond it, before up onto the beam", {{0, -1}, {1, 0}}, 410, {420, 0}},
         {"left frees it at 70, before right at 420", {{1, 0}, {-1, 0}}, 500, {-70, 0}},
     };
     for (const Case& c : cases) {
@@ -398,8 +412,8 @@ TEST(ReportKit, TextRoomKeepsATextWithinItsReach) {
     }
 }
 
-// A label printed in two pieces is one request: the pieces move together, each kept free of the
-// texts before it, and both are taken. Crowded is judged piece by piece, as two texts.
+// A label printed in two pieces is one request: the pieces move together, each keeping the
+// blanks from the texts before it (not from one another), and both are taken.
 TEST(ReportKit, TextRoomMovesALabelsPiecesTogether) {
     TextRoom room({0, 0, 5000, 5000}, kFigureTextGapAcross, kFigureTextGapDown);
     // A text in the way of the value only: the word, 150 above the value, is free where it is.
@@ -409,31 +423,89 @@ TEST(ReportKit, TextRoomMovesALabelsPiecesTogether) {
     EXPECT_TRUE(room.isFree(word));
     EXPECT_FALSE(room.isFree(value));
     const Point by = room.place({.box = word, .directions = {{0, -1}, {-1, 0}}, .maxSteps = 100, .with = {value}});
-    // Up until the value's bottom (1330) shares no more than 30 twips of height with "650"
-    // (top 1200): 100; the word moves with it and the value stays 50 right, 150 below.
+    // Up until the value's bottom (1330) stands 18 above "650" (top 1200): 150; the word moves
+    // with it and the value stays 50 right, 150 below.
     EXPECT_EQ(by.x, 0);
-    EXPECT_EQ(by.y, -100);
+    EXPECT_EQ(by.y, -150);
     EXPECT_FALSE(room.isFree(TextRoom::moved(word, by)));
     EXPECT_FALSE(room.isFree(TextRoom::moved(value, by)));
     EXPECT_FALSE(room.crowded());
 }
 
-// A box kept clear (a text the figure stands elsewhere than where the room judged it) holds off
-// later texts in the search by the texts alone as well, without counting for crowded.
-TEST(ReportKit, TextRoomKeepsClearOfABoxItDoesNotJudge) {
+// A text's own lines (a leader) keep 15 twips from every other text, and later texts keep 15
+// from them; a place from which the leader cannot be drawn is refused.
+TEST(ReportKit, TextRoomKeepsOwnLinesOffOtherTexts) {
     TextRoom room({0, 0, 5000, 5000}, kFigureTextGapAcross, kFigureTextGapDown);
-    // A line through every place the value could go: only the texts-alone round places it.
-    const Segment across{0, 1090, 5000, 1090};
-    room.addLines(std::span<const Segment>(&across, 1));
-    room.keepClear(TextRoom::boxOf(1000, 1000, "①", 9));
-    const Point by = room.place(TextRoom::boxOf(1000, 1000, "⑦", 9), {{1, 0}}, 10, 100);
-    EXPECT_EQ(by.x, 200);
+    room.take(TextRoom::boxOf(2000, 1000, "100", 9));  // x 2000 to 2270, y 1000 to 1180
+    // "⑦" at (1000, 1000), its leader level from 20 right of its box to x 3000 through "100":
+    // up frees the leader at y 980, 15 above "100" and more (110 up, before 110 down).
+    const PageBox number = TextRoom::boxOf(1000, 1000, "⑦", 9);
+    const auto leader = [number](Point by) -> std::optional<std::vector<Segment>> {
+        const double y = (number.top + number.bottom) / 2.0 + by.y;
+        return std::vector<Segment>{{number.right + 20 + by.x, y, 3000, y}};
+    };
+    const TextRoom::Placement led{.box = number, .directions = {{0, -1}, {0, 1}}, .maxSteps = 100, .ownLines = leader};
+    TextRoom refused = room;
+    EXPECT_EQ(refused.place(led).y, -110);
+    // A leader that cannot be drawn above y 800: it goes on to there.
+    TextRoom::Placement low = led;
+    low.ownLines = [leader](Point by) -> std::optional<std::vector<Segment>> {
+        if (by.y > -300) return std::nullopt;
+        return leader(by);
+    };
+    EXPECT_EQ(room.place(low).y, -300);
+    // A later text keeps 15 from the leader (now at y 790): "5" below it moves down to 805.
+    EXPECT_EQ(room.place(TextRoom::boxOf(1500, 700, "5", 9), {{0, 1}}, 5, 100).y, 105);
     EXPECT_FALSE(room.crowded());
-    // Where it blocks every way, crowded still comes from the texts taken alone: none.
-    TextRoom blocked({0, 0, 1300, 5000}, kFigureTextGapAcross, kFigureTextGapDown);
-    blocked.keepClear(TextRoom::boxOf(1000, 1000, "①", 9));
-    EXPECT_EQ(blocked.place(TextRoom::boxOf(1000, 1000, "⑦", 9), {{1, 0}}, 10, 5).x, 0);
-    EXPECT_FALSE(blocked.crowded());
+}
+
+// Several requests for one text (on its area, then beside it with a leader): the cheapest place
+// of all; a wall line through the text costs more than any rank, the rank more than nearness.
+// Where no request keeps the hard rules, the first stays at its own place and the room is
+// crowded.
+TEST(ReportKit, TextRoomTakesTheCheapestOfSeveralRequests) {
+    const PageBox on = TextRoom::boxOf(1000, 1000, "①", 9);
+    const PageBox beside = TextRoom::boxOf(500, 1000, "①", 9);
+    const Segment post{1100, 0, 1100, 5000};
+    struct Case {
+        const char* name;
+        bool line;         // the post through the place on the area
+        PageBox taken;     // a text taken before
+        double limit;      // of the request beside
+        std::size_t index;
+        Point by;
+        bool crowded;
+    };
+    const Case cases[] = {
+        {"both free: on its area", false, {}, TextRoom::kFarthestText, 0, {0, 0}, false},
+        {"on a line on its area: beside, off it", true, {}, TextRoom::kFarthestText, 1, {0, 0}, false},
+        {"beside taken: on its area, moved off the text", false, TextRoom::boxOf(400, 1000, "999", 9),
+         TextRoom::kFarthestText, 0, {0, 0}, false},
+        {"on a line, beside taken and no farther than its place: on the line", true,
+         TextRoom::boxOf(400, 1000, "999", 9), 0.5, 0, {0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextRoom room({0, 0, 5000, 5000}, kFigureTextGapAcross, kFigureTextGapDown);
+        if (c.line) room.addLines(std::span<const Segment>(&post, 1));
+        room.take(c.taken);
+        const TextRoom::Placement requests[] = {
+            {.box = on, .directions = {{0, 1}}, .maxSteps = 3, .allowed = [](Point by) { return by.y == 0; }},
+            {.box = beside, .directions = {{-1, 0}}, .maxSteps = 100, .limit = c.limit}};
+        const TextRoom::Choice chosen = room.place(requests);
+        EXPECT_EQ(chosen.index, c.index);
+        EXPECT_EQ(chosen.by.x, c.by.x);
+        EXPECT_EQ(chosen.by.y, c.by.y);
+        EXPECT_EQ(room.crowded(), c.crowded);
+    }
+    // Nothing keeps the blanks: the first at its own place, crowded.
+    TextRoom room({0, 0, 5000, 5000}, kFigureTextGapAcross, kFigureTextGapDown);
+    room.take(on);
+    room.take(beside);
+    const TextRoom::Placement requests[] = {{.box = on, .directions = {}, .maxSteps = 0}, {.box = beside, .directions = {}, .maxSteps = 0}};
+    const TextRoom::Choice chosen = room.place(requests);
+    EXPECT_EQ(chosen.index, 0u);
+    EXPECT_TRUE(room.crowded());
 }
 
 }  // namespace

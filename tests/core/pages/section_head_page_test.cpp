@@ -523,15 +523,15 @@ TEST_F(SectionHeadPageTest, ShortToeHalvesKeepABlank) {
     const pages::Figure fig{v.Zu_Scale, 2850.0, 1700.0};
     const double R = static_cast<double>(fig.Y(static_cast<double>(v.Tachiagari_H) + v.H + v.Fence_H)) +
                      v.Zu_PressScale * v.V1;
-    // Side by side (the first a step lower, off "V6" above it), the second on its line's height.
-    EXPECT_NEAR(x1, double(fig.X(0.23 / 4)) - 150, 0.01);
+    // Side by side on their line's height: the first moves left off "V6" above it (down, it
+    // would stand on a line of the diagram), the second keeps its place; a blank and more apart.
+    EXPECT_NEAR(x1, double(fig.X(0.23 / 4)) - 150 - 210, 0.01);
     EXPECT_NEAR(y2, R + 400, 0.01);
-    EXPECT_LT(std::fabs(y2 - y1), pages::lineHeight(9) - 30);
+    EXPECT_EQ(y1, y2);
     const double blank = pages::textWidth(" ", 9);
     EXPECT_EQ(blank, 90.0);
     const double apart = x2 - (x1 + pages::textWidth("115", 9));
     EXPECT_GE(apart, blank);
-    EXPECT_LT(apart, blank + 10);  // the nearest step that keeps the blank
 }
 
 // A height taller than its dimension line (a slab 100 mm thick on a wall drawn at 0.9 m per
