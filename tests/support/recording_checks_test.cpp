@@ -112,5 +112,101 @@ TEST(RecordingChecks, ValuesTooClose) {
     EXPECT_EQ(crossed.crossed.size(), 1u);
 }
 
+// Texts of one figure that touch: a half-width blank between two values (90 twips at 9 pt), a
+// quarter-width one otherwise (45), a tenth of a line above and below (18); "1,500" at 9 pt
+// from (1000, 1000) spans x 1000 to 1450, y 1000 to 1180. The old places of the figures gave
+// each of the first kinds ("100" on "1,500", "②" glued to a value, "V1" on "V6").
+TEST(RecordingChecks, TouchingTexts) {
+    const std::string first = "Figure\nFontSize 9\nPrint (1000, 1000) \"1,500\"\n";
+    struct Case {
+        const char* name;
+        std::string rest;
+        std::size_t faults;
+    };
+    const Case cases[] = {
+        {"a value 89 twips beside it", "Print (1539, 1000) \"100\"\nEndFigure\n", 1},
+        {"a value a blank beside it", "Print (1540, 1000) \"100\"\nEndFigure\n", 0},
+        {"an area number 44 twips beside it", "Print (1494, 1000) \"②\"\nEndFigure\n", 1},
+        {"an area number 45 twips beside it", "Print (1495, 1000) \"②\"\nEndFigure\n", 0},
+        {"a value sharing 30 twips of its height", "Print (1050, 1150) \"100\"\nEndFigure\n", 1},
+        {"a value 17 twips below it", "Print (1050, 1197) \"100\"\nEndFigure\n", 1},
+        {"a value 18 twips below it", "Print (1050, 1198) \"100\"\nEndFigure\n", 0},
+        {"near at a corner", "Print (1480, 1190) \"V6\"\nEndFigure\n", 1},
+        {"in another figure", "EndFigure\nFigure\nPrint (1050, 1150) \"100\"\nEndFigure\n", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(touchingTexts(first + c.rest).size(), c.faults);
+    }
+    // The front surcharge's caption with its value 50 right and 150 below, as printed.
+    EXPECT_TRUE(touchingTexts("Figure\nFontSize 9\nPrint (1000, 1000) \"上載荷重 \"\n"
+                              "Print (1050, 1150) \"10.0\" \"kN/m2\"\nEndFigure\n")
+                    .empty());
+}
+
+// The area numbers: "⑦" names the soil over the toe (x 2850 to 3400, y 4700 to 5000), above
+// the toe slab "③" (down to 5400). A number off its area needs a leader; a leader ends in its
+// own area, runs through no other and crosses no line but its own area's outline. "⑦" stood
+// left of the toe end under the ground with its leader down through "③" over a thin layer of
+// soil; "⑥" stood over the hatched block with no leader.
+TEST(RecordingChecks, AreaNumbersAndTheirLeaders) {
+    const std::string figure =
+        "Figure\nArea \"③\" (2850, 5000) (3400, 5000) (3400, 5400) (2850, 5400)\n"
+        "Area \"⑦\" (2850, 4700) (3400, 4700) (3400, 5000) (2850, 5000)\n"
+        "Line (2850, 5000)-(3400, 5000) wall\nLine (2850, 5000)-(2850, 5400) wall\nLine (2350, 5000)-(2350, 5400)\n"
+        "FontSize 9\n";
+    struct Case {
+        const char* name;
+        std::string number;
+        std::size_t off, astray;
+    };
+    const Case cases[] = {
+        {"on its area", "Print (3000, 4760) \"⑦\"\n", 0, 0},
+        {"off it with no leader", "Print (2500, 4760) \"⑦\"\n", 1, 0},
+        {"beside it, its leader level into it", "Print (2500, 4760) \"⑦\"\nOwn (2700, 4850)-(3100, 4850)\n", 0, 0},
+        {"a leader short of it", "Print (2500, 4760) \"⑦\"\nOwn (2700, 4850)-(2800, 4850)\n", 0, 1},
+        // Through "③", across the toe end off "⑦"'s outline; the toe top it crosses is its own.
+        {"a leader up through the toe", "Print (2500, 5100) \"⑦\"\nOwn (2700, 5190)-(3100, 4850)\n", 0, 2},
+        {"a leader across a dimension line", "Print (2000, 4760) \"⑦\"\nOwn (2200, 4850)-(3100, 4850)\n", 0, 0},
+        {"a leader across a dimension line that reaches down to it",
+         "Line (2350, 4700)-(2350, 5000)\nPrint (2000, 4760) \"⑦\"\nOwn (2200, 4850)-(3100, 4850)\n", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string recording = figure + c.number + "EndFigure\n";
+        EXPECT_EQ(areaNumbersOffTheirArea(recording).size(), c.off);
+        EXPECT_EQ(leadersAstray(recording).size(), c.astray);
+    }
+    // "④"'s leader may run through the fill around the haunch.
+    EXPECT_TRUE(leadersAstray("Figure\nArea \"④\" (1000, 1000) (1000, 1300) (1300, 1300)\n"
+                              "Area \"⑤\" (1000, 0) (2000, 0) (2000, 1300) (1300, 1300) (1000, 1000)\nFontSize 9\n"
+                              "Print (1500, 800) \"④\"\nOwn (1480, 890)-(1100, 1200)\nEndFigure\n")
+                    .empty());
+}
+
+// A text's own lines keep 15 twips from every other text of its figure: an underline 14 twips
+// above the label below it reads as framing it. A line of the wall and its loads through a
+// text's glyphs strikes it; an annotation line does not.
+TEST(RecordingChecks, OwnLinesAndWallLinesThroughTexts) {
+    const std::string label = "Figure\nFontSize 11\nPrint (1000, 1000) \"D13-250\"\nOwn (950, 1200)-(1900, 1200)\n";
+    struct Case {
+        const char* name;
+        std::string rest;
+        std::size_t own, struck;
+    };
+    const Case cases[] = {
+        {"a label 14 twips under the underline", "Print (1000, 1214) \"D16-300\"\nEndFigure\n", 1, 0},
+        {"a label 15 twips under it", "Print (1000, 1215) \"D16-300\"\nEndFigure\n", 0, 0},
+        {"a wall line through the label", "Line (1200, 500)-(1200, 2000) wall\nEndFigure\n", 0, 1},
+        {"an annotation line through it", "Line (1200, 500)-(1200, 2000)\nEndFigure\n", 0, 0},
+        {"a wall line along its top, over no glyph", "Line (500, 1010)-(2000, 1010) wall\nEndFigure\n", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ownLinesOnTexts(label + c.rest).size(), c.own);
+        EXPECT_EQ(textsStruck(label + c.rest).size(), c.struck);
+    }
+}
+
 }  // namespace
 }  // namespace didu::testing

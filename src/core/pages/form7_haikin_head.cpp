@@ -307,7 +307,18 @@ std::optional<Fault> drawFigure(PrintCursor& out, const DesignVariables& v, cons
     }
 
     // 15. The reaction labels, 30 twips under the end of their ordinates, in each case's order.
-    auto label = [&](const char* text, double x, double V) { put(kReaction, x, down(V) + 30, text); };
+    // Where every place below is on a line of the diagram, a label goes aside rather than stand
+    // on one (aside costs more than any place below off the lines).
+    auto reaction = [&](double x, double y, const char* text) {
+        const Point by = room.place({.box = TextRoom::boxOf(x, y, text, out.FontSize()),
+                                     .directions = kReaction,
+                                     .step = kFigureTextStep,
+                                     .maxSteps = kMaxSteps,
+                                     .keeps = [](Point at) { return at.x == 0.0; },
+                                     .moreDirections = {{-1, 0}, {1, 0}}});
+        at(out, x + by.x, y + by.y, text);
+    };
+    auto label = [&](const char* text, double x, double V) { reaction(x, down(V) + 30, text); };
     const double heelCentreY = Yb + ps * (static_cast<double>(v.V2) + v.V3) / 2 + 30;
     switch (rc) {
         case ReactionCase::TrapezoidToe:
@@ -315,14 +326,14 @@ std::optional<Fault> drawFigure(PrintCursor& out, const DesignVariables& v, cons
             label("V2", XB - 100, v.V2);
             if (v.B_Kakato != 0.0) label("V3", XE, v.V3);
             if (v.B0 != 0.0) label("V4", XF - 100, v.V4);
-            if (v.B_Kakato >= 1.0) put(kReaction, XHC - 100, heelCentreY, "V5");
+            if (v.B_Kakato >= 1.0) reaction(XHC - 100, heelCentreY, "V5");
             break;
         case ReactionCase::TrapezoidHeel:
             label("V1", 2650, v.V1);
             label("V3", XE, v.V3);
             if (v.B_Kakato != 0.0) label("V2", XB - 100, v.V2);
             if (v.B0 != 0.0) label("V4", XF - 100, v.V4);
-            if (v.B_Kakato >= 1.0) put(kReaction, XHC - 100, heelCentreY, "V5");
+            if (v.B_Kakato >= 1.0) reaction(XHC - 100, heelCentreY, "V5");
             break;
         case ReactionCase::TriangleToe:
             label("V1", 2650, v.V1);
