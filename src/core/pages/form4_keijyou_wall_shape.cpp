@@ -183,7 +183,8 @@ public:
     // cheapest in one search: on its area off every line of the figure within kAreaReach of its
     // place; beside it (each place of `beside`) with a leader that ends in its area, runs
     // through no other area (④'s through ⑤ excepted: the haunch lies in its corner) and crosses
-    // no line of the figure but its own area's outline, the shortest leader first; on its area
+    // no line of the figure but its own area's outline, the shortest leader nearest its first
+    // place first (the two lengths added); on its area
     // over the annotation's lines, the fewest first.
     void inArea(const PageBox& area, const std::vector<Point>& outline, double x, double y, const std::string& number,
                 const std::function<std::vector<Beside>(const PageBox& own)>& beside = {}) {
@@ -232,7 +233,7 @@ public:
                  },
                  .cost = [leader](Point by) {
                      const Segment l = *leader(by);
-                     return std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+                     return std::hypot(l.x2 - l.x1, l.y2 - l.y1) + std::hypot(by.x, by.y);
                  }});
         }
         requests.push_back({.box = box,
@@ -769,11 +770,12 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
     // The back-surcharge label, on the drawn block and below the figure's top. Off the wall's
     // lines it stays over its block where it can: it begins no farther left than the stem's
     // back face and no farther right than the block's far end or the heel end, whichever comes
-    // first; where the slope runs through every such place it goes beyond them.
+    // first (its own place counts as over the block); where the slope runs through every such
+    // place it goes beyond them.
     if (v.q_Haimen != 0.0) {
         const double y = std::max(yU - (blockHeight(qb) + 1200.0 * tanBeta) - 200.0, kFigureTop);
         const std::string q = Format(v.q_Haimen, "0.0#");
-        const double end = std::min(f.X(xW, 1200), f.X(B));
+        const double end = std::max(std::min(f.X(xW, 1200), f.X(B)), xU + 100.0);
         const auto over = [x = xU + 100.0, xU, end](Point by) { return x + by.x >= xU && x + by.x <= end; };
         s.placedOffLoad(kAnyWayUp, over, xU + 100.0, y, "上載荷重 ", q, "kN/m2");
     }
