@@ -412,10 +412,11 @@ private:
         if (!inside(own, end) || onOutline(end, 1.0)) return false;
         for (const NamedArea& a : areas_)
             if (a.number != number && !(number == "④" && a.number == "⑤") && runsThrough(l, a.outline)) return false;
-        // (Each line taken a twip longer at both ends: a leader that passes a line's end by
-        // less than that reads as crossing it.)
+        // (The leader and each line taken a twip longer at both ends: a leader that passes a
+        // line's end, or starts by a line, by less than that reads as crossing it.)
+        const Segment longer = lengthened(l, 1.0);
         return std::none_of(allLines_.begin(), allLines_.end(), [&](const Segment& s) {
-            const std::optional<Point> c = crossing(l, lengthened(s, 1.0));
+            const std::optional<Point> c = crossing(longer, lengthened(s, 1.0));
             return c && !onOutline(*c, 0.5);
         });
     }
@@ -488,6 +489,18 @@ constexpr double kUnderEdge = 5.0;
 double xOn(const Segment& l, double y) { return l.y1 == l.y2 ? l.x1 : l.x1 + (l.x2 - l.x1) * (y - l.y1) / (l.y2 - l.y1); }
 double yOn(const Segment& l, double x) { return l.x1 == l.x2 ? l.y1 : l.y1 + (l.y2 - l.y1) * (x - l.x1) / (l.x2 - l.x1); }
 double middle(const PageBox& b) { return (b.top + b.bottom) / 2.0; }
+
+// The height of a level leader from the side of the number's box into a band of an area from
+// top to bottom (a thin one beside it): the box's middle, held within the band (a quarter of
+// it, at most 15 twips, inside its edges); nothing where that lies within 10 twips of the
+// box's top or bottom or beyond.
+std::optional<double> levelInto(const PageBox& at, double top, double bottom) {
+    if (!(bottom > top)) return std::nullopt;
+    const double m = std::min(15.0, (bottom - top) / 4.0);
+    const double y = std::clamp(middle(at), top + m, bottom - m);
+    if (!(y >= at.top + 10.0 && y <= at.bottom - 10.0)) return std::nullopt;
+    return y;
+}
 
 // A leader from the number's box to the point: from the middle of the side that faces it,
 // kLeaderGap off the box; nothing where the point lies within the box's reach.
@@ -977,7 +990,8 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
                  f.Y(F + T + Hm / 2.0, -50), "⑤", besideFill);
     // ⑥ over the slope it lies under, the leader straight down to the middle of the rise (where
     // the surcharge block leaves the slope free); else right of the heel end, the leader level
-    // into the rise or to its middle.
+    // into the rise (at the rise's height, from the box's side wherever that meets it: a box
+    // below the slope beyond the heel end still reaches a thin rise) or to its middle.
     const auto besideRise = [&](const PageBox& own) {
         const Segment slope = slopeLine.value_or(Segment{f.X(xW), f.Y(yS), f.X(B), f.Y(yS)});
         const double bottom = std::min(yOn(slope, own.left), yOn(slope, own.right)) - kBesideRoom;
@@ -997,9 +1011,9 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
              }},
             {boxRightOf(own, left, (top + level) / 2.0), ways({{0, -1}, {0, 1}, {1, 0}}, {-1, 0}),
              [slope, to, level, top](const PageBox& at) -> std::optional<Segment> {
-                 const double y = middle(at);
-                 if (!(y > top && y < level)) return std::nullopt;
-                 return Segment{at.left - kLeaderGap, y, (xOn(slope, y) + to) / 2.0, y};
+                 const std::optional<double> y = levelInto(at, top, level);
+                 if (!y) return std::nullopt;
+                 return Segment{at.left - kLeaderGap, *y, (xOn(slope, *y) + to) / 2.0, *y};
              }},
             {boxRightOf(own, left, rise.y), ways({{0, -1}, {0, 1}, {1, 0}}, {-1, 0}),
              [rise](const PageBox& at) { return leaderTo(at, rise); }}};
@@ -1012,7 +1026,8 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
         const double xSoil = wedge->partial ? wedge->x : B0 / 2.0, depth = wedge->partial ? wedge->depth : Hz;
         const Point soil{f.X(xSoil), f.Y(F + T + Hm + depth / 2.0)};
         // Beside it: left of the toe end under the ground, the leader level across the toe end
-        // or to the soil's middle; over the ground, the leader straight down across it (where
+        // (at the soil's height, from the box's side wherever that meets it) or to the soil's
+        // middle; over the ground, the leader straight down across it (where
         // the front surcharge leaves the ground free); left of the toe end over the ground, the
         // leader to the soil's middle.
         const auto besideSoil = [&](const PageBox& own) {
@@ -1021,8 +1036,11 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
             const double groundEnd = wedge->partial ? soilArea.right : xOn(frontFace, f.Y(yG));
             return std::vector<Beside>{
                 {boxLeftOf(own, right, under), ways({{0, 1}, {-1, 0}, {0, -1}}, {1, 0}),
-                 [soil](const PageBox& at) -> std::optional<Segment> {
-                     return Segment{at.right + kLeaderGap, middle(at), (2850.0 + soil.x) / 2.0, middle(at)};
+                 [&, soil](const PageBox& at) -> std::optional<Segment> {
+                     const std::optional<double> y =
+                         levelInto(at, f.Y(yG), wedge->partial ? soilArea.bottom : std::min(f.Y(yE), f.Y(yP)));
+                     if (!y) return std::nullopt;
+                     return Segment{at.right + kLeaderGap, *y, (2850.0 + soil.x) / 2.0, *y};
                  }},
                 {boxLeftOf(own, right, under), ways({{0, 1}, {-1, 0}, {0, -1}}, {1, 0}),
                  [soil](const PageBox& at) { return leaderTo(at, soil); }},
