@@ -864,15 +864,13 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
         if (wedge) named.push_back({"⑦", soilOutline});
         s.nameAreas(std::move(named));
     }
-    // The ways a number beside its area moves: `first`, then the rest of the eight but those
-    // that bring it nearer the area (`toward`), which it stands kBesideRoom off at first.
-    const auto ways = [](std::initializer_list<Point> first, Point toward) {
+    // The ways a number beside its area moves: `first`, then the rest of the eight (a step
+    // towards the area shortens its leader by what it adds to its way from its first place).
+    const auto ways = [](std::initializer_list<Point> first) {
         std::vector<Point> w(first);
         for (const Point d : {Point{0, -1}, Point{0, 1}, Point{-1, 0}, Point{1, 0}, Point{-1, -1}, Point{1, -1},
                               Point{-1, 1}, Point{1, 1}})
-            if (d.x * toward.x + d.y * toward.y <= 0.0 &&
-                std::none_of(w.begin(), w.end(), [d](Point p) { return p.x == d.x && p.y == d.y; }))
-                w.push_back(d);
+            if (std::none_of(w.begin(), w.end(), [d](Point p) { return p.x == d.x && p.y == d.y; })) w.push_back(d);
         return w;
     };
     // A box of the number's size whose right (left) side, top or bottom stands at the given
@@ -901,9 +899,9 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
             };
         };
         return std::vector<Beside>{
-            {boxLeftOf(own, xOn(frontFace, middle(own)) - kBesideRoom, middle(own)), ways({{0, -1}, {0, 1}, {-1, 0}}, {1, 0}),
+            {boxLeftOf(own, xOn(frontFace, middle(own)) - kBesideRoom, middle(own)), ways({{0, -1}, {0, 1}, {-1, 0}}),
              toStem(-1)},
-            {boxRightOf(own, xOn(backFace, middle(own)) + kBesideRoom, middle(own)), ways({{0, -1}, {0, 1}, {1, 0}}, {-1, 0}),
+            {boxRightOf(own, xOn(backFace, middle(own)) + kBesideRoom, middle(own)), ways({{0, -1}, {0, 1}, {1, 0}}),
              toStem(1)}};
     };
     // Below the base, the leader up to the middle of the slab's thickness.
@@ -911,7 +909,7 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
         return [&, from, to, top](const PageBox& own) {
             const double t = f.Y(yB) + kBesideRoom;
             return std::vector<Beside>{
-                {{own.left, t, own.right, t + (own.bottom - own.top)}, ways({{1, 0}, {-1, 0}, {0, 1}}, {0, -1}),
+                {{own.left, t, own.right, t + (own.bottom - own.top)}, ways({{1, 0}, {-1, 0}, {0, 1}}),
                  [&, from, to, top](const PageBox& at) -> std::optional<Segment> {
                      const double x = (at.left + at.right) / 2.0;
                      if (!(x > from && x < to)) return std::nullopt;
@@ -943,11 +941,11 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
         const PageBox right = boxRightOf(own, left, bottom - (own.bottom - own.top) / 2.0);
         const Point c{(2.0 * f.X(xP) + f.X(xH)) / 3.0, (f.Y(yh) + 2.0 * f.Y(yP)) / 3.0};
         return std::vector<Beside>{
-            {right, ways({{0, -1}, {1, 0}}, {-1, 0}),
+            {right, ways({{0, -1}, {1, 0}}),
              [c](const PageBox& at) -> std::optional<Segment> {
                  return Segment{at.left - kLeaderGap, middle(at), c.x, c.y};
              }},
-            {right, ways({{0, -1}, {1, 0}}, {-1, 0}),
+            {right, ways({{0, -1}, {1, 0}}),
              [&](const PageBox& at) -> std::optional<Segment> {
                  const double y = middle(at);
                  if (!(y > f.Y(yh) && y < f.Y(yP))) return std::nullopt;
@@ -955,7 +953,7 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
              }},
             {{f.X(xP) + kFigureTextGapAcross, f.Y(yh) - kBesideRoom - (own.bottom - own.top),
               f.X(xP) + kFigureTextGapAcross + (own.right - own.left), f.Y(yh) - kBesideRoom},
-             ways({{0, -1}, {1, 0}, {-1, 0}}, {0, 1}),
+             ways({{0, -1}, {1, 0}, {-1, 0}}),
              [&](const PageBox& at) -> std::optional<Segment> {
                  const double x = at.left + 2.0 * kLeaderGap;
                  if (!(x > f.X(xP) && x < f.X(xH))) return std::nullopt;
@@ -975,14 +973,14 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
         const double left = f.X(B) + kBesideRoom, lowest = std::min(heelTop, f.Y(yh));
         const double half = (f.Y(yS) + lowest) / 2.0;
         const Point fill{(xOn(backFace, half) + f.X(B)) / 2.0, half};
-        return std::vector<Beside>{{boxRightOf(own, left, middle(own)), ways({{0, -1}, {0, 1}, {1, 0}}, {-1, 0}),
+        return std::vector<Beside>{{boxRightOf(own, left, middle(own)), ways({{0, -1}, {0, 1}, {1, 0}}),
                                     [&, lowest](const PageBox& at) -> std::optional<Segment> {
                                         const double y = middle(at);
                                         if (!(y > f.Y(yS) && y < lowest)) return std::nullopt;
                                         const double mid = (xOn(backFace, y) + f.X(B)) / 2.0;
                                         return Segment{at.left - kLeaderGap, y, mid, y};
                                     }},
-                                   {boxRightOf(own, left, middle(own)), ways({{0, -1}, {0, 1}, {1, 0}}, {-1, 0}),
+                                   {boxRightOf(own, left, middle(own)), ways({{0, -1}, {0, 1}, {1, 0}}),
                                     [fill](const PageBox& at) { return leaderTo(at, fill); }}};
     };
     if (v.A_5 != 0.0)
@@ -1001,7 +999,7 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
         const Point along{1.0, slope.x2 != slope.x1 ? (slope.y2 - slope.y1) / (slope.x2 - slope.x1) : 0.0};
         return std::vector<Beside>{
             {{own.left, bottom - (own.bottom - own.top), own.right, bottom},
-             ways({{0, -1}, {-1, 0}, {1, 0}, along, {-along.x, -along.y}}, {0, 1}),
+             ways({{0, -1}, {-1, 0}, {1, 0}, along, {-along.x, -along.y}}),
              [slope, from, to, level](const PageBox& at) -> std::optional<Segment> {
                  const double x = (at.left + at.right) / 2.0;
                  if (!(x > from && x < to)) return std::nullopt;
@@ -1009,13 +1007,13 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
                  if (!(y > at.bottom + kLeaderGap)) return std::nullopt;
                  return Segment{x, at.bottom + kLeaderGap, x, y};
              }},
-            {boxRightOf(own, left, (top + level) / 2.0), ways({{0, -1}, {0, 1}, {1, 0}}, {-1, 0}),
+            {boxRightOf(own, left, (top + level) / 2.0), ways({{0, -1}, {0, 1}, {1, 0}}),
              [slope, to, level, top](const PageBox& at) -> std::optional<Segment> {
                  const std::optional<double> y = levelInto(at, top, level);
                  if (!y) return std::nullopt;
                  return Segment{at.left - kLeaderGap, *y, (xOn(slope, *y) + to) / 2.0, *y};
              }},
-            {boxRightOf(own, left, rise.y), ways({{0, -1}, {0, 1}, {1, 0}}, {-1, 0}),
+            {boxRightOf(own, left, rise.y), ways({{0, -1}, {0, 1}, {1, 0}}),
              [rise](const PageBox& at) { return leaderTo(at, rise); }}};
     };
     if (v.A_6 != 0.0)
@@ -1035,23 +1033,23 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
             const double under = f.Y(yG) + kBesideRoom + h / 2.0, over = f.Y(yG) - kBesideRoom;
             const double groundEnd = wedge->partial ? soilArea.right : xOn(frontFace, f.Y(yG));
             return std::vector<Beside>{
-                {boxLeftOf(own, right, under), ways({{0, 1}, {-1, 0}, {0, -1}}, {1, 0}),
+                {boxLeftOf(own, right, under), ways({{0, 1}, {-1, 0}, {0, -1}}),
                  [&, soil](const PageBox& at) -> std::optional<Segment> {
                      const std::optional<double> y =
                          levelInto(at, f.Y(yG), wedge->partial ? soilArea.bottom : std::min(f.Y(yE), f.Y(yP)));
                      if (!y) return std::nullopt;
                      return Segment{at.right + kLeaderGap, *y, (2850.0 + soil.x) / 2.0, *y};
                  }},
-                {boxLeftOf(own, right, under), ways({{0, 1}, {-1, 0}, {0, -1}}, {1, 0}),
+                {boxLeftOf(own, right, under), ways({{0, 1}, {-1, 0}, {0, -1}}),
                  [soil](const PageBox& at) { return leaderTo(at, soil); }},
-                {boxAbove(own, soil.x, over), ways({{-1, 0}, {1, 0}, {0, -1}}, {0, 1}),
+                {boxAbove(own, soil.x, over), ways({{-1, 0}, {1, 0}, {0, -1}}),
                  [&, soil, groundEnd](const PageBox& at) -> std::optional<Segment> {
                      const double x = (at.left + at.right) / 2.0;
                      if (!(x > 2850.0 && x < groundEnd)) return std::nullopt;
                      const double y = wedge->partial ? soil.y : (f.Y(yG) + yOn(toeTop, x)) / 2.0;
                      return Segment{x, at.bottom + kLeaderGap, x, y};
                  }},
-                {boxLeftOf(own, right, over - h / 2.0), ways({{-1, 0}, {0, -1}}, {1, 0}),
+                {boxLeftOf(own, right, over - h / 2.0), ways({{-1, 0}, {0, -1}}),
                  [soil](const PageBox& at) { return leaderTo(at, soil); }},
                 // Under the toe's top, the leader up from the number's top into the soil's
                 // middle (the number stands on the toe; its leader crosses the soil's outline
