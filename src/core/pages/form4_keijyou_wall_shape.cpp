@@ -224,8 +224,9 @@ public:
                      [this, leader, number, shape, b, from = Point{b.box.left - box.left, b.box.top - box.top}](Point by) {
                          if (std::hypot(from.x + by.x, from.y + by.y) > TextRoom::kFarthestText) return false;
                          const std::optional<Segment> l = leader(by);
+                         const PageBox at = TextRoom::moved(b.box, by);
                          return l && std::hypot(l->x2 - l->x1, l->y2 - l->y1) >= kShortestLeader &&
-                                !struck(TextRoom::moved(b.box, by)) && leadsHome(*l, number, shape);
+                                !crosses(*l, at) && !struck(at) && leadsHome(*l, number, shape);
                      },
                  .ownLines = [leader](Point by) -> std::optional<std::vector<Segment>> {
                      if (const std::optional<Segment> l = leader(by)) return std::vector<Segment>{*l};
