@@ -234,7 +234,9 @@ public:
                  },
                  .cost = [leader](Point by) {
                      const Segment l = *leader(by);
-                     return std::hypot(l.x2 - l.x1, l.y2 - l.y1) + std::hypot(by.x, by.y);
+                     // The way counts a little more than the leader: a step towards the area
+                     // that shortens a level leader by what it adds to the way is no gain.
+                     return std::hypot(l.x2 - l.x1, l.y2 - l.y1) + kWayOverLeader * std::hypot(by.x, by.y);
                  }});
         }
         requests.push_back({.box = box,
@@ -331,6 +333,9 @@ private:
     // many twips only grazes them), and its leader is no shorter than this.
     static constexpr double kStruck = 10.0;
     static constexpr double kShortestLeader = 40.0;
+    // What a twip of a number's way from its first place beside its area costs, a twip of its
+    // leader costing 1.
+    static constexpr double kWayOverLeader = 1.01;
     // The ways an area number moves on its area.
     static constexpr std::initializer_list<Point> kAreaWays{{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     // Whether the point lies within the polygon (crossings of a ray to the right).
