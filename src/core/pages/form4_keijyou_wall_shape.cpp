@@ -27,6 +27,8 @@ namespace {
 // stroke) are also cut at this y, and the back surcharge label is held below it.
 constexpr double kFigureTop = 1800.0;
 constexpr PageBox kFigureBox{0.0, kFigureTop, kReportRight, 7350.0};
+// How much smaller than its own scale's the figure may be drawn for its texts.
+constexpr double kSmallestForTexts = 4.0;
 // The highest surcharge block drawn, in twips (10 twips per kN/m2).
 constexpr double kBlockMax = 500.0;
 
@@ -40,18 +42,24 @@ struct Frame {
     double k(double v) const { return v * 1000.0 / scale; }
 };
 
-// The place beside its area of an area number that finds none on it: the number's box at its
-// first place there, the ways it moves from there (the room's steps, at most 100), and its
-// leader to the area from the box where it stands.
+// A place beside its area of an area number: the number's box at its first place there, the
+// ways it moves from there (the room's steps), and its leader to the area from the box where it
+// stands (nothing: no leader can be drawn from there).
 struct Beside {
     PageBox box;
-    std::initializer_list<Point> directions;
-    std::function<std::optional<Segment>(const PageBox& at)> leader;  // nothing: not from there
-    // Whether the leader crosses no more than one line of the wall even where the number finds
-    // no place off every line (④, ⑥: their leaders would run through the haunch's neighbour or
-    // the surcharge block); ①, ②, ③ and ⑦ keep their leader there as it comes.
-    bool oneWallLineAlways = false;
+    std::vector<Point> directions;
+    std::function<std::optional<Segment>(const PageBox& at)> leader;
 };
+
+// An area the figure names: its number and its outline.
+struct NamedArea {
+    std::string number;
+    std::vector<Point> outline;
+};
+
+// The ways a load's label may go where its own lie on the wall's lines: up, along the load,
+// back over the fill, up and aside.
+constexpr std::initializer_list<Point> kAnyWayUp{{0, -1}, {1, 0}, {-1, 0}, {-1, -1}, {1, -1}};
 
 // The drawing of the figure: once a value could not be formed (a divisor of 0, a position
 // beyond single precision) the first fault is kept and nothing more is drawn.
@@ -121,14 +129,16 @@ public:
     void placed(std::initializer_list<Point> directions, double x, double y, const Items&... items) {
         place({.directions = directions, .maxSteps = kMaxSteps}, x, y, items...);
     }
-    // The same for a load's label whose load may run out of the figure's top, where every
-    // place within the usual reach lies on the load: off the wall's lines it may go as far as
-    // kMaxStepsOffLoad steps while `over` holds (the label stays over its load); by the texts
-    // alone, and for crowded, the usual reach.
+    // The same for a load's label that stays over its load where it can (`over`): where every
+    // place over it lies on the wall's lines (a steep slope through a block run out of the
+    // figure's top) it leaves it for the nearest free place, in any of its ways, rather than be
+    // struck.
     template <class... Items>
     void placedOffLoad(std::initializer_list<Point> directions, std::function<bool(Point by)> over, double x,
                        double y, const Items&... items) {
-        place({.directions = directions, .maxSteps = kMaxSteps, .fartherSteps = kMaxStepsOffLoad, .keeps = std::move(over)},
+        place({.directions = directions,
+               .maxSteps = kMaxStepsOffLoad,
+               .cost = [over = std::move(over)](Point by) { return over(by) ? 0.0 : 1.0; }},
               x, y, items...);
     }
     // A label printed as two texts, a caption and its value: one box that moves as a whole, the
@@ -148,8 +158,6 @@ public:
                                       .maxSteps = kMaxSteps,
                                       .moreDirections = {awayAndUp},
                                       .with = {second}});
-        for (const PageBox& b : {first, second})
-            if (b.right > b.left) taken_.push_back(TextRoom::moved(b, by));
         text(x + by.x, y + by.y, caption);
         text(xValue + by.x, yValue + by.y, value, unit);
     }
@@ -170,89 +178,110 @@ public:
             x = outward < 0 ? lineX - kFigureTextGapAcross - (box.right - x) : lineX + kFigureTextGapAcross + (x - box.left);
         value(directions, x, y, text);
     }
-    // An area number, kept on its area. It stands, the first that holds: on its area within
-    // kAreaReach of its place, off the texts and every line of the figure; beside the area
-    // (given `beside`) with a leader to it, off the same, its leader crossing the area's outline
-    // alone, else no more than one line of the wall; on its area off the texts and the wall's
-    // lines, as far as it must go; beside it off those; on its area off the texts alone.
+    // An area number: on its area (the middle of its box within the area's outline, its
+    // rectangle where no outline is given), or beside it with a leader, whichever the room finds
+    // cheapest in one search: on its area off every line of the figure within kAreaReach of its
+    // place; beside it (each place of `beside`) with a leader that ends in its area, runs
+    // through no other area (④'s through ⑤ excepted: the haunch lies in its corner) and crosses
+    // no line of the figure but its own area's outline, the shortest leader nearest its first
+    // place first (the two lengths added); on its area
+    // over the annotation's lines, the fewest first.
     void inArea(const PageBox& area, const std::vector<Point>& outline, double x, double y, const std::string& number,
                 const std::function<std::vector<Beside>(const PageBox& own)>& beside = {}) {
         if (!ok() || !fits(x, y)) return;
-        out_.markArea(number, outline.size() >= 3 ? outline
-                                                  : std::vector<Point>{{area.left, area.top}, {area.right, area.top},
-                                                                       {area.right, area.bottom}, {area.left, area.bottom}});
+        const std::vector<Point> shape = outline.size() >= 3 ? outline
+                                                             : std::vector<Point>{{area.left, area.top},
+                                                                                  {area.right, area.top},
+                                                                                  {area.right, area.bottom},
+                                                                                  {area.left, area.bottom}};
+        out_.markArea(number, shape);
         const PageBox box = TextRoom::boxOf(x, y, number, out_.FontSize());
-        // Off the lines, a number moved on its area keeps its middle within the area's outline
-        // (its rectangle where no outline is given), so that it never stands on a neighbour's
-        // ground beyond a sloping face.
-        const auto centred = [box, area, outline](Point by) {
-            const Point c{(box.left + box.right) / 2.0 + by.x, (box.top + box.bottom) / 2.0 + by.y};
-            if (outline.size() >= 3) return inside(outline, c);
-            return c.x >= area.left && c.x <= area.right && c.y >= area.top && c.y <= area.bottom;
+        const auto centred = [this, box, shape](Point by) {
+            return inside(shape, {(box.left + box.right) / 2.0 + by.x, (box.top + box.bottom) / 2.0 + by.y}) &&
+                   !struck(TextRoom::moved(box, by));
         };
-        const TextRoom::Placement onArea{.box = box,
-                                         .directions = kAreaWays,
-                                         .step = kFigureTextStep,
-                                         .maxSteps = kMaxStepsInArea,
-                                         .allowed = TextRoom::overlapping(box, area),
-                                         .keeps = centred};
+        const auto linesMet = [this, box](Point by) {
+            const PageBox at = widened(TextRoom::moved(box, by), kWallLineClearance);
+            return static_cast<double>(
+                std::count_if(allLines_.begin(), allLines_.end(), [&](const Segment& l) { return crosses(l, at); }));
+        };
+        std::vector<TextRoom::Placement> requests;
+        requests.push_back({.box = box,
+                            .directions = kAreaWays,
+                            .step = kFigureTextStep,
+                            .maxSteps = kMaxStepsInArea,
+                            .allowed = [centred, linesMet](Point by) { return centred(by) && linesMet(by) == 0.0; },
+                            .reach = kAreaReach});
         const std::vector<Beside> sides = beside ? beside(box) : std::vector<Beside>{};
-        // The first place beside the area, trying each side in its order.
-        const auto besideAny = [&](const TextRoom& room, const std::vector<Segment>* across,
-                                   bool onlyOneLineSides) -> std::optional<std::pair<std::size_t, Point>> {
-            for (std::size_t i = 0; i < sides.size(); ++i) {
-                const std::vector<Segment>* a = onlyOneLineSides ? (sides[i].oneWallLineAlways ? &wall_ : nullptr) : across;
-                if (const std::optional<Point> by = besidePlace(sides[i], room, a)) return std::pair{i, *by};
-            }
-            return std::nullopt;
-        };
-        TextRoom strict = room_;
-        strict.addLines(allLines_);
-        TextRoom::Placement nearby = onArea;
-        nearby.reach = kAreaReach;
-        const Point near = TextRoom(strict).place(nearby);
-        // (The search's own place, or a round-1 place; a place its later rounds found does not
-        // count here.)
-        if (strict.isFree(TextRoom::moved(box, near)) && std::hypot(near.x, near.y) <= kAreaReach + 1e-9 &&
-            (centred(near) || (near.x == 0.0 && near.y == 0.0))) {
-            // Taken there on the room, which judges crowded as for any place on the area.
-            room_.placeAt(onArea, near);
-            taken_.push_back(TextRoom::moved(box, near));
-            text(x + near.x, y + near.y, number);
+        for (const Beside& b : sides) {
+            const auto leader = [b](Point by) { return b.leader(TextRoom::moved(b.box, by)); };
+            requests.push_back(
+                {.box = b.box,
+                 .directions = b.directions,
+                 .step = kFigureTextStep,
+                 .maxSteps = kMaxSteps,
+                 .allowed =
+                     [this, leader, number, shape, b, from = Point{b.box.left - box.left, b.box.top - box.top}](Point by) {
+                         if (std::hypot(from.x + by.x, from.y + by.y) > TextRoom::kFarthestText) return false;
+                         const std::optional<Segment> l = leader(by);
+                         const PageBox at = TextRoom::moved(b.box, by);
+                         return l && std::hypot(l->x2 - l->x1, l->y2 - l->y1) >= kShortestLeader &&
+                                !crosses(*l, at) && !struck(at) && leadsHome(*l, number, shape);
+                     },
+                 .ownLines = [leader](Point by) -> std::optional<std::vector<Segment>> {
+                     if (const std::optional<Segment> l = leader(by)) return std::vector<Segment>{*l};
+                     return std::nullopt;
+                 },
+                 .cost = [leader](Point by) {
+                     const Segment l = *leader(by);
+                     // The way counts a little more than the leader: a step towards the area
+                     // that shortens a level leader by what it adds to the way is no gain.
+                     return std::hypot(l.x2 - l.x1, l.y2 - l.y1) + kWayOverLeader * std::hypot(by.x, by.y);
+                 }});
+        }
+        requests.push_back({.box = box,
+                            .directions = kAreaWays,
+                            .step = kFigureTextStep,
+                            .maxSteps = kMaxStepsInArea,
+                            .allowed = centred,
+                            .reach = kAreaReach,
+                            .cost = linesMet});
+        // Where none of those holds, the figure is crowded (it takes a smaller scale where one
+        // frees the number); at a scale that frees nothing the number still keeps off the
+        // texts, on its area where it can.
+        TextRoom tried = room_;
+        TextRoom::Choice c = tried.place(requests);
+        if (c.index == 0 && c.by.x == 0.0 && c.by.y == 0.0 && !(requests[0].allowed({0, 0}) && room_.isFree(box))) {
+            crowded_ = true;
+            c.by = room_.place(TextRoom::Placement{
+                .box = box,
+                .directions = kAreaWays,
+                .step = kFigureTextStep,
+                .maxSteps = kMaxStepsInArea,
+                .reach = kAreaReach,
+                .cost = [shape, box](Point by) {
+                    return inside(shape, {(box.left + box.right) / 2.0 + by.x, (box.top + box.bottom) / 2.0 + by.y})
+                               ? 0.0
+                               : 1.0;
+                }});
+        } else {
+            room_ = std::move(tried);
+        }
+        if (c.index == 0 || c.index > sides.size()) {
+            text(x + c.by.x, y + c.by.y, number);
             return;
         }
-        // Beside it, the leader across the area's outline alone, else across no more than one
-        // line of the wall (never through another area).
-        std::optional<std::pair<std::size_t, Point>> aside = besideAny(strict, &allLines_, false);
-        if (!aside) aside = besideAny(strict, &wall_, false);
-        TextRoom placed = room_;
-        const Point by = placed.place(onArea);
-        const PageBox there = TextRoom::moved(box, by);
-        if (!aside && !room_.isFree(there)) aside = besideAny(room_, nullptr, true);
-        // The room judges crowded by the number on its area either way; where the number stands
-        // beside it, that place stays taken too (the leader ends there).
-        room_ = std::move(placed);
-        if (!aside) {
-            taken_.push_back(there);
-            text(x + by.x, y + by.y, number);
-            return;
-        }
-        const Beside& b = sides[aside->first];
-        const PageBox at = TextRoom::moved(b.box, aside->second);
+        const Beside& b = sides[c.index - 1];
+        const PageBox at = TextRoom::moved(b.box, c.by);
         const Segment leader = *b.leader(at);
-        // Later texts keep off the number and its leader: their outline and the leader join the
-        // room's lines (the outline widened to the room's gap across less the lines' clearance).
-        const PageBox o = widened(at, kFigureTextGapAcross - kWallLineClearance);
-        const Segment keep[] = {{o.left, o.top, o.right, o.top}, {o.right, o.top, o.right, o.bottom},
-                                {o.right, o.bottom, o.left, o.bottom}, {o.left, o.bottom, o.left, o.top}, leader};
-        room_.addLines(keep);
-        // By the texts alone too, later texts keep off the number where it stands.
-        room_.keepClear(at);
-        taken_.push_back(at);
         line(leader.x1, leader.y1, leader.x2, leader.y2);
+        allLines_.push_back(leader);
         out_.ownLines({leader});
         text(at.left + (x - box.left), at.top + (y - box.top), number);
     }
+    // The areas the numbers name, every one known before the first number stands: a leader
+    // keeps out of all but its own.
+    void nameAreas(std::vector<NamedArea> areas) { areas_ = std::move(areas); }
     // The area numbers come last: first they look for a place off every line of the figure, the
     // annotation's too, those drawn and those still to come (`toCome`, the dotted lines between
     // the areas).
@@ -260,7 +289,7 @@ public:
         allLines_ = drawn_;
         allLines_.insert(allLines_.end(), toCome.begin(), toCome.end());
     }
-    bool crowded() const { return room_.crowded(); }
+    bool crowded() const { return crowded_ || room_.crowded(); }
     // A text printed among the lines (the fence's load label): it is placed once the lines of
     // the wall are drawn (keepOffWallLines), the first of the texts; where the page ends before
     // (a fault), it prints at its own place.
@@ -273,8 +302,12 @@ public:
         wall_ = out_.figureWallLines();
         room_.addLines(wall_);
         if (!waiting_) return;
+        // Where every place its ways reach lies on the wall's lines (a steep slope under a
+        // surcharge), it goes back over the fill or up and aside rather than be struck.
         const Waiting w = *std::exchange(waiting_, std::nullopt);
-        placed(w.directions, w.x, w.y, w.text);
+        placeAny({{.directions = w.directions, .maxSteps = kMaxSteps},
+                  {.directions = kAnyWayUp, .maxSteps = kMaxStepsOffLoad}},
+                 w.x, w.y, w.text);
     }
     void style(LineStyle s) {
         if (ok()) out_.setDrawStyle(s);
@@ -288,13 +321,21 @@ public:
     }
 
 private:
-    // How far a text may move: 1000 twips from its place, or anywhere in its area.
+    // How far a text may move: 1000 twips from its place (an area number beside its area too),
+    // a load's label and an area number on its area as far as the room lets any text go.
     static constexpr int kMaxSteps = 100;
-    static constexpr int kMaxStepsOffLoad = 300;
-    static constexpr int kMaxStepsInArea = 1000;
-    // How far an area number looks for a place off the texts and the lines, on its area or
-    // beside it (kMaxSteps steps).
+    static constexpr int kMaxStepsOffLoad = 250;
+    static constexpr int kMaxStepsInArea = 250;
+    // How far an area number on its area stays from its place before a place beside it comes
+    // first.
     static constexpr double kAreaReach = 1000.0;
+    // An area number's glyphs stand clear of the wall's lines (a line through them under this
+    // many twips only grazes them), and its leader is no shorter than this.
+    static constexpr double kStruck = 10.0;
+    static constexpr double kShortestLeader = 40.0;
+    // What a twip of a number's way from its first place beside its area costs, a twip of its
+    // leader costing 1.
+    static constexpr double kWayOverLeader = 1.01;
     // The ways an area number moves on its area.
     static constexpr std::initializer_list<Point> kAreaWays{{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     // Whether the point lies within the polygon (crossings of a ray to the right).
@@ -306,51 +347,101 @@ private:
         }
         return in;
     }
-    // Whether two segments meet (an end on the other counts).
-    static bool meet(const Segment& a, const Segment& b) {
-        const auto side = [](const Segment& s, double x, double y) {
-            return (s.x2 - s.x1) * (y - s.y1) - (s.y2 - s.y1) * (x - s.x1);
-        };
-        return side(b, a.x1, a.y1) * side(b, a.x2, a.y2) <= 0 && side(a, b.x1, b.y1) * side(a, b.x2, b.y2) <= 0;
+    // Where the segment a crosses b, both within their ends (an end on the other counts);
+    // nothing where they are parallel or miss.
+    static std::optional<Point> crossing(const Segment& a, const Segment& b) {
+        const double rx = a.x2 - a.x1, ry = a.y2 - a.y1, sx = b.x2 - b.x1, sy = b.y2 - b.y1;
+        const double d = rx * sy - ry * sx;
+        if (std::fabs(d) < 1e-12) return std::nullopt;
+        const double t = ((b.x1 - a.x1) * sy - (b.y1 - a.y1) * sx) / d;
+        const double u = ((b.x1 - a.x1) * ry - (b.y1 - a.y1) * rx) / d;
+        if (t < 0 || t > 1 || u < 0 || u > 1) return std::nullopt;
+        return Point{a.x1 + t * rx, a.y1 + t * ry};
     }
-    // The offset from b.box of the first place, by the room's steps in b's ways (the place
-    // itself first), where the number meets no text and no line of the room within its bounds
-    // and its leader runs through no text (and crosses at most one of the lines `acrossOne`,
-    // given); nothing when there is none.
-    std::optional<Point> besidePlace(const Beside& b, const TextRoom& room,
-                                     const std::vector<Segment>* acrossOne) const {
-        const auto free = [&](Point by) {
-            const PageBox at = TextRoom::moved(b.box, by);
-            if (!room.isWithin(at) || !room.isFree(at)) return false;
-            const std::optional<Segment> leader = b.leader(at);
-            if (!leader || std::any_of(taken_.begin(), taken_.end(), [&](const PageBox& t) {
-                    return crosses(*leader, widened(t, kWallLineClearance));
-                }))
-                return false;
-            // Into its area through one line at most, never through another area or across the
-            // dimension lines.
-            return !acrossOne ||
-                   std::count_if(acrossOne->begin(), acrossOne->end(), [&](const Segment& w) { return meet(*leader, w); }) <= 1;
-        };
-        if (free({0, 0})) return Point{0, 0};
-        for (int k = 1; k <= kMaxSteps; ++k) {
-            for (const Point& d : b.directions) {
-                const Point by{k * kFigureTextStep * d.x, k * kFigureTextStep * d.y};
-                if (free(by)) return by;
-            }
+    static std::vector<Segment> edgesOf(const std::vector<Point>& polygon) {
+        std::vector<Segment> e;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Point p = polygon[i], q = polygon[(i + 1) % polygon.size()];
+            e.push_back({p.x, p.y, q.x, q.y});
         }
-        return std::nullopt;
+        return e;
+    }
+    // The distance from the point to the segment.
+    static double toSegment(Point p, const Segment& s) {
+        const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, l2 = dx * dx + dy * dy;
+        const double t = l2 > 0 ? std::clamp(((p.x - s.x1) * dx + (p.y - s.y1) * dy) / l2, 0.0, 1.0) : 0.0;
+        return std::hypot(p.x - (s.x1 + t * dx), p.y - (s.y1 + t * dy));
+    }
+    // The segment made d longer at both ends.
+    static Segment lengthened(const Segment& s, double d) {
+        const double length = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
+        if (length == 0.0) return s;
+        const double ux = (s.x2 - s.x1) / length * d, uy = (s.y2 - s.y1) / length * d;
+        return {s.x1 - ux, s.y1 - uy, s.x2 + ux, s.y2 + uy};
+    }
+    // Whether part of the segment longer than a twip lies within the polygon.
+    static bool runsThrough(const Segment& s, const std::vector<Point>& polygon) {
+        const double length = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
+        if (polygon.size() < 3 || length == 0.0) return false;
+        std::vector<double> ts{0.0, 1.0};
+        for (const Segment& e : edgesOf(polygon))
+            if (const std::optional<Point> c = crossing(s, e))
+                ts.push_back(std::hypot(c->x - s.x1, c->y - s.y1) / length);
+        std::sort(ts.begin(), ts.end());
+        double in = 0.0;
+        for (std::size_t i = 1; i < ts.size(); ++i) {
+            const double m = (ts[i - 1] + ts[i]) / 2.0;
+            if (inside(polygon, {s.x1 + m * (s.x2 - s.x1), s.y1 + m * (s.y2 - s.y1)})) in += ts[i] - ts[i - 1];
+        }
+        return in * length > 1.0;
+    }
+    // Whether a line of the wall and its loads runs through the glyphs of the text in the box
+    // (its inner nine tenths across, the middle seven tenths down) over kStruck twips or more.
+    bool struck(const PageBox& b) const {
+        const double w = b.right - b.left, h = b.bottom - b.top;
+        const PageBox glyphs{b.left + 0.05 * w, b.top + 0.15 * h, b.right - 0.05 * w, b.bottom - 0.15 * h};
+        return std::any_of(wall_.begin(), wall_.end(), [&](const Segment& l) {
+            const std::optional<Segment> in = clipped(l, glyphs);
+            return in && std::hypot(in->x2 - in->x1, in->y2 - in->y1) >= kStruck;
+        });
+    }
+    // Whether a leader from the number to (x2, y2) leads home: it ends within its area (a
+    // twip and more off its outline), runs through no other area (④'s through ⑤ excepted) and
+    // crosses no line of the figure, those still to come included, but where it crosses its
+    // own area's outline.
+    bool leadsHome(const Segment& l, const std::string& number, const std::vector<Point>& own) const {
+        const std::vector<Segment> outline = edgesOf(own);
+        const auto onOutline = [&](Point p, double d) {
+            return std::any_of(outline.begin(), outline.end(), [&](const Segment& e) { return toSegment(p, e) <= d; });
+        };
+        const Point end{l.x2, l.y2};
+        if (!inside(own, end) || onOutline(end, 1.0)) return false;
+        for (const NamedArea& a : areas_)
+            if (a.number != number && !(number == "④" && a.number == "⑤") && runsThrough(l, a.outline)) return false;
+        // (The leader and each line taken a twip longer at both ends: a leader that passes a
+        // line's end, or starts by a line, by less than that reads as crossing it.)
+        const Segment longer = lengthened(l, 1.0);
+        return std::none_of(allLines_.begin(), allLines_.end(), [&](const Segment& s) {
+            const std::optional<Point> c = crossing(longer, lengthened(s, 1.0));
+            return c && !onOutline(*c, 0.5);
+        });
     }
     // The text's request, its box at (x, y) and the figure's step filled in, placed in the room.
     template <class... Items>
     void place(TextRoom::Placement request, double x, double y, const Items&... items) {
+        placeAny({std::move(request)}, x, y, items...);
+    }
+    // The same for requests the text prefers in their order.
+    template <class... Items>
+    void placeAny(std::vector<TextRoom::Placement> requests, double x, double y, const Items&... items) {
         if (!ok() || !fits(x, y)) return;
         const std::string texts[] = {std::string(std::string_view(items))...};
         const PageBox box = TextRoom::boxOf(x, y, texts, out_.FontSize());
-        request.box = box;
-        request.step = kFigureTextStep;
-        const Point by = room_.place(request);
-        if (box.right > box.left) taken_.push_back(TextRoom::moved(box, by));
+        for (TextRoom::Placement& r : requests) {
+            r.box = box;
+            r.step = kFigureTextStep;
+        }
+        const Point by = room_.place(requests).by;
         text(x + by.x, y + by.y, items...);
     }
     bool fits(double x, double y) {
@@ -366,13 +457,15 @@ private:
     PrintCursor& out_;
     std::optional<Fault> fault_;
     std::optional<Waiting> waiting_;
+    // An area number found no place by its rules: the figure is crowded.
+    bool crowded_ = false;
     // Every line drawn so far, the wall's and the annotation's: the area numbers keep off all.
     std::vector<Segment> drawn_;
     std::vector<Segment> allLines_;
+    // The areas the numbers name.
+    std::vector<NamedArea> areas_;
     // The lines of the wall and its loads.
     std::vector<Segment> wall_;
-    // The boxes of the texts placed, where they print: a leader keeps off them.
-    std::vector<PageBox> taken_;
     TextRoom room_{kFigureBox, kFigureTextGapAcross, kFigureTextGapDown};
 };
 
@@ -389,26 +482,42 @@ constexpr std::initializer_list<Point> kBackLoad{{0, -1}, {1, 0}};
 constexpr std::initializer_list<Point> kFrontLoad{{0, -1}, {-1, 0}};
 constexpr std::initializer_list<Point> kAngle{{1, 0}, {0, -1}};
 
-// An area number beside its area stands kBesideRoom twips off it; its leader starts
-// kLeaderGap twips off the number's box. It moves from there: beside the stem up, down, left;
-// below the base right, left, down; beside the soil down, left.
+// An area number beside its area stands kBesideRoom twips off it at first; its leader starts
+// kLeaderGap twips off the number's box.
 constexpr double kBesideRoom = 100.0;
 constexpr double kLeaderGap = 20.0;
-constexpr std::initializer_list<Point> kBesideStem{{0, -1}, {0, 1}, {-1, 0}};
-constexpr std::initializer_list<Point> kBesideStemBack{{0, -1}, {0, 1}, {1, 0}};
-constexpr std::initializer_list<Point> kBesideFill{{0, -1}, {0, 1}, {1, 0}};
-constexpr std::initializer_list<Point> kBesideSlab{{1, 0}, {-1, 0}, {0, 1}};
-constexpr std::initializer_list<Point> kBesideSoil{{0, 1}, {-1, 0}};
-constexpr std::initializer_list<Point> kOverSoil{{-1, 0}, {0, -1}};
-// Beside the haunch up, right; over the fill's rise up, left, right.
-constexpr std::initializer_list<Point> kBesideHaunch{{0, -1}, {1, 0}};
-constexpr std::initializer_list<Point> kBesideRise{{0, -1}, {-1, 0}, {1, 0}};
+// A number under an edge of its area whose leader rises from its top stands this far below the
+// edge, so that the leader starts within the area.
+constexpr double kUnderEdge = 5.0;
 
 // The abscissa of the line at the height y, the ordinate at the abscissa x (a line level or
 // upright gives its first end); the middle height of a box.
 double xOn(const Segment& l, double y) { return l.y1 == l.y2 ? l.x1 : l.x1 + (l.x2 - l.x1) * (y - l.y1) / (l.y2 - l.y1); }
 double yOn(const Segment& l, double x) { return l.x1 == l.x2 ? l.y1 : l.y1 + (l.y2 - l.y1) * (x - l.x1) / (l.x2 - l.x1); }
 double middle(const PageBox& b) { return (b.top + b.bottom) / 2.0; }
+
+// The height of a level leader from the side of the number's box into a band of an area from
+// top to bottom (a thin one beside it): the box's middle, held within the band (a quarter of
+// it, at most 15 twips, inside its edges); nothing where that lies within 10 twips of the
+// box's top or bottom or beyond.
+std::optional<double> levelInto(const PageBox& at, double top, double bottom) {
+    if (!(bottom > top)) return std::nullopt;
+    const double m = std::min(15.0, (bottom - top) / 4.0);
+    const double y = std::clamp(middle(at), top + m, bottom - m);
+    if (!(y >= at.top + 10.0 && y <= at.bottom - 10.0)) return std::nullopt;
+    return y;
+}
+
+// A leader from the number's box to the point: from the middle of the side that faces it,
+// kLeaderGap off the box; nothing where the point lies within the box's reach.
+std::optional<Segment> leaderTo(const PageBox& at, Point p) {
+    const double x = (at.left + at.right) / 2.0, y = middle(at);
+    if (p.x > at.right + kLeaderGap) return Segment{at.right + kLeaderGap, y, p.x, p.y};
+    if (p.x < at.left - kLeaderGap) return Segment{at.left - kLeaderGap, y, p.x, p.y};
+    if (p.y > at.bottom + kLeaderGap) return Segment{x, at.bottom + kLeaderGap, p.x, p.y};
+    if (p.y < at.top - kLeaderGap) return Segment{x, at.top - kLeaderGap, p.x, p.y};
+    return std::nullopt;
+}
 
 // The rectangle of twips between two figure points, whichever way round they are given.
 PageBox areaOf(const Frame& f, double x1, double y1, double x2, double y2) {
@@ -678,14 +787,16 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
     }
 
     // The back-surcharge label, on the drawn block and below the figure's top. Off the wall's
-    // lines it stays over its block: it begins no farther right than the block's far end or
-    // the heel end, whichever comes first.
+    // lines it stays over its block where it can: it begins no farther left than the stem's
+    // back face and no farther right than the block's far end or the heel end, whichever comes
+    // first (its own place counts as over the block); where the slope runs through every such
+    // place it goes beyond them.
     if (v.q_Haimen != 0.0) {
         const double y = std::max(yU - (blockHeight(qb) + 1200.0 * tanBeta) - 200.0, kFigureTop);
         const std::string q = Format(v.q_Haimen, "0.0#");
-        const double end = std::min(f.X(xW, 1200), f.X(B));
-        const auto over = [x = xU + 100.0, end](Point by) { return x + by.x <= end; };
-        s.placedOffLoad(kBackLoad, over, xU + 100.0, y, "上載荷重 ", q, "kN/m2");
+        const double end = std::max(std::min(f.X(xW, 1200), f.X(B)), xU + 100.0);
+        const auto over = [x = xU + 100.0, xU, end](Point by) { return x + by.x >= xU && x + by.x <= end; };
+        s.placedOffLoad(kAnyWayUp, over, xU + 100.0, y, "上載荷重 ", q, "kN/m2");
     }
     // The front-surcharge labels: the word beside the value with a heel up to 0.5 m on the
     // front ground, above it otherwise; the surcharge enters the heights as qf twips.
@@ -719,19 +830,72 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
     }
     s.keepOffAllLines(dotted);
 
-    // The area numbers, with the reset of A_5 before ⑤.
-    // The area numbers, each kept within its area (the rectangle it spans): ① the stem, ② the
-    // heel slab, ③ the toe slab, ④ the haunch, ⑤ the fill over the heel, ⑥ the fill's rise
-    // over the heel, ⑦ the soil over the toe. Where the stem, a slab or the soil over the toe
-    // is too thin for its number, the number stands beside it with a leader: ① left of the
-    // stem's front face, ② and ③ below the base, ⑦ left of the toe end under the ground.
+    // The area numbers, each on its area or beside it with a leader (Sketch::inArea): ① the
+    // stem, ② the heel slab, ③ the toe slab, ④ the haunch, ⑤ the fill over the heel, ⑥ the
+    // fill's rise over the heel, ⑦ the soil over the toe; A_5 is reset before ⑤.
     const Segment frontFace{f.X(xF), f.Y(yT), f.X(B0), f.Y(yP)};
     const Segment backFace{f.X(xT), f.Y(yT), f.X(xP), f.Y(yh)};
+    const Segment haunchSlope{f.X(xP), f.Y(yh), f.X(xH), f.Y(yP)};
+    const std::vector<Point> stemOutline{{f.X(xF), f.Y(yT)}, {f.X(xT), f.Y(yT)}, {f.X(xP), f.Y(yh)},
+                                         {f.X(xP), f.Y(yB)}, {f.X(B0), f.Y(yB)}, {f.X(B0), f.Y(yP)}};
+    const std::vector<Point> heelOutline{{f.X(xP), f.Y(yP)}, {f.X(B), f.Y(yK)}, {f.X(B), f.Y(yB)}, {f.X(xP), f.Y(yB)}};
+    const std::vector<Point> toeOutline{{2850, f.Y(yE)}, {f.X(B0), f.Y(yP)}, {f.X(B0), f.Y(yB)}, {2850, f.Y(yB)}};
+    const std::vector<Point> haunchOutline{{f.X(xP), f.Y(yh)}, {f.X(xH), f.Y(yP)}, {f.X(xP), f.Y(yP)}};
+    const std::vector<Point> fillOutline{{f.X(xW), f.Y(yS)}, {f.X(B), f.Y(yS)}, {f.X(B), f.Y(yK)}, {f.X(xH), f.Y(yP)},
+                                         {f.X(xP), f.Y(yh)}};
+    const std::vector<Point> riseOutline{{f.X(xW), f.Y(yS)}, {f.X(B), f.Y(yN)}, {f.X(B), f.Y(yS)}};
+    // The soil over the toe: under the ground to the stem's front face, down to the toe's top;
+    // its one triangle, where the ground lies below a slab top, by its rectangle.
+    std::optional<danmem1::FrontSoilWedge> wedge;
+    PageBox soilArea{};
+    std::vector<Point> soilOutline;
+    const Segment toeTop{2850, f.Y(yE), f.X(B0), f.Y(yP)};
+    if (v.A_7 > 0.0) {
+        wedge = danmem1::frontSoilWedge(v, Hb + T);
+        soilArea = areaOf(f, 0, yG, B0, std::max(yP, yE));
+        if (!wedge->partial)
+            soilOutline = {{2850, f.Y(yG)}, {xOn(frontFace, f.Y(yG)), f.Y(yG)}, {f.X(B0), f.Y(yP)}, {2850, f.Y(yE)}};
+        else
+            soilOutline = {{soilArea.left, soilArea.top}, {soilArea.right, soilArea.top},
+                           {soilArea.right, soilArea.bottom}, {soilArea.left, soilArea.bottom}};
+    }
+    {
+        std::vector<NamedArea> named;
+        if (v.A_1 != 0.0) named.push_back({"①", stemOutline});
+        if (v.A_2 != 0.0) named.push_back({"②", heelOutline});
+        if (v.A_3 != 0.0) named.push_back({"③", toeOutline});
+        if (haunch) named.push_back({"④", haunchOutline});
+        if (v.A_5 != 0.0) named.push_back({"⑤", fillOutline});
+        if (v.A_6 != 0.0) named.push_back({"⑥", riseOutline});
+        if (wedge) named.push_back({"⑦", soilOutline});
+        s.nameAreas(std::move(named));
+    }
+    // The ways a number beside its area moves: `first`, then the rest of the eight (a step
+    // towards the area shortens its leader by what it adds to its way from its first place).
+    const auto ways = [](std::initializer_list<Point> first) {
+        std::vector<Point> w(first);
+        for (const Point d : {Point{0, -1}, Point{0, 1}, Point{-1, 0}, Point{1, 0}, Point{-1, -1}, Point{1, -1},
+                              Point{-1, 1}, Point{1, 1}})
+            if (std::none_of(w.begin(), w.end(), [d](Point p) { return p.x == d.x && p.y == d.y; })) w.push_back(d);
+        return w;
+    };
+    // A box of the number's size whose right (left) side, top or bottom stands at the given
+    // place.
+    const auto boxLeftOf = [](const PageBox& own, double right, double middleY) {
+        const double h = own.bottom - own.top;
+        return PageBox{right - (own.right - own.left), middleY - h / 2.0, right, middleY + h / 2.0};
+    };
+    const auto boxRightOf = [](const PageBox& own, double left, double middleY) {
+        const double h = own.bottom - own.top;
+        return PageBox{left, middleY - h / 2.0, left + (own.right - own.left), middleY + h / 2.0};
+    };
+    const auto boxAbove = [](const PageBox& own, double middleX, double bottom) {
+        const double w = own.right - own.left;
+        return PageBox{middleX - w / 2.0, bottom - (own.bottom - own.top), middleX + w / 2.0, bottom};
+    };
     // ① left of the stem's front face, else right of its back face, level with the number's own
     // height; the leader level to the middle of the stem.
     const auto besideStem = [&](const PageBox& own) {
-        const double right = xOn(frontFace, middle(own)) - kBesideRoom;
-        const double left = xOn(backFace, middle(own)) + kBesideRoom;
         const auto toStem = [&](double fromSide) {
             return [&, fromSide](const PageBox& at) -> std::optional<Segment> {
                 const double y = middle(at);
@@ -741,16 +905,18 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
             };
         };
         return std::vector<Beside>{
-            {{right - (own.right - own.left), own.top, right, own.bottom}, kBesideStem, toStem(-1)},
-            {{left, own.top, left + (own.right - own.left), own.bottom}, kBesideStemBack, toStem(1)}};
+            {boxLeftOf(own, xOn(frontFace, middle(own)) - kBesideRoom, middle(own)), ways({{0, -1}, {0, 1}, {-1, 0}}),
+             toStem(-1)},
+            {boxRightOf(own, xOn(backFace, middle(own)) + kBesideRoom, middle(own)), ways({{0, -1}, {0, 1}, {1, 0}}),
+             toStem(1)}};
     };
     // Below the base, the leader up to the middle of the slab's thickness.
     const auto besideSlab = [&](double from, double to, const Segment& top) {
-        return [&f, yB, from, to, top](const PageBox& own) {
+        return [&, from, to, top](const PageBox& own) {
             const double t = f.Y(yB) + kBesideRoom;
             return std::vector<Beside>{
-                {{own.left, t, own.right, t + (own.bottom - own.top)}, kBesideSlab,
-                 [&f, yB, from, to, top](const PageBox& at) -> std::optional<Segment> {
+                {{own.left, t, own.right, t + (own.bottom - own.top)}, ways({{1, 0}, {-1, 0}, {0, 1}}),
+                 [&, from, to, top](const PageBox& at) -> std::optional<Segment> {
                      const double x = (at.left + at.right) / 2.0;
                      if (!(x > from && x < to)) return std::nullopt;
                      const double yTop = std::clamp(yOn(top, x), std::min(top.y1, top.y2), std::max(top.y1, top.y2));
@@ -759,109 +925,149 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
         };
     };
     if (v.A_1 != 0.0)
-        s.inArea(areaOf(f, B0, yT, B0 + t2, yP),
-                 {{f.X(xF), f.Y(yT)}, {f.X(xT), f.Y(yT)}, {f.X(xP), f.Y(yh)}, {f.X(xP), f.Y(yB)}, {f.X(B0), f.Y(yB)},
-                  {f.X(B0), f.Y(yP)}},
-                 f.X(B0 + fb, 50), f.Y(F + T + Hm / 2.0, -50), "①", besideStem);
+        s.inArea(areaOf(f, B0, yT, B0 + t2, yP), stemOutline, f.X(B0 + fb, 50), f.Y(F + T + Hm / 2.0, -50), "①",
+                 besideStem);
     if (v.A_2 != 0.0)
-        s.inArea(areaOf(f, B0 + t2, std::min(yP, yK), B, yB),
-                 {{f.X(xP), f.Y(yP)}, {f.X(B), f.Y(yK)}, {f.X(B), f.Y(yB)}, {f.X(xP), f.Y(yB)}},
-                 f.X(B0 + t2 + Bk / 2.0, -100),
+        s.inArea(areaOf(f, B0 + t2, std::min(yP, yK), B, yB), heelOutline, f.X(B0 + t2 + Bk / 2.0, -100),
                  f.Y(F + T + H - D / 2.0, -50), "②",
                  besideSlab(f.X(xP), f.X(B), Segment{f.X(xH), f.Y(yP), f.X(B), f.Y(yK)}));
     if (v.A_3 != 0.0)
-        s.inArea(areaOf(f, 0, std::min(yP, yE), B0, yB),
-                 {{2850, f.Y(yE)}, {f.X(B0), f.Y(yP)}, {f.X(B0), f.Y(yB)}, {2850, f.Y(yB)}},
-                 f.X(B0 / 2.0, -100), f.Y(F + T + H - D / 2.0, -50), "③",
-                 besideSlab(2850, f.X(B0), Segment{2850, f.Y(yE), f.X(B0), f.Y(yP)}));
-    // ④ beside the haunch: right of its slope, above the heel, the leader to the haunch's
-    // centroid.
+        s.inArea(areaOf(f, 0, std::min(yP, yE), B0, yB), toeOutline, f.X(B0 / 2.0, -100), f.Y(F + T + H - D / 2.0, -50),
+                 "③", besideSlab(2850, f.X(B0), toeTop));
+    // ④ beside the haunch: right of its slope above the heel, the leader to the haunch's
+    // centroid or level into it; else over the haunch by the stem's back face, the leader
+    // straight down into it (clear of the haunch height's extension line, which starts right
+    // of the back face).
     const auto besideHaunch = [&](const PageBox& own) {
-        const Segment slope{f.X(xP), f.Y(yh), f.X(xH), f.Y(yP)};
-        const double bottom = f.Y(yP) - kBesideRoom, top = bottom - (own.bottom - own.top);
-        const double left = xOn(slope, std::clamp(bottom, std::min(slope.y1, slope.y2), std::max(slope.y1, slope.y2))) +
-                            kBesideRoom;
+        const double bottom = f.Y(yP) - kBesideRoom;
+        const double left =
+            xOn(haunchSlope, std::clamp(bottom, std::min(haunchSlope.y1, haunchSlope.y2),
+                                        std::max(haunchSlope.y1, haunchSlope.y2))) +
+            kBesideRoom;
+        const PageBox right = boxRightOf(own, left, bottom - (own.bottom - own.top) / 2.0);
         const Point c{(2.0 * f.X(xP) + f.X(xH)) / 3.0, (f.Y(yh) + 2.0 * f.Y(yP)) / 3.0};
-        return std::vector<Beside>{{{left, top, left + (own.right - own.left), bottom}, kBesideHaunch,
-                                    [c](const PageBox& at) -> std::optional<Segment> {
-                                        return Segment{at.left - kLeaderGap, middle(at), c.x, c.y};
-                                    },
-                                    true}};
+        return std::vector<Beside>{
+            {right, ways({{0, -1}, {1, 0}}),
+             [c](const PageBox& at) -> std::optional<Segment> {
+                 return Segment{at.left - kLeaderGap, middle(at), c.x, c.y};
+             }},
+            {right, ways({{0, -1}, {1, 0}}),
+             [&](const PageBox& at) -> std::optional<Segment> {
+                 const double y = middle(at);
+                 if (!(y > f.Y(yh) && y < f.Y(yP))) return std::nullopt;
+                 return Segment{at.left - kLeaderGap, y, (f.X(xP) + xOn(haunchSlope, y)) / 2.0, y};
+             }},
+            {{f.X(xP) + kFigureTextGapAcross, f.Y(yh) - kBesideRoom - (own.bottom - own.top),
+              f.X(xP) + kFigureTextGapAcross + (own.right - own.left), f.Y(yh) - kBesideRoom},
+             ways({{0, -1}, {1, 0}, {-1, 0}}),
+             [&](const PageBox& at) -> std::optional<Segment> {
+                 const double x = at.left + 2.0 * kLeaderGap;
+                 if (!(x > f.X(xP) && x < f.X(xH))) return std::nullopt;
+                 return Segment{x, at.bottom + kLeaderGap, x, (yOn(haunchSlope, x) + f.Y(yP)) / 2.0};
+             }}};
     };
     if (haunch)
-        s.inArea(areaOf(f, B0 + t2, yh, xH, yP), {{f.X(xP), f.Y(yh)}, {f.X(xH), f.Y(yP)}, {f.X(xP), f.Y(yP)}},
-                 f.X(B0 + t2, 50), f.Y(F + T + Hb, -200), "④", besideHaunch);
+        s.inArea(areaOf(f, B0 + t2, yh, xH, yP), haunchOutline, f.X(B0 + t2, 50), f.Y(F + T + Hb, -200), "④",
+                 besideHaunch);
     if (!s.ok()) return s.fault();
     resetBackSoilArea(v);
     // ⑤ right of the heel end, where the fill over a short heel or a battered back face is too
-    // narrow for it, the leader level to the middle of the fill at the number's height.
+    // narrow for it, the leader level to the middle of the fill at the number's height, or to
+    // the middle of the fill.
+    const double heelTop = std::min(f.Y(yP), f.Y(yK));
     const auto besideFill = [&](const PageBox& own) {
-        const double left = f.X(B) + kBesideRoom, heelTop = std::min(f.Y(yP), f.Y(yK));
-        return std::vector<Beside>{{{left, own.top, left + (own.right - own.left), own.bottom}, kBesideFill,
-                                    [&, heelTop](const PageBox& at) -> std::optional<Segment> {
+        const double left = f.X(B) + kBesideRoom, lowest = std::min(heelTop, f.Y(yh));
+        const double half = (f.Y(yS) + lowest) / 2.0;
+        const Point fill{(xOn(backFace, half) + f.X(B)) / 2.0, half};
+        return std::vector<Beside>{{boxRightOf(own, left, middle(own)), ways({{0, -1}, {0, 1}, {1, 0}}),
+                                    [&, lowest](const PageBox& at) -> std::optional<Segment> {
                                         const double y = middle(at);
-                                        if (!(y > f.Y(yS) && y < std::min(heelTop, f.Y(yh)))) return std::nullopt;
+                                        if (!(y > f.Y(yS) && y < lowest)) return std::nullopt;
                                         const double mid = (xOn(backFace, y) + f.X(B)) / 2.0;
                                         return Segment{at.left - kLeaderGap, y, mid, y};
-                                    }}};
+                                    }},
+                                   {boxRightOf(own, left, middle(own)), ways({{0, -1}, {0, 1}, {1, 0}}),
+                                    [fill](const PageBox& at) { return leaderTo(at, fill); }}};
     };
     if (v.A_5 != 0.0)
-        s.inArea(areaOf(f, B0 + t2, yS, B, std::max(yP, yK)),
-                 {{f.X(xW), f.Y(yS)}, {f.X(B), f.Y(yS)}, {f.X(B), f.Y(yK)}, {f.X(xH), f.Y(yP)}, {f.X(xP), f.Y(yh)}},
-                 f.X(B0 + t2 + Bk / 2.0, -100), f.Y(F + T + Hm / 2.0, -50), "⑤", besideFill);
-    // ⑥ over the slope it lies under, the leader straight down to the middle of the rise.
+        s.inArea(areaOf(f, B0 + t2, yS, B, std::max(yP, yK)), fillOutline, f.X(B0 + t2 + Bk / 2.0, -100),
+                 f.Y(F + T + Hm / 2.0, -50), "⑤", besideFill);
+    // ⑥ over the slope it lies under, the leader straight down to the middle of the rise (where
+    // the surcharge block leaves the slope free); else right of the heel end, the leader level
+    // into the rise (at the rise's height, from the box's side wherever that meets it: a box
+    // below the slope beyond the heel end still reaches a thin rise) or to its middle.
     const auto besideRise = [&](const PageBox& own) {
         const Segment slope = slopeLine.value_or(Segment{f.X(xW), f.Y(yS), f.X(B), f.Y(yS)});
         const double bottom = std::min(yOn(slope, own.left), yOn(slope, own.right)) - kBesideRoom;
-        const double from = std::max(f.X(xW), f.X(xT)), to = f.X(B), level = f.Y(yS);
-        // Else right of the heel end, the leader to the middle of the rise (a short heel, whose
-        // rise lies under the block and its label).
+        const double from = std::max(f.X(xW), f.X(xT)), to = f.X(B), level = f.Y(yS), top = f.Y(yN);
         const Point rise{(from + 2.0 * to) / 3.0, (2.0 * level + yOn(slope, to)) / 3.0};
-        const double h = own.bottom - own.top, w = own.right - own.left, left = to + kBesideRoom;
-        return std::vector<Beside>{{{own.left, bottom - h, own.right, bottom}, kBesideRise,
-                                    [slope, from, to, level](const PageBox& at) -> std::optional<Segment> {
-                                        const double x = (at.left + at.right) / 2.0;
-                                        if (!(x > from && x < to)) return std::nullopt;
-                                        const double y = (yOn(slope, x) + level) / 2.0;
-                                        if (!(y > at.bottom + kLeaderGap)) return std::nullopt;
-                                        return Segment{x, at.bottom + kLeaderGap, x, y};
-                                    },
-                                    true},
-                                   {{left, rise.y - h / 2.0, left + w, rise.y + h / 2.0}, kBesideFill,
-                                    [rise](const PageBox& at) -> std::optional<Segment> {
-                                        return Segment{at.left - kLeaderGap, middle(at), rise.x, rise.y};
-                                    },
-                                    true}};
+        const double left = to + kBesideRoom;
+        const Point along{1.0, slope.x2 != slope.x1 ? (slope.y2 - slope.y1) / (slope.x2 - slope.x1) : 0.0};
+        return std::vector<Beside>{
+            {{own.left, bottom - (own.bottom - own.top), own.right, bottom},
+             ways({{0, -1}, {-1, 0}, {1, 0}, along, {-along.x, -along.y}}),
+             [slope, from, to, level](const PageBox& at) -> std::optional<Segment> {
+                 const double x = (at.left + at.right) / 2.0;
+                 if (!(x > from && x < to)) return std::nullopt;
+                 const double y = (yOn(slope, x) + level) / 2.0;
+                 if (!(y > at.bottom + kLeaderGap)) return std::nullopt;
+                 return Segment{x, at.bottom + kLeaderGap, x, y};
+             }},
+            {boxRightOf(own, left, (top + level) / 2.0), ways({{0, -1}, {0, 1}, {1, 0}}),
+             [slope, to, level, top](const PageBox& at) -> std::optional<Segment> {
+                 const std::optional<double> y = levelInto(at, top, level);
+                 if (!y) return std::nullopt;
+                 return Segment{at.left - kLeaderGap, *y, (xOn(slope, *y) + to) / 2.0, *y};
+             }},
+            {boxRightOf(own, left, rise.y), ways({{0, -1}, {0, 1}, {1, 0}}),
+             [rise](const PageBox& at) { return leaderTo(at, rise); }}};
     };
     if (v.A_6 != 0.0)
-        s.inArea(areaOf(f, xT, yN, B, yS), {{f.X(xW), f.Y(yS)}, {f.X(B), f.Y(yN)}, {f.X(B), f.Y(yS)}}, f.X(B, -300),
-                 f.Y((F + T - Hs) / 2.0), "⑥", besideRise);
-    if (v.A_7 > 0.0) {
+        s.inArea(areaOf(f, xT, yN, B, yS), riseOutline, f.X(B, -300), f.Y((F + T - Hs) / 2.0), "⑥", besideRise);
+    if (wedge) {
         // Under the ground line: in the middle of the soil over the toe, or of its one triangle
         // when the ground lies below a slab top.
-        const danmem1::FrontSoilWedge wedge = danmem1::frontSoilWedge(v, Hb + T);
-        const double xSoil = wedge.partial ? wedge.x : B0 / 2.0, depth = wedge.partial ? wedge.depth : Hz;
-        // Beside it: left of the toe end under the ground, the leader to the soil's middle.
+        const double xSoil = wedge->partial ? wedge->x : B0 / 2.0, depth = wedge->partial ? wedge->depth : Hz;
         const Point soil{f.X(xSoil), f.Y(F + T + Hm + depth / 2.0)};
+        // Beside it: left of the toe end under the ground, the leader level across the toe end
+        // (at the soil's height, from the box's side wherever that meets it) or to the soil's
+        // middle; over the ground, the leader straight down across it (where
+        // the front surcharge leaves the ground free); left of the toe end over the ground, the
+        // leader to the soil's middle.
         const auto besideSoil = [&](const PageBox& own) {
-            const double right = 2850.0 - kBesideRoom, top = f.Y(yG) + kBesideRoom;
-            // Else left of the toe end over the ground, the leader down across the ground line.
-            const double bottom = f.Y(yG) - kBesideRoom;
-            const auto toSoil = [&](const PageBox& at) -> std::optional<Segment> {
-                return Segment{at.right + kLeaderGap, middle(at), soil.x, soil.y};
-            };
+            const double right = 2850.0 - kBesideRoom, h = own.bottom - own.top;
+            const double under = f.Y(yG) + kBesideRoom + h / 2.0, over = f.Y(yG) - kBesideRoom;
+            const double groundEnd = wedge->partial ? soilArea.right : xOn(frontFace, f.Y(yG));
             return std::vector<Beside>{
-                {{right - (own.right - own.left), top, right, top + (own.bottom - own.top)}, kBesideSoil, toSoil},
-                {{right - (own.right - own.left), bottom - (own.bottom - own.top), right, bottom}, kOverSoil, toSoil,
-                 true}};
+                {boxLeftOf(own, right, under), ways({{0, 1}, {-1, 0}, {0, -1}}),
+                 [&, soil](const PageBox& at) -> std::optional<Segment> {
+                     const std::optional<double> y =
+                         levelInto(at, f.Y(yG), wedge->partial ? soilArea.bottom : std::min(f.Y(yE), f.Y(yP)));
+                     if (!y) return std::nullopt;
+                     return Segment{at.right + kLeaderGap, *y, (2850.0 + soil.x) / 2.0, *y};
+                 }},
+                {boxLeftOf(own, right, under), ways({{0, 1}, {-1, 0}, {0, -1}}),
+                 [soil](const PageBox& at) { return leaderTo(at, soil); }},
+                {boxAbove(own, soil.x, over), ways({{-1, 0}, {1, 0}, {0, -1}}),
+                 [&, soil, groundEnd](const PageBox& at) -> std::optional<Segment> {
+                     const double x = (at.left + at.right) / 2.0;
+                     if (!(x > 2850.0 && x < groundEnd)) return std::nullopt;
+                     const double y = wedge->partial ? soil.y : (f.Y(yG) + yOn(toeTop, x)) / 2.0;
+                     return Segment{x, at.bottom + kLeaderGap, x, y};
+                 }},
+                {boxLeftOf(own, right, over - h / 2.0), ways({{-1, 0}, {0, -1}}),
+                 [soil](const PageBox& at) { return leaderTo(at, soil); }},
+                // Under the toe's top, the leader up from the number's top into the soil's
+                // middle (the number stands on the toe; its leader crosses the soil's outline
+                // alone).
+                {{soil.x - (own.right - own.left) / 2.0, yOn(toeTop, soil.x) + kUnderEdge,
+                  soil.x + (own.right - own.left) / 2.0, yOn(toeTop, soil.x) + kUnderEdge + h},
+                 {{-1, 0}, {1, 0}},
+                 [soil](const PageBox& at) -> std::optional<Segment> {
+                     return Segment{(at.left + at.right) / 2.0, at.top - kLeaderGap, soil.x, soil.y};
+                 }}};
         };
-        // The soil's outline: under the ground to the stem's front face, down to the toe's top.
-        std::vector<Point> soilOutline;
-        if (!wedge.partial)
-            soilOutline = {{2850, f.Y(yG)}, {xOn(frontFace, f.Y(yG)), f.Y(yG)}, {f.X(B0), f.Y(yP)}, {2850, f.Y(yE)}};
-        s.inArea(areaOf(f, 0, yG, B0, std::max(yP, yE)), soilOutline, f.X(xSoil, -100), f.Y(F + T + Hm + depth / 2.0, -50),
-                 "⑦",
-                 besideSoil);
+        s.inArea(soilArea, soilOutline, f.X(xSoil, -100), f.Y(F + T + Hm + depth / 2.0, -50), "⑦", besideSoil);
     }
 
     // The dotted lines between the areas.
@@ -901,7 +1107,13 @@ std::optional<Fault> KEIJYOU(PrintCursor& out, const PageInput& in) {
             });
             return within && !faulted && !(textsCount && crowded);
         };
-        std::optional<Single> fitted = smallestFitting(scale, [&](Single t) { return fitsAt(t, true); });
+        // The texts look for room down to a quarter of the figure's size: a figure whose texts
+        // find none by then finds none smaller either (an area too thin for its number at
+        // every scale), and is not drawn smaller for them.
+        const double smallest = static_cast<double>(scale) * kSmallestForTexts;
+        std::optional<Single> fitted = smallestFitting(
+            scale, [&](Single t) { return static_cast<double>(t) > smallest || fitsAt(t, true); });
+        if (fitted && static_cast<double>(*fitted) > smallest) fitted.reset();
         if (!fitted) fitted = smallestFitting(scale, [&](Single t) { return fitsAt(t, false); });
         if (fitted) scale = *fitted;
     }

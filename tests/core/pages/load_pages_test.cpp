@@ -710,14 +710,17 @@ TEST(LoadPagesTextsOffTheWall, TheFrontSurchargesValueStaysWithItsCaption) {
     }
 }
 
-// The back surcharge label stays over its block: on a steep fill whose block runs out of the
-// figure's top it begins no farther right than the block's far end (1200 twips from the stem)
-// and the heel end, never over the dimension lines right of the heel end.
-TEST(LoadPagesTextsOffTheWall, TheBackSurchargeLabelStaysOverItsBlock) {
+// The back surcharge label stays over its block (from the stem's back face to the block's far
+// end or the heel end) where the slope leaves it a place there; on a steeper fill, whose slope
+// runs through every such place below the figure's top, it leaves the block for the nearest
+// free place rather than be struck, within 2,500 twips of its own place.
+TEST(LoadPagesTextsOffTheWall, TheBackSurchargeLabelStaysOverItsBlockUnlessTheSlopeStrikesIt) {
     struct Case {
         double beta, heel, fill;
+        bool over;
     };
-    for (const Case c : {Case{20.0, 3.0, 2.5}, Case{35.0, 2.3, 3.1}, Case{30.0, 0.8, 2.5}}) {
+    for (const Case c : {Case{10.0, 3.0, 2.5, true}, Case{20.0, 3.0, 2.5, false}, Case{35.0, 2.3, 3.1, false},
+                         Case{30.0, 0.8, 2.5, false}}) {
         SCOPED_TRACE(c.beta);
         Wall w = calculated([&](DesignVariables& v, DanmemInput& in, PageOptions&) {
             walltest::plainWall(v, in);
@@ -725,14 +728,49 @@ TEST(LoadPagesTextsOffTheWall, TheBackSurchargeLabelStaysOverItsBlock) {
             in.B_Kakato = c.heel;
             in.H_Mie = c.fill;
         });
-        const std::vector<Op> ops = opsOf(markedShapePage(w));
+        const std::string rec = markedShapePage(w);
+        const std::vector<Op> ops = opsOf(rec);
         const Op* label = printOf(ops, "上載荷重 10.0kN/m2");
         ASSERT_NE(label, nullptr);
         const Frame f{w.v.Zu_Scale};
-        // No projection: the stem's back face meets the fill at its top, 0.7 m from the toe end.
+        // No projection: the stem's back face meets the fill at its top, 0.7 m from the toe end;
+        // the label's own place is 100 twips right of it, 200 above the block's far end.
         const double stem = f.X(0.7);
-        EXPECT_GE(label->x1, stem + 100.0 - 0.01);
-        EXPECT_LE(label->x1, std::min(stem + 1200.0, f.X(w.v.B)) + 0.01);
+        const double ownY = std::max(2600.0 - (100.0 + 1200.0 * std::tan(c.beta * PI / 180.0)) - 200.0, 1800.0);
+        const bool over = label->x1 >= stem - 0.01 && label->x1 <= std::min(stem + 1200.0, f.X(w.v.B)) + 0.01;
+        EXPECT_EQ(over, c.over) << label->x1;
+        EXPECT_LE(std::hypot(label->x1 - (stem + 100.0), label->y1 - ownY), TextRoom::kFarthestText + 0.01);
+        for (const std::string& x : textsStruck(rec)) ADD_FAILURE() << x;
+    }
+}
+
+// ⑦ over a layer of soil thinner than the number, under a front surcharge whose block covers
+// the ground over it: ⑦ stands beside the soil with a leader that ends in it, runs through no
+// other area and crosses no line of the figure but the soil's own outline; no number is struck
+// by a wall line, and the figure keeps its scale.
+TEST(LoadPagesTextsOffTheWall, TheSoilsNumberOverAThinLayerLeadsIntoItAcrossItsOutlineAlone) {
+    struct Case {
+        double embedment, q;
+    };
+    for (const Case c : {Case{0.40, 10.0}, Case{0.42, 20.0}, Case{0.45, 30.0}}) {
+        SCOPED_TRACE(c.embedment);
+        Wall w = calculated([&](DesignVariables& v, DanmemInput& in, PageOptions&) {
+            walltest::plainWall(v, in);
+            in.H_Neire = c.embedment;
+            in.q_Zenmen = c.q;
+        });
+        const std::string rec = markedShapePage(w);
+        bool led = false;
+        for (const RecordedPage& p : recordedPages(rec))
+            for (const RecordedText& t : p.texts)
+                if (t.text == "⑦") led = !t.own.empty();
+        EXPECT_TRUE(led);
+        for (const std::string& x : leadersAstray(rec)) ADD_FAILURE() << x;
+        for (const std::string& x : areaNumbersOffTheirArea(rec)) ADD_FAILURE() << x;
+        for (const std::string& x : textsStruck(rec)) ADD_FAILURE() << x;
+        // Not crowded: the figure stands at the scale of its drawn height (no projection, no
+        // fence: H over 10000/3 twips).
+        EXPECT_FLOAT_EQ(w.v.Zu_Scale, Single(w.v.H * 3.0 / 10.0));
     }
 }
 
@@ -916,7 +954,8 @@ TEST(LoadPagesLimits, ALargeSurchargeBlockIsCapped) {
     const double xW = f.X(0.5 + 0.2), yS = 2600;
     EXPECT_TRUE(lineAt(ops, xW, yS - 500, f.X(0.7, 1200), yS - 500));
     EXPECT_TRUE(lineAt(ops, xW, yS, xW, yS - 500));
-    EXPECT_EQ(textAt(ops, xW + 100, yS - 500 - 200), "上載荷重 200.0kN/m2");
+    // 10 twips right of its own place, a quarter-width blank off the stem-top width beside it.
+    EXPECT_EQ(textAt(ops, xW + 110, yS - 500 - 200), "上載荷重 200.0kN/m2");
     // The toe block too.
     const double yG = f.Y(2.5);
     EXPECT_TRUE(lineAt(ops, f.X(0.5, -700), yG - 500, f.X(0.5), yG - 500));
