@@ -404,8 +404,9 @@ inline std::vector<std::string> areaNumbersOffTheirArea(const std::string& recor
 
 // The leaders of the area numbers that lead astray: a leader whose far end lies outside its
 // own area, that runs through another area (over more than a twip; the haunch's leader through
-// the fill around it excepted), or that crosses a line of its figure other than where it
-// crosses its own area's outline.
+// the fill around it excepted), or that crosses a line of the wall and its loads other than
+// where it crosses its own area's outline. (A dimension, extension or hatching line crossed is
+// untidy but names nothing else: the figure avoids it where it can.)
 inline std::vector<std::string> leadersAstray(const std::string& recording) {
     using namespace recording_checks;
     std::vector<std::string> bad;
@@ -431,7 +432,7 @@ inline std::vector<std::string> leadersAstray(const std::string& recording) {
             const std::vector<pages::Segment> outline = edgesOf(own->corners);
             for (const pages::Segment& s : t.own)
                 for (const RecordedLine& l : p.lines) {
-                    if (l.figure != t.figure) continue;
+                    if (l.figure != t.figure || !l.wall) continue;
                     // The leader itself, as drawn.
                     if (std::hypot(l.s.x1 - s.x1, l.s.y1 - s.y1) < 0.5 && std::hypot(l.s.x2 - s.x2, l.s.y2 - s.y2) < 0.5)
                         continue;

@@ -146,7 +146,8 @@ TEST(RecordingChecks, TouchingTexts) {
 
 // The area numbers: "⑦" names the soil over the toe (x 2850 to 3400, y 4700 to 5000), above
 // the toe slab "③" (down to 5400). A number off its area needs a leader; a leader ends in its
-// own area, runs through no other and crosses no line but its own area's outline. "⑦" stood
+// own area, runs through no other and crosses no line of the wall but on its own area's
+// outline. "⑦" stood
 // left of the toe end under the ground with its leader down through "③" over a thin layer of
 // soil; "⑥" stood over the hatched block with no leader.
 TEST(RecordingChecks, AreaNumbersAndTheirLeaders) {
@@ -168,8 +169,10 @@ TEST(RecordingChecks, AreaNumbersAndTheirLeaders) {
         // Through "③", across the toe end off "⑦"'s outline; the toe top it crosses is its own.
         {"a leader up through the toe", "Print (2500, 5100) \"⑦\"\nOwn (2700, 5190)-(3100, 4850)\n", 0, 2},
         {"a leader across a dimension line", "Print (2000, 4760) \"⑦\"\nOwn (2200, 4850)-(3100, 4850)\n", 0, 0},
-        {"a leader across a dimension line that reaches down to it",
-         "Line (2350, 4700)-(2350, 5000)\nPrint (2000, 4760) \"⑦\"\nOwn (2200, 4850)-(3100, 4850)\n", 0, 1},
+        {"a leader across a dimension line that reaches up to it: untidy, not astray",
+         "Line (2350, 4700)-(2350, 5000)\nPrint (2000, 4760) \"⑦\"\nOwn (2200, 4850)-(3100, 4850)\n", 0, 0},
+        {"a leader across the front surcharge block's far end",
+         "Line (2350, 4700)-(2350, 5000) wall\nPrint (2000, 4760) \"⑦\"\nOwn (2200, 4850)-(3100, 4850)\n", 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -232,11 +232,14 @@ public:
                      if (const std::optional<Segment> l = leader(by)) return std::vector<Segment>{*l};
                      return std::nullopt;
                  },
-                 .cost = [leader](Point by) {
+                 .cost = [this, leader, shape](Point by) {
                      const Segment l = *leader(by);
                      // The way counts a little more than the leader: a step towards the area
-                     // that shortens a level leader by what it adds to the way is no gain.
-                     return std::hypot(l.x2 - l.x1, l.y2 - l.y1) + kWayOverLeader * std::hypot(by.x, by.y);
+                     // that shortens a level leader by what it adds to the way is no gain. A
+                     // dimension, extension or hatching line the leader crosses costs as much as
+                     // kCrossing twips more of both.
+                     return std::hypot(l.x2 - l.x1, l.y2 - l.y1) + kWayOverLeader * std::hypot(by.x, by.y) +
+                            kCrossing * static_cast<double>(crossed(l, shape, allLines_));
                  }});
         }
         requests.push_back({.box = box,
@@ -276,6 +279,7 @@ public:
         const Segment leader = *b.leader(at);
         line(leader.x1, leader.y1, leader.x2, leader.y2);
         allLines_.push_back(leader);
+        leaders_.push_back(leader);
         out_.ownLines({leader});
         text(at.left + (x - box.left), at.top + (y - box.top), number);
     }
@@ -288,6 +292,7 @@ public:
     void keepOffAllLines(std::span<const Segment> toCome) {
         allLines_ = drawn_;
         allLines_.insert(allLines_.end(), toCome.begin(), toCome.end());
+        boundaries_.assign(toCome.begin(), toCome.end());
     }
     bool crowded() const { return crowded_ || room_.crowded(); }
     // A text printed among the lines (the fence's load label): it is placed once the lines of
@@ -336,6 +341,7 @@ private:
     // What a twip of a number's way from its first place beside its area costs, a twip of its
     // leader costing 1.
     static constexpr double kWayOverLeader = 1.01;
+    static constexpr double kCrossing = 2500.0;
     // The ways an area number moves on its area.
     static constexpr std::initializer_list<Point> kAreaWays{{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     // Whether the point lies within the polygon (crossings of a ray to the right).
@@ -410,21 +416,25 @@ private:
     // crosses no line of the figure, those still to come included, but where it crosses its
     // own area's outline.
     bool leadsHome(const Segment& l, const std::string& number, const std::vector<Point>& own) const {
-        const std::vector<Segment> outline = edgesOf(own);
-        const auto onOutline = [&](Point p, double d) {
-            return std::any_of(outline.begin(), outline.end(), [&](const Segment& e) { return toSegment(p, e) <= d; });
-        };
         const Point end{l.x2, l.y2};
-        if (!inside(own, end) || onOutline(end, 1.0)) return false;
+        if (!inside(own, end) || onOutline(own, end, 1.0)) return false;
         for (const NamedArea& a : areas_)
             if (a.number != number && !(number == "④" && a.number == "⑤") && runsThrough(l, a.outline)) return false;
-        // (The leader and each line taken a twip longer at both ends: a leader that passes a
-        // line's end, or starts by a line, by less than that reads as crossing it.)
+        return crossed(l, own, wall_) == 0 && crossed(l, own, boundaries_) == 0 && crossed(l, own, leaders_) == 0;
+    }
+    static bool onOutline(const std::vector<Point>& own, Point p, double d) {
+        const std::vector<Segment> outline = edgesOf(own);
+        return std::any_of(outline.begin(), outline.end(), [&](const Segment& e) { return toSegment(p, e) <= d; });
+    }
+    // How many of the lines the leader crosses other than on its area's outline (the leader and
+    // each line taken a twip longer at both ends: a leader that passes a line's end, or starts
+    // by a line, by less than that reads as crossing it).
+    static std::size_t crossed(const Segment& l, const std::vector<Point>& own, const std::vector<Segment>& lines) {
         const Segment longer = lengthened(l, 1.0);
-        return std::none_of(allLines_.begin(), allLines_.end(), [&](const Segment& s) {
+        return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const Segment& s) {
             const std::optional<Point> c = crossing(longer, lengthened(s, 1.0));
-            return c && !onOutline(*c, 0.5);
-        });
+            return c && !onOutline(own, *c, 0.5);
+        }));
     }
     // The text's request, its box at (x, y) and the figure's step filled in, placed in the room.
     template <class... Items>
@@ -462,6 +472,9 @@ private:
     // Every line drawn so far, the wall's and the annotation's: the area numbers keep off all.
     std::vector<Segment> drawn_;
     std::vector<Segment> allLines_;
+    // The dotted lines between the areas, and the leaders drawn: a leader crosses none of them.
+    std::vector<Segment> boundaries_;
+    std::vector<Segment> leaders_;
     // The areas the numbers name.
     std::vector<NamedArea> areas_;
     // The lines of the wall and its loads.
