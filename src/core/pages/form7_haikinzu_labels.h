@@ -150,20 +150,16 @@ LabelRow underlined(const LabelRow& row, double points);
 class LabelPlacer {
 public:
     LabelPlacer(PrintCursor& out, TextRoom& room) : out_(out), room_(room) {}
-    // The offset the label moves by (none at its own place), its box taken into the room there:
-    // the first free place within the drawing's box at k·kTextStep, k = 1, 2, ..., trying the
-    // ways in their order at each k, off the texts and the lines of the wall within kLabelReach
-    // of its own place; failing that, off the texts alone. With none, no offset, and the room
-    // is crowded. A label that may move sideways (LabelRow::sideways) tries after the two
-    // heights that way and then away from its bar and that way at once, as long as the leg
-    // from Q leans no more than it rises (its sideways offset at most the leg's height there),
-    // in the search off the lines only (TextRoom::Placement::moreDirections): by the texts
-    // alone, and for crowded, it moves up and down as any label.
+    // The offset the label moves by (none at its own place), its box taken into the room there,
+    // by one search at k·kTextStep, k = 1, 2, ..., trying the ways in their order at each k, no
+    // farther than kLabelReach from its own place: its leader's legs and underline, moved with
+    // it, are its own lines (TextRoom::Placement::ownLines), kept off every other text, and a
+    // place off the wall's lines comes before one on them. A label that may move sideways
+    // (LabelRow::sideways) tries after the two heights that way, level and with each height,
+    // then the other way, as long as the leg from Q leans no more than it rises (its sideways
+    // offset at most the leg's height there). With no place, no offset, and the room is crowded.
     Point place(const LabelRow& row);
-    // The label underlined (underlined) and placed, as it is to be drawn: in its search off the
-    // texts and the wall's lines its leader, lifted with it, also keeps off the texts before it
-    // (their boxes widened by kWallLineClearance); once placed, its leader joins the room's
-    // lines, so that later texts keep off it too.
+    // The label underlined (underlined) and placed, as it is to be drawn.
     LabelRow placed(const LabelRow& row);
     std::vector<LabelRow> placed(const std::vector<LabelRow>& rows);
     // The rows placed from the last to the first, returned in their order: labels whose texts
@@ -173,7 +169,7 @@ public:
     // The label placed and drawn.
     void operator()(const LabelRow& row);
     void operator()(const std::vector<LabelRow>& rows);
-    // A placer like this one (the leaders placed so far) on another room: a trial placing.
+    // A placer like this one on another room: a trial placing.
     LabelPlacer on(TextRoom& room) const;
     // How many labels this placer placed stand on a line of the wall (or, the room crowded,
     // on another text): those that found no place off them.
@@ -185,11 +181,11 @@ private:
     std::size_t struck_ = 0;
 };
 
-// The stem's back labels and the heel's top labels, placed: in their order where none of them
-// then stands with its leader through a text or its text on a leader (tried on a copy of the
-// room); otherwise the heel's labels first, from the heel end towards the stem, and the
-// stem's after them, so that a heel label's leader, rising from its bar past the stem's
-// labels, is kept off by them. They print in their order all the same.
+// The stem's back labels and the heel's top labels, placed: in their order, unless some of
+// them then stand on a line of the wall (tried on a copy of the room) and fewer do with the
+// heel's labels first, from the heel end towards the stem, and the stem's after them (a heel
+// label's leader rising from its bar past the stem's labels). They print in their order all
+// the same.
 struct StemAndHeel {
     std::vector<LabelRow> stem, heel;
 };
