@@ -106,9 +106,18 @@ BarLines haikinzu::doubleBars(const Drawing& d) {
     return b;
 }
 
-std::optional<Fault> haikinzu::drawDouble(PrintCursor& out, const PageInput& in, TextRoom& room) {
+std::optional<Fault> haikinzu::drawDouble(PrintCursor& out, const PageInput& in, TextRoom& room, std::size_t* struck) {
     const DesignVariables& v = in.v;
     LabelPlacer put(out, room);
+    // However the drawing ends, the caller learns how many labels found no place off the
+    // wall's lines.
+    const struct Tell {
+        const LabelPlacer& put;
+        std::size_t* to;
+        ~Tell() {
+            if (to) *to = put.struck();
+        }
+    } tell{put, struck};
     const Drawing d(v);
     const bool heel = v.B_Kakato != 0.0;
     const bool toe = v.B0 != 0.0;
@@ -172,6 +181,18 @@ std::optional<Fault> haikinzu::drawDouble(PrintCursor& out, const PageInput& in,
         }
     }
 
+    // 8. The key: the main label on its front face, the distribution label on its back face.
+    // They take their places before the toe's labels, which print before them: a key under the
+    // toe stands among the toe's labels below the base, and its leaders, held at its bars, have
+    // no other way down, while the toe's labels can give way along theirs.
+    std::vector<LabelRow> keyRows;
+    if (key) {
+        const double yk = ((d.yU + v.H0 - 0.06) + (d.yU - 0.06)) / 2;
+        keyRows = put.placed({keyFrontRow(d),
+                              label(d.P(double(v.B1) + v.D_Tokki - d.cG, yk), {{500, 1250}, {2050, 1250}}, {550, 1050},
+                                    distributionLabel(listIndex(in, Location::G), v.Kaburi_G))});
+    }
+
     // 7. The toe: the main bars' face by the toe moments, the distribution label on the other.
     if (toe) {
         const bool top = toeMainOnTop(v);
@@ -183,14 +204,7 @@ std::optional<Fault> haikinzu::drawDouble(PrintCursor& out, const PageInput& in,
         put(toeMainRows(d, top));
         if (top) put(other);
     }
-
-    // 8. The key: the main label on its front face, the distribution label on its back face.
-    if (key) {
-        put(keyFrontRow(d));
-        const double yk = ((d.yU + v.H0 - 0.06) + (d.yU - 0.06)) / 2;
-        put(label(d.P(double(v.B1) + v.D_Tokki - d.cG, yk), {{500, 1250}, {2050, 1250}}, {550, 1050},
-                  distributionLabel(listIndex(in, Location::G), v.Kaburi_G)));
-    }
+    draw(out, keyRows);
 
     // 9. The haunch bar, across the corner, and its label.
     if (v.Hanchi_W != 0.0 || v.Hanchi_H != 0.0) {
@@ -203,6 +217,7 @@ std::optional<Fault> haikinzu::drawDouble(PrintCursor& out, const PageInput& in,
         r.text = {q.x + 50, L - 200};
         r.items = distributionLabel(heelBottom.listIndex, heelBottom.cover);
         r.sideways = 1.0;  // off the stem's back face, towards the heel
+        r.anyHeight = true;
         put(r);
     }
     return std::nullopt;

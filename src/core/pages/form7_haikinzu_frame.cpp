@@ -223,12 +223,13 @@ bool crowdedAt(const PageInput& in, Single s, double points) {
     v.Zu_Scale = s;
     const PageInput at{v, in.options, in.danmem, in.section};
     TextRoom room = haikinzu::frameRoom(at, points);
+    std::size_t struck = 0;
     const double far = 1e30;
     drawsWithin({-far, -far, far, far}, points, [&](PrintCursor& out) {
-        if (in.options.form7chk1 == 0) haikinzu::drawDouble(out, at, room);
-        if (in.options.form7chk1 == 1) haikinzu::drawSingle(out, at, room);
+        if (in.options.form7chk1 == 0) haikinzu::drawDouble(out, at, room, &struck);
+        if (in.options.form7chk1 == 1) haikinzu::drawSingle(out, at, room, &struck);
     });
-    return room.crowded();
+    return room.crowded() || struck > 0;
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ std::vector<Lift> liftWays(const LabelRow& row) {
     if (!leavesVertically(row)) return {{-1, far}, {1, far}};
     const double leg = row.leader[1].y - row.leader[0].y;
     const double away = leg < 0 ? -1.0 : 1.0;
-    return {{away, far}, {-away, std::fabs(leg) / 2}};
+    return {{away, far}, {-away, row.anyHeight ? far : std::fabs(leg) / 2}};
 }
 
 LabelRow lifted(const LabelRow& row, double dy) { return lifted(row, Point{0, dy}); }
@@ -139,20 +139,34 @@ LabelRow lifted(const LabelRow& row, Point by) {
     return r;
 }
 
-Point LabelPlacer::place(const LabelRow& row, std::function<bool(Point by)> keeps) {
+namespace {
+
+// The legs of a label's leader, its underline included.
+std::vector<Segment> legsOf(const LabelRow& row) {
+    std::vector<Segment> legs;
+    for (std::size_t i = 1; i < row.leader.size(); ++i)
+        legs.push_back({row.leader[i - 1].x, row.leader[i - 1].y, row.leader[i].x, row.leader[i].y});
+    return legs;
+}
+
+}  // namespace
+
+Point LabelPlacer::place(const LabelRow& row) {
     if (!row.hasText) return {0, 0};
     const PageBox box = TextRoom::boxOf(row.text.x, row.text.y, row.items, out_.FontSize());
     const std::vector<Lift> ways = liftWays(row);
     std::vector<Point> directions;
     for (const Lift& w : ways) directions.push_back({0, w.direction});
-    // Sideways only in the search off the lines: by the texts alone, and for crowded, a label
-    // moves up and down as it always did.
+    // Sideways its own way first, level and with either height, then the other way.
     std::vector<Point> sideways;
-    if (row.sideways != 0.0) sideways = {{row.sideways, 0}, {row.sideways, ways.front().direction}};
+    for (const double side : {row.sideways, -row.sideways})
+        if (side != 0.0)
+            for (const Point d : {Point{side, 0}, Point{side, ways[0].direction}, Point{side, ways[1].direction}})
+                sideways.push_back(d);
     const auto allowed = [&](Point by) {
         if (by.x != 0.0) {
-            // Sideways only its own way, the leg from Q leaning no more than it rises.
-            if (by.x * row.sideways <= 0 || row.leader.size() < 2) return false;
+            // Sideways, the leg from Q leaning no more than it rises.
+            if (row.sideways == 0.0 || row.leader.size() < 2) return false;
             if (std::fabs(by.x) > std::fabs(row.leader[1].y + by.y - row.leader[0].y)) return false;
         }
         // The ways go opposite directions: an offset is within the limit of the way it goes.
@@ -160,14 +174,19 @@ Point LabelPlacer::place(const LabelRow& row, std::function<bool(Point by)> keep
             if ((by.y < 0) == (w.direction < 0)) return std::fabs(by.y) <= w.most;
         return true;
     };
-    return room_.place({.box = box,
+    const TextRoom before = room_;
+    const Point found = room_.place({.box = box,
                         .directions = directions,
                         .step = kTextStep,
                         .maxSteps = drawingSteps(),
                         .allowed = allowed,
-                        .reach = kLabelReach,
-                        .keeps = std::move(keeps),
-                        .moreDirections = std::move(sideways)});
+                        .moreDirections = std::move(sideways),
+                        .ownLines = [&row](Point by) -> std::optional<std::vector<Segment>> {
+                            return legsOf(by.x == 0.0 && by.y == 0.0 ? row : lifted(row, by));
+                        },
+                        .limit = kLabelReach});
+    if (!before.isFree(TextRoom::moved(box, found))) ++struck_;
+    return found;
 }
 
 LabelRow underlined(const LabelRow& row, double points) {
@@ -189,44 +208,13 @@ LabelRow underlined(const LabelRow& row, double points) {
     return r;
 }
 
-namespace {
-
-// The legs of a label's leader, its underline included.
-std::vector<Segment> legsOf(const LabelRow& row) {
-    std::vector<Segment> legs;
-    for (std::size_t i = 1; i < row.leader.size(); ++i)
-        legs.push_back({row.leader[i - 1].x, row.leader[i - 1].y, row.leader[i].x, row.leader[i].y});
-    return legs;
-}
-
-}  // namespace
-
 LabelRow LabelPlacer::placed(const LabelRow& row) {
     const LabelRow r = underlined(row, out_.FontSize());
-    const std::size_t before = room_.textCount();
-    const auto at0 = [](Point by) { return by.x == 0.0 && by.y == 0.0; };
-    const Point by = place(r, [&](Point b) {
-        const std::vector<Segment> legs = legsOf(at0(b) ? r : lifted(r, b));
-        return std::none_of(legs.begin(), legs.end(), [&](const Segment& s) { return room_.meetsText(s); });
-    });
-    const LabelRow at = at0(by) ? r : lifted(r, by);
-    const std::vector<Segment> legs = legsOf(at);
-    if (at.hasText && !at.items.empty()) {
-        // Where it stands: its leader through a text before it, or its text on a leader before it.
-        const PageBox box = widened(TextRoom::boxOf(at.text.x, at.text.y, at.items, out_.FontSize()), kWallLineClearance);
-        for (const Segment& l : legs) conflicted_ = conflicted_ || room_.meetsText(l, before);
-        for (const Segment& l : leaders_) conflicted_ = conflicted_ || crosses(l, box);
-    }
-    leaders_.insert(leaders_.end(), legs.begin(), legs.end());
-    room_.addLines(legs);
-    return at;
+    const Point by = place(r);
+    return by.x == 0.0 && by.y == 0.0 ? r : lifted(r, by);
 }
 
-LabelPlacer LabelPlacer::on(TextRoom& room) const {
-    LabelPlacer p(out_, room);
-    p.leaders_ = leaders_;
-    return p;
-}
+LabelPlacer LabelPlacer::on(TextRoom& room) const { return LabelPlacer(out_, room); }
 
 std::vector<LabelRow> LabelPlacer::placed(const std::vector<LabelRow>& rows) {
     std::vector<LabelRow> at;
@@ -248,16 +236,23 @@ void LabelPlacer::operator()(const std::vector<LabelRow>& rows) {
 
 StemAndHeel placeStemAndHeel(LabelPlacer& put, TextRoom& room, const std::vector<LabelRow>& stem,
                              const std::vector<LabelRow>& heel) {
-    bool inOrder = false;
-    {
-        TextRoom trial = room;
-        LabelPlacer t = put.on(trial);
-        t.placed(stem);
-        t.placed(heel);
-        inOrder = !t.conflicted();
-    }
+    // How many of the labels find no place off the wall's lines, placed in the order given.
+    const auto trial = [&](bool heelFirst) {
+        TextRoom copy = room;
+        LabelPlacer t = put.on(copy);
+        if (heelFirst) {
+            t.placedFromLast(heel);
+            t.placed(stem);
+        } else {
+            t.placed(stem);
+            t.placed(heel);
+        }
+        return t.struck();
+    };
+    const std::size_t inOrder = trial(false);
+    const bool heelFirst = inOrder > 0 && trial(true) < inOrder;
     StemAndHeel at;
-    if (inOrder) {
+    if (!heelFirst) {
         at.stem = put.placed(stem);
         at.heel = put.placed(heel);
     } else {

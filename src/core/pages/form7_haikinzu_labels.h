@@ -44,6 +44,10 @@ struct LabelRow {
     // face): the way the label may also move sideways off it, +1 right, -1 left; 0: up and
     // down only.
     double sideways = 0.0;
+    // A leader whose leg to Q is drawn from wherever the underline stands (the haunch's, whose
+    // level is set by the heel and not by its bar): the label moves both ways as far as the
+    // drawing's box lets it, its leg turning over Q where it must.
+    bool anyHeight = false;
 };
 
 // A label at Q with the leader's further points and the text corner as twip offsets from Q.
@@ -114,8 +118,8 @@ struct Lift {
 };
 // The ways a label moves, in the order tried at each step: away from its bar, the way the
 // leader's first leg leaves Q, as far as the drawing's box lets it; then towards the bar by at
-// most half that leg. A leader that leaves Q level (the stem's) moves up, then down, both as
-// far as the box lets it.
+// most half that leg. A leader that leaves Q level (the stem's), or that is drawn from any
+// height (LabelRow::anyHeight), moves both ways as far as the box lets it.
 std::vector<Lift> liftWays(const LabelRow& row);
 // The label at a height dy twips lower (higher for dy < 0): the text and every leader point
 // after Q move, so the horizontal leg moves with the text and the leg from Q stretches (or
@@ -146,20 +150,16 @@ LabelRow underlined(const LabelRow& row, double points);
 class LabelPlacer {
 public:
     LabelPlacer(PrintCursor& out, TextRoom& room) : out_(out), room_(room) {}
-    // The offset the label moves by (none at its own place), its box taken into the room there:
-    // the first free place within the drawing's box at k·kTextStep, k = 1, 2, ..., trying the
-    // ways in their order at each k, off the texts and the lines of the wall within kLabelReach
-    // of its own place; failing that, off the texts alone. With none, no offset, and the room
-    // is crowded. A label that may move sideways (LabelRow::sideways) tries after the two
-    // heights that way and then away from its bar and that way at once, as long as the leg
-    // from Q leans no more than it rises (its sideways offset at most the leg's height there),
-    // in the search off the lines only (TextRoom::Placement::moreDirections): by the texts
-    // alone, and for crowded, it moves up and down as any label.
-    Point place(const LabelRow& row, std::function<bool(Point by)> keeps = {});
-    // The label underlined (underlined) and placed, as it is to be drawn: in its search off the
-    // texts and the wall's lines its leader, lifted with it, also keeps off the texts before it
-    // (their boxes widened by kWallLineClearance); once placed, its leader joins the room's
-    // lines, so that later texts keep off it too.
+    // The offset the label moves by (none at its own place), its box taken into the room there,
+    // by one search at k·kTextStep, k = 1, 2, ..., trying the ways in their order at each k, no
+    // farther than kLabelReach from its own place: its leader's legs and underline, moved with
+    // it, are its own lines (TextRoom::Placement::ownLines), kept off every other text, and a
+    // place off the wall's lines comes before one on them. A label that may move sideways
+    // (LabelRow::sideways) tries after the two heights that way, level and with each height,
+    // then the other way, as long as the leg from Q leans no more than it rises (its sideways
+    // offset at most the leg's height there). With no place, no offset, and the room is crowded.
+    Point place(const LabelRow& row);
+    // The label underlined (underlined) and placed, as it is to be drawn.
     LabelRow placed(const LabelRow& row);
     std::vector<LabelRow> placed(const std::vector<LabelRow>& rows);
     // The rows placed from the last to the first, returned in their order: labels whose texts
@@ -169,24 +169,23 @@ public:
     // The label placed and drawn.
     void operator()(const LabelRow& row);
     void operator()(const std::vector<LabelRow>& rows);
-    // A placer like this one (the leaders placed so far) on another room: a trial placing.
+    // A placer like this one on another room: a trial placing.
     LabelPlacer on(TextRoom& room) const;
-    // Whether a label placed by this placer stands with its leader through a text placed
-    // before it, or with its text on a leader placed before it.
-    bool conflicted() const { return conflicted_; }
+    // How many labels this placer placed stand on a line of the wall (or, the room crowded,
+    // on another text): those that found no place off them.
+    std::size_t struck() const { return struck_; }
 
 private:
     PrintCursor& out_;
     TextRoom& room_;
-    std::vector<Segment> leaders_;
-    bool conflicted_ = false;
+    std::size_t struck_ = 0;
 };
 
-// The stem's back labels and the heel's top labels, placed: in their order where none of them
-// then stands with its leader through a text or its text on a leader (tried on a copy of the
-// room); otherwise the heel's labels first, from the heel end towards the stem, and the
-// stem's after them, so that a heel label's leader, rising from its bar past the stem's
-// labels, is kept off by them. They print in their order all the same.
+// The stem's back labels and the heel's top labels, placed: in their order, unless some of
+// them then stand on a line of the wall (tried on a copy of the room) and fewer do with the
+// heel's labels first, from the heel end towards the stem, and the stem's after them (a heel
+// label's leader rising from its bar past the stem's labels). They print in their order all
+// the same.
 struct StemAndHeel {
     std::vector<LabelRow> stem, heel;
 };
@@ -213,8 +212,8 @@ LabelRow keyFrontRow(const Drawing& d);
 
 // The two layouts on a room that holds what was placed before them (Haikinzu_D and Haikinzu_S
 // start from frameRoom); the frame measures with them whether the room is crowded.
-std::optional<Fault> drawDouble(PrintCursor& out, const PageInput& in, TextRoom& room);
-std::optional<Fault> drawSingle(PrintCursor& out, const PageInput& in, TextRoom& room);
+std::optional<Fault> drawDouble(PrintCursor& out, const PageInput& in, TextRoom& room, std::size_t* struck = nullptr);
+std::optional<Fault> drawSingle(PrintCursor& out, const PageInput& in, TextRoom& room, std::size_t* struck = nullptr);
 
 // The fault of a drawing that cannot be formed: which dimensions to look at.
 Fault drawingFault(FaultCause cause, std::string_view quantity, std::string_view message);

@@ -66,9 +66,18 @@ BarLines haikinzu::singleBars(const Drawing& d) {
     return b;
 }
 
-std::optional<Fault> haikinzu::drawSingle(PrintCursor& out, const PageInput& in, TextRoom& room) {
+std::optional<Fault> haikinzu::drawSingle(PrintCursor& out, const PageInput& in, TextRoom& room, std::size_t* struck) {
     const DesignVariables& v = in.v;
     LabelPlacer put(out, room);
+    // However the drawing ends, the caller learns how many labels found no place off the
+    // wall's lines.
+    const struct Tell {
+        const LabelPlacer& put;
+        std::size_t* to;
+        ~Tell() {
+            if (to) *to = put.struck();
+        }
+    } tell{put, struck};
     const Drawing d(v);
     const bool heel = v.B_Kakato != 0.0;
     const bool toe = v.B0 != 0.0;
@@ -101,8 +110,12 @@ std::optional<Fault> haikinzu::drawSingle(PrintCursor& out, const PageInput& in,
 
     // 5. to 7. The heel, the toe on its tension face, the key.
     if (heel) draw(out, placedLabels.heel);
+    // The key's label takes its place before the toe's, which print before it: a key under the
+    // toe stands among the toe's labels below the base, and its leader, held at its bar, has no
+    // other way down, while the toe's labels can give way along theirs.
+    const std::vector<LabelRow> keyRows = key ? put.placed(std::vector<LabelRow>{keyFrontRow(d)}) : std::vector<LabelRow>{};
     if (toe) put(toeMainRows(d, top));
-    if (key) put(keyFrontRow(d));
+    draw(out, keyRows);
 
     // 8. The haunch bar, labelled with the stem's designation at 300 with a cover of 60.
     if (v.Hanchi_W != 0.0 || v.Hanchi_H != 0.0) {
@@ -118,6 +131,7 @@ std::optional<Fault> haikinzu::drawSingle(PrintCursor& out, const PageInput& in,
         row.text = {q.x + 50, L0 - 200};
         row.items = {name, "-300@(60)"};
         row.sideways = 1.0;  // off the stem's back face, towards the heel
+        row.anyHeight = true;
         const LabelRow r = underlined(row, out.FontSize());
         const Point by = put.place(r);
         const double L = L0 + by.y;

@@ -568,6 +568,49 @@ TEST(DrawingLabels, AMovedLabelTakesItsLeaderAlong) {
     }
 }
 
+// A bar label's leader legs and underline, moved with it, are its own lines: no place where one
+// passes within kOwnLineClearance of another text is taken, even where every place that keeps
+// them clear stands on a line of the wall; a later text keeps as far from them. The key's front
+// label (a leg leaning 500 over 1,250) by another label's text that its leg would pass: moved
+// down, the leg steepens past it; a line of the wall under every lower place of the text.
+TEST(DrawingLabels, ALabelsOwnLinesKeepOffOtherTexts) {
+    using haikinzu::label;
+    const haikinzu::LabelRow row =
+        label({5000, 8000}, {{-500, 1250}, {-2050, 1250}}, {-2000, 1050}, {"D16", "-", "250", "@", "(", "60", ")"});
+    const PageBox other{4500, 8600, 4740, 8700};  // the leg from Q passes through it at its own place
+    struct Case {
+        const char* name;
+        bool wallBelow;
+    };
+    for (const Case c : {Case{"free below", false}, Case{"a wall line under every lower place", true}}) {
+        SCOPED_TRACE(c.name);
+        TextRoom room({0, 0, 20000, 20000}, haikinzu::kTextGap);
+        room.take(other);
+        if (c.wallBelow) {
+            const Segment wall{3500, 9300, 3500, 20000};
+            room.addLines(std::span<const Segment>(&wall, 1));
+        }
+        RecordingSurface surface;
+        PrintCursor out(surface, 11.0);
+        haikinzu::LabelPlacer put(out, room);
+        const haikinzu::LabelRow at = put.placed(row);
+        EXPECT_FALSE(room.crowded());
+        EXPECT_GT(at.text.y, row.text.y);  // moved down, away from its bar
+        EXPECT_LE(at.text.y - row.text.y, haikinzu::kLabelReach);
+        ASSERT_EQ(at.leader.size(), 3u);
+        EXPECT_EQ(at.leader[0].x, 5000);
+        EXPECT_EQ(at.leader[0].y, 8000);
+        for (std::size_t i = 1; i < at.leader.size(); ++i) {
+            const Segment leg{at.leader[i - 1].x, at.leader[i - 1].y, at.leader[i].x, at.leader[i].y};
+            EXPECT_FALSE(crosses(leg, widened(other, kOwnLineClearance))) << i;
+        }
+        // A later text on its leg, or by its underline, finds no room there.
+        const Point mid{(at.leader[0].x + at.leader[1].x) / 2, (at.leader[0].y + at.leader[1].y) / 2};
+        EXPECT_FALSE(room.isFree({mid.x - 100, mid.y - 100, mid.x + 100, mid.y + 100}));
+        EXPECT_FALSE(room.isFree({at.leader[2].x, at.leader[2].y + 10, at.leader[2].x + 300, at.leader[2].y + 200}));
+    }
+}
+
 // A bar label's underline runs under its whole text and its leader meets it beyond the text:
 // a text that would reach over the corner of its leader (a label naming two sizes on a leader
 // turned back towards the toe, or one that leaves its bar obliquely) moves along the
