@@ -254,7 +254,7 @@ public:
         // texts, on its area where it can.
         TextRoom tried = room_;
         TextRoom::Choice c = tried.place(requests);
-        if (c.index == 0 && c.by.x == 0.0 && c.by.y == 0.0 && !(requests[0].allowed({0, 0}) && room_.isFree(box))) {
+        if (!c.kept) {
             crowded_ = true;
             c.by = room_.place(TextRoom::Placement{
                 .box = box,

@@ -174,8 +174,7 @@ Point LabelPlacer::place(const LabelRow& row) {
             if ((by.y < 0) == (w.direction < 0)) return std::fabs(by.y) <= w.most;
         return true;
     };
-    const TextRoom before = room_;
-    const Point found = room_.place({.box = box,
+    const TextRoom::Placement request{.box = box,
                         .directions = directions,
                         .step = kTextStep,
                         .maxSteps = drawingSteps(),
@@ -184,9 +183,10 @@ Point LabelPlacer::place(const LabelRow& row) {
                         .ownLines = [&row](Point by) -> std::optional<std::vector<Segment>> {
                             return legsOf(by.x == 0.0 && by.y == 0.0 ? row : lifted(row, by));
                         },
-                        .limit = kLabelReach});
-    if (!before.isFree(TextRoom::moved(box, found))) ++struck_;
-    return found;
+                        .limit = kLabelReach};
+    const TextRoom::Choice chosen = room_.place(std::span<const TextRoom::Placement>(&request, 1));
+    if (!chosen.kept || chosen.onLine) ++struck_;
+    return chosen.by;
 }
 
 LabelRow underlined(const LabelRow& row, double points) {

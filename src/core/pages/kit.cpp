@@ -226,12 +226,11 @@ TextRoom::Choice TextRoom::place(std::span<const Placement> requests) {
     for (std::size_t i = 0; i < requests.size(); ++i) search(requests[i], i, best);
     if (!best) {
         crowded_ = true;
-        if (requests.empty()) return {0, {0, 0}};
-        takeAt(requests[0], {0, 0});
-        return {0, {0, 0}};
+        if (!requests.empty()) takeAt(requests[0], {0, 0});
+        return {0, {0, 0}, false, false};
     }
     takeAt(requests[best->first.rank], best->second);
-    return {best->first.rank, best->second};
+    return {best->first.rank, best->second, true, best->first.wall != 0};
 }
 
 Point TextRoom::place(const Placement& p) { return place(std::span<const Placement>(&p, 1)).by; }

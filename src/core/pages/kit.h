@@ -195,11 +195,14 @@ public:
     // The offset found for the request; its boxes there are taken.
     Point place(const Placement& request);
     // Several requests for one text, in the order the text prefers them (on its area, then
-    // beside it): the cheapest place of all, its request's index and offset. Where none keeps
-    // the hard rules, the first request at its own place (crowded).
+    // beside it): the cheapest place of all, its request's index and offset, and whether a wall
+    // line runs through it there. Where none keeps the hard rules, the first request at its own
+    // place (crowded, `kept` false).
     struct Choice {
         std::size_t index;
         Point by;
+        bool kept = true;
+        bool onLine = false;
     };
     Choice place(std::span<const Placement> requests);
     // The request's boxes taken at the offset `at`, a place the caller chose (its own lines

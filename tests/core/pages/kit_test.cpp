@@ -494,6 +494,8 @@ TEST(ReportKit, TextRoomTakesTheCheapestOfSeveralRequests) {
             {.box = beside, .directions = {{-1, 0}}, .maxSteps = 100, .limit = c.limit}};
         const TextRoom::Choice chosen = room.place(requests);
         EXPECT_EQ(chosen.index, c.index);
+        EXPECT_EQ(chosen.onLine, c.index == 0 && c.line);
+        EXPECT_TRUE(chosen.kept);
         EXPECT_EQ(chosen.by.x, c.by.x);
         EXPECT_EQ(chosen.by.y, c.by.y);
         EXPECT_EQ(room.crowded(), c.crowded);
@@ -505,6 +507,7 @@ TEST(ReportKit, TextRoomTakesTheCheapestOfSeveralRequests) {
     const TextRoom::Placement requests[] = {{.box = on, .directions = {}, .maxSteps = 0}, {.box = beside, .directions = {}, .maxSteps = 0}};
     const TextRoom::Choice chosen = room.place(requests);
     EXPECT_EQ(chosen.index, 0u);
+    EXPECT_FALSE(chosen.kept);
     EXPECT_TRUE(room.crowded());
 }
 
