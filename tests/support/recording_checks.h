@@ -14,6 +14,7 @@
 
 #include "pages/geometry.h"
 #include "pages/metrics.h"
+#include "pages/outline.h"
 #include "pages/text_grounds.h"
 
 namespace didu::testing {
@@ -150,11 +151,9 @@ inline std::vector<std::string> linesThroughTexts(const std::string& recording, 
     for (const RecordedPage& p : recordedPages(recording)) {
         const std::string page = "page " + std::to_string(p.number);
         for (const RecordedText& t : p.texts) {
-            const pages::PageBox& b = t.box;
-            const double w = b.right - b.left, h = b.bottom - b.top;
-            const pages::PageBox band{b.left + 0.05 * w, b.top + 0.15 * h, b.right - 0.05 * w, b.bottom - 0.15 * h};
+            const pages::PageBox band = pages::glyphBand(t.box);
             for (const RecordedLine& l : p.lines) {
-                if (!ownLeaders && (distance(l.s.x1, l.s.y1, b) <= 40 || distance(l.s.x2, l.s.y2, b) <= 40))
+                if (!ownLeaders && (distance(l.s.x1, l.s.y1, t.box) <= 40 || distance(l.s.x2, l.s.y2, t.box) <= 40))
                     continue;
                 const Span in = within(l.s, band);
                 if (!(in.t1 > in.t0)) continue;
@@ -300,53 +299,10 @@ inline CrossedTexts crossedFigureTexts(const std::string& recording) {
 // marks its figures, one entry a fault with its page number.
 namespace recording_checks {
 
-// Whether the point lies within the polygon (crossings of a ray to the right).
-inline bool inside(const std::vector<pages::Point>& polygon, pages::Point p) {
-    bool in = false;
-    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        const pages::Point a = polygon[i], b = polygon[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y)) in = !in;
-    }
-    return in;
-}
-// The distance from the point to the segment.
-inline double toSegment(pages::Point p, const pages::Segment& s) {
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, l2 = dx * dx + dy * dy;
-    const double t = l2 > 0 ? std::clamp(((p.x - s.x1) * dx + (p.y - s.y1) * dy) / l2, 0.0, 1.0) : 0.0;
-    return std::hypot(p.x - (s.x1 + t * dx), p.y - (s.y1 + t * dy));
-}
-inline std::vector<pages::Segment> edgesOf(const std::vector<pages::Point>& polygon) {
-    std::vector<pages::Segment> e;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const pages::Point a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-        e.push_back({a.x, a.y, b.x, b.y});
-    }
-    return e;
-}
-// The parameter along a at which it crosses b, both within their ends; nothing when they are
-// parallel or miss.
-inline std::optional<double> crossingAt(const pages::Segment& a, const pages::Segment& b) {
-    const double rx = a.x2 - a.x1, ry = a.y2 - a.y1, sx = b.x2 - b.x1, sy = b.y2 - b.y1;
-    const double d = rx * sy - ry * sx;
-    if (std::fabs(d) < 1e-12) return std::nullopt;
-    const double t = ((b.x1 - a.x1) * sy - (b.y1 - a.y1) * sx) / d;
-    const double u = ((b.x1 - a.x1) * ry - (b.y1 - a.y1) * rx) / d;
-    if (t < 0 || t > 1 || u < 0 || u > 1) return std::nullopt;
-    return t;
-}
-// The length of the segment that lies within the polygon.
-inline double lengthInside(const pages::Segment& s, const std::vector<pages::Point>& polygon) {
-    std::vector<double> ts{0.0, 1.0};
-    for (const pages::Segment& e : edgesOf(polygon))
-        if (const std::optional<double> t = crossingAt(s, e)) ts.push_back(*t);
-    std::sort(ts.begin(), ts.end());
-    double in = 0;
-    for (std::size_t i = 1; i < ts.size(); ++i) {
-        const double m = (ts[i - 1] + ts[i]) / 2.0;
-        if (inside(polygon, {s.x1 + m * (s.x2 - s.x1), s.y1 + m * (s.y2 - s.y1)})) in += ts[i] - ts[i - 1];
-    }
-    return in * std::hypot(s.x2 - s.x1, s.y2 - s.y1);
-}
+using pages::edgesOf;
+using pages::inside;
+using pages::lengthInside;
+using pages::toSegment;
 inline std::string pageOf(const RecordedPage& p) { return "page " + std::to_string(p.number); }
 inline std::string quoted(const RecordedText& t) {
     return "\"" + t.text + "\" (" + std::to_string(t.box.left) + ", " + std::to_string(t.box.top) + ")";
@@ -436,10 +392,9 @@ inline std::vector<std::string> leadersAstray(const std::string& recording) {
                     // The leader itself, as drawn.
                     if (std::hypot(l.s.x1 - s.x1, l.s.y1 - s.y1) < 0.5 && std::hypot(l.s.x2 - s.x2, l.s.y2 - s.y2) < 0.5)
                         continue;
-                    const std::optional<double> at = crossingAt(s, l.s);
-                    if (!at) continue;
-                    const pages::Point c{s.x1 + *at * (s.x2 - s.x1), s.y1 + *at * (s.y2 - s.y1)};
-                    if (std::none_of(outline.begin(), outline.end(), [&](const pages::Segment& e) { return toSegment(c, e) <= 1.0; }))
+                    const std::optional<pages::Point> c = pages::crossing(s, l.s);
+                    if (!c) continue;
+                    if (std::none_of(outline.begin(), outline.end(), [&](const pages::Segment& e) { return toSegment(*c, e) <= 1.0; }))
                         fault("crosses " + l.text);
                 }
         }
@@ -471,9 +426,7 @@ inline std::vector<std::string> textsStruck(const std::string& recording) {
     for (const RecordedPage& p : recordedPages(recording))
         for (const RecordedText& t : p.texts) {
             if (!t.figure) continue;
-            const pages::PageBox& b = t.box;
-            const double w = b.right - b.left, h = b.bottom - b.top;
-            const pages::PageBox band{b.left + 0.05 * w, b.top + 0.15 * h, b.right - 0.05 * w, b.bottom - 0.15 * h};
+            const pages::PageBox band = pages::glyphBand(t.box);
             for (const RecordedLine& l : p.lines) {
                 if (!l.wall || l.figure != t.figure) continue;
                 const Span in = within(l.s, band);

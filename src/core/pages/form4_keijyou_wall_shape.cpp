@@ -14,6 +14,7 @@
 #include "model/numbers.h"
 #include "pages/form4_load_page_rules.h"
 #include "pages/kit.h"
+#include "pages/outline.h"
 #include "pages/text_grounds.h"
 
 namespace didu::pages {
@@ -344,40 +345,6 @@ private:
     static constexpr double kCrossing = 2500.0;
     // The ways an area number moves on its area.
     static constexpr std::initializer_list<Point> kAreaWays{{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    // Whether the point lies within the polygon (crossings of a ray to the right).
-    static bool inside(const std::vector<Point>& polygon, Point p) {
-        bool in = false;
-        for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-            const Point a = polygon[i], b = polygon[j];
-            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y)) in = !in;
-        }
-        return in;
-    }
-    // Where the segment a crosses b, both within their ends (an end on the other counts);
-    // nothing where they are parallel or miss.
-    static std::optional<Point> crossing(const Segment& a, const Segment& b) {
-        const double rx = a.x2 - a.x1, ry = a.y2 - a.y1, sx = b.x2 - b.x1, sy = b.y2 - b.y1;
-        const double d = rx * sy - ry * sx;
-        if (std::fabs(d) < 1e-12) return std::nullopt;
-        const double t = ((b.x1 - a.x1) * sy - (b.y1 - a.y1) * sx) / d;
-        const double u = ((b.x1 - a.x1) * ry - (b.y1 - a.y1) * rx) / d;
-        if (t < 0 || t > 1 || u < 0 || u > 1) return std::nullopt;
-        return Point{a.x1 + t * rx, a.y1 + t * ry};
-    }
-    static std::vector<Segment> edgesOf(const std::vector<Point>& polygon) {
-        std::vector<Segment> e;
-        for (std::size_t i = 0; i < polygon.size(); ++i) {
-            const Point p = polygon[i], q = polygon[(i + 1) % polygon.size()];
-            e.push_back({p.x, p.y, q.x, q.y});
-        }
-        return e;
-    }
-    // The distance from the point to the segment.
-    static double toSegment(Point p, const Segment& s) {
-        const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, l2 = dx * dx + dy * dy;
-        const double t = l2 > 0 ? std::clamp(((p.x - s.x1) * dx + (p.y - s.y1) * dy) / l2, 0.0, 1.0) : 0.0;
-        return std::hypot(p.x - (s.x1 + t * dx), p.y - (s.y1 + t * dy));
-    }
     // The segment made d longer at both ends.
     static Segment lengthened(const Segment& s, double d) {
         const double length = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
@@ -385,27 +352,10 @@ private:
         const double ux = (s.x2 - s.x1) / length * d, uy = (s.y2 - s.y1) / length * d;
         return {s.x1 - ux, s.y1 - uy, s.x2 + ux, s.y2 + uy};
     }
-    // Whether part of the segment longer than a twip lies within the polygon.
-    static bool runsThrough(const Segment& s, const std::vector<Point>& polygon) {
-        const double length = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
-        if (polygon.size() < 3 || length == 0.0) return false;
-        std::vector<double> ts{0.0, 1.0};
-        for (const Segment& e : edgesOf(polygon))
-            if (const std::optional<Point> c = crossing(s, e))
-                ts.push_back(std::hypot(c->x - s.x1, c->y - s.y1) / length);
-        std::sort(ts.begin(), ts.end());
-        double in = 0.0;
-        for (std::size_t i = 1; i < ts.size(); ++i) {
-            const double m = (ts[i - 1] + ts[i]) / 2.0;
-            if (inside(polygon, {s.x1 + m * (s.x2 - s.x1), s.y1 + m * (s.y2 - s.y1)})) in += ts[i] - ts[i - 1];
-        }
-        return in * length > 1.0;
-    }
     // Whether a line of the wall and its loads runs through the glyphs of the text in the box
     // (its inner nine tenths across, the middle seven tenths down) over kStruck twips or more.
     bool struck(const PageBox& b) const {
-        const double w = b.right - b.left, h = b.bottom - b.top;
-        const PageBox glyphs{b.left + 0.05 * w, b.top + 0.15 * h, b.right - 0.05 * w, b.bottom - 0.15 * h};
+        const PageBox glyphs = glyphBand(b);
         return std::any_of(wall_.begin(), wall_.end(), [&](const Segment& l) {
             const std::optional<Segment> in = clipped(l, glyphs);
             return in && std::hypot(in->x2 - in->x1, in->y2 - in->y1) >= kStruck;
@@ -419,7 +369,7 @@ private:
         const Point end{l.x2, l.y2};
         if (!inside(own, end) || onOutline(own, end, 1.0)) return false;
         for (const NamedArea& a : areas_)
-            if (a.number != number && !(number == "④" && a.number == "⑤") && runsThrough(l, a.outline)) return false;
+            if (a.number != number && !(number == "④" && a.number == "⑤") && lengthInside(l, a.outline) > 1.0) return false;
         return crossed(l, own, wall_) == 0 && crossed(l, own, boundaries_) == 0 && crossed(l, own, leaders_) == 0;
     }
     static bool onOutline(const std::vector<Point>& own, Point p, double d) {
