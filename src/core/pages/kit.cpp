@@ -121,33 +121,16 @@ void TextRoom::take(const PageBox& box) {
     if (!isEmpty(box)) taken_.push_back({box, false});
 }
 
-void TextRoom::keepClear(const PageBox& box) { take(box); }
 
 void TextRoom::addLines(std::span<const Segment> lines) { lines_.insert(lines_.end(), lines.begin(), lines.end()); }
 
-bool TextRoom::meetsText(const Segment& s, std::size_t upTo) const {
-    for (std::size_t i = 0; i < taken_.size() && i < upTo; ++i)
-        if (crosses(s, widened(taken_[i].box, kWallLineClearance))) return true;
-    return false;
-}
 
-std::function<bool(Point)> TextRoom::overlapping(const PageBox& box, const PageBox& area) {
-    return [box, area](Point by) {
-        const PageBox b = moved(box, by);
-        return b.left < area.right && area.left < b.right && b.top < area.bottom && area.top < b.bottom;
-    };
-}
 
 Point TextRoom::place(const PageBox& box, std::span<const Point> directions, double step, int maxSteps) {
     return place(Placement{.box = box, .directions = {directions.begin(), directions.end()}, .step = step,
                            .maxSteps = maxSteps});
 }
 
-Point TextRoom::place(const PageBox& box, std::span<const Point> directions, double step, int maxSteps,
-                      const PageBox& area) {
-    return place(Placement{.box = box, .directions = {directions.begin(), directions.end()}, .step = step,
-                           .maxSteps = maxSteps, .allowed = overlapping(box, area)});
-}
 
 bool TextRoom::Cost::operator<(const Cost& o) const {
     if (wall != o.wall) return wall < o.wall;
@@ -235,10 +218,6 @@ TextRoom::Choice TextRoom::place(std::span<const Placement> requests) {
 
 Point TextRoom::place(const Placement& p) { return place(std::span<const Placement>(&p, 1)).by; }
 
-void TextRoom::placeAt(const Placement& p, Point at) {
-    if (!costAt(p, 0, at, 0, at.x == 0 && at.y == 0)) crowded_ = true;
-    takeAt(p, at);
-}
 
 Point atFree(PrintCursor& out, TextRoom& room, std::initializer_list<Point> directions, int maxSteps, double x,
              double y, std::string_view text) {

@@ -144,19 +144,11 @@ public:
     bool isWithin(const PageBox& box) const;
     // Takes the box: later texts keep clear of it. An empty box takes nothing.
     void take(const PageBox& box);
-    // Later texts keep clear of the box, as of a text taken (an area number's box, which the
-    // figure also keeps its leader's way clear with).
-    void keepClear(const PageBox& box);
 
     // The lines of the wall and its loads (PrintCursor::LineKind::Wall) that the texts placed
     // from now on keep clear of where they can: a box meets a line that passes through it
     // widened by kWallLineClearance on every side.
     void addLines(std::span<const Segment> lines);
-    // Whether the segment passes through the box of a text taken so far (of the first `upTo`
-    // taken), widened by kWallLineClearance.
-    bool meetsText(const Segment& s, std::size_t upTo = static_cast<std::size_t>(-1)) const;
-    // How many texts are taken.
-    std::size_t textCount() const { return taken_.size(); }
 
     // One text's request for a place: where it stands and how its kind may move it. The
     // candidates are the box at its own place and the offsets k·step·d for k = 1 to the larger
@@ -205,23 +197,11 @@ public:
         bool onLine = false;
     };
     Choice place(std::span<const Placement> requests);
-    // The request's boxes taken at the offset `at`, a place the caller chose (its own lines
-    // too); crowded where that place breaks a hard rule.
-    void placeAt(const Placement& request, Point at);
-    // The plain request: the box, its directions, step and limit; given `area`, a moved box
-    // must still overlap the area the text labels.
+    // The plain request: the box, its directions, step and steps.
     Point place(const PageBox& box, std::span<const Point> directions, double step, int maxSteps);
     Point place(const PageBox& box, std::initializer_list<Point> directions, double step, int maxSteps) {
         return place(box, std::span<const Point>(directions.begin(), directions.size()), step, maxSteps);
     }
-    Point place(const PageBox& box, std::span<const Point> directions, double step, int maxSteps,
-                const PageBox& area);
-    Point place(const PageBox& box, std::initializer_list<Point> directions, double step, int maxSteps,
-                const PageBox& area) {
-        return place(box, std::span<const Point>(directions.begin(), directions.size()), step, maxSteps, area);
-    }
-    // The limit of a text on its area: the box, moved, still overlaps the area.
-    static std::function<bool(Point by)> overlapping(const PageBox& box, const PageBox& area);
     bool crowded() const { return crowded_; }
 
 private:

@@ -247,7 +247,10 @@ TEST(ReportKit, TextRoomKeepsABlankRoundEveryText) {
     const std::initializer_list<Point> within{{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     TextRoom free = room;
     EXPECT_EQ(free.place(circled, within, 10, 100).y, 200);
-    const Point up = room.place(circled, within, 10, 100, PageBox{1100, 900, 1500, 1100});
+    const Point up = room.place({.box = circled,
+                                 .directions = within,
+                                 .maxSteps = 100,
+                                 .allowed = [circled](Point by) { return circled.top + by.y < 1100; }});
     EXPECT_EQ(up.x, 0);
     EXPECT_EQ(up.y, -200);
     EXPECT_FALSE(room.crowded());
@@ -328,12 +331,6 @@ TEST(ReportKit, TextRoomKeepsTextsOffTheWallLines) {
                   .x,
               0);
     EXPECT_FALSE(own.crowded());
-    // The texts taken so far, counted and met by a segment through their boxes widened by 15.
-    EXPECT_EQ(own.textCount(), 3u);
-    EXPECT_TRUE(own.meetsText({1000, 1190, 1600, 1190}));
-    EXPECT_FALSE(own.meetsText({1000, 1196, 1600, 1196}));
-    EXPECT_FALSE(own.meetsText({1000, 2100, 1600, 2100}, 1));
-    EXPECT_TRUE(own.meetsText({1000, 2100, 1600, 2100}, 2));
 }
 
 // Two values side by side keep a half-width blank of the smaller size apart (90 twips at 9 pt,
