@@ -184,8 +184,9 @@ public:
     // cheapest in one search: on its area off every line of the figure within kAreaReach of its
     // place; beside it (each place of `beside`) with a leader that ends in its area, runs
     // through no other area (④'s through ⑤ excepted: the haunch lies in its corner) and crosses
-    // no line of the figure but its own area's outline, the shortest leader nearest its first
-    // place first (the two lengths added); on its area
+    // no line of the wall, no dotted line between the areas and no other leader but on its own
+    // area's outline, the shortest leader nearest its first place first (the two lengths added,
+    // and kCrossing for each dimension, extension or hatching line it crosses); on its area
     // over the annotation's lines, the fewest first.
     void inArea(const PageBox& area, const std::vector<Point>& outline, double x, double y, const std::string& number,
                 const std::function<std::vector<Beside>(const PageBox& own)>& beside = {}) {
@@ -363,8 +364,8 @@ private:
     }
     // Whether a leader from the number to (x2, y2) leads home: it ends within its area (a
     // twip and more off its outline), runs through no other area (④'s through ⑤ excepted) and
-    // crosses no line of the figure, those still to come included, but where it crosses its
-    // own area's outline.
+    // crosses no line of the wall, no dotted line between the areas (those still to come
+    // included) and no leader drawn before, but where it crosses its own area's outline.
     bool leadsHome(const Segment& l, const std::string& number, const std::vector<Point>& own) const {
         const Point end{l.x2, l.y2};
         if (!inside(own, end) || onOutline(own, end, 1.0)) return false;
