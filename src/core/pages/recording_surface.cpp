@@ -72,8 +72,14 @@ void RecordingSurface::ownLines(const std::vector<std::pair<std::pair<float, flo
 }
 void RecordingSurface::area(const std::string& name, const std::vector<std::pair<float, float>>& corners) {
     if (!markWall_) return;
-    std::string s = "Area \"" + name + "\"";
-    for (const auto& [x, y] : corners) s += " " + point(x, y);
+    // Appended to piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on a sum.
+    std::string s = "Area \"";
+    s += name;
+    s += '"';
+    for (const auto& [x, y] : corners) {
+        s += ' ';
+        s += point(x, y);
+    }
     lines_.push_back(s);
 }
 void RecordingSurface::wallLine() {
