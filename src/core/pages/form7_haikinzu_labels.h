@@ -181,6 +181,22 @@ private:
     std::size_t struck_ = 0;
 };
 
+// However a layout's drawing ends, tells its caller (`to`, when given) how many labels the
+// placer left on a line of the wall.
+class StruckTold {
+public:
+    StruckTold(const LabelPlacer& put, std::size_t* to) : put_(put), to_(to) {}
+    ~StruckTold() {
+        if (to_) *to_ = put_.struck();
+    }
+    StruckTold(const StruckTold&) = delete;
+    StruckTold& operator=(const StruckTold&) = delete;
+
+private:
+    const LabelPlacer& put_;
+    std::size_t* to_;
+};
+
 // The stem's back labels and the heel's top labels, placed: in their order, unless some of
 // them then stand on a line of the wall (tried on a copy of the room) and fewer do with the
 // heel's labels first, from the heel end towards the stem, and the stem's after them (a heel

@@ -69,15 +69,7 @@ BarLines haikinzu::singleBars(const Drawing& d) {
 std::optional<Fault> haikinzu::drawSingle(PrintCursor& out, const PageInput& in, TextRoom& room, std::size_t* struck) {
     const DesignVariables& v = in.v;
     LabelPlacer put(out, room);
-    // However the drawing ends, the caller learns how many labels found no place off the
-    // wall's lines.
-    const struct Tell {
-        const LabelPlacer& put;
-        std::size_t* to;
-        ~Tell() {
-            if (to) *to = put.struck();
-        }
-    } tell{put, struck};
+    const StruckTold tell(put, struck);
     const Drawing d(v);
     const bool heel = v.B_Kakato != 0.0;
     const bool toe = v.B0 != 0.0;
