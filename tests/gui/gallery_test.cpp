@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QInputMethodQueryEvent>
 #include <QInputMethodEvent>
@@ -805,6 +806,36 @@ TEST_F(GalleryGui, EscapeInADialogPressesItsCancel) {
         dlg.Text1.setBounds(120, 120, 1200, 300);
         dlg.cmdOK.setBounds(120, 600, 1200, 375);
         dlg.cmdCancel.setBounds(1440, 600, 1200, 375);
+        dlg.ShowModal();
+    };
+    QTest::mouseClick(widget<QPushButton>(g->cmd1), Qt::LeftButton);
+    EXPECT_TRUE(*seen);
+    EXPECT_EQ(TestDialog::log.joined(), "Cancel");
+    EXPECT_FALSE(desktop.isLoaded<TestDialog>());
+}
+
+// A dialog that opens after a long program step, as on a busy machine: the step lasts
+// longer than whenModal's interval between looks, so whenModal looks again in the first
+// pass of the dialog's own loop, before the window system has made the dialog the active
+// window. The keys typed into it still reach it: its box, then Escape for its キャンセル.
+TEST_F(GalleryGui, KeysReachADialogThatOpensAfterALongStep) {
+    TestDialog::log.clear();
+    auto seen = whenModal<QDialog>([&](QDialog& dlg) {
+        TestDialog& d = desktop.form<TestDialog>();
+        EXPECT_EQ(QApplication::activeWindow(), &dlg);
+        ASSERT_EQ(QApplication::focusWidget(), fe.widgetFor(d.Text1));
+        QTest::keyClicks(QApplication::focusWidget(), "ab");
+        EXPECT_EQ(d.Text1.Text(), "ab");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    g->step = [&] {
+        TestDialog& dlg = desktop.form<TestDialog>();
+        dlg.Text1.setBounds(120, 120, 1200, 300);
+        dlg.cmdCancel.setBounds(1440, 600, 1200, 375);
+        QElapsedTimer busy;
+        busy.start();
+        while (busy.elapsed() < 5 * kModalPollMs) {
+        }
         dlg.ShowModal();
     };
     QTest::mouseClick(widget<QPushButton>(g->cmd1), Qt::LeftButton);

@@ -3,6 +3,8 @@
 // window with one control of every kind and a menu bar of its own. Every handler writes
 // what ran into a log, so a test sees exactly which events a real widget raised.
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -12,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "../core/ui/gallery_forms.h"
@@ -128,23 +131,70 @@ inline bool waitFor(const std::function<bool()>& ready) {
         10000);
 }
 
-// Runs `act` on the next modal widget of type W once it is shown (from inside its own
-// modal event loop, as a user facing it would). The flag it returns becomes true when `act`
-// ran. A modal window that `act` leaves open is closed after twenty seconds with a failure,
-// so that a broken test fails instead of hanging (`act` may itself wait up to ten seconds
-// for what the window loads).
+// Whether the modal window `w` takes a user's keys and clicks: it is shown, it is the
+// active modal widget and the active window, and the keyboard focus is on it or inside it.
+// A modal window is the active modal widget from the moment it is shown, but the window
+// system makes it the active window (and Qt moves the focus into it) only later, from an
+// event of its own; keys sent in between go to a widget of the window below it, or nowhere.
+inline bool takesInput(QWidget& w) {
+    QWidget* focus = QApplication::focusWidget();
+    return w.isVisible() && QApplication::activeModalWidget() == &w && QApplication::activeWindow() == &w &&
+           w.isActiveWindow() && focus && (focus == &w || w.isAncestorOf(focus));
+}
+
+// Where the input goes instead of `w`, for a failure message.
+inline std::string inputState(QWidget& w) {
+    auto name = [](QWidget* x) {
+        if (!x) return std::string("none");
+        return std::string(x->metaObject()->className()) + (x->isWindow() ? " \"" : " in \"") +
+               x->window()->windowTitle().toStdString() + "\"";
+    };
+    QWidget* focus = QApplication::focusWidget();
+    return "active window: " + name(QApplication::activeWindow()) + ", focus: " + name(focus) +
+           (focus && (focus == &w || w.isAncestorOf(focus)) ? " (inside)" : " (outside)");
+}
+
+// Closes a modal window that a broken test left open, so that its loop ends: by its close
+// box, and a dialog whose close box does nothing (a message box without an escape button)
+// by rejecting it.
+inline void closeLeftOpen(QWidget& w) {
+    w.close();
+    if (auto* d = qobject_cast<QDialog*>(&w); d && d->isVisible()) d->reject();
+}
+
+// The interval at which whenModal looks for its window.
+inline constexpr int kModalPollMs = 10;
+
+// Runs `act` on the next modal widget of type W once it is shown and takes input (from
+// inside its own modal event loop, as a user facing it would): `act` may send keys and
+// clicks at once. The flag it returns becomes true when `act` ran. A modal window that
+// never takes input is closed after ten seconds with a failure, and one that `act` leaves
+// open after twenty, so that a broken test fails instead of hanging (`act` may itself wait
+// up to ten seconds for what the window loads).
 template <class W>
 std::shared_ptr<bool> whenModal(std::function<void(W&)> act) {
     auto seen = std::make_shared<bool>(false);
     auto* timer = new QTimer;
-    timer->setInterval(10);
+    timer->setInterval(kModalPollMs);
     auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, seen, act] {
+    auto takesInputBy = std::make_shared<std::optional<QDeadlineTimer>>();
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, takesInputBy, seen, act] {
         auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
         if (!w || !w->isVisible()) {
             if (++*tries < 1000) return;  // about ten seconds
             timer->stop();
             timer->deleteLater();
+            return;
+        }
+        // Shown, but not yet made the active window by the window system: looked at again.
+        if (!takesInput(*w)) {
+            if (!*takesInputBy) *takesInputBy = QDeadlineTimer(10000);
+            if (!(*takesInputBy)->hasExpired()) return;
+            timer->stop();
+            timer->deleteLater();
+            ADD_FAILURE() << "a modal window never took input: " << w->windowTitle().toStdString() << "; "
+                          << inputState(*w);
+            closeLeftOpen(*w);
             return;
         }
         timer->stop();
@@ -154,7 +204,7 @@ std::shared_ptr<bool> whenModal(std::function<void(W&)> act) {
         QTimer::singleShot(20000, [shown] {
             if (shown && shown->isVisible() && QApplication::activeModalWidget() == shown) {
                 ADD_FAILURE() << "a modal window was left open: " << shown->windowTitle().toStdString();
-                shown->close();
+                closeLeftOpen(*shown);
             }
         });
         act(*w);

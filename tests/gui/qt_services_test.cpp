@@ -20,11 +20,11 @@ namespace didu::testing {
 namespace {
 
 // Chooses `name` in the dialog's list as a user does: once the dialog is active (its name
-// box has taken the focus) and has listed its folder, which it reads in the background.
-// Picking the file earlier races both: QFileDialog::selectFile leaves the name box alone
-// while it has the focus, and the list has no row to select before the folder is read.
+// box has taken the focus; whenModal hands the dialog over only then) and has listed its
+// folder, which it reads in the background. Picking the file earlier races both:
+// QFileDialog::selectFile leaves the name box alone while it has the focus, and the list
+// has no row to select before the folder is read.
 void chooseAsUser(QFileDialog& d, const QString& name) {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
     QAbstractItemView* view = nullptr;
     for (auto* v : d.findChildren<QAbstractItemView*>()) {
         if (v->isVisible() && (v->objectName() == u"listView" || v->objectName() == u"treeView")) view = v;
