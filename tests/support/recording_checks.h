@@ -345,27 +345,114 @@ inline std::vector<std::string> touchingTexts(const std::string& recording) {
 }
 
 // The area numbers of a figure (texts named as one of its areas) that stand off their area
-// with no leader: the middle of the number's box lies outside the area's outline.
+// with no leader: the middle of the number's box lies outside the area's outline. A fill area
+// ("⑤", "⑥") whose outline has no width, or holds less than half the number's box, has its
+// number by it: within 600 twips of its outline.
 inline std::vector<std::string> areaNumbersOffTheirArea(const std::string& recording) {
     using namespace recording_checks;
     std::vector<std::string> bad;
     for (const RecordedPage& p : recordedPages(recording))
         for (const RecordedText& t : p.texts)
-            for (const RecordedArea& a : p.areas)
-                if (a.figure == t.figure && a.name == t.text && t.own.empty() &&
-                    !inside(a.corners, {(t.box.left + t.box.right) / 2.0, (t.box.top + t.box.bottom) / 2.0}))
+            for (const RecordedArea& a : p.areas) {
+                if (a.figure != t.figure || a.name != t.text || !t.own.empty()) continue;
+                const double box = (t.box.right - t.box.left) * (t.box.bottom - t.box.top);
+                if ((a.name == "⑤" || a.name == "⑥") && pages::polygonArea(a.corners) < 0.5 * box) {
+                    if (std::none_of(a.corners.begin(), a.corners.end(),
+                                     [&](pages::Point c) { return distance(c.x, c.y, t.box) <= 600.0; }))
+                        bad.push_back(pageOf(p) + ": " + quoted(t) + " far from its area without width");
+                } else if (!inside(a.corners, {(t.box.left + t.box.right) / 2.0, (t.box.top + t.box.bottom) / 2.0})) {
                     bad.push_back(pageOf(p) + ": " + quoted(t) + " off its area, with no leader");
+                }
+            }
     return bad;
+}
+
+// The area numbers whose glyphs (the inner 90 % of the box's width, the middle 70 % of its
+// height) meet another area of their figure: they would read as naming it ("④" in the corner
+// of "⑤" around the haunch excepted).
+inline std::vector<std::string> areaNumbersOnOtherAreas(const std::string& recording) {
+    using namespace recording_checks;
+    std::vector<std::string> bad;
+    for (const RecordedPage& p : recordedPages(recording))
+        for (const RecordedText& t : p.texts) {
+            const bool named = std::any_of(p.areas.begin(), p.areas.end(), [&](const RecordedArea& a) {
+                return a.figure == t.figure && a.name == t.text;
+            });
+            if (!named) continue;
+            for (const RecordedArea& a : p.areas)
+                if (a.figure == t.figure && a.name != t.text && !(t.text == "④" && a.name == "⑤") &&
+                    pages::meets(pages::glyphBand(t.box), a.corners))
+                    bad.push_back(pageOf(p) + ": " + quoted(t) + " on \"" + a.name + "\"");
+        }
+    return bad;
+}
+
+// The load labels that read as another load's: the back surcharge's label ("上載荷重 " with its
+// value and unit as one text, in a figure with the stem "①") wholly left of the stem's front
+// face at its top (the first corner of "①"'s outline), over the front ground; a fence label
+// ("フェンス荷重 1kN/m") whose arrow (a level line of the wall and its loads under it, across
+// part of its width) is not within 250 twips below it, nor reached by a leg of its own.
+inline std::vector<std::string> loadLabelsAstray(const std::string& recording) {
+    using namespace recording_checks;
+    std::vector<std::string> bad;
+    for (const RecordedPage& p : recordedPages(recording))
+        for (const RecordedText& t : p.texts) {
+            if (t.figure == 0) continue;
+            if (t.text.rfind("上載荷重 ", 0) == 0 && t.text.ends_with("kN/m2"))
+                for (const RecordedArea& a : p.areas)
+                    if (a.figure == t.figure && a.name == "①" && !a.corners.empty() && t.box.right <= a.corners[0].x)
+                        bad.push_back(pageOf(p) + ": " + quoted(t) + " left of the stem's front face");
+            if (t.text == "フェンス荷重 1kN/m") {
+                const bool arrow = std::any_of(p.lines.begin(), p.lines.end(), [&](const RecordedLine& l) {
+                    return l.figure == t.figure && l.wall && l.s.y1 == l.s.y2 && l.s.y1 >= t.box.bottom - 1.0 &&
+                           l.s.y1 <= t.box.bottom + 250.0 && std::max(l.s.x1, l.s.x2) > t.box.left &&
+                           std::min(l.s.x1, l.s.x2) < t.box.right;
+                });
+                const bool leg = std::any_of(t.own.begin(), t.own.end(), [&](const pages::Segment& o) {
+                    return std::any_of(p.lines.begin(), p.lines.end(), [&](const RecordedLine& l) {
+                        return l.figure == t.figure && l.wall && l.s.y1 == l.s.y2 &&
+                               std::min(std::hypot(o.x1 - l.s.x1, o.y1 - l.s.y1), std::hypot(o.x1 - l.s.x2, o.y1 - l.s.y2)) < 1.0;
+                    });
+                });
+                if (!arrow && !leg) bad.push_back(pageOf(p) + ": " + quoted(t) + " away from its arrow");
+            }
+        }
+    return bad;
+}
+
+// The scaled figures of a recording that marks them ("Scale OWN DRAWN") drawn below four
+// fifths of the size their own rule gives them (OWN / DRAWN under 0.8), and how many figures
+// say their scale.
+struct FigureScales {
+    std::size_t figures = 0;
+    std::vector<std::string> small;
+};
+inline FigureScales figureScales(const std::string& recording) {
+    FigureScales f;
+    int page = 1;
+    std::istringstream in(recording);
+    for (std::string l; std::getline(in, l);) {
+        if (l == "NewPage" || l == "Clear") ++page;
+        if (l.rfind("Scale ", 0) != 0) continue;
+        double own = 0, drawn = 0;
+        std::sscanf(l.c_str(), "Scale %lf %lf", &own, &drawn);
+        ++f.figures;
+        if (!(own / drawn >= 0.8 - 1e-6))
+            f.small.push_back("page " + std::to_string(page) + ": drawn at " + std::to_string(own / drawn) + " of its size");
+    }
+    return f;
 }
 
 // The leaders of the area numbers that lead astray: a leader whose far end lies outside its
 // own area, that runs through another area (over more than a twip; the haunch's leader through
-// the fill around it excepted), or that crosses a line of the wall and its loads other than
-// where it crosses its own area's outline. (A dimension, extension or hatching line crossed is
-// untidy but names nothing else: the figure avoids it where it can.)
-inline std::vector<std::string> leadersAstray(const std::string& recording) {
+// the fill around it excepted), or that crosses a line of the wall's outline (an edge of the
+// stem, slabs or haunch, ①–④) other than where it crosses its own area's outline. (A
+// dimension, extension or hatching line crossed is untidy but names nothing else: the figure
+// avoids it where it can. A load's line crossed, a surcharge block's outline, the slope or the
+// ground, is what a crowded figure's number may do last: leadersAcrossLoads counts them.)
+inline std::vector<std::string> leadersAstray(const std::string& recording, bool acrossLoads = false) {
     using namespace recording_checks;
-    std::vector<std::string> bad;
+    std::vector<std::string> bad, loads;
     for (const RecordedPage& p : recordedPages(recording))
         for (const RecordedText& t : p.texts) {
             const RecordedArea* own = nullptr;
@@ -380,12 +467,18 @@ inline std::vector<std::string> leadersAstray(const std::string& recording) {
                 for (const pages::Point e : {pages::Point{s.x1, s.y1}, pages::Point{s.x2, s.y2}})
                     if (const double d = distance(e.x, e.y, t.box); d > far) far = d, end = e;
             if (!inside(own->corners, end)) fault("leads to outside its area");
+            std::vector<pages::Segment> concrete;
             for (const RecordedArea& a : p.areas) {
+                if (a.figure == t.figure && (a.name == "①" || a.name == "②" || a.name == "③" || a.name == "④"))
+                    for (const pages::Segment& e : edgesOf(a.corners)) concrete.push_back(e);
                 if (&a == own || a.figure != t.figure || (t.text == "④" && a.name == "⑤")) continue;
                 for (const pages::Segment& s : t.own)
                     if (lengthInside(s, a.corners) > 1.0) fault("leads through \"" + a.name + "\"");
             }
             const std::vector<pages::Segment> outline = edgesOf(own->corners);
+            const auto near = [](const std::vector<pages::Segment>& edges, pages::Point c) {
+                return std::any_of(edges.begin(), edges.end(), [&](const pages::Segment& e) { return toSegment(c, e) <= 1.0; });
+            };
             for (const pages::Segment& s : t.own)
                 for (const RecordedLine& l : p.lines) {
                     if (l.figure != t.figure || !l.wall) continue;
@@ -393,13 +486,18 @@ inline std::vector<std::string> leadersAstray(const std::string& recording) {
                     if (std::hypot(l.s.x1 - s.x1, l.s.y1 - s.y1) < 0.5 && std::hypot(l.s.x2 - s.x2, l.s.y2 - s.y2) < 0.5)
                         continue;
                     const std::optional<pages::Point> c = pages::crossing(s, l.s);
-                    if (!c) continue;
-                    if (std::none_of(outline.begin(), outline.end(), [&](const pages::Segment& e) { return toSegment(*c, e) <= 1.0; }))
+                    if (!c || near(outline, *c)) continue;
+                    if (near(concrete, *c))
                         fault("crosses " + l.text);
+                    else
+                        loads.push_back(pageOf(p) + ": " + quoted(t) + " crosses " + l.text);
                 }
         }
-    return bad;
+    return acrossLoads ? loads : bad;
 }
+// The leaders of the area numbers that cross a load's line (a surcharge block's outline or its
+// far end, the slope, the ground) other than on their own area's outline.
+inline std::vector<std::string> leadersAcrossLoads(const std::string& recording) { return leadersAstray(recording, true); }
 
 // A text's own lines (leader, leg, underline) that come within 15 twips of another text of its
 // figure (kOwnLineClearance): the line passes through the other text's box widened by 15.

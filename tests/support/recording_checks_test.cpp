@@ -147,9 +147,10 @@ TEST(RecordingChecks, TouchingTexts) {
 // The area numbers: "⑦" names the soil over the toe (x 2850 to 3400, y 4700 to 5000), above
 // the toe slab "③" (down to 5400). A number off its area needs a leader; a leader ends in its
 // own area, runs through no other and crosses no line of the wall but on its own area's
-// outline. "⑦" stood
-// left of the toe end under the ground with its leader down through "③" over a thin layer of
-// soil; "⑥" stood over the hatched block with no leader.
+// outline (a load's line, the front surcharge block's far end, is told apart); the number's
+// glyphs meet no other area. "⑦" stood left of the toe end under the ground with its leader
+// down through "③" over a thin layer of soil, and on the toe slab beside "③"; "⑥" stood over
+// the hatched block with no leader.
 TEST(RecordingChecks, AreaNumbersAndTheirLeaders) {
     const std::string figure =
         "Figure\nArea \"③\" (2850, 5000) (3400, 5000) (3400, 5400) (2850, 5400)\n"
@@ -159,32 +160,80 @@ TEST(RecordingChecks, AreaNumbersAndTheirLeaders) {
     struct Case {
         const char* name;
         std::string number;
-        std::size_t off, astray;
+        std::size_t off, astray, loads, onOther;
     };
     const Case cases[] = {
-        {"on its area", "Print (3000, 4760) \"⑦\"\n", 0, 0},
-        {"off it with no leader", "Print (2500, 4760) \"⑦\"\n", 1, 0},
-        {"beside it, its leader level into it", "Print (2500, 4760) \"⑦\"\nOwn (2700, 4850)-(3100, 4850)\n", 0, 0},
-        {"a leader short of it", "Print (2500, 4760) \"⑦\"\nOwn (2700, 4850)-(2800, 4850)\n", 0, 1},
+        {"on its area", "Print (3000, 4760) \"⑦\"\n", 0, 0, 0, 0},
+        {"off it with no leader", "Print (2500, 4760) \"⑦\"\n", 1, 0, 0, 0},
+        {"beside it, its leader level into it", "Print (2500, 4760) \"⑦\"\nOwn (2700, 4850)-(3100, 4850)\n", 0, 0, 0, 0},
+        {"a leader short of it", "Print (2500, 4760) \"⑦\"\nOwn (2700, 4850)-(2800, 4850)\n", 0, 1, 0, 0},
         // Through "③", across the toe end off "⑦"'s outline; the toe top it crosses is its own.
-        {"a leader up through the toe", "Print (2500, 5100) \"⑦\"\nOwn (2700, 5190)-(3100, 4850)\n", 0, 2},
-        {"a leader across a dimension line", "Print (2000, 4760) \"⑦\"\nOwn (2200, 4850)-(3100, 4850)\n", 0, 0},
+        {"a leader up through the toe", "Print (2500, 5100) \"⑦\"\nOwn (2700, 5190)-(3100, 4850)\n", 0, 2, 0, 0},
+        {"a leader across a dimension line", "Print (2000, 4760) \"⑦\"\nOwn (2200, 4850)-(3100, 4850)\n", 0, 0, 0, 0},
         {"a leader across a dimension line that reaches up to it: untidy, not astray",
-         "Line (2350, 4700)-(2350, 5000)\nPrint (2000, 4760) \"⑦\"\nOwn (2200, 4850)-(3100, 4850)\n", 0, 0},
-        {"a leader across the front surcharge block's far end",
-         "Line (2350, 4700)-(2350, 5000) wall\nPrint (2000, 4760) \"⑦\"\nOwn (2200, 4850)-(3100, 4850)\n", 0, 1},
+         "Line (2350, 4700)-(2350, 5000)\nPrint (2000, 4760) \"⑦\"\nOwn (2200, 4850)-(3100, 4850)\n", 0, 0, 0, 0},
+        {"a leader across the front surcharge block's far end: a load's line",
+         "Line (2350, 4700)-(2350, 5000) wall\nPrint (2000, 4760) \"⑦\"\nOwn (2200, 4850)-(3100, 4850)\n", 0, 0, 1, 0},
+        {"on the toe slab, its leader up into the soil",
+         "Print (3000, 5100) \"⑦\"\nOwn (3090, 5080)-(3090, 4850)\n", 0, 1, 0, 1},
+        {"straddling the slab's top", "Print (3000, 4900) \"⑦\"\n", 0, 0, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string recording = figure + c.number + "EndFigure\n";
         EXPECT_EQ(areaNumbersOffTheirArea(recording).size(), c.off);
         EXPECT_EQ(leadersAstray(recording).size(), c.astray);
+        EXPECT_EQ(leadersAcrossLoads(recording).size(), c.loads);
+        EXPECT_EQ(areaNumbersOnOtherAreas(recording).size(), c.onOther);
     }
     // "④"'s leader may run through the fill around the haunch.
     EXPECT_TRUE(leadersAstray("Figure\nArea \"④\" (1000, 1000) (1000, 1300) (1300, 1300)\n"
                               "Area \"⑤\" (1000, 0) (2000, 0) (2000, 1300) (1300, 1300) (1000, 1000)\nFontSize 9\n"
                               "Print (1500, 800) \"④\"\nOwn (1480, 890)-(1100, 1200)\nEndFigure\n")
                     .empty());
+    // "⑥" of a wall without a heel: its outline has no width; its number stands by it.
+    const std::string flat = "Figure\nArea \"⑥\" (3000, 2600) (3000, 2400) (3000, 2600)\nFontSize 9\n";
+    EXPECT_TRUE(areaNumbersOffTheirArea(flat + "Print (3020, 2410) \"⑥\"\nEndFigure\n").empty());
+    EXPECT_EQ(areaNumbersOffTheirArea(flat + "Print (3700, 2410) \"⑥\"\nEndFigure\n").size(), 1u);
+}
+
+// The load labels: the back surcharge's over the back of the wall (not wholly left of the
+// stem's front face at x 3000), the fence's over its arrow. The back label stood over the front
+// ground, and a fence label 420 twips above its arrow.
+TEST(RecordingChecks, LoadLabelsByTheirLoads) {
+    const std::string stem = "Figure\nArea \"①\" (3000, 2600) (3200, 2600) (3300, 6000) (2900, 6000)\nFontSize 9\n";
+    struct Case {
+        const char* name;
+        std::string rest;
+        std::size_t faults;
+    };
+    const Case cases[] = {
+        {"the back label over the fill", "Print (3300, 2000) \"上載荷重 \" \"10.0\" \"kN/m2\"\n", 0},
+        {"the back label over the stem top, straddling its front face",
+         "Print (2000, 2000) \"上載荷重 \" \"10.0\" \"kN/m2\"\n", 0},
+        {"the back label over the front ground", "Print (1000, 2000) \"上載荷重 \" \"10.0\" \"kN/m2\"\n", 1},
+        {"the front caption is no back label", "Print (1000, 2000) \"上載荷重 \"\n", 0},
+        {"the fence label 30 over its arrow",
+         "Line (3100, 2600)-(3850, 2600) wall\nFontSize 11\nPrint (3300, 2350) \"フェンス荷重 1kN/m\"\n", 0},
+        {"the fence label 450 over its arrow",
+         "Line (3100, 2600)-(3850, 2600) wall\nFontSize 11\nPrint (3300, 1930) \"フェンス荷重 1kN/m\"\n", 1},
+        {"the fence label 450 over its arrow with a leg from the arrow's end",
+         "Line (3100, 2600)-(3850, 2600) wall\nFontSize 11\nPrint (3300, 1930) \"フェンス荷重 1kN/m\"\n"
+         "Own (3850, 2600)-(3850, 2170)\n",
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(loadLabelsAstray(stem + c.rest + "EndFigure\n").size(), c.faults);
+    }
+}
+
+// The scales a figure says: below four fifths of its own size is a fault.
+TEST(RecordingChecks, FigureScalesNoSmallerThanFourFifths) {
+    const FigureScales f = figureScales("Scale 1.2 1.2\nNewPage\nScale 1.2 1.5\nNewPage\nScale 1 1.26\n");
+    EXPECT_EQ(f.figures, 3u);
+    ASSERT_EQ(f.small.size(), 1u);
+    EXPECT_EQ(f.small[0].rfind("page 3", 0), 0u);
 }
 
 // A text's own lines keep 15 twips from every other text of its figure: an underline 14 twips

@@ -28,8 +28,6 @@ namespace {
 // stroke) are also cut at this y, and the back surcharge label is held below it.
 constexpr double kFigureTop = 1800.0;
 constexpr PageBox kFigureBox{0.0, kFigureTop, kReportRight, 7350.0};
-// How much smaller than its own scale's the figure may be drawn for its texts.
-constexpr double kSmallestForTexts = 4.0;
 // The highest surcharge block drawn, in twips (10 twips per kN/m2).
 constexpr double kBlockMax = 500.0;
 
@@ -66,7 +64,9 @@ constexpr std::initializer_list<Point> kAnyWayUp{{0, -1}, {1, 0}, {-1, 0}, {-1, 
 // beyond single precision) the first fault is kept and nothing more is drawn.
 class Sketch {
 public:
-    explicit Sketch(PrintCursor& out) : out_(out) {}
+    // boxOnly: drawn only to be measured against its box, the area numbers at their own places
+    // (a number the room moves stays within the figure's box, as its own place does).
+    Sketch(PrintCursor& out, bool boxOnly) : out_(out), boxOnly_(boxOnly) {}
     // The back-fill slope from (x1, y1), the stem, to (x2, y2), with the heel end at x xHeel:
     // drawn below the figure's top; a figure that is only measured also takes the slope up to
     // the heel end as it stands, uncut, for the fill's rise over the heel must fit.
@@ -133,12 +133,16 @@ public:
     // The same for a load's label that stays over its load where it can (`over`): where every
     // place over it lies on the wall's lines (a steep slope through a block run out of the
     // figure's top) it leaves it for the nearest free place, in any of its ways, rather than be
-    // struck.
+    // struck, onto others' annotation lines (the fewest) only where every place off them is
+    // struck; wherever it goes it keeps to its load's side (`side`, which holds always).
     template <class... Items>
-    void placedOffLoad(std::initializer_list<Point> directions, std::function<bool(Point by)> over, double x,
-                       double y, const Items&... items) {
+    void placedOffLoad(std::initializer_list<Point> directions, std::function<bool(Point by)> over,
+                       std::function<bool(Point by)> side, double x, double y, const Items&... items) {
         place({.directions = directions,
                .maxSteps = kMaxStepsOffLoad,
+               .allowed = std::move(side),
+               .allowedAlways = true,
+               .marksCost = true,
                .cost = [over = std::move(over)](Point by) { return over(by) ? 0.0 : 1.0; }},
               x, y, items...);
     }
@@ -146,17 +150,23 @@ public:
     // value keeping its place to the caption; each prints where it stands, the caption first.
     // Off the wall's lines it may also go up and away from the wall at once (one piece may
     // stand on a line above it, the other on one beside it).
+    // It stands by its load: its lower piece no higher than kLoadLabelLift over the load's top
+    // at `loadTop` (or over its own place, where that is higher).
     void placedPair(std::initializer_list<Point> directions, Point awayAndUp, double x, double y,
-                    const std::string& caption,
-                    double xValue, double yValue, const std::string& value, const std::string& unit) {
+                    const std::string& caption, double xValue, double yValue, const std::string& value,
+                    const std::string& unit, double loadTop) {
         if (!ok() || !fits(x, y) || !fits(xValue, yValue)) return;
         const std::string pieces[] = {value, unit};
         const PageBox first = TextRoom::boxOf(x, y, caption, out_.FontSize());
         const PageBox second = TextRoom::boxOf(xValue, yValue, pieces, out_.FontSize());
+        const double lowest = std::max(first.bottom, second.bottom);
+        const double highest = std::min(0.0, loadTop - lowest) - kLoadLabelLift;
         const Point by = room_.place({.box = first,
                                       .directions = directions,
                                       .step = kFigureTextStep,
                                       .maxSteps = kMaxSteps,
+                                      .allowed = [highest](Point d) { return d.y >= highest; },
+                                      .allowedAlways = true,
                                       .moreDirections = {awayAndUp},
                                       .with = {second}});
         text(x + by.x, y + by.y, caption);
@@ -184,10 +194,15 @@ public:
     // cheapest in one search: on its area off every line of the figure within kAreaReach of its
     // place; beside it (each place of `beside`) with a leader that ends in its area, runs
     // through no other area (④'s through ⑤ excepted: the haunch lies in its corner) and crosses
-    // no line of the wall, no dotted line between the areas and no other leader but on its own
-    // area's outline, the shortest leader nearest its first place first (the two lengths added,
-    // and kCrossing for each dimension, extension or hatching line it crosses); on its area
-    // over the annotation's lines, the fewest first.
+    // no line of the wall and its loads, no dotted line between the areas and no other leader
+    // but on its own area's outline, the shortest leader nearest its first place first (the two
+    // lengths added, and kCrossing for each dimension, extension or hatching line it crosses);
+    // on its area over the annotation's lines, the fewest first. Wherever it stands, its glyphs
+    // meet no other area (④ in ⑤'s corner excepted), and so stand on no other part of the wall.
+    // Where none of those is free the figure is crowded; at the size it is drawn at the number
+    // then stands beside its area with a leader that may also cross a load's lines (a surcharge
+    // block's outline, the slope, the ground), up to twice as far, and after that the room eases
+    // its rules as for every text (TextRoom::place), the number's own limits kept.
     void inArea(const PageBox& area, const std::vector<Point>& outline, double x, double y, const std::string& number,
                 const std::function<std::vector<Beside>(const PageBox& own)>& beside = {}) {
         if (!ok() || !fits(x, y)) return;
@@ -197,10 +212,20 @@ public:
                                                                                   {area.right, area.bottom},
                                                                                   {area.left, area.bottom}};
         out_.markArea(number, shape);
+        if (boxOnly_) {
+            text(x, y, number);
+            return;
+        }
         const PageBox box = TextRoom::boxOf(x, y, number, out_.FontSize());
-        const auto centred = [this, box, shape](Point by) {
+        const auto apart = [this, number](const PageBox& at) { return !onOtherArea(at, number); };
+        if ((number == "⑤" || number == "⑥") && !(polygonArea(shape) >= kSliver * (box.right - box.left) * (box.bottom - box.top))) {
+            byPoint(shape, box, x, y, number);
+            return;
+        }
+        const auto centred = [this, box, shape, apart](Point by) {
+            const PageBox at = TextRoom::moved(box, by);
             return inside(shape, {(box.left + box.right) / 2.0 + by.x, (box.top + box.bottom) / 2.0 + by.y}) &&
-                   !struck(TextRoom::moved(box, by));
+                   !struck(at) && apart(at);
         };
         const auto linesMet = [this, box](Point by) {
             const PageBox at = widened(TextRoom::moved(box, by), kWallLineClearance);
@@ -213,78 +238,105 @@ public:
                             .step = kFigureTextStep,
                             .maxSteps = kMaxStepsInArea,
                             .allowed = [centred, linesMet](Point by) { return centred(by) && linesMet(by) == 0.0; },
+                            .allowedAlways = true,
+                            .valuePoints = out_.FontSize(),
                             .reach = kAreaReach});
         const std::vector<Beside> sides = beside ? beside(box) : std::vector<Beside>{};
-        for (const Beside& b : sides) {
+        const auto besideRequest = [&](const Beside& b, bool eased) {
             const auto leader = [b](Point by) { return b.leader(TextRoom::moved(b.box, by)); };
-            requests.push_back(
-                {.box = b.box,
-                 .directions = b.directions,
-                 .step = kFigureTextStep,
-                 .maxSteps = kMaxSteps,
-                 .allowed =
-                     [this, leader, number, shape, b, from = Point{b.box.left - box.left, b.box.top - box.top}](Point by) {
-                         if (std::hypot(from.x + by.x, from.y + by.y) > TextRoom::kFarthestText) return false;
-                         const std::optional<Segment> l = leader(by);
-                         const PageBox at = TextRoom::moved(b.box, by);
-                         return l && std::hypot(l->x2 - l->x1, l->y2 - l->y1) >= kShortestLeader &&
-                                !crosses(*l, at) && !struck(at) && leadsHome(*l, number, shape);
-                     },
-                 .ownLines = [leader](Point by) -> std::optional<std::vector<Segment>> {
-                     if (const std::optional<Segment> l = leader(by)) return std::vector<Segment>{*l};
-                     return std::nullopt;
-                 },
-                 .cost = [this, leader, shape](Point by) {
-                     const Segment l = *leader(by);
-                     // The way counts a little more than the leader: a step towards the area
-                     // that shortens a level leader by what it adds to the way is no gain. A
-                     // dimension, extension or hatching line the leader crosses costs as much as
-                     // kCrossing twips more of both.
-                     return std::hypot(l.x2 - l.x1, l.y2 - l.y1) + kWayOverLeader * std::hypot(by.x, by.y) +
-                            kCrossing * static_cast<double>(crossed(l, shape, allLines_));
-                 }});
-        }
+            const double farthest = eased ? 2.0 * TextRoom::kFarthestText : TextRoom::kFarthestText;
+            return TextRoom::Placement{
+                .box = b.box,
+                .directions = b.directions,
+                .step = kFigureTextStep,
+                .maxSteps = eased ? 2 * kMaxSteps : kMaxSteps,
+                .allowed =
+                    [this, leader, number, shape, apart, eased, farthest,
+                     from = Point{b.box.left - box.left, b.box.top - box.top}, b](Point by) {
+                        if (std::hypot(from.x + by.x, from.y + by.y) > farthest) return false;
+                        const std::optional<Segment> l = leader(by);
+                        const PageBox at = TextRoom::moved(b.box, by);
+                        return l && std::hypot(l->x2 - l->x1, l->y2 - l->y1) >= kShortestLeader && !crosses(*l, at) &&
+                               !struck(at) && apart(at) && leadsHome(*l, number, shape, eased);
+                    },
+                .allowedAlways = true,
+                .valuePoints = out_.FontSize(),
+                .ownLines = [leader](Point by) -> std::optional<std::vector<Segment>> {
+                    if (const std::optional<Segment> l = leader(by)) return std::vector<Segment>{*l};
+                    return std::nullopt;
+                },
+                .cost = [this, leader, shape](Point by) {
+                    const Segment l = *leader(by);
+                    // The way counts a little more than the leader: a step towards the area
+                    // that shortens a level leader by what it adds to the way is no gain. A
+                    // dimension, extension or hatching line the leader crosses costs as much as
+                    // kCrossing twips more of both, and so does a load's line.
+                    return std::hypot(l.x2 - l.x1, l.y2 - l.y1) + kWayOverLeader * std::hypot(by.x, by.y) +
+                           kCrossing * static_cast<double>(crossed(l, shape, allLines_) + crossed(l, shape, loads_));
+                },
+                .costPerTwip = kWayOverLeader};
+        };
+        for (const Beside& b : sides) requests.push_back(besideRequest(b, false));
         requests.push_back({.box = box,
                             .directions = kAreaWays,
                             .step = kFigureTextStep,
                             .maxSteps = kMaxStepsInArea,
                             .allowed = centred,
+                            .allowedAlways = true,
+                            .valuePoints = out_.FontSize(),
                             .reach = kAreaReach,
                             .cost = linesMet});
-        // Where none of those holds, the figure is crowded (it takes a smaller scale where one
-        // frees the number); at a scale that frees nothing the number still keeps off the
-        // texts, on its area where it can.
-        TextRoom tried = room_;
-        TextRoom::Choice c = tried.place(requests);
-        if (!c.kept) {
-            crowded_ = true;
-            c.by = room_.place(TextRoom::Placement{
-                .box = box,
-                .directions = kAreaWays,
-                .step = kFigureTextStep,
-                .maxSteps = kMaxStepsInArea,
-                .reach = kAreaReach,
-                .cost = [shape, box](Point by) {
-                    return inside(shape, {(box.left + box.right) / 2.0 + by.x, (box.top + box.bottom) / 2.0 + by.y})
-                               ? 0.0
-                               : 1.0;
-                }});
-        } else {
-            room_ = std::move(tried);
-        }
-        if (c.index == 0 || c.index > sides.size()) {
+        const std::size_t firstEased = requests.size();
+        for (const Beside& b : sides) requests.push_back(besideRequest(b, true));
+        const TextRoom::Choice c = room_.place(requests);
+        if (!c.kept || c.index >= firstEased) crowded_ = true;
+        if (c.index == 0 || c.index == sides.size() + 1) {
             text(x + c.by.x, y + c.by.y, number);
             return;
         }
-        const Beside& b = sides[c.index - 1];
-        const PageBox at = TextRoom::moved(b.box, c.by);
-        const Segment leader = *b.leader(at);
+        const Beside& chosen = c.index <= sides.size() ? sides[c.index - 1] : sides[c.index - firstEased];
+        const PageBox at = TextRoom::moved(chosen.box, c.by);
+        const Segment leader = *chosen.leader(at);
         line(leader.x1, leader.y1, leader.x2, leader.y2);
         allLines_.push_back(leader);
         leaders_.push_back(leader);
         out_.ownLines({leader});
         text(at.left + (x - box.left), at.top + (y - box.top), number);
     }
+    // The number of a fill area whose outline has no width (the fill's rise over no heel), or
+    // holds less than kSliver of the number's box: by the point where the area lies, right of
+    // it, outside the wall and off the other areas.
+    void byPoint(const std::vector<Point>& shape, const PageBox& box, double x, double y, const std::string& number) {
+        double right = shape[0].x, top = shape[0].y, bottom = shape[0].y;
+        for (const Point& p : shape) {
+            right = std::max(right, p.x);
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+        const double h = box.bottom - box.top;
+        const PageBox first{right + kFigureTextGapAcross, (top + bottom) / 2.0 - h / 2.0,
+                            right + kFigureTextGapAcross + (box.right - box.left), (top + bottom) / 2.0 + h / 2.0};
+        const TextRoom::Choice c = room_.place(std::vector<TextRoom::Placement>{
+            {.box = first,
+             .directions = {{0, -1}, {1, 0}, {0, 1}, {1, -1}, {1, 1}, {-1, -1}, {-1, 0}, {-1, 1}},
+             .step = kFigureTextStep,
+             .maxSteps = kMaxSteps,
+             .allowed = [this, first, number](Point by) {
+                 const PageBox at = TextRoom::moved(first, by);
+                 return !struck(at) && !onOtherArea(at, number);
+             },
+             .allowedAlways = true,
+             .valuePoints = out_.FontSize(),
+             .limit = kByPointReach}});
+        if (!c.kept) crowded_ = true;
+        text(first.left + c.by.x + (x - box.left), first.top + c.by.y + (y - box.top), number);
+    }
+    // Lines drawn after the texts that keep off them (the dotted lines between the areas): a
+    // moved text keeps off them as off the annotation's lines drawn.
+    void marksToCome(std::span<const Segment> lines) { room_.addMarks(lines); }
+    // The wall's outline is drawn: the lines of the wall and its loads drawn after it are the
+    // loads'.
+    void outlineDrawn() { outlineCount_ = out_.figureWallLines().size(); }
     // The areas the numbers name, every one known before the first number stands: a leader
     // keeps out of all but its own.
     void nameAreas(std::vector<NamedArea> areas) { areas_ = std::move(areas); }
@@ -296,25 +348,63 @@ public:
         allLines_.insert(allLines_.end(), toCome.begin(), toCome.end());
         boundaries_.assign(toCome.begin(), toCome.end());
     }
-    bool crowded() const { return crowded_ || room_.crowded(); }
+    // How the texts stand: an area number that found no place by its rules crowds the figure.
+    TextsFit texts() const {
+        const TextsFit t = textsFit(room_);
+        return t == TextsFit::Kept && crowded_ ? TextsFit::Eased : t;
+    }
     // A text printed among the lines (the fence's load label): it is placed once the lines of
     // the wall are drawn (keepOffWallLines), the first of the texts; where the page ends before
     // (a fault), it prints at its own place.
-    void placedAfterLines(std::initializer_list<Point> directions, double x, double y, std::string text) {
-        if (ok()) waiting_ = Waiting{directions, x, y, std::move(text)};
+    // Its load's arrow ends at `arrowEnd`.
+    void placedAfterLines(std::initializer_list<Point> directions, double x, double y, std::string text,
+                          Point arrowEnd) {
+        if (ok()) waiting_ = Waiting{directions, x, y, std::move(text), arrowEnd};
     }
     // Every line of the wall and its loads is drawn: the texts placed from now on keep off
     // them. The waiting text takes its place.
     void keepOffWallLines() {
         wall_ = out_.figureWallLines();
+        outline_.assign(wall_.begin(), wall_.begin() + static_cast<std::ptrdiff_t>(std::min(outlineCount_, wall_.size())));
+        loads_.assign(wall_.begin() + static_cast<std::ptrdiff_t>(std::min(outlineCount_, wall_.size())), wall_.end());
         room_.addLines(wall_);
+        room_.addMarks(out_.figureMarks());
         if (!waiting_) return;
-        // Where every place its ways reach lies on the wall's lines (a steep slope under a
-        // surcharge), it goes back over the fill or up and aside rather than be struck.
+        // It stays by its load's arrow, which points at it: no higher than kLoadLabelLift over
+        // its place and no farther along the arrow than the arrow is long. Where every such
+        // place lies on the wall's lines (a steep slope under a surcharge), it goes back over
+        // the fill or up and aside rather than be struck, with a leg from the arrow's end.
         const Waiting w = *std::exchange(waiting_, std::nullopt);
-        placeAny({{.directions = w.directions, .maxSteps = kMaxSteps},
-                  {.directions = kAnyWayUp, .maxSteps = kMaxStepsOffLoad}},
-                 w.x, w.y, w.text);
+        if (!ok() || !fits(w.x, w.y)) return;
+        const PageBox box = TextRoom::boxOf(w.x, w.y, w.text, out_.FontSize());
+        const auto byArrow = [](Point by) { return by.y >= -kLoadLabelLift && std::fabs(by.x) <= kArrowLength; };
+        const auto leg = [box, end = w.arrowEnd](Point by) -> std::optional<std::vector<Segment>> {
+            const PageBox at = TextRoom::moved(box, by);
+            const double gap = kFigureTextGapAcross;
+            if (!(at.bottom + gap < end.y)) return std::nullopt;
+            return std::vector<Segment>{Segment{end.x, end.y, std::clamp(end.x, at.left, at.right), at.bottom + gap}};
+        };
+        const TextRoom::Placement requests[] = {
+            {.box = box,
+             .directions = w.directions,
+             .step = kFigureTextStep,
+             .maxSteps = kMaxSteps,
+             .allowed = byArrow,
+             .allowedAlways = true},
+            {.box = box,
+             .directions = kAnyWayUp,
+             .step = kFigureTextStep,
+             .maxSteps = kMaxStepsOffLoad,
+             .allowed = [byArrow](Point by) { return !byArrow(by); },
+             .allowedAlways = true,
+             .ownLines = leg}};
+        const TextRoom::Choice c = room_.place(requests);
+        if (c.index == 1)
+            if (const std::optional<std::vector<Segment>> l = leg(c.by)) {
+                line((*l)[0].x1, (*l)[0].y1, (*l)[0].x2, (*l)[0].y2);
+                out_.ownLines(*l);
+            }
+        text(w.x + c.by.x, w.y + c.by.y, w.text);
     }
     void style(LineStyle s) {
         if (ok()) out_.setDrawStyle(s);
@@ -331,11 +421,20 @@ private:
     // How far a text may move: 1000 twips from its place (an area number beside its area too),
     // a load's label and an area number on its area as far as the room lets any text go.
     static constexpr int kMaxSteps = 100;
+    // How far a load's label rises over its place (the front surcharge's over its block, the
+    // fence's over its arrow), and how long the fence's arrow is.
+    static constexpr double kLoadLabelLift = 200.0;
+    static constexpr double kArrowLength = 750.0;
     static constexpr int kMaxStepsOffLoad = 250;
     static constexpr int kMaxStepsInArea = 250;
     // How far an area number on its area stays from its place before a place beside it comes
     // first.
     static constexpr double kAreaReach = 1000.0;
+    // How far the number of an area without width stands from the point where the area lies.
+    static constexpr double kByPointReach = 600.0;
+    static constexpr double kSliver = 0.5;
+    // A leader no nearer than this to a line of the wall's outline over more than as long.
+    static constexpr double kAlong = 20.0;
     // An area number's glyphs stand clear of the wall's lines (a line through them under this
     // many twips only grazes them), and its leader is no shorter than this.
     static constexpr double kStruck = 10.0;
@@ -364,14 +463,45 @@ private:
     }
     // Whether a leader from the number to (x2, y2) leads home: it ends within its area (a
     // twip and more off its outline), runs through no other area (④'s through ⑤ excepted) and
-    // crosses no line of the wall, no dotted line between the areas (those still to come
-    // included) and no leader drawn before, but where it crosses its own area's outline.
-    bool leadsHome(const Segment& l, const std::string& number, const std::vector<Point>& own) const {
+    // crosses no line of the wall and its loads (eased: none of the wall's outline), no dotted
+    // line between the areas (those still to come included) and no leader drawn before, but
+    // where it crosses its own area's outline.
+    bool leadsHome(const Segment& l, const std::string& number, const std::vector<Point>& own, bool eased) const {
         const Point end{l.x2, l.y2};
         if (!inside(own, end) || onOutline(own, end, 1.0)) return false;
         for (const NamedArea& a : areas_)
             if (a.number != number && !(number == "④" && a.number == "⑤") && lengthInside(l, a.outline) > 1.0) return false;
-        return crossed(l, own, wall_) == 0 && crossed(l, own, boundaries_) == 0 && crossed(l, own, leaders_) == 0;
+        return crossed(l, own, eased ? outline_ : wall_) == 0 && crossed(l, own, boundaries_) == 0 &&
+               crossed(l, own, leaders_) == 0 && !runsAlong(l, wall_, own);
+    }
+    // Whether the leader runs along a line of the wall and its loads outside its own area,
+    // within kAlong twips of it for more than kAlong twips of its length: it would read as part
+    // of the wall or as a doubled ground line.
+    static bool runsAlong(const Segment& l, const std::vector<Segment>& lines, const std::vector<Point>& own) {
+        const double length = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+        if (length == 0.0) return false;
+        const int samples = static_cast<int>(length / 5.0);
+        for (const Segment& w : lines) {
+            if (std::max(l.x1, l.x2) < std::min(w.x1, w.x2) - kAlong || std::min(l.x1, l.x2) > std::max(w.x1, w.x2) + kAlong ||
+                std::max(l.y1, l.y2) < std::min(w.y1, w.y2) - kAlong || std::min(l.y1, l.y2) > std::max(w.y1, w.y2) + kAlong)
+                continue;
+            int near = 0;
+            for (int i = 0; i <= samples; ++i) {
+                const double t = samples > 0 ? static_cast<double>(i) / samples : 0.0;
+                const Point p{l.x1 + t * (l.x2 - l.x1), l.y1 + t * (l.y2 - l.y1)};
+                if (toSegment(p, w) <= kAlong && !inside(own, p)) ++near;
+            }
+            if (near * 5.0 > kAlong) return true;
+        }
+        return false;
+    }
+    // Whether the glyphs of a number in the box meet another area than its own (④ may stand in
+    // ⑤'s corner).
+    bool onOtherArea(const PageBox& at, const std::string& number) const {
+        const PageBox glyphs = glyphBand(at);
+        return std::any_of(areas_.begin(), areas_.end(), [&](const NamedArea& a) {
+            return a.number != number && !(number == "④" && a.number == "⑤") && meets(glyphs, a.outline);
+        });
     }
     static bool onOutline(const std::vector<Point>& own, Point p, double d) {
         const std::vector<Segment> outline = edgesOf(own);
@@ -414,8 +544,10 @@ private:
         std::initializer_list<Point> directions;
         double x, y;
         std::string text;
+        Point arrowEnd;
     };
     PrintCursor& out_;
+    bool boxOnly_;
     std::optional<Fault> fault_;
     std::optional<Waiting> waiting_;
     // An area number found no place by its rules: the figure is crowded.
@@ -428,8 +560,12 @@ private:
     std::vector<Segment> leaders_;
     // The areas the numbers name.
     std::vector<NamedArea> areas_;
-    // The lines of the wall and its loads.
+    // The lines of the wall and its loads; the wall's outline (the first of them) and the
+    // loads' lines apart.
     std::vector<Segment> wall_;
+    std::size_t outlineCount_ = 0;
+    std::vector<Segment> outline_;
+    std::vector<Segment> loads_;
     TextRoom room_{kFigureBox, kFigureTextGapAcross, kFigureTextGapDown};
 };
 
@@ -496,7 +632,7 @@ double blockHeight(double q) { return std::clamp(10.0 * q, -kBlockMax, kBlockMax
 // A_5 reset) and dotted lines, at the frame f; its texts print on their grounds after all its
 // lines. measuring: drawn only to be measured.
 std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariables& v, const PageInput& in,
-                                bool measuring, bool* crowded = nullptr) {
+                                bool measuring, TextsFit* texts = nullptr, bool boxOnly = false) {
     FigureScope figure(out);
     const bool fenceTicked = in.danmem.chk_F == Check::Ticked;
     const bool fenceUnticked = in.danmem.chk_F == Check::Unticked;
@@ -519,7 +655,7 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
     // The dimension lines at the stem take its back face at the base as B - B_Kakato.
     const double xPd = B - Bk;
 
-    Sketch s(out);
+    Sketch s(out, boxOnly);
 
     // The lines of the wall and its loads, which no text's ground hides: the outline (group
     // A), the fence with its load (B), the slope (C), the front ground (D) and the surcharge
@@ -541,13 +677,14 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
         s.wallLine(f.X(B0), f.Y(yP), f.X(B0), f.Y(yB));
     }
     if (haunch) s.wallLine(f.X(xP), f.Y(yh), f.X(xH), f.Y(yP));
+    s.outlineDrawn();
 
     // Group B: the fence and its load arrow (its label is placed with the other texts).
     if (fenceTicked) {
         s.wallLine(f.X(xC), 2600, f.X(xC), f.Y(yT));
         s.wallLine(f.X(xC), 2600, f.X(xC, 750), 2600);
         s.wallLine(f.X(xC), 2600, f.X(xC, 200), 2550);
-        s.placedAfterLines(kBackLoad, f.X(xC, 200), 2350, "フェンス荷重 1kN/m");
+        s.placedAfterLines(kBackLoad, f.X(xC, 200), 2350, "フェンス荷重 1kN/m", Point{f.X(xC, 750), 2600});
     }
 
     // Group C: the back-fill slope, from the stem back face at the fill surface.
@@ -742,6 +879,18 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
     }
     if (fenceTicked) s.height(kLeftHeight, 1150, f.Y(F / 2.0, -50), s.mm(F), 1350, 2600, f.Y(yT), -1);
 
+    // The dotted lines between the areas, drawn after the area numbers, which keep off them
+    // as off every line drawn before.
+    std::vector<Segment> dotted{{f.X(B), f.Y(F + T + H - Dk), f.X(B), f.Y(F + T - Hs)}};
+    if (v.A_7 > 0.0) dotted.push_back({f.X(0), f.Y(F + T + H), f.X(0), f.Y(F + T + Hm)});
+    if (v.B0 != 0.0) dotted.push_back({f.X(B0), f.Y(F + T + H), f.X(B0), f.Y(F + T + Hb)});
+    if (v.B_Kakato != 0.0) dotted.push_back({f.X(B0 + t2), f.Y(F + T + H), f.X(B0 + t2), f.Y(F + T + Hb)});
+    if (haunch) {
+        dotted.push_back({f.X(B0 + t2), f.Y(F + T + Hb), f.X(B0 + t2), f.Y(F + T + Hb - hh)});
+        dotted.push_back({f.X(B0 + t2), f.Y(F + T + Hb), f.X(B0 + t2 + hw), f.Y(F + T + Hb)});
+    }
+    s.marksToCome(dotted);
+
     // U: the stem back face at the fill surface, for the back-surcharge label and the β mark.
     double xU = 0.0;
     const double yU = f.Y(F + T);
@@ -754,13 +903,17 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
     // lines it stays over its block where it can: it begins no farther left than the stem's
     // back face and no farther right than the block's far end or the heel end, whichever comes
     // first (its own place counts as over the block); where the slope runs through every such
-    // place it goes beyond them.
+    // place it goes beyond them, but never wholly left of the stem's front face, over the
+    // front.
     if (v.q_Haimen != 0.0) {
         const double y = std::max(yU - (blockHeight(qb) + 1200.0 * tanBeta) - 200.0, kFigureTop);
         const std::string q = Format(v.q_Haimen, "0.0#");
         const double end = std::max(std::min(f.X(xW, 1200), f.X(B)), xU + 100.0);
         const auto over = [x = xU + 100.0, xU, end](Point by) { return x + by.x >= xU && x + by.x <= end; };
-        s.placedOffLoad(kAnyWayUp, over, xU + 100.0, y, "上載荷重 ", q, "kN/m2");
+        // Over the back of the wall: it ends right of the stem's front face, wherever it goes.
+        const PageBox label = TextRoom::boxOf(xU + 100.0, y, "上載荷重 " + q + "kN/m2", out.FontSize());
+        const auto back = [right = label.right, front = f.X(xF)](Point by) { return right + by.x > front; };
+        s.placedOffLoad(kAnyWayUp, over, back, xU + 100.0, y, "上載荷重 ", q, "kN/m2");
     }
     // The front-surcharge labels: the word beside the value with a heel up to 0.5 m on the
     // front ground, above it otherwise; the surcharge enters the heights as qf twips.
@@ -770,7 +923,7 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
         const bool shortHeel = !(v.B_Kakato > 0.5);
         s.placedPair(kFrontLoad, Point{-1, -1}, f.X(B0, shortHeel ? -1700.0 : -950.0),
                      L - qf - (shortHeel && onGround ? 300.0 : 450.0), "上載荷重 ", f.X(B0, -900), L - qf - 300.0,
-                     Format(v.q_Zenmen, "0.0#"), "kN/m2");
+                     Format(v.q_Zenmen, "0.0#"), "kN/m2", L - blockHeight(qf));
     }
 
     // The β mark.
@@ -782,16 +935,6 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
         s.placed(kAngle, xU + 500.0, v.Beta > 20.0 ? yU - 200.0 : yU + 50.0, "β");
     }
 
-    // The dotted lines between the areas, drawn after the area numbers, which keep off them
-    // as off every line drawn before.
-    std::vector<Segment> dotted{{f.X(B), f.Y(F + T + H - Dk), f.X(B), f.Y(F + T - Hs)}};
-    if (v.A_7 > 0.0) dotted.push_back({f.X(0), f.Y(F + T + H), f.X(0), f.Y(F + T + Hm)});
-    if (v.B0 != 0.0) dotted.push_back({f.X(B0), f.Y(F + T + H), f.X(B0), f.Y(F + T + Hb)});
-    if (v.B_Kakato != 0.0) dotted.push_back({f.X(B0 + t2), f.Y(F + T + H), f.X(B0 + t2), f.Y(F + T + Hb)});
-    if (haunch) {
-        dotted.push_back({f.X(B0 + t2), f.Y(F + T + Hb), f.X(B0 + t2), f.Y(F + T + Hb - hh)});
-        dotted.push_back({f.X(B0 + t2), f.Y(F + T + Hb), f.X(B0 + t2 + hw), f.Y(F + T + Hb)});
-    }
     s.keepOffAllLines(dotted);
 
     // The area numbers, each on its area or beside it with a leader (Sketch::inArea): ① the
@@ -1037,7 +1180,7 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
     // The dotted lines between the areas.
     s.style(LineStyle::Dot);
     for (const Segment& d : dotted) s.line(d.x1, d.y1, d.x2, d.y2);
-    if (crowded) *crowded = s.crowded();
+    if (texts) *texts = s.texts();
     return s.fault();
 }
 
@@ -1059,27 +1202,28 @@ std::optional<Fault> KEIJYOU(PrintCursor& out, const PageInput& in) {
     if (Single(S) > 1.0) scale = S * 3.0 / 10.0;
     const Single widest = B / 6.5;
     if (scale < widest) scale = widest;
-    // A figure whose texts find no free place does not fit either; where no scale frees them
-    // all, the figure fits as it stands in its box alone.
+    // Its texts: where some find no place by the rules at that scale, the figure is drawn a
+    // little smaller (scaleForTexts), down to four fifths of its size.
+    Single own = scale;
     {
         DesignVariables scratch = v;
-        auto fitsAt = [&](Single trial, bool textsCount) {
-            bool faulted = false, crowded = false;
+        // Each trial is one whole draw, measured: whether it stands in its box (and forms every
+        // value) and how its texts stand. The box alone is measured without the area numbers'
+        // search, which keeps them within it wherever they go.
+        const auto measure = [&](Single t, bool boxOnly, TextsFit* texts) {
+            bool faulted = false;
             const bool within = drawsWithin(kFigureBox, normalSize, [&](PrintCursor& probe) {
-                faulted =
-                    drawFigure(probe, Frame{static_cast<double>(trial)}, scratch, in, true, &crowded).has_value();
+                faulted = drawFigure(probe, Frame{static_cast<double>(t)}, scratch, in, true, texts, boxOnly).has_value();
             });
-            return within && !faulted && !(textsCount && crowded);
+            return within && !faulted;
         };
-        // The texts look for room down to a quarter of the figure's size: a figure whose texts
-        // find none by then finds none smaller either (an area too thin for its number at
-        // every scale), and is not drawn smaller for them.
-        const double smallest = static_cast<double>(scale) * kSmallestForTexts;
-        std::optional<Single> fitted = smallestFitting(
-            scale, [&](Single t) { return static_cast<double>(t) > smallest || fitsAt(t, true); });
-        if (fitted && static_cast<double>(*fitted) > smallest) fitted.reset();
-        if (!fitted) fitted = smallestFitting(scale, [&](Single t) { return fitsAt(t, false); });
-        if (fitted) scale = *fitted;
+        if (const std::optional<Single> fitted =
+                smallestFitting(scale, [&](Single t) { return measure(t, true, nullptr); }))
+            own = scale = *fitted;
+        scale = scaleForTexts(own, [&](Single t) {
+            TextsFit texts = TextsFit::Kept;
+            return measure(t, false, &texts) ? texts : TextsFit::Unfit;
+        });
     }
     v.Zu_Scale = scale;
     const Frame f{static_cast<double>(v.Zu_Scale)};
@@ -1096,6 +1240,7 @@ std::optional<Fault> KEIJYOU(PrintCursor& out, const PageInput& in) {
     }
 
     // 5. The figure with its labels.
+    out.markScale(own, v.Zu_Scale);
     if (auto fault = drawFigure(out, f, v, in, false)) return fault;
 
     // The closing lines, at the page's normal size.

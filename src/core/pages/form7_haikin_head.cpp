@@ -116,9 +116,9 @@ constexpr std::initializer_list<Point> kWidth{{1, 0}, {-1, 0}, {0, 1}};
 constexpr int kMaxSteps = 100;
 
 // Steps 5 to 16: the figure at the scale fig and the pressure scale ps, its texts on their
-// grounds after all its lines. crowded, when given, tells whether a text found no free place.
+// grounds after all its lines. texts, when given, tells how its texts stand.
 std::optional<Fault> drawFigure(PrintCursor& out, const DesignVariables& v, const PageInput& in, const Figure& fig,
-                                double ps, bool* crowded = nullptr) {
+                                double ps, TextsFit* texts = nullptr) {
     FigureScope figure(out);
     TextRoom room(kFigureBox, kFigureTextGapAcross, kFigureTextGapDown);
     auto put = [&](std::initializer_list<Point> directions, double x, double y, std::string_view text) {
@@ -161,7 +161,18 @@ std::optional<Fault> drawFigure(PrintCursor& out, const DesignVariables& v, cons
     auto fenceLabel = [&] {
         if (fenceLabelled) return;
         fenceLabelled = true;
-        put(kHeelLoad, fig.X(xM) + 200, 1450, "フェンス荷重 1kN/m");
+        // It stays by the load's arrow under it, which points at it: no higher than 200 twips
+        // over its place and no farther along than the arrow is long (750 twips).
+        const std::string_view text = "フェンス荷重 1kN/m";
+        const double x = fig.X(xM) + 200, y = 1450;
+        const Point by = room.place(TextRoom::Placement{
+            .box = TextRoom::boxOf(x, y, text, out.FontSize()),
+            .directions = kHeelLoad,
+            .step = kFigureTextStep,
+            .maxSteps = kMaxSteps,
+            .allowed = [](Point d) { return d.y >= -200.0 && std::fabs(d.x) <= 750.0; },
+            .allowedAlways = true});
+        at(out, x + by.x, y + by.y, text);
     };
 
     // 5. The wall outline.
@@ -283,9 +294,11 @@ std::optional<Fault> drawFigure(PrintCursor& out, const DesignVariables& v, cons
         out.Line(1600, 1700, 2750, 1700);
     }
 
-    // The texts keep off the lines of the wall and its loads. They print after every line of
-    // the figure, so the fence label placed here prints where step 6 prints it.
+    // The texts keep off the lines of the wall and its loads, and a text that moves off the
+    // annotation's lines it does not stand on. They print after every line of the figure, so
+    // the fence label placed here prints where step 6 prints it.
     room.addLines(out.figureWallLines());
+    room.addMarks(out.figureMarks());
     fenceLabel();
 
     // 14. The load labels.
@@ -379,7 +392,7 @@ std::optional<Fault> drawFigure(PrintCursor& out, const DesignVariables& v, cons
         }
     }
     if (fence) height(1400, fig.Y(v.Fence_H / 2) - 50, mm(v.Fence_H), 1600, 1700, Y1);
-    if (crowded) *crowded = room.crowded();
+    if (texts) *texts = textsFit(room);
     return std::nullopt;
 }
 
@@ -405,38 +418,51 @@ std::optional<Fault> loadFigure(PrintCursor& out, const PageInput& in) {
     // at which the ordinates and their labels fit too.
     const double normalSize = out.FontSize();
     const double d4 = static_cast<double>(v.Fence_H) + v.Tachiagari_H + v.H;
-    // A figure whose texts find no free place does not fit either; where no figure scale frees
-    // them all, the figure fits as it stands in its box alone.
+    // A figure whose texts find no place by the rules is drawn a little smaller where that
+    // frees them (scaleForTexts).
     struct Probe {
-        bool within, faulted, crowded;
+        bool within, faulted;
+        TextsFit texts;
     };
     auto probe = [&](Single scale, Single ps) {
-        Probe p{false, false, false};
+        Probe p{false, false, TextsFit::Kept};
         p.within = drawsWithin(kFigureBox, normalSize, [&](PrintCursor& o) {
-            p.faulted = drawFigure(o, v, in, Figure{scale, 2850.0, 1700.0}, ps, &p.crowded).has_value();
+            p.faulted = drawFigure(o, v, in, Figure{scale, 2850.0, 1700.0}, ps, &p.texts).has_value();
         });
         return p;
     };
-    bool textsCount = true;
     auto fits = [&](Single scale, Single ps) {
         const Probe p = probe(scale, ps);
-        return p.within && !p.faulted && !(textsCount && p.crowded);
+        return p.within && !p.faulted;
     };
     v.Zu_Scale = zuScale(static_cast<double>(v.Tachiagari_H) + v.H + v.Fence_H);
     v.Zu_PressScale = zuPressScale(v.Sigma_max, Figure{v.Zu_Scale, 2850.0, 1700.0}.Y(d4));
-    if (!fits(v.Zu_Scale, v.Zu_PressScale) && !probe(v.Zu_Scale, 0.0).faulted) {
-        auto scale = smallestFitting(v.Zu_Scale, [&](Single s) { return fits(s, 0.0); });
-        if (!scale) {
-            textsCount = false;
-            if (!fits(v.Zu_Scale, v.Zu_PressScale))
-                scale = smallestFitting(v.Zu_Scale, [&](Single s) { return fits(s, 0.0); });
+    const Probe first = probe(v.Zu_Scale, v.Zu_PressScale);
+    Single own = v.Zu_Scale;
+    if (!(first.within && !first.faulted && first.texts == TextsFit::Kept) && !probe(v.Zu_Scale, 0.0).faulted) {
+        // The box first, by the exact search (with the ordinates laid flat); then the texts.
+        std::optional<Single> scale;
+        if (!first.within) {
+            scale = smallestFitting(v.Zu_Scale, [&](Single s) { return fits(s, 0.0); });
+            if (scale) own = *scale;
         }
+        const Single forTexts = scaleForTexts(own, [&](Single s) {
+            const Probe p = s == own && !scale ? first : probe(s, 0.0);
+            return p.within && !p.faulted ? p.texts : TextsFit::Unfit;
+        });
+        if (forTexts != own) scale = forTexts;
         if (scale) {
             v.Zu_Scale = *scale;
             v.Zu_PressScale = zuPressScale(v.Sigma_max, Figure{v.Zu_Scale, 2850.0, 1700.0}.Y(d4));
-            v.Zu_PressScale = largestFitting(v.Zu_PressScale, [&](Single p) { return fits(v.Zu_Scale, p); });
+            // The ordinates as long as the box allows and their labels stand as well as laid flat.
+            const TextsFit flat = probe(v.Zu_Scale, 0.0).texts;
+            v.Zu_PressScale = largestFitting(v.Zu_PressScale, [&](Single p) {
+                const Probe at = probe(v.Zu_Scale, p);
+                return at.within && !at.faulted && at.texts <= flat;
+            });
         }
     }
+    out.markScale(own, v.Zu_Scale);
     const Figure fig{v.Zu_Scale, 2850.0, 1700.0};
     return drawFigure(out, v, in, fig, v.Zu_PressScale);
 }

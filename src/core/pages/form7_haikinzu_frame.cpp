@@ -166,6 +166,57 @@ TextRoom frameRoom(const PageInput& in, double points) {
     return room;
 }
 
+std::vector<Segment> dimensionLines(const DesignVariables& v) {
+    const Figure fig{static_cast<double>(v.Zu_Scale), 4000.0, 3500.0};
+    const double xF = v.B0;
+    const double xFT = xF + v.Tatekabe_FrontBatter;
+    const double xBT = xFT + v.Tatekabe_TopT;
+    const double xB = double(v.B0) + v.Tatekabe_BottomT;
+    const double B = v.B;
+    const double B1 = v.B1;
+    const double keyBack = double(v.B1) + v.D_Tokki;
+    const double yS = v.Tachiagari_H;
+    const double yU = double(v.H) + v.Tachiagari_H;
+    const double yH = double(v.H_Haimendo) + v.Tachiagari_H;
+    const double yK = yU + v.H0;
+    const bool key = v.H0 != 0.0;
+    const bool toe = v.B0 != 0.0;
+    const double Yb = fig.Y(yU);
+    const double Yd = key ? Yb + 500 : Yb;
+    const double XF = fig.X(xF), XFT = fig.X(xFT), XBT = fig.X(xBT), XB = fig.X(xB), X0 = fig.X(0), XBend = fig.X(B);
+    const double YS = fig.Y(yS), YH = fig.Y(yH), YK = fig.Y(yK);
+    const double XB1 = fig.X(B1), XKeyBack = fig.X(keyBack);
+    const bool batter = v.Tatekabe_FrontBatter != 0.0;
+    std::vector<Segment> dims;
+    auto dim = [&dims](bool when, Segment s) {
+        if (when) dims.push_back(s);
+    };
+    dim(true, {XFT, 2500, XBT, 2500});                 // 17
+    dim(true, {XFT, 2500, XFT, 3000});                 // 18
+    dim(true, {XBT, 2500, XBT, 3000});                 // 19
+    dim(batter, {XF, 2500, XFT, 2500});                // 20
+    dim(batter, {XF, 2500, XF, 3000});                 // 21
+    dim(true, {1200, 3500, 1200, Yb});                 // 22
+    dim(true, {1700, YS, 1700, Yb});                   // 23
+    dim(true, {1200, 3500, 2350, 3500});               // 24
+    dim(v.Tachiagari_H != 0.0, {1200, YS, 2350, YS});  // 25
+    dim(true, {1700, YH, 2350, YH});                   // 26
+    dim(true, {1200, Yb, 2350, Yb});                   // 27
+    dim(key, {1200, Yb, 1200, YK});                    // 28
+    dim(key, {1200, YK, 2750, YK});                    // 29
+    dim(true, {X0, Yd + 2000, XBend, Yd + 2000});      // 30
+    dim(true, {X0, Yd + 2500, XBend, Yd + 2500});      // 31
+    dim(toe, {X0, Yd + 1000, X0, Yd + 2500});          // 32
+    dim(toe, {XF, Yd + 1000, XF, Yd + 2000});          // 33
+    dim(!toe, {XF, Yd + 1000, XF, Yd + 2500});         // 34
+    dim(true, {XB, Yd + 1000, XB, Yd + 2000});         // 35
+    dim(true, {XBend, Yd + 1000, XBend, Yd + 2500});   // 36
+    dim(key, {X0, Yd + 1500, XKeyBack, Yd + 1500});    // 37
+    dim(key, {XKeyBack, Yd + 1500, XKeyBack, Yd + 1000});  // 38
+    dim(key, {XB1, Yd + 1500, XB1, Yd + 1000});        // 39
+    return dims;
+}
+
 std::vector<Segment> outlineSegments(const DesignVariables& v) {
     const double xF = v.B0;
     const double xFT = xF + v.Tatekabe_FrontBatter;
@@ -216,9 +267,10 @@ std::vector<Segment> outlineSegments(const DesignVariables& v) {
 
 namespace {
 
-// Whether some text of the drawing at the scale s finds no free place: the frame's texts and
-// those of the layout that follows it, measured without drawing.
-bool crowdedAt(const PageInput& in, Single s, double points) {
+// How the texts of the drawing stand at the scale s: the frame's texts and those of the layout
+// that follows it, measured without drawing (a label left on a line of the wall counts as
+// eased).
+TextsFit textsAt(const PageInput& in, Single s, double points) {
     DesignVariables v = in.v;
     v.Zu_Scale = s;
     const PageInput at{v, in.options, in.danmem, in.section};
@@ -229,7 +281,8 @@ bool crowdedAt(const PageInput& in, Single s, double points) {
         if (in.options.form7chk1 == 0) haikinzu::drawDouble(out, at, room, &struck);
         if (in.options.form7chk1 == 1) haikinzu::drawSingle(out, at, room, &struck);
     });
-    return room.crowded() || struck > 0;
+    const TextsFit t = textsFit(room);
+    return t == TextsFit::Kept && struck > 0 ? TextsFit::Eased : t;
 }
 
 }  // namespace
@@ -246,36 +299,21 @@ std::optional<Fault> Haikinzu(PrintCursor& out, const PageInput& in) {
     const std::optional<Single> scale = fittedScale(v, out.FontSize() * 20);
     if (!scale) return drawingFault(FaultCause::OutOfRange, "Zu_Scale", "寸法が大きすぎるため、略配筋図を描けません。");
     v.Zu_Scale = *scale;
-    // Where some text finds no free place, the smallest drawing scale above that gives every
-    // text one (and still ends above the footer); where none does, the scale stays.
-    if (crowdedAt(in, *scale, out.FontSize())) {
-        const double lineHeight = out.FontSize() * 20;
-        const std::optional<Single> roomy = smallestFitting(*scale, [&](Single s) {
-            return lowestBelowBase(v, s, lineHeight) < kFooterY && !crowdedAt(in, s, out.FontSize());
-        });
-        if (roomy) v.Zu_Scale = *roomy;
-    }
+    // Where some text finds no place by the rules, the drawing is drawn a little smaller
+    // (scaleForTexts, down to four fifths of its size), so long as it still ends above the
+    // footer.
+    const double lineHeight = out.FontSize() * 20;
+    v.Zu_Scale = scaleForTexts(*scale, [&](Single s) {
+        if (s != *scale && !(lowestBelowBase(v, s, lineHeight) < kFooterY)) return TextsFit::Unfit;
+        return textsAt(in, s, out.FontSize());
+    });
+    out.markScale(*scale, v.Zu_Scale);
     const Figure fig{static_cast<double>(v.Zu_Scale), 4000.0, 3500.0};
 
     // 3. The head.
     blank(out, 5);
     out.Print({"            ", v.SectionNo, "－４ 略配筋図"});
     out.Print();
-
-    // Positions and levels (m).
-    const double xF = v.B0;
-    const double xFT = xF + v.Tatekabe_FrontBatter;
-    const double xBT = xFT + v.Tatekabe_TopT;
-    const double xB = double(v.B0) + v.Tatekabe_BottomT;
-    const double B = v.B;
-    const double B1 = v.B1;
-    const double keyBack = double(v.B1) + v.D_Tokki;
-    const double yS = v.Tachiagari_H;
-    const double yU = double(v.H) + v.Tachiagari_H;
-    const double yH = double(v.H_Haimendo) + v.Tachiagari_H;
-    const double yK = yU + v.H0;
-    const bool key = v.H0 != 0.0;
-    const bool toe = v.B0 != 0.0;
 
     // The drawing is one figure from here to the end of its layout (Haikinzu_D, Haikinzu_S):
     // its texts print on their grounds after all its lines.
@@ -288,40 +326,7 @@ std::optional<Fault> Haikinzu(PrintCursor& out, const PageInput& in) {
     }
 
     // 5. The dimension lines, in twips.
-    const double Yb = fig.Y(yU);
-    const double Yd = key ? Yb + 500 : Yb;
-    const double XF = fig.X(xF), XFT = fig.X(xFT), XBT = fig.X(xBT), XB = fig.X(xB), X0 = fig.X(0), XBend = fig.X(B);
-    const double YS = fig.Y(yS), YH = fig.Y(yH), YK = fig.Y(yK);
-    const double XB1 = fig.X(B1), XKeyBack = fig.X(keyBack);
-    const bool batter = v.Tatekabe_FrontBatter != 0.0;
-    std::vector<Segment> dims;
-    auto dim = [&dims](bool when, Segment s) {
-        if (when) dims.push_back(s);
-    };
-    dim(true, {XFT, 2500, XBT, 2500});                 // 17
-    dim(true, {XFT, 2500, XFT, 3000});                 // 18
-    dim(true, {XBT, 2500, XBT, 3000});                 // 19
-    dim(batter, {XF, 2500, XFT, 2500});                // 20
-    dim(batter, {XF, 2500, XF, 3000});                 // 21
-    dim(true, {1200, 3500, 1200, Yb});                 // 22
-    dim(true, {1700, YS, 1700, Yb});                   // 23
-    dim(true, {1200, 3500, 2350, 3500});               // 24
-    dim(v.Tachiagari_H != 0.0, {1200, YS, 2350, YS});  // 25
-    dim(true, {1700, YH, 2350, YH});                   // 26
-    dim(true, {1200, Yb, 2350, Yb});                   // 27
-    dim(key, {1200, Yb, 1200, YK});                    // 28
-    dim(key, {1200, YK, 2750, YK});                    // 29
-    dim(true, {X0, Yd + 2000, XBend, Yd + 2000});      // 30
-    dim(true, {X0, Yd + 2500, XBend, Yd + 2500});      // 31
-    dim(toe, {X0, Yd + 1000, X0, Yd + 2500});          // 32
-    dim(toe, {XF, Yd + 1000, XF, Yd + 2000});          // 33
-    dim(!toe, {XF, Yd + 1000, XF, Yd + 2500});         // 34
-    dim(true, {XB, Yd + 1000, XB, Yd + 2000});         // 35
-    dim(true, {XBend, Yd + 1000, XBend, Yd + 2500});   // 36
-    dim(key, {X0, Yd + 1500, XKeyBack, Yd + 1500});    // 37
-    dim(key, {XKeyBack, Yd + 1500, XKeyBack, Yd + 1000});  // 38
-    dim(key, {XB1, Yd + 1500, XB1, Yd + 1000});        // 39
-    drawSegments(out, dims);
+    drawSegments(out, haikinzu::dimensionLines(v));
 
     // 6. The dimension values in millimetres ("##,###": 0 prints as empty text), and 7. the
     // cover note, each where the room placed it.

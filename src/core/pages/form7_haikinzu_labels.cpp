@@ -83,6 +83,8 @@ TextRoom drawingRoom(const PageInput& in) {
     TextRoom room(drawingBox(), kTextGap);
     const std::vector<Segment> lines = wallLines(in);
     room.addLines(lines);
+    const std::vector<Segment> dims = dimensionLines(in.v);
+    room.addMarks(dims);
     return room;
 }
 

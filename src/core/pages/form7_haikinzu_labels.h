@@ -62,6 +62,8 @@ void draw(PrintCursor& out, const std::vector<LabelRow>& rows);
 // off: the concrete outline and the bars.
 // The concrete outline of the frame, in wall points (metres), in its drawing order.
 std::vector<Segment> outlineSegments(const DesignVariables& v);
+// The dimension and extension lines of the drawing, in twips, in the order they are drawn.
+std::vector<Segment> dimensionLines(const DesignVariables& v);
 // The bars of a layout as page segments, as they are drawn: those drawn before the labels, in
 // their order, and the haunch bar, drawn after the labels. A bar that cannot be formed ends
 // the drawing with a fault where it would be drawn: `fault` after the bars before it, or

@@ -89,8 +89,13 @@ bool TextRoom::keepsBlank(const PageBox& box, bool value) const {
     // The size of a text is its box's height: one line of it.
     const double points = (box.bottom - box.top) / lineHeight(1.0);
     for (const Taken& t : taken_) {
+        // A wide gap first: a text farther than any blank misses at once.
+        if (box.left > t.box.right + kWidestBlank || t.box.left > box.right + kWidestBlank ||
+            box.top > t.box.bottom + kWidestBlank || t.box.top > box.bottom + kWidestBlank)
+            continue;
         const double other = (t.box.bottom - t.box.top) / lineHeight(1.0);
-        const double blank = textWidth(" ", std::min(points, other)) * (value && t.value ? 1.0 : 0.5);
+        // A blank is half the width of a full-width character of the smaller size.
+        const double blank = lineHeight(std::min(points, other)) / 2.0 * (value && t.value ? 1.0 : 0.5);
         const double gapX = std::max(gapX_, blank);
         const double gapY = std::max(gapY_, lineHeight(std::max(points, other)) / 10.0);
         if (box.left < t.box.right + gapX - e && t.box.left - gapX < box.right - e && box.top < t.box.bottom + gapY - e &&
@@ -124,6 +129,15 @@ void TextRoom::take(const PageBox& box) {
 
 void TextRoom::addLines(std::span<const Segment> lines) { lines_.insert(lines_.end(), lines.begin(), lines.end()); }
 
+void TextRoom::addMarks(std::span<const Segment> lines) { marks_.insert(marks_.end(), lines.begin(), lines.end()); }
+
+bool TextRoom::meetsOtherMark(const PageBox& box, const std::vector<bool>& own) const {
+    if (isEmpty(box)) return false;
+    for (std::size_t i = 0; i < marks_.size(); ++i)
+        if (!own[i] && crosses(marks_[i], box)) return true;
+    return false;
+}
+
 
 
 Point TextRoom::place(const PageBox& box, std::span<const Point> directions, double step, int maxSteps) {
@@ -134,6 +148,7 @@ Point TextRoom::place(const PageBox& box, std::span<const Point> directions, dou
 
 bool TextRoom::Cost::operator<(const Cost& o) const {
     if (wall != o.wall) return wall < o.wall;
+    if (marks != o.marks) return marks < o.marks;
     if (far != o.far) return far < o.far;
     if (rank != o.rank) return rank < o.rank;
     if (own != o.own) return own < o.own;
@@ -152,45 +167,83 @@ std::vector<PageBox> boxesOf(const TextRoom::Placement& p) {
 }  // namespace
 
 std::optional<TextRoom::Cost> TextRoom::costAt(const Placement& p, std::size_t rank, Point by, std::size_t order,
-                                               bool own) const {
+                                               bool own, const Round& round, const std::vector<bool>& ownMarks) const {
     const double distance = std::hypot(by.x, by.y);
-    if (p.limit > 0 && distance > p.limit + 1e-9) return std::nullopt;
-    if (p.allowed && !p.allowed(by)) return std::nullopt;
+    if (round.farther > 0 && p.limit > 0 && distance > p.limit * round.farther + 1e-9) return std::nullopt;
+    // The texts' own rules first, which cost least to judge; the request's own after.
     bool wall = false;
+    int marks = 0;
     for (const PageBox& b : boxesOf(p)) {
         const PageBox at = moved(b, by);
         // A text's own place is taken within the bounds or not, as it was put.
         if (!own && !isWithin(at)) return std::nullopt;
         if (!keepsBlank(at, p.valuePoints > 0)) return std::nullopt;
+        // A text that leaves its place keeps off the annotation's lines it does not stand on
+        // there.
+        if (!(by.x == 0.0 && by.y == 0.0 && own) && meetsOtherMark(at, ownMarks)) {
+            if (round.marksHard && !p.marksCost) return std::nullopt;
+            ++marks;
+        }
         wall = wall || meetsLine(at);
     }
+    if (p.allowed && (!round.loose || p.allowedAlways) && !p.allowed(by)) return std::nullopt;
     if (p.ownLines) {
         const std::optional<std::vector<Segment>> lines = p.ownLines(by);
         if (!lines) return std::nullopt;
-        for (const Segment& s : *lines)
-            for (const Taken& t : taken_)
-                if (crosses(s, widened(t.box, kOwnLineClearance))) return std::nullopt;
+        if (round.farther > 0)
+            for (const Segment& s : *lines)
+                for (const Taken& t : taken_)
+                    if (crosses(s, widened(t.box, kOwnLineClearance))) return std::nullopt;
     }
     const bool far = (p.reach > 0 && distance > p.reach + 1e-9) || (p.keeps && !p.keeps(by));
-    return Cost{wall ? 1 : 0, far ? 1 : 0, rank, p.cost ? p.cost(by) : 0.0, order};
+    return Cost{wall ? 1 : 0, marks, far ? 1 : 0, rank, p.cost ? p.cost(by) : 0.0, order};
 }
 
-void TextRoom::search(const Placement& p, std::size_t rank, std::optional<std::pair<Cost, Point>>& best) const {
+void TextRoom::search(const Placement& p, std::size_t rank, std::optional<std::pair<Cost, Point>>& best,
+                      const Round& given, const std::vector<bool>& ownMarks) const {
+    // A text bound to what it names by limits of its own that always hold (an area number to
+    // its area, a load's label to its load) goes no farther for a crowded room: its limits
+    // bound its way.
+    Round round = given;
+    if (p.allowed && p.allowedAlways && round.farther > 1.0) round.farther = 1.0;
+    const double farther = round.farther;
+    const bool loose = round.loose;
+    // Anywhere is for a text free of limits of its own: one bound to what it names (an area
+    // number to its area) has looked as far as it may.
+    if (round.farther == 0 && p.allowed && p.allowedAlways) return;
+    // A place of an earlier request off the wall's lines and within reach is cheaper than any
+    // of this one.
+    const auto clean = [&] { return best && best->first.wall == 0 && best->first.marks == 0 && best->first.far == 0; };
+    if (clean() && best->first.rank < rank) return;
     // The cheapest a place can be: once one costs that, no later one is cheaper.
     const auto consider = [&](Point by, std::size_t order, bool own) {
-        const std::optional<Cost> c = costAt(p, rank, by, order, own);
+        const std::optional<Cost> c = costAt(p, rank, by, order, own, round, ownMarks);
         if (c && (!best || *c < best->first)) best = std::pair{*c, by};
-        return best && best->first.wall == 0 && best->first.far == 0 && best->first.rank <= rank && !p.cost;
+        return clean() && best->first.rank <= rank && !p.cost;
     };
     if (consider({0, 0}, 0, rank == 0)) return;
     std::vector<Point> ways = p.directions;
     ways.insert(ways.end(), p.moreDirections.begin(), p.moreDirections.end());
-    const int steps = std::max(p.maxSteps, p.fartherSteps);
+    // Free of its own limits, a text may go any way.
+    if (loose)
+        for (const Point d : {Point{0, -1}, Point{0, 1}, Point{1, 0}, Point{-1, 0}, Point{1, -1}, Point{-1, -1},
+                              Point{1, 1}, Point{-1, 1}})
+            if (std::none_of(ways.begin(), ways.end(), [d](Point w) { return w.x == d.x && w.y == d.y; }))
+                ways.push_back(d);
+    double shortest = std::numeric_limits<double>::infinity();
+    for (const Point& d : ways) shortest = std::min(shortest, std::hypot(d.x, d.y));
+    // Anywhere (farther 0): as far as the room reaches.
+    const int steps = farther > 0 ? static_cast<int>(std::max(p.maxSteps, p.fartherSteps) * farther)
+                                  : static_cast<int>(std::ceil(std::max(within_.right - within_.left,
+                                                                        within_.bottom - within_.top) /
+                                                               p.step));
     std::size_t order = 1;
     for (int k = 1; k <= steps; ++k) {
-        if (p.limit > 0 && (k * p.step) > p.limit + 1e-9 && std::all_of(ways.begin(), ways.end(), [&](Point d) {
-                return std::hypot(d.x, d.y) >= 1.0;
-            }))
+        if (farther > 0 && p.limit > 0 && (k * p.step) > p.limit * farther + 1e-9 && shortest >= 1.0) break;
+        // A request whose cost grows with the way: no place of this step or later is cheaper
+        // than a clean one of its own found before.
+        if (p.costPerTwip > 0 && clean() && best->first.rank == rank &&
+            p.costPerTwip * k * p.step * shortest > best->first.own)
             break;
         for (const Point& d : ways)
             if (consider({k * p.step * d.x, k * p.step * d.y}, order++, false)) return;
@@ -205,15 +258,41 @@ void TextRoom::takeAt(const Placement& p, Point at) {
 }
 
 TextRoom::Choice TextRoom::place(std::span<const Placement> requests) {
-    std::optional<std::pair<Cost, Point>> best;
-    for (std::size_t i = 0; i < requests.size(); ++i) search(requests[i], i, best);
-    if (!best) {
-        crowded_ = true;
-        if (!requests.empty()) takeAt(requests[0], {0, 0});
-        return {0, {0, 0}, false, false};
-    }
-    takeAt(requests[best->first.rank], best->second);
-    return {best->first.rank, best->second, true, best->first.wall != 0};
+    // The annotation's lines the text stands on at its own place (its dimension line).
+    std::vector<bool> ownMarks(marks_.size(), false);
+    if (!requests.empty())
+        for (const PageBox& b : boxesOf(requests[0]))
+            for (std::size_t i = 0; i < marks_.size(); ++i) ownMarks[i] = ownMarks[i] || crosses(marks_[i], b);
+    const auto cheapest = [&](const Round& round) {
+        std::optional<std::pair<Cost, Point>> best;
+        for (std::size_t i = 0; i < requests.size(); ++i) search(requests[i], i, best, round, ownMarks);
+        return best;
+    };
+    const auto take = [&](const std::pair<Cost, Point>& at, bool kept) {
+        takeAt(requests[at.first.rank], at.second);
+        return Choice{at.first.rank, at.second, kept, at.first.wall != 0};
+    };
+    // Every rule kept.
+    if (const std::optional<std::pair<Cost, Point>> first = cheapest({1.0, true, false})) return take(*first, true);
+    // No place keeps every rule: the room is crowded, and the text breaks the fewest rules it
+    // can. It goes farther than its limit (kFartherWhenCrowded times, its own lines still
+    // reaching what it names); then as far onto the annotation's lines of others (their
+    // fewest); then as far again free of its own limits, any way (its blanks kept, its own
+    // lines kept off the other texts); then anywhere in the room's bounds, its own lines as they
+    // fall; only where nothing is found does it keep its own place.
+    crowded_ = true;
+    const Round eased[] = {{kFartherWhenCrowded, true, false},
+                           {kFartherWhenCrowded, false, false},
+                           {2.0 * kFartherWhenCrowded, false, true},
+                           {0.0, false, true}};
+    for (std::size_t r = 0; r < std::size(eased); ++r)
+        if (const std::optional<std::pair<Cost, Point>> found = cheapest(eased[r])) {
+            ++eased_[r];
+            return take(*found, false);
+        }
+    ++eased_[4];
+    if (!requests.empty()) takeAt(requests[0], {0, 0});
+    return {0, {0, 0}, false, false};
 }
 
 Point TextRoom::place(const Placement& p) { return place(std::span<const Placement>(&p, 1)).by; }
@@ -321,6 +400,25 @@ Single largestFitting(Single from, const std::function<bool(Single)>& fits) {
     const std::uint32_t hi =
         changeOver(0, bitsOf(from.f()), [&](std::uint32_t b) { return !fits(Single(fromBits(b))); });
     return Single(fromBits(hi - 1));
+}
+
+TextsFit textsFit(const TextRoom& room) {
+    if (room.eased()[4] > 0) return TextsFit::OnText;
+    return room.crowded() ? TextsFit::Eased : TextsFit::Kept;
+}
+
+Single scaleForTexts(Single own, const std::function<TextsFit(Single)>& at) {
+    const TextsFit first = at(own);
+    if (first == TextsFit::Kept) return own;
+    std::optional<Single> eased;
+    if (first == TextsFit::Eased) eased = own;
+    for (const double size : kSizesForTexts) {
+        const Single s = static_cast<double>(own) / size;
+        const TextsFit f = at(s);
+        if (f == TextsFit::Kept) return s;
+        if (f == TextsFit::Eased && !eased) eased = s;
+    }
+    return eased.value_or(own);
 }
 
 }  // namespace didu::pages

@@ -2,6 +2,7 @@
 // The report kit: the small steps every page is written in, so that a page reads as the
 // table of its definition. Positions are twips; every position reaches the cursor as a
 // single-precision number.
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -100,7 +101,7 @@ bool drawsWithin(const PageBox& box, double points, const std::function<void(Pri
 // directions that keep it with what it names): a place that breaks a hard rule is refused, and
 // of the others the cheapest is taken. A text that meets nothing stays where it was put.
 //
-// The hard rules, held for every place taken:
+// The hard rules, held for every place taken (a crowded room eases some, TextRoom::place):
 //  - a blank round every text: two texts side by side keep a half-width blank of the smaller
 //    size between them when both are values, a quarter-width blank otherwise; one over the
 //    other they keep a tenth of the larger size's line height (never less than the room's own
@@ -114,8 +115,10 @@ bool drawsWithin(const PageBox& box, double points, const std::function<void(Pri
 // its area before beside it); the request's own `cost` (a leader's length and crossings); the
 // order of the search (nearer steps first, the directions in their order). So a text stands
 // off the wall's lines wherever any place allowed is free of them, near what it names first.
-// Where no place keeps the hard rules, the text keeps its own place and the room is crowded:
-// the figure then takes a smaller scale.
+// Where no place keeps the hard rules, the room is crowded: the figure then takes a smaller
+// scale, down to four fifths of its size (scaleForTexts); there a text that still finds none
+// goes up to twice its limit away, the other rules kept, and keeps its own place only where
+// that finds nothing either.
 class TextRoom {
 public:
     // within: where a moved text may stand; gap: the least room kept free between two texts, in
@@ -149,6 +152,10 @@ public:
     // from now on keep clear of where they can: a box meets a line that passes through it
     // widened by kWallLineClearance on every side.
     void addLines(std::span<const Segment> lines);
+    // The annotation's lines (dimension and extension lines, hatching, marks, leaders): a text
+    // that leaves its own place keeps off every one it does not stand on there, so that it
+    // reads as no other dimension's and its ground hides no other text's line.
+    void addMarks(std::span<const Segment> lines);
 
     // One text's request for a place: where it stands and how its kind may move it. The
     // candidates are the box at its own place and the offsets k·step·d for k = 1 to the larger
@@ -159,10 +166,16 @@ public:
         std::vector<Point> directions;
         double step = 10.0;
         int maxSteps = 0;
-        // A hard limit of the text's own (the area it labels, how far it may go one way).
+        // A hard limit of the text's own (the area it labels, how far it may go one way); a
+        // crowded room sets it aside for a text that finds no place else, unless it holds
+        // always (an area number stays by its area).
         std::function<bool(Point by)> allowed = {};
-        // A value, a number printed at this size (pt): between two values side by side the
-        // blank is a half-width one. 0: not a value.
+        bool allowedAlways = false;
+        // Whether the text may stand on others' annotation lines where every place off them
+        // is on a wall line (they cost, below a wall line): a load's label, not a value.
+        bool marksCost = false;
+        // A value, a number printed at this size (pt), a dimension's or an area's: between two
+        // values side by side the blank is a half-width one. 0: not a value.
         double valuePoints = 0.0;
         // Where the text stays by what it names (cost): within `reach` twips of its own place
         // (0: no such bound) and where `keeps` holds.
@@ -177,8 +190,11 @@ public:
         // keep kOwnLineClearance from every other text. Nothing: the place is refused (a
         // leader that cannot be drawn from there).
         std::function<std::optional<std::vector<Segment>>(Point by)> ownLines = {};
-        // The text's own cost at an offset (a leader's length, the lines it crosses).
+        // The text's own cost at an offset (a leader's length, the lines it crosses), and what
+        // it costs at the least for each twip of the way (cost(by) >= costPerTwip·|by|): the
+        // search ends where no farther place can be cheaper than one it found.
         std::function<double(Point by)> cost = {};
+        double costPerTwip = 0.0;
         // How far the text may go from where the request starts, in twips (Euclidean).
         double limit = kFarthestText;
     };
@@ -188,8 +204,9 @@ public:
     Point place(const Placement& request);
     // Several requests for one text, in the order the text prefers them (on its area, then
     // beside it): the cheapest place of all, its request's index and offset, and whether a wall
-    // line runs through it there. Where none keeps the hard rules, the first request at its own
-    // place (crowded, `kept` false).
+    // line runs through it there. Where none keeps the hard rules, the room is crowded (`kept`
+    // false): the cheapest place up to kFartherWhenCrowded times its limit and steps, else the
+    // first request at its own place.
     struct Choice {
         std::size_t index;
         Point by;
@@ -203,6 +220,12 @@ public:
         return place(box, std::span<const Point>(directions.begin(), directions.size()), step, maxSteps);
     }
     bool crowded() const { return crowded_; }
+    // How many texts the crowded room placed: farther than their limit; as far on others'
+    // annotation lines; farther still, touching; anywhere, their own lines across other texts;
+    // at their own place (on what stands there).
+    const std::array<int, 5>& eased() const { return eased_; }
+    // How many times its limit a text may go where no place within it keeps the rules.
+    static constexpr double kFartherWhenCrowded = 2.0;
 
 private:
     // A text taken: its box and whether it is a value.
@@ -213,19 +236,37 @@ private:
     // The cost of a place, compared in order.
     struct Cost {
         int wall;
+        int marks;
         int far;
         std::size_t rank;
         double own;
         std::size_t order;
         bool operator<(const Cost& o) const;
     };
+    // Wider than any blank or gap between two texts (a half-width blank at 50 pt): two texts
+    // this far apart keep every rule.
+    static constexpr double kWidestBlank = 500.0;
     // Whether the box keeps the blank from every text taken and from their own lines.
     bool keepsBlank(const PageBox& box, bool value) const;
     bool meetsLine(const PageBox& box) const;
     // The cost of the request at the offset, or nothing where it breaks a hard rule.
-    std::optional<Cost> costAt(const Placement& p, std::size_t rank, Point by, std::size_t order, bool own) const;
+    // farther: how many times its limit and steps the text may go.
+    // A round of the search: how many times its limit and steps a text may go (0: anywhere in
+    // the room, its own lines not kept off other texts), whether the annotation's lines of
+    // others are refused (else they cost), and whether it is loose (any way, its own limits set
+    // aside unless they hold always).
+    struct Round {
+        double farther;
+        bool marksHard;
+        bool loose;
+    };
+    // ownMarks: the annotation's lines the text stands on at its own place.
+    std::optional<Cost> costAt(const Placement& p, std::size_t rank, Point by, std::size_t order, bool own,
+                               const Round& round, const std::vector<bool>& ownMarks) const;
     // The cheapest place of the request (better than `best`, if given).
-    void search(const Placement& p, std::size_t rank, std::optional<std::pair<Cost, Point>>& best) const;
+    void search(const Placement& p, std::size_t rank, std::optional<std::pair<Cost, Point>>& best,
+                const Round& round, const std::vector<bool>& ownMarks) const;
+    bool meetsOtherMark(const PageBox& box, const std::vector<bool>& own) const;
     void takeAt(const Placement& p, Point at);
     PageBox within_;
     double gapX_;
@@ -233,7 +274,9 @@ private:
     std::vector<Taken> taken_;
     std::vector<Segment> own_;
     std::vector<Segment> lines_;
+    std::vector<Segment> marks_;
     bool crowded_ = false;
+    std::array<int, 5> eased_{};
 };
 
 // The room the figures keep between their texts (the shape figure, the stability sketch, the
@@ -290,6 +333,22 @@ std::optional<Single> smallestFitting(Single from, const std::function<bool(Sing
 // that fits as fitting too); `from` again when not even 0 fits, for nothing helps then. For a
 // scale that makes a figure grow.
 Single largestFitting(Single from, const std::function<bool(Single)>& fits);
+
+// The sizes a figure tries for its texts, as parts of the size its own rule gives it: a figure
+// whose texts find no place at its own size is drawn at the first of these at which they all
+// do, never smaller than the last.
+inline constexpr double kSizesForTexts[] = {0.95, 0.9, 0.85, 0.8};
+// How a figure's texts stand at a scale: every one by the rules; some eased (the room crowded:
+// farther than their limit, or touching); some on another text (no place at all); or the
+// figure does not stand in its box at that scale.
+enum class TextsFit { Kept, Eased, OnText, Unfit };
+// How the texts of a room stand (Kept, Eased or OnText).
+TextsFit textsFit(const TextRoom& room);
+// The scale a figure takes for its texts, of `own` (the scale its own rule fitted it to its box
+// at) and own / size for each of kSizesForTexts, held as a single: the first at which every
+// text keeps the rules; else the first at which none stands on another (the eased texts
+// break the fewest rules there); else `own`. Never below four fifths of own's size.
+Single scaleForTexts(Single own, const std::function<TextsFit(Single)>& at);
 
 // A judged check: passed, its lines print in the current colour (black); failed, the colour
 // becomes light magenta, all its lines print, the beep sounds once and the colour becomes

@@ -70,6 +70,8 @@ void PrintCursor::Line(double x1, double y1, double x2, double y2) {
     if (kind_ == LineKind::Wall) {
         if (figure_) wall_.push_back({a.f(), b.f(), c.f(), d.f()});
         if (auto* r = dynamic_cast<RecordingSurface*>(&surface_)) r->wallLine();
+    } else if (figure_) {
+        marks_.push_back({a.f(), b.f(), c.f(), d.f()});
     }
     x_ = c;
     y_ = d;
@@ -96,6 +98,7 @@ void PrintCursor::openFigure() {
     if (figure_) return;
     figure_.emplace();
     wall_.clear();
+    marks_.clear();
     if (auto* r = dynamic_cast<RecordingSurface*>(&surface_)) r->figure(true);
 }
 
@@ -106,6 +109,7 @@ void PrintCursor::closeFigure() {
     own_.clear();
     const std::vector<pages::Segment> wall = std::move(wall_);
     wall_.clear();
+    marks_.clear();
     kind_ = LineKind::Annotation;
     std::vector<pages::FigureText> texts;
     for (const Waiting& w : held) {
@@ -149,6 +153,10 @@ void PrintCursor::markArea(const std::string& name, const std::vector<pages::Poi
     std::vector<std::pair<float, float>> c;
     for (const pages::Point& p : corners) c.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
     r->area(name, c);
+}
+
+void PrintCursor::markScale(double own, double drawn) {
+    if (auto* r = dynamic_cast<RecordingSurface*>(&surface_)) r->scale(static_cast<float>(own), static_cast<float>(drawn));
 }
 
 void PrintCursor::setForeColor(Color color) {

@@ -53,6 +53,8 @@ public:
     // The lines of the wall and its loads drawn so far in the open figure, as drawn (in single
     // precision); empty outside a figure.
     const std::vector<pages::Segment>& figureWallLines() const { return wall_; }
+    // The annotation's lines drawn so far in the open figure, as drawn; empty outside a figure.
+    const std::vector<pages::Segment>& figureMarks() const { return marks_; }
 
     double FontSize() const { return size_; }
     void setFontSize(double points);
@@ -84,6 +86,9 @@ public:
     // An area the open figure names (the outline of the area an area number stands for), for a
     // recording that marks the figures; nothing is drawn.
     void markArea(const std::string& name, const std::vector<pages::Point>& corners);
+    // The scale a figure's own rule gives it and the scale it is drawn at (smaller for its
+    // texts), for a recording that marks the figures; nothing is drawn.
+    void markScale(double own, double drawn);
 
     // The beep a page sounds after an NG line: the program's beep, and on a recording a line
     // in its place.
@@ -119,6 +124,7 @@ private:
     std::optional<std::vector<Waiting>> figure_;
     std::vector<pages::Segment> own_;
     std::vector<pages::Segment> wall_;
+    std::vector<pages::Segment> marks_;
     LineKind kind_ = LineKind::Annotation;
     Single x_ = 0.0;
     Single y_ = 0.0;

@@ -82,6 +82,14 @@ void RecordingSurface::area(const std::string& name, const std::vector<std::pair
     }
     lines_.push_back(s);
 }
+void RecordingSurface::scale(float own, float drawn) {
+    if (!markWall_) return;
+    std::string s = "Scale ";
+    s += singleText(own);
+    s += ' ';
+    s += singleText(drawn);
+    lines_.push_back(s);
+}
 void RecordingSurface::wallLine() {
     if (markWall_ && !lines_.empty() && lines_.back().rfind("Line ", 0) == 0) lines_.back() += " wall";
 }

@@ -20,6 +20,8 @@
 // an area number stands for) reads with its outline's corners, for the checks of the figures:
 //   Own (100, 200)-(300, 400)
 //   Area "①" (100, 200) (300, 200) (300, 400)
+// and a scaled figure names the scale its own rule gives it and the one it is drawn at:
+//   Scale 1.2 1.5
 // Goldens record without the marks.
 #include <string>
 #include <utility>
@@ -53,6 +55,7 @@ public:
     // is on.
     void ownLines(const std::vector<std::pair<std::pair<float, float>, std::pair<float, float>>>& lines);
     void area(const std::string& name, const std::vector<std::pair<float, float>>& corners);
+    void scale(float own, float drawn);
 
     const std::vector<std::string>& lines() const { return lines_; }
     // The lines joined, each ended by "\n".

@@ -80,6 +80,10 @@ SegmentSpan spanWithin(const Segment& s, const PageBox& box) {
 }
 
 std::optional<Segment> clipped(const Segment& s, const PageBox& box) {
+    // A segment wholly beside the box misses it.
+    if (std::max(s.x1, s.x2) < box.left || std::min(s.x1, s.x2) > box.right || std::max(s.y1, s.y2) < box.top ||
+        std::min(s.y1, s.y2) > box.bottom)
+        return std::nullopt;
     const auto [t0, t1] = spanWithin(s, box);
     if (t1 < t0) return std::nullopt;
     const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;

@@ -954,7 +954,9 @@ TEST(DrawingTexts, AValueWiderThanItsDimensionLineStandsBesideIt) {
 
 // A low wall whose heel end stands far above the slab at the stem, under a deep haunch: at
 // the scale of its base the labels over the heel, stacked up to the top of the drawing's box,
-// find no free height, so the drawing takes a larger scale at which every text has one.
+// find no free height, nor at four fifths of its size: the drawing is drawn no smaller than
+// that, and the labels that find no place by the rules still stand on no other text, within
+// the drawing's box.
 TEST(DrawingTexts, TheDrawingShrinksWhereItsTextsFindNoPlace) {
     DesignVariables v = plainWall();
     v.H = 0.35;
@@ -987,7 +989,8 @@ TEST(DrawingTexts, TheDrawingShrinksWhereItsTextsFindNoPlace) {
     EXPECT_EQ(overlappingTexts(rec), "");
     const Single base = *fittedScale(v, 220);
     EXPECT_EQ(base, Single(0.28));
-    EXPECT_GT(v.Zu_Scale, base);
+    EXPECT_GE(v.Zu_Scale, base);
+    EXPECT_LE(static_cast<double>(v.Zu_Scale), static_cast<double>(base) / 0.8 + 1e-6);
     // Every text stands below the cover note and above the footer.
     for (const PrintedText& t : printedTexts(rec)) {
         if (t.box.top <= 1500) continue;  // the head and the note

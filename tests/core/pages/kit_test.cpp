@@ -2,6 +2,9 @@
 // lines and the small drawing steps, as recorded operations.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+
 #include <cmath>
 #include <optional>
 #include <string>
@@ -198,10 +201,86 @@ TEST(ReportKit, TextRoomPlacesLaterTextsClear) {
     EXPECT_EQ(room.place(TextRoom::boxOf(0, 0, "100", 9), {{0, 1}}, 50, 1).x, 0);
     EXPECT_TRUE(room.isFree(TextRoom::boxOf(1000, 1000, "", 9)));
     EXPECT_FALSE(room.crowded());
-    // Only upwards, out of the bounds: no place, so it keeps its own and the room is crowded.
+    // Only upwards, out of the bounds: no place by the rules, so the room is crowded; free of
+    // its ways it takes the nearest place clear of the others, down by one step.
     const Point none = room.place(TextRoom::boxOf(1000, 1000, "470", 9), {{0, -1}}, 1200, 5);
-    EXPECT_EQ(none.y, 0);
+    EXPECT_EQ(none.y, 1200);
     EXPECT_TRUE(room.crowded());
+    EXPECT_EQ(textsFit(room), TextsFit::Eased);
+}
+
+// Where no place keeps the rules, a text breaks the fewest: first it goes up to twice its
+// limit, its ways and blanks kept; then as far again any way, its blanks kept; then anywhere in
+// the room, its own lines across other texts; only where nothing is free does it keep its own
+// place, on another text.
+TEST(ReportKit, CrowdedTextBreaksTheFewestRules) {
+    const PageBox taken = TextRoom::boxOf(1000, 1000, "1,500", 9);  // 450 x 180
+    const PageBox on = TextRoom::boxOf(1000, 1000, "②", 9);
+    const PageBox room{0, 950, 3000, 3000};
+    struct Case {
+        const char* name;
+        PageBox within;
+        TextRoom::Placement request;
+        Point expected;
+        std::array<int, 5> eased;
+        TextsFit fit;
+    };
+    const auto across = [](Point) { return std::optional<std::vector<Segment>>{{Segment{1200, 900, 1200, 1300}}}; };
+    const Case cases[] = {
+        // Right by 500 keeps the blank (x 1450 + 45), past its limit of 250 and within twice it.
+        {"farther", room, {.box = on, .directions = {{1, 0}}, .step = 100, .maxSteps = 5, .limit = 250}, {500, 0},
+         {1, 0, 0, 0, 0}, TextsFit::Eased},
+        // Only up, out of the bounds even twice as far; down, any way: by 190 it would touch (no
+        // tenth of a line apart), by 380 it keeps the blank.
+        {"any way", room, {.box = on, .directions = {{0, -1}}, .step = 190, .maxSteps = 3, .limit = 400}, {0, 380},
+         {0, 0, 1, 0, 0}, TextsFit::Eased},
+        // Its leader runs through "1,500" wherever it stands: down by 200, the nearest place
+        // keeping the blank, any way.
+        {"anywhere", room,
+         {.box = on, .directions = {{1, 0}}, .step = 100, .maxSteps = 1, .ownLines = across, .limit = 100}, {0, 200},
+         {0, 0, 0, 1, 0}, TextsFit::Eased},
+        // A room no larger than "1,500": nowhere free at all.
+        {"on another", taken, {.box = on, .directions = {{1, 0}}, .step = 10, .maxSteps = 5}, {0, 0}, {0, 0, 0, 0, 1},
+         TextsFit::OnText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextRoom r(c.within, 20.0);
+        r.take(taken);
+        const TextRoom::Choice got = r.place(std::span<const TextRoom::Placement>(&c.request, 1));
+        EXPECT_FALSE(got.kept);
+        EXPECT_EQ(got.by.x, c.expected.x);
+        EXPECT_EQ(got.by.y, c.expected.y);
+        EXPECT_EQ(r.eased(), c.eased);
+        EXPECT_EQ(textsFit(r), c.fit);
+    }
+}
+
+// The size a figure takes for its texts: its own where they keep the rules; else the first of
+// 0.95, 0.9, 0.85 and 0.8 of it where they do; else the largest where none stands on another;
+// never below four fifths.
+TEST(ReportKit, FigureSizeForItsTexts) {
+    static constexpr auto sized = [](double size) { return Single(1.0 / size); };
+    struct Case {
+        const char* name;
+        std::function<TextsFit(Single)> at;
+        Single expected;
+    };
+    const Case cases[] = {
+        {"kept at its own size", [](Single) { return TextsFit::Kept; }, Single(1.0)},
+        {"kept at 0.9", [](Single s) { return s.f() >= sized(0.9).f() ? TextsFit::Kept : TextsFit::Eased; }, sized(0.9)},
+        {"eased at its own size before kept nowhere", [](Single) { return TextsFit::Eased; }, Single(1.0)},
+        {"eased first at 0.85", [](Single s) { return s.f() >= sized(0.85).f() ? TextsFit::Eased : TextsFit::OnText; },
+         sized(0.85)},
+        {"unfit is never taken", [](Single s) { return s.f() >= sized(0.95).f() ? TextsFit::Unfit : TextsFit::OnText; },
+         Single(1.0)},
+        {"never below four fifths", [](Single s) { return s.f() >= 2.0f ? TextsFit::Eased : TextsFit::OnText; },
+         Single(1.0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(scaleForTexts(Single(1.0), c.at), c.expected);
+    }
 }
 
 // A blank round every text: across, a quarter-width blank of the smaller size (45 twips at

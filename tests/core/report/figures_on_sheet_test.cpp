@@ -184,34 +184,46 @@ struct Tally {
     }
 };
 
-// The five ways a figure's text can read as naming something else, each counted over a run
-// of designs: every one must be 0.
+// The ways a figure's text can read as naming something else, each counted over a run of
+// designs: every one must be 0. A figure drawn below four fifths of its size counts too. Beside
+// them, what a crowded figure did last is counted and told, not failed: a number's leader
+// across a load's line.
 struct Measures {
     std::map<std::string, std::vector<std::string>> faults;
+    std::map<std::string, std::vector<std::string>> told;
     void add(const char* kind, const std::string& design, const std::vector<std::string>& found) {
         std::vector<std::string>& f = faults[kind];
+        for (const std::string& x : found) f.push_back(design + " " + x);
+    }
+    void tell(const char* kind, const std::string& design, const std::vector<std::string>& found) {
+        std::vector<std::string>& f = told[kind];
         for (const std::string& x : found) f.push_back(design + " " + x);
     }
     ~Measures() {
         std::string counts;
         for (const char* kind : {"touching", "area number off its area", "leader astray", "own line on another text",
-                                 "struck by a wall line"})
+                                 "struck by a wall line", "area number on another area", "load label astray",
+                                 "figure below four fifths"})
             counts += std::string(counts.empty() ? "" : ", ") + kind + " " + std::to_string(faults[kind].size());
+        for (const auto& [kind, found] : told) counts += std::string(", ") + kind + " " + std::to_string(found.size());
         std::printf("[ measures ] %s\n", counts.c_str());
         for (const auto& [kind, found] : faults) {
             EXPECT_EQ(found.size(), 0u) << kind;
             for (std::size_t i = 0; i < found.size() && i < 20; ++i) ADD_FAILURE() << kind << ": " << found[i];
         }
+        for (const auto& [kind, found] : told)
+            for (std::size_t i = 0; i < found.size() && i < 5; ++i) std::printf("  %s: %s\n", kind.c_str(), found[i].c_str());
     }
 };
 
 // Records the design of a project file and checks its pages: everything on the sheet, no text
 // on another, no ground on another text or on a text printed before it, no line of the wall
 // and its loads hidden, no two values side by side closer than a blank; the figures' texts
-// crossed by a visible line are added to the tally, and the five measures of the figures'
-// texts (touching, an area number off its area, a leader astray, an own line on another text,
-// a text struck by a wall line) to theirs. False when the program refuses to print it (no
-// pages to check).
+// crossed by a visible line are added to the tally, and the measures of the figures' texts
+// (touching, an area number off its area or on another, a leader astray, an own line on
+// another text, a text struck by a wall line, a load label away from its load) and of their
+// sizes (none below four fifths; every scaled figure says its scale) to theirs. False when the
+// program refuses to print it (no pages to check).
 bool recordsSoundPages(const fs::path& rcy, Tally& tally, Measures& measures, const std::string& name = {}) {
     const Recorded r = record(rcy);
     EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 1);
@@ -229,6 +241,13 @@ bool recordsSoundPages(const fs::path& rcy, Tally& tally, Measures& measures, co
     measures.add("leader astray", design, leadersAstray(r.text));
     measures.add("own line on another text", design, ownLinesOnTexts(r.text));
     measures.add("struck by a wall line", design, textsStruck(r.text));
+    measures.add("area number on another area", design, areaNumbersOnOtherAreas(r.text));
+    measures.add("load label astray", design, loadLabelsAstray(r.text));
+    const FigureScales scales = figureScales(r.text);
+    measures.add("figure below four fifths", design, scales.small);
+    // The shape figure, the section chapter's load figure and the drawing say their scale.
+    EXPECT_GE(scales.figures, 3u) << design;
+    measures.tell("leader across a load's line", design, leadersAcrossLoads(r.text));
     const CrossedTexts c = crossedFigureTexts(r.text);
     EXPECT_GT(c.texts, 0u);
     tally.all.texts += c.texts;
