@@ -478,17 +478,38 @@ private:
     // within kAlong twips of it for more than kAlong twips of its length: it would read as part
     // of the wall or as a doubled ground line.
     static bool runsAlong(const Segment& l, const std::vector<Segment>& lines, const std::vector<Point>& own) {
-        const double length = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+        const double lx = l.x2 - l.x1, ly = l.y2 - l.y1;
+        const double length = std::hypot(lx, ly);
         if (length == 0.0) return false;
         const int samples = static_cast<int>(length / 5.0);
+        // The part [t0, t1] of the leader where a + b·t lies within [lo, hi].
+        const auto keep = [](double a, double b, double lo, double hi, double& t0, double& t1) {
+            if (b == 0.0) {
+                if (a < lo || a > hi) t1 = -1.0;
+                return;
+            }
+            const double u = (lo - a) / b, v = (hi - a) / b;
+            t0 = std::max(t0, std::min(u, v));
+            t1 = std::min(t1, std::max(u, v));
+        };
         for (const Segment& w : lines) {
             if (std::max(l.x1, l.x2) < std::min(w.x1, w.x2) - kAlong || std::min(l.x1, l.x2) > std::max(w.x1, w.x2) + kAlong ||
                 std::max(l.y1, l.y2) < std::min(w.y1, w.y2) - kAlong || std::min(l.y1, l.y2) > std::max(w.y1, w.y2) + kAlong)
                 continue;
+            const double wx = w.x2 - w.x1, wy = w.y2 - w.y1, wl = std::hypot(wx, wy);
+            double t0 = 0.0, t1 = 1.0;
+            if (wl > 0.0) {
+                // Within kAlong of the line through w, and beside w or within kAlong of its ends:
+                // every point within kAlong of w lies there.
+                keep((wx * (l.y1 - w.y1) - wy * (l.x1 - w.x1)) / wl, (wx * ly - wy * lx) / wl, -kAlong, kAlong, t0, t1);
+                keep(((l.x1 - w.x1) * wx + (l.y1 - w.y1) * wy) / wl, (lx * wx + ly * wy) / wl, -kAlong, wl + kAlong, t0, t1);
+            }
+            if ((t1 - t0) * length * 1.0001 + 5.0 < kAlong) continue;
             int near = 0;
             for (int i = 0; i <= samples; ++i) {
                 const double t = samples > 0 ? static_cast<double>(i) / samples : 0.0;
-                const Point p{l.x1 + t * (l.x2 - l.x1), l.y1 + t * (l.y2 - l.y1)};
+                if (t < t0 - 1e-9 || t > t1 + 1e-9) continue;
+                const Point p{l.x1 + t * lx, l.y1 + t * ly};
                 if (toSegment(p, w) <= kAlong && !inside(own, p)) ++near;
             }
             if (near * 5.0 > kAlong) return true;
