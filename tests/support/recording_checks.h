@@ -420,6 +420,19 @@ inline std::vector<std::string> loadLabelsAstray(const std::string& recording) {
     return bad;
 }
 
+// The figures whose crowded room eased its rules for some texts, one entry a figure with its
+// page and its counts by round ("Eased FARTHER MARKS ANYWAY ANYWHERE OWN").
+inline std::vector<std::string> easedFigures(const std::string& recording) {
+    std::vector<std::string> found;
+    int page = 1;
+    std::istringstream in(recording);
+    for (std::string l; std::getline(in, l);) {
+        if (l == "NewPage" || l == "Clear") ++page;
+        if (l.rfind("Eased ", 0) == 0) found.push_back("page " + std::to_string(page) + ": " + l);
+    }
+    return found;
+}
+
 // The scaled figures of a recording that marks them ("Scale OWN DRAWN") drawn below four
 // fifths of the size their own rule gives them (OWN / DRAWN under 0.8), and how many figures
 // say their scale.

@@ -348,6 +348,8 @@ public:
         allLines_.insert(allLines_.end(), toCome.begin(), toCome.end());
         boundaries_.assign(toCome.begin(), toCome.end());
     }
+    // How many texts the crowded room placed by each of its eased rounds.
+    const std::array<int, 5>& eased() const { return room_.eased(); }
     // How the texts stand: an area number that found no place by its rules crowds the figure.
     TextsFit texts() const {
         const TextsFit t = textsFit(room_);
@@ -1202,6 +1204,7 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
     s.style(LineStyle::Dot);
     for (const Segment& d : dotted) s.line(d.x1, d.y1, d.x2, d.y2);
     if (texts) *texts = s.texts();
+    out.markEased(s.eased());
     return s.fault();
 }
 

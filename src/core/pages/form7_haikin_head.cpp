@@ -393,6 +393,7 @@ std::optional<Fault> drawFigure(PrintCursor& out, const DesignVariables& v, cons
     }
     if (fence) height(1400, fig.Y(v.Fence_H / 2) - 50, mm(v.Fence_H), 1600, 1700, Y1);
     if (texts) *texts = textsFit(room);
+    out.markEased(room.eased());
     return std::nullopt;
 }
 

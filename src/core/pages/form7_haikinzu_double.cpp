@@ -24,6 +24,7 @@ struct Governing {
 std::optional<Fault> Haikinzu_D(PrintCursor& out, const PageInput& in) {
     TextRoom room = frameRoom(in, out.FontSize());
     std::optional<Fault> fault = drawDouble(out, in, room);
+    out.markEased(room.eased());
     // The end of the drawing's figure, which the frame opened.
     out.closeFigure();
     return fault;

@@ -10,6 +10,7 @@ using namespace haikinzu;
 std::optional<Fault> Haikinzu_S(PrintCursor& out, const PageInput& in) {
     TextRoom room = frameRoom(in, out.FontSize());
     std::optional<Fault> fault = drawSingle(out, in, room);
+    out.markEased(room.eased());
     // The end of the drawing's figure, which the frame opened.
     out.closeFigure();
     return fault;

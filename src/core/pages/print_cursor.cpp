@@ -1,5 +1,7 @@
 #include "pages/print_cursor.h"
 
+#include <algorithm>
+
 #include "pages/metrics.h"
 #include "pages/recording_surface.h"
 #include "pages/text_grounds.h"
@@ -157,6 +159,11 @@ void PrintCursor::markArea(const std::string& name, const std::vector<pages::Poi
 
 void PrintCursor::markScale(double own, double drawn) {
     if (auto* r = dynamic_cast<RecordingSurface*>(&surface_)) r->scale(static_cast<float>(own), static_cast<float>(drawn));
+}
+
+void PrintCursor::markEased(std::span<const int> counts) {
+    if (std::none_of(counts.begin(), counts.end(), [](int n) { return n != 0; })) return;
+    if (auto* r = dynamic_cast<RecordingSurface*>(&surface_)) r->eased(std::vector<int>(counts.begin(), counts.end()));
 }
 
 void PrintCursor::setForeColor(Color color) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,6 +90,9 @@ public:
     // The scale a figure's own rule gives it and the scale it is drawn at (smaller for its
     // texts), for a recording that marks the figures; nothing is drawn.
     void markScale(double own, double drawn);
+    // How many of a figure's texts its crowded room placed by each of its eased rounds
+    // (TextRoom::eased), for a recording that marks the figures; nothing where none.
+    void markEased(std::span<const int> counts);
 
     // The beep a page sounds after an NG line: the program's beep, and on a recording a line
     // in its place.

@@ -90,6 +90,15 @@ void RecordingSurface::scale(float own, float drawn) {
     s += singleText(drawn);
     lines_.push_back(s);
 }
+void RecordingSurface::eased(const std::vector<int>& counts) {
+    if (!markWall_) return;
+    std::string s = "Eased";
+    for (const int n : counts) {
+        s += ' ';
+        s += std::to_string(n);
+    }
+    lines_.push_back(s);
+}
 void RecordingSurface::wallLine() {
     if (markWall_ && !lines_.empty() && lines_.back().rfind("Line ", 0) == 0) lines_.back() += " wall";
 }

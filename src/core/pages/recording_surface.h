@@ -22,6 +22,8 @@
 //   Area "①" (100, 200) (300, 200) (300, 400)
 // and a scaled figure names the scale its own rule gives it and the one it is drawn at:
 //   Scale 1.2 1.5
+// and a figure whose crowded room eased the rules for some texts counts them by round:
+//   Eased 1 0 0 0 0
 // Goldens record without the marks.
 #include <string>
 #include <utility>
@@ -56,6 +58,7 @@ public:
     void ownLines(const std::vector<std::pair<std::pair<float, float>, std::pair<float, float>>>& lines);
     void area(const std::string& name, const std::vector<std::pair<float, float>>& corners);
     void scale(float own, float drawn);
+    void eased(const std::vector<int>& counts);
 
     const std::vector<std::string>& lines() const { return lines_; }
     // The lines joined, each ended by "\n".

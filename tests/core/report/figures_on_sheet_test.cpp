@@ -248,6 +248,10 @@ bool recordsSoundPages(const fs::path& rcy, Tally& tally, Measures& measures, co
     // The shape figure, the section chapter's load figure and the drawing say their scale.
     EXPECT_GE(scales.figures, 3u) << design;
     measures.tell("leader across a load's line", design, leadersAcrossLoads(r.text));
+    measures.tell("figure with eased texts", design, easedFigures(r.text));
+    for (const std::string& e : easedFigures(r.text))
+        // No text keeps its own place on another's (the last count).
+        EXPECT_TRUE(e.ends_with(" 0")) << design << " " << e;
     const CrossedTexts c = crossedFigureTexts(r.text);
     EXPECT_GT(c.texts, 0u);
     tally.all.texts += c.texts;
