@@ -256,6 +256,8 @@ public:
                         if (std::hypot(from.x + by.x, from.y + by.y) > farthest) return false;
                         const std::optional<Segment> l = leader(by);
                         const PageBox at = TextRoom::moved(b.box, by);
+                        // The fill's numbers stay on the back of the wall.
+                        if (eased && (number == "⑤" || number == "⑥") && at.left < backTop_) return false;
                         return l && std::hypot(l->x2 - l->x1, l->y2 - l->y1) >= kShortestLeader && !crosses(*l, at) &&
                                !struck(at) && apart(at) && leadsHome(*l, number, shape, eased);
                     },
@@ -337,6 +339,8 @@ public:
     // The wall's outline is drawn: the lines of the wall and its loads drawn after it are the
     // loads'.
     void outlineDrawn() { outlineCount_ = out_.figureWallLines().size(); }
+    // The stem's back face at its top: the fill's numbers stand right of it.
+    void backTopAt(double x) { backTop_ = x; }
     // The areas the numbers name, every one known before the first number stands: a leader
     // keeps out of all but its own.
     void nameAreas(std::vector<NamedArea> areas) { areas_ = std::move(areas); }
@@ -474,7 +478,7 @@ private:
         for (const NamedArea& a : areas_)
             if (a.number != number && !(number == "④" && a.number == "⑤") && lengthInside(l, a.outline) > 1.0) return false;
         return crossed(l, own, eased ? outline_ : wall_) == 0 && crossed(l, own, boundaries_) == 0 &&
-               crossed(l, own, leaders_) == 0 && !runsAlong(l, wall_, own);
+               crossed(l, own, leaders_) == 0 && !runsAlong(l, eased ? outline_ : wall_, own);
     }
     // Whether the leader runs along a line of the wall and its loads outside its own area,
     // within kAlong twips of it for more than kAlong twips of its length: it would read as part
@@ -587,6 +591,7 @@ private:
     // loads' lines apart.
     std::vector<Segment> wall_;
     std::size_t outlineCount_ = 0;
+    double backTop_ = 0.0;
     std::vector<Segment> outline_;
     std::vector<Segment> loads_;
     TextRoom room_{kFigureBox, kFigureTextGapAcross, kFigureTextGapDown};
@@ -701,6 +706,7 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
     }
     if (haunch) s.wallLine(f.X(xP), f.Y(yh), f.X(xH), f.Y(yP));
     s.outlineDrawn();
+    s.backTopAt(f.X(xT));
 
     // Group B: the fence and its load arrow (its label is placed with the other texts).
     if (fenceTicked) {

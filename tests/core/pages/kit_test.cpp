@@ -256,6 +256,39 @@ TEST(ReportKit, CrowdedTextBreaksTheFewestRules) {
     }
 }
 
+// A text that leaves its place keeps off the annotation's lines it does not stand on there:
+// "150" (the haunch height) on its own dimension line, pushed down by "430" over it, passes
+// the extension line at 1200 of the dimension below rather than stand on it, and so reads as
+// no other dimension's; at its own place it stays on its own line.
+TEST(ReportKit, AMovedTextKeepsOffOthersLines) {
+    const Segment own{1500, 800, 1500, 1600};     // its dimension line, across the value
+    const Segment other{1300, 1200, 1900, 1200};  // the extension line of the dimension below
+    const Segment marks[] = {own, other};
+    const PageBox value = TextRoom::boxOf(1400, 1000, "150", 9);  // 270 x 180, y 1000-1180
+    TextRoom alone({0, 0, 5000, 5000}, 20.0);
+    alone.addMarks(marks);
+    EXPECT_EQ(alone.place(value, {{0, 1}, {0, -1}}, 10, 40).y, 0);
+    // Down by 50 clears "430" (y 850-1030) but stands on the line at 1200; by 200 its top
+    // only meets it. Up, it would clear "430" only at 350.
+    TextRoom pushed({0, 0, 5000, 5000}, 20.0);
+    pushed.addMarks(marks);
+    pushed.take(TextRoom::boxOf(1400, 850, "430", 9));
+    const Point by = pushed.place({.box = value, .directions = {{0, 1}, {0, -1}}, .step = 10, .maxSteps = 40,
+                                   .valuePoints = 9});
+    EXPECT_EQ(by.y, 200);
+    EXPECT_FALSE(pushed.crowded());
+    // Held within 90 twips of its place (twice that when crowded), the room is crowded: down by
+    // 50, on the other line, only once no place off it is found.
+    TextRoom held({0, 0, 5000, 5000}, 20.0);
+    held.addMarks(marks);
+    held.take(TextRoom::boxOf(1400, 850, "430", 9));
+    const TextRoom::Choice c = held.place(std::vector<TextRoom::Placement>{
+        {.box = value, .directions = {{0, 1}}, .step = 10, .maxSteps = 40, .valuePoints = 9, .limit = 90}});
+    EXPECT_FALSE(c.kept);
+    EXPECT_EQ(c.by.y, 50);
+    EXPECT_EQ(held.eased()[1], 1);
+}
+
 // The size a figure takes for its texts: its own where they keep the rules; else the first of
 // 0.95, 0.9, 0.85 and 0.8 of it where they do; else the largest where none stands on another;
 // never below four fifths.
