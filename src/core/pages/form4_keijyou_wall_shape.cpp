@@ -66,7 +66,8 @@ class Sketch {
 public:
     // boxOnly: drawn only to be measured against its box, the area numbers at their own places
     // (a number the room moves stays within the figure's box, as its own place does).
-    Sketch(PrintCursor& out, bool boxOnly) : out_(out), boxOnly_(boxOnly) {}
+    // quick: drawn only to tell whether every text keeps the rules (TextRoom::setQuick).
+    Sketch(PrintCursor& out, bool boxOnly, bool quick) : out_(out), boxOnly_(boxOnly) { room_.setQuick(quick); }
     // The back-fill slope from (x1, y1), the stem, to (x2, y2), with the heel end at x xHeel:
     // drawn below the figure's top; a figure that is only measured also takes the slope up to
     // the heel end as it stands, uncut, for the fill's rise over the heel must fit.
@@ -683,7 +684,7 @@ std::optional<Fault> drawFigure(PrintCursor& out, const Frame& f, DesignVariable
     // The dimension lines at the stem take its back face at the base as B - B_Kakato.
     const double xPd = B - Bk;
 
-    Sketch s(out, boxOnly);
+    Sketch s(out, boxOnly, measuring);
 
     // The lines of the wall and its loads, which no text's ground hides: the outline (group
     // A), the fence with its load (B), the slope (C), the front ground (D) and the surcharge

@@ -121,6 +121,8 @@ std::optional<Fault> drawFigure(PrintCursor& out, const DesignVariables& v, cons
                                 double ps, TextsFit* texts = nullptr) {
     FigureScope figure(out);
     TextRoom room(kFigureBox, kFigureTextGapAcross, kFigureTextGapDown);
+    // A probe only tells whether every text keeps the rules.
+    room.setQuick(texts != nullptr);
     auto put = [&](std::initializer_list<Point> directions, double x, double y, std::string_view text) {
         atFree(out, room, directions, kMaxSteps, x, y, text);
     };

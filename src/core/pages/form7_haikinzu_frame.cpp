@@ -275,6 +275,7 @@ TextsFit textsAt(const PageInput& in, Single s, double points) {
     v.Zu_Scale = s;
     const PageInput at{v, in.options, in.danmem, in.section};
     TextRoom room = haikinzu::frameRoom(at, points);
+    room.setQuick(true);
     std::size_t struck = 0;
     const double far = 1e30;
     drawsWithin({-far, -far, far, far}, points, [&](PrintCursor& out) {

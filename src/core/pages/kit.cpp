@@ -281,6 +281,10 @@ TextRoom::Choice TextRoom::place(std::span<const Placement> requests) {
     // lines kept off the other texts); then anywhere in the room's bounds, its own lines as they
     // fall; only where nothing is found does it keep its own place.
     crowded_ = true;
+    if (quick_) {
+        if (!requests.empty()) takeAt(requests[0], {0, 0});
+        return {0, {0, 0}, false, false};
+    }
     const Round eased[] = {{kFartherWhenCrowded, true, false},
                            {kFartherWhenCrowded, false, false},
                            {2.0 * kFartherWhenCrowded, false, true},

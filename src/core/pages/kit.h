@@ -220,6 +220,9 @@ public:
         return place(box, std::span<const Point>(directions.begin(), directions.size()), step, maxSteps);
     }
     bool crowded() const { return crowded_; }
+    // A room only measured for whether every text keeps the rules (a trial size of a figure):
+    // where none does, the text keeps its own place at once, the room crowded.
+    void setQuick(bool quick) { quick_ = quick; }
     // How many texts the crowded room placed: farther than their limit; as far on others'
     // annotation lines; farther still, touching; anywhere, their own lines across other texts;
     // at their own place (on what stands there).
@@ -276,6 +279,7 @@ private:
     std::vector<Segment> lines_;
     std::vector<Segment> marks_;
     bool crowded_ = false;
+    bool quick_ = false;
     std::array<int, 5> eased_{};
 };
 
