@@ -1248,10 +1248,14 @@ std::optional<Fault> KEIJYOU(PrintCursor& out, const PageInput& in) {
             });
             return within && !faulted;
         };
-        if (const std::optional<Single> fitted =
-                smallestFitting(scale, [&](Single t) { return measure(t, true, nullptr); }))
-            own = scale = *fitted;
+        TextsFit first = TextsFit::Kept;
+        const bool fitsFirst = measure(scale, false, &first);
+        if (!fitsFirst)
+            if (const std::optional<Single> fitted =
+                    smallestFitting(scale, [&](Single t) { return measure(t, true, nullptr); }))
+                own = scale = *fitted;
         scale = scaleForTexts(own, [&](Single t) {
+            if (fitsFirst && t == own) return first;
             TextsFit texts = TextsFit::Kept;
             return measure(t, false, &texts) ? texts : TextsFit::Unfit;
         });

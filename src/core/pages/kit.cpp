@@ -108,11 +108,22 @@ bool TextRoom::keepsBlank(const PageBox& box, bool value) const {
     return true;
 }
 
+namespace {
+// The bounds of a segment.
+PageBox boundsOf(const Segment& s) {
+    return {std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2), std::max(s.y1, s.y2)};
+}
+// Whether two bounds are apart: a segment within the first misses the second.
+bool apart(const PageBox& a, const PageBox& b) {
+    return a.right < b.left || a.left > b.right || a.bottom < b.top || a.top > b.bottom;
+}
+}  // namespace
+
 bool TextRoom::meetsLine(const PageBox& box) const {
     if (isEmpty(box)) return false;
     const PageBox reach = widened(box, kWallLineClearance);
-    for (const Segment& s : lines_)
-        if (crosses(s, reach)) return true;
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        if (!apart(lineBounds_[i], reach) && crosses(lines_[i], reach)) return true;
     return false;
 }
 
@@ -127,14 +138,20 @@ void TextRoom::take(const PageBox& box) {
 }
 
 
-void TextRoom::addLines(std::span<const Segment> lines) { lines_.insert(lines_.end(), lines.begin(), lines.end()); }
+void TextRoom::addLines(std::span<const Segment> lines) {
+    lines_.insert(lines_.end(), lines.begin(), lines.end());
+    for (const Segment& l : lines) lineBounds_.push_back(boundsOf(l));
+}
 
-void TextRoom::addMarks(std::span<const Segment> lines) { marks_.insert(marks_.end(), lines.begin(), lines.end()); }
+void TextRoom::addMarks(std::span<const Segment> lines) {
+    marks_.insert(marks_.end(), lines.begin(), lines.end());
+    for (const Segment& l : lines) markBounds_.push_back(boundsOf(l));
+}
 
-bool TextRoom::meetsOtherMark(const PageBox& box, const std::vector<bool>& own) const {
+bool TextRoom::meetsOtherMark(const PageBox& box, const std::vector<char>& own) const {
     if (isEmpty(box)) return false;
     for (std::size_t i = 0; i < marks_.size(); ++i)
-        if (!own[i] && crosses(marks_[i], box)) return true;
+        if (!apart(markBounds_[i], box) && !own[i] && crosses(marks_[i], box)) return true;
     return false;
 }
 
@@ -167,7 +184,7 @@ std::vector<PageBox> boxesOf(const TextRoom::Placement& p) {
 }  // namespace
 
 std::optional<TextRoom::Cost> TextRoom::costAt(const Placement& p, std::size_t rank, Point by, std::size_t order,
-                                               bool own, const Round& round, const std::vector<bool>& ownMarks) const {
+                                               bool own, const Round& round, const std::vector<char>& ownMarks) const {
     const double distance = std::hypot(by.x, by.y);
     if (round.farther > 0 && p.limit > 0 && distance > p.limit * round.farther + 1e-9) return std::nullopt;
     // The texts' own rules first, which cost least to judge; the request's own after.
@@ -200,7 +217,7 @@ std::optional<TextRoom::Cost> TextRoom::costAt(const Placement& p, std::size_t r
 }
 
 void TextRoom::search(const Placement& p, std::size_t rank, std::optional<std::pair<Cost, Point>>& best,
-                      const Round& given, const std::vector<bool>& ownMarks) const {
+                      const Round& given, const std::vector<char>& ownMarks) const {
     // A text bound to what it names by limits of its own that always hold (an area number to
     // its area, a load's label to its load) goes no farther for a crowded room: its limits
     // bound its way.
@@ -259,10 +276,10 @@ void TextRoom::takeAt(const Placement& p, Point at) {
 
 TextRoom::Choice TextRoom::place(std::span<const Placement> requests) {
     // The annotation's lines the text stands on at its own place (its dimension line).
-    std::vector<bool> ownMarks(marks_.size(), false);
+    std::vector<char> ownMarks(marks_.size(), 0);
     if (!requests.empty())
         for (const PageBox& b : boxesOf(requests[0]))
-            for (std::size_t i = 0; i < marks_.size(); ++i) ownMarks[i] = ownMarks[i] || crosses(marks_[i], b);
+            for (std::size_t i = 0; i < marks_.size(); ++i) if (!ownMarks[i] && crosses(marks_[i], b)) ownMarks[i] = 1;
     const auto cheapest = [&](const Round& round) {
         std::optional<std::pair<Cost, Point>> best;
         for (std::size_t i = 0; i < requests.size(); ++i) search(requests[i], i, best, round, ownMarks);

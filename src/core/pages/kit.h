@@ -265,11 +265,11 @@ private:
     };
     // ownMarks: the annotation's lines the text stands on at its own place.
     std::optional<Cost> costAt(const Placement& p, std::size_t rank, Point by, std::size_t order, bool own,
-                               const Round& round, const std::vector<bool>& ownMarks) const;
+                               const Round& round, const std::vector<char>& ownMarks) const;
     // The cheapest place of the request (better than `best`, if given).
     void search(const Placement& p, std::size_t rank, std::optional<std::pair<Cost, Point>>& best,
-                const Round& round, const std::vector<bool>& ownMarks) const;
-    bool meetsOtherMark(const PageBox& box, const std::vector<bool>& own) const;
+                const Round& round, const std::vector<char>& ownMarks) const;
+    bool meetsOtherMark(const PageBox& box, const std::vector<char>& own) const;
     void takeAt(const Placement& p, Point at);
     PageBox within_;
     double gapX_;
@@ -278,6 +278,9 @@ private:
     std::vector<Segment> own_;
     std::vector<Segment> lines_;
     std::vector<Segment> marks_;
+    // Their bounds, to pass over at once the lines far from a box.
+    std::vector<PageBox> lineBounds_;
+    std::vector<PageBox> markBounds_;
     bool crowded_ = false;
     bool quick_ = false;
     std::array<int, 5> eased_{};
