@@ -181,6 +181,7 @@ Point LabelPlacer::place(const LabelRow& row) {
                         .step = kTextStep,
                         .maxSteps = drawingSteps(),
                         .allowed = allowed,
+                        .offMarks = true,
                         .moreDirections = std::move(sideways),
                         .ownLines = [&row](Point by) -> std::optional<std::vector<Segment>> {
                             return legsOf(by.x == 0.0 && by.y == 0.0 ? row : lifted(row, by));

@@ -196,8 +196,8 @@ std::optional<TextRoom::Cost> TextRoom::costAt(const Placement& p, std::size_t r
         if (!own && !isWithin(at)) return std::nullopt;
         if (!keepsBlank(at, p.valuePoints > 0)) return std::nullopt;
         // A text that leaves its place keeps off the annotation's lines it does not stand on
-        // there.
-        if (!(by.x == 0.0 && by.y == 0.0 && own) && meetsOtherMark(at, ownMarks)) {
+        // there (a bar label keeps off them at its own place too).
+        if (!(by.x == 0.0 && by.y == 0.0 && own && !p.offMarks) && meetsOtherMark(at, ownMarks)) {
             if (round.marksHard && !p.marksCost) return std::nullopt;
             ++marks;
         }
@@ -277,7 +277,7 @@ void TextRoom::takeAt(const Placement& p, Point at) {
 TextRoom::Choice TextRoom::place(std::span<const Placement> requests) {
     // The annotation's lines the text stands on at its own place (its dimension line).
     std::vector<char> ownMarks(marks_.size(), 0);
-    if (!requests.empty())
+    if (!requests.empty() && !requests[0].offMarks)
         for (const PageBox& b : boxesOf(requests[0]))
             for (std::size_t i = 0; i < marks_.size(); ++i) if (!ownMarks[i] && crosses(marks_[i], b)) ownMarks[i] = 1;
     const auto cheapest = [&](const Round& round) {

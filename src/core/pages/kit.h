@@ -174,6 +174,9 @@ public:
         // Whether the text may stand on others' annotation lines where every place off them
         // is on a wall line (they cost, below a wall line): a load's label, not a value.
         bool marksCost = false;
+        // Whether the text keeps off the annotation's lines at its own place too: a bar label,
+        // which names no dimension (a value stands on its own dimension line).
+        bool offMarks = false;
         // A value, a number printed at this size (pt), a dimension's or an area's: between two
         // values side by side the blank is a half-width one. 0: not a value.
         double valuePoints = 0.0;
