@@ -50,6 +50,9 @@ struct Beside {
     std::function<std::optional<Segment>(const PageBox& at)> leader;
 };
 
+// A leader from the number's box to the point (below).
+std::optional<Segment> leaderTo(const PageBox& at, Point p);
+
 // An area the figure names: its number and its outline.
 struct NamedArea {
     std::string number;
@@ -291,13 +294,44 @@ public:
                             .cost = linesMet});
         const std::size_t firstEased = requests.size();
         for (const Beside& b : sides) requests.push_back(besideRequest(b, true));
+        // Last, where the room finds nothing else but the number's own place on another text:
+        // anywhere the room lets it go (never in a round that keeps its own limits), with a
+        // leader to a point within its area that leads home as an eased leader does; off the
+        // other areas and the wall's lines where it can.
+        const Point middle = [&] {
+            const Point c{(box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0};
+            if (inside(shape, c)) return c;
+            Point m{0.0, 0.0};
+            for (const Point& p : shape) m = {m.x + p.x / static_cast<double>(shape.size()), m.y + p.y / static_cast<double>(shape.size())};
+            return m;
+        }();
+        const auto lastLeader = [box, middle](Point by) { return leaderTo(TextRoom::moved(box, by), middle); };
+        const Beside last{box, {}, [middle](const PageBox& at) { return leaderTo(at, middle); }};
+        const std::size_t lastIndex = requests.size();
+        requests.push_back({.box = box,
+                            .directions = kAreaWays,
+                            .step = kFigureTextStep,
+                            .maxSteps = kMaxSteps,
+                            .allowed = [](Point) { return false; },
+                            .valuePoints = out_.FontSize(),
+                            .keeps = [this, box, apart](Point by) {
+                                const PageBox at = TextRoom::moved(box, by);
+                                return apart(at) && !struck(at);
+                            },
+                            .ownLines = [this, lastLeader, number, shape](Point by) -> std::optional<std::vector<Segment>> {
+                                const std::optional<Segment> l = lastLeader(by);
+                                if (l && leadsHome(*l, number, shape, true)) return std::vector<Segment>{*l};
+                                return std::nullopt;
+                            }});
         const TextRoom::Choice c = room_.place(requests);
         if (!c.kept || c.index >= firstEased) crowded_ = true;
         if (c.index == 0 || c.index == sides.size() + 1) {
             text(x + c.by.x, y + c.by.y, number);
             return;
         }
-        const Beside& chosen = c.index <= sides.size() ? sides[c.index - 1] : sides[c.index - firstEased];
+        const Beside& chosen = c.index == lastIndex ? last
+                               : c.index <= sides.size() ? sides[c.index - 1]
+                                                         : sides[c.index - firstEased];
         const PageBox at = TextRoom::moved(chosen.box, c.by);
         const Segment leader = *chosen.leader(at);
         line(leader.x1, leader.y1, leader.x2, leader.y2);
