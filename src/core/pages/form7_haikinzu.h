@@ -36,7 +36,8 @@ Single drawingScale(const DesignVariables& v);
 // everything below the base (dimension lines and values, the key and its label) ends above the
 // page footer at y 15600, for texts of lineHeight twips. Empty when no such scale fits single
 // precision.
-// (The frame takes a larger scale still where, at this one, some text finds no free place.)
+// (The frame takes a larger scale, at most 1.25 times this one, where at this one some text
+// finds no place by the rules: scaleForTexts.)
 std::optional<Single> fittedScale(const DesignVariables& v, double lineHeight);
 
 // The lowest y that the parts below the base reach at the scale s.
