@@ -506,18 +506,19 @@ private:
     // twip and more off its outline), runs through no other area (④'s through ⑤ excepted) and
     // crosses no line of the wall and its loads (eased: none of the wall's outline), no dotted
     // line between the areas (those still to come included) and no leader drawn before, but
-    // where it crosses its own area's outline.
+    // where it crosses its own area's outline; nor does it run along any line of the figure
+    // (eased: along the wall's outline).
     bool leadsHome(const Segment& l, const std::string& number, const std::vector<Point>& own, bool eased) const {
         const Point end{l.x2, l.y2};
         if (!inside(own, end) || onOutline(own, end, 1.0)) return false;
         for (const NamedArea& a : areas_)
             if (a.number != number && !(number == "④" && a.number == "⑤") && lengthInside(l, a.outline) > 1.0) return false;
         return crossed(l, own, eased ? outline_ : wall_) == 0 && crossed(l, own, boundaries_) == 0 &&
-               crossed(l, own, leaders_) == 0 && !runsAlong(l, eased ? outline_ : wall_, own);
+               crossed(l, own, leaders_) == 0 && !runsAlong(l, eased ? outline_ : allLines_, own);
     }
-    // Whether the leader runs along a line of the wall and its loads outside its own area,
-    // within kAlong twips of it for more than kAlong twips of its length: it would read as part
-    // of the wall or as a doubled ground line.
+    // Whether the leader runs along one of the lines outside its own area, within kAlong twips
+    // of it for more than kAlong twips of its length: it would read as part of the wall, as a
+    // doubled ground line or as a dimension's extension line.
     static bool runsAlong(const Segment& l, const std::vector<Segment>& lines, const std::vector<Point>& own) {
         const double lx = l.x2 - l.x1, ly = l.y2 - l.y1;
         const double length = std::hypot(lx, ly);
