@@ -12,8 +12,8 @@
 #       and the slowest.
 #   bench/report_vs.sh --build-old COMMIT DIR
 #       builds didu_report_bench of an older commit: DIR becomes a worktree of COMMIT (or is
-#       one already, at COMMIT), gets bench/report/ and the program's CMake block of this
-#       checkout (uncommitted), and only that program is built, Release, in DIR/build-bench.
+#       one already, at COMMIT), gets bench/report/, tests/support/figure_designs.h and the
+#       program's CMake block of this checkout (uncommitted), and only that program is built, Release, in DIR/build-bench.
 #
 # Example: bench/report_vs.sh --build-old fe699ab /tmp/old && \
 #          bench/report_vs.sh build-rel /tmp/old/build-bench
@@ -38,6 +38,8 @@ build_old() {
     [ "$have" = "$want" ] || { echo "report_vs: $dir is at $have, not $commit" >&2; exit 2; }
     mkdir -p "$dir/bench/report"
     cp -R "$here/bench/report/." "$dir/bench/report/"
+    # The designs it draws, shared with the figure tests.
+    cp "$here/tests/support/figure_designs.h" "$dir/tests/support/"
     if ! grep -q '^# didu_report_bench:' "$dir/CMakeLists.txt"; then
         sed -n '/^# didu_report_bench:/,/^endif()/p' "$here/CMakeLists.txt" >>"$dir/CMakeLists.txt"
     fi

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "figure_designs.h"
 #include "pages/print_cursor.h"
 #include "pages/recording_surface.h"
 #include "rcy_report.h"
@@ -45,97 +46,11 @@ using namespace didu;
 
 // ---------------------------------------------------------------- make
 
-// The lines of a project file (CR LF); the numeric lines changed here are ASCII, so the
-// code-page-932 bytes of the rest pass through untouched.
-std::vector<std::string> linesOf(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::string all((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    std::vector<std::string> out;
-    for (std::size_t start = 0; start < all.size();) {
-        const std::size_t end = all.find("\r\n", start);
-        out.push_back(all.substr(start, end - start));
-        if (end == std::string::npos) break;
-        start = end + 2;
-    }
-    return out;
-}
-
-// The 179 lines of a design written as a project file (CR LF).
-bool writeLines(const fs::path& p, const std::vector<std::string>& lines) {
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    for (std::size_t i = 0; i < 179; ++i) f << lines[i] << "\r\n";
-    return static_cast<bool>(f);
-}
-
-// The tests' draw: a linear congruential step, then one of n values lo, lo + step, ...
-struct Draw {
-    std::uint32_t seed;
-    std::string operator()(double lo, double step, int n) {
-        seed = seed * 1664525u + 1013904223u;
-        const double v = lo + step * static_cast<double>((seed >> 8) % static_cast<std::uint32_t>(n));
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%g", v);
-        return std::string(buf);
-    }
-};
-
-// The designs of tests/core/report/figures_on_sheet_test.cpp, line for line: the index (from 0)
-// of each line of normal_typed changed, and the draw that gives its text, in the same order.
-void randomDesign(std::vector<std::string>& lines, Draw& pick) {
-    const std::string slab = pick(0.3, 0.05, 8);
-    lines[10] = pick(0, 5, 7);           // β
-    lines[29] = pick(1.0, 0.5, 10);      // fill height
-    lines[30] = pick(0.3, 0.1, 8);       // embedment
-    lines[32] = slab;                    // slab at the stem
-    lines[33] = pick(0.3, 0.05, 5);      // heel end
-    lines[34] = pick(0.3, 0.05, 5);      // toe end
-    lines[35] = pick(0.15, 0.05, 4);     // stem top
-    lines[36] = pick(0.3, 0.05, 6);      // stem root
-    lines[37] = pick(0.0, 0.4, 8);       // heel
-    lines[38] = pick(0.0, 0.3, 7);       // toe
-    lines[43] = pick(0, 5, 3);           // back surcharge
-    lines[44] = pick(0, 5, 3);           // front surcharge
-}
-
-void crowdingDesign(std::vector<std::string>& lines, Draw& pick) {
-    const std::string kind = pick(0, 1, 5);
-    lines[10] = pick(0, 5, 8);            // β up to 35°
-    lines[11] = "40";                     // φ
-    lines[29] = pick(1.0, 0.5, 8);        // fill height
-    lines[33] = pick(0.3, 0.05, 5);       // heel end
-    lines[35] = pick(0.15, 0.05, 3);      // stem top
-    lines[36] = pick(0.2, 0.05, 5);       // stem root
-    lines[37] = pick(0.2, 0.3, 8);        // heel
-    lines[38] = pick(0.3, 0.3, 6);        // toe
-    lines[43] = pick(0, 5, 5);            // back surcharge
-    if (kind == "0") {
-        // A thin layer of soil over the toe under a front surcharge.
-        const std::string slab = pick(0.3, 0.05, 5);
-        lines[32] = slab;
-        lines[34] = slab;
-        lines[30] = pick(std::stod(slab) + 0.05, 0.01, 6);
-        lines[44] = pick(10, 10, 3);
-    } else if (kind == "1") {
-        // A fence over a steep fill.
-        lines[71] = " 1 ";
-        lines[40] = pick(0.5, 0.5, 3);
-        lines[43] = pick(5, 5, 3);
-    } else if (kind == "2") {
-        // A haunch.
-        const std::string h = pick(0.1, 0.1, 4);
-        lines[41] = h;
-        lines[42] = h;
-    } else if (kind == "3") {
-        // A front batter and a short heel.
-        lines[39] = pick(0.05, 0.05, 4);
-        lines[37] = pick(0.2, 0.1, 4);
-    } else {
-        // A thin stem, both surcharges.
-        lines[35] = "0.15";
-        lines[36] = pick(0.15, 0.05, 3);
-        lines[44] = pick(5, 5, 3);
-    }
-}
+using testing::Draw;
+using testing::linesOf;
+using testing::writeLines;
+using testing::crowdingDesign;
+using testing::randomDesign;
 
 std::string numbered(const char* prefix, int i) {
     char buf[64];
