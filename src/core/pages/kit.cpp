@@ -219,15 +219,15 @@ std::optional<TextRoom::Cost> TextRoom::costAt(const Placement& p, std::size_t r
 void TextRoom::search(const Placement& p, std::size_t rank, std::optional<std::pair<Cost, Point>>& best,
                       const Round& given, const std::vector<char>& ownMarks) const {
     // A text bound to what it names by limits of its own that always hold (an area number to
-    // its area, a load's label to its load) goes no farther for a crowded room: its limits
-    // bound its way.
+    // its area, a load's label to its load) goes no farther for a crowded room, and not
+    // anywhere: its limits bound its way.
     Round round = given;
-    if (p.allowed && p.allowedAlways && round.farther > 1.0) round.farther = 1.0;
+    if (p.allowed && p.allowedAlways) {
+        if (round.farther == 0) return;
+        round.farther = std::min(round.farther, 1.0);
+    }
     const double farther = round.farther;
     const bool loose = round.loose;
-    // Anywhere is for a text free of limits of its own: one bound to what it names (an area
-    // number to its area) has looked as far as it may.
-    if (round.farther == 0 && p.allowed && p.allowedAlways) return;
     // A place of an earlier request off the wall's lines and within reach is cheaper than any
     // of this one.
     const auto clean = [&] { return best && best->first.wall == 0 && best->first.marks == 0 && best->first.far == 0; };
@@ -279,7 +279,8 @@ TextRoom::Choice TextRoom::place(std::span<const Placement> requests) {
     std::vector<char> ownMarks(marks_.size(), 0);
     if (!requests.empty() && !requests[0].offMarks)
         for (const PageBox& b : boxesOf(requests[0]))
-            for (std::size_t i = 0; i < marks_.size(); ++i) if (!ownMarks[i] && crosses(marks_[i], b)) ownMarks[i] = 1;
+            for (std::size_t i = 0; i < marks_.size(); ++i)
+                if (!ownMarks[i] && crosses(marks_[i], b)) ownMarks[i] = 1;
     const auto cheapest = [&](const Round& round) {
         std::optional<std::pair<Cost, Point>> best;
         for (std::size_t i = 0; i < requests.size(); ++i) search(requests[i], i, best, round, ownMarks);
@@ -288,6 +289,10 @@ TextRoom::Choice TextRoom::place(std::span<const Placement> requests) {
     const auto take = [&](const std::pair<Cost, Point>& at, bool kept) {
         takeAt(requests[at.first.rank], at.second);
         return Choice{at.first.rank, at.second, kept, at.first.wall != 0};
+    };
+    const auto ownPlace = [&] {
+        if (!requests.empty()) takeAt(requests[0], {0, 0});
+        return Choice{0, {0, 0}, false, false};
     };
     // Every rule kept.
     if (const std::optional<std::pair<Cost, Point>> first = cheapest({1.0, true, false})) return take(*first, true);
@@ -298,10 +303,7 @@ TextRoom::Choice TextRoom::place(std::span<const Placement> requests) {
     // lines kept off the other texts); then anywhere in the room's bounds, its own lines as they
     // fall; only where nothing is found does it keep its own place.
     crowded_ = true;
-    if (quick_) {
-        if (!requests.empty()) takeAt(requests[0], {0, 0});
-        return {0, {0, 0}, false, false};
-    }
+    if (quick_) return ownPlace();
     const Round eased[] = {{kFartherWhenCrowded, true, false},
                            {kFartherWhenCrowded, false, false},
                            {2.0 * kFartherWhenCrowded, false, true},
@@ -312,8 +314,7 @@ TextRoom::Choice TextRoom::place(std::span<const Placement> requests) {
             return take(*found, false);
         }
     ++eased_[4];
-    if (!requests.empty()) takeAt(requests[0], {0, 0});
-    return {0, {0, 0}, false, false};
+    return ownPlace();
 }
 
 Point TextRoom::place(const Placement& p) { return place(std::span<const Placement>(&p, 1)).by; }
