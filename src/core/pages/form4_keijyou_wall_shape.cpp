@@ -516,9 +516,9 @@ private:
         return crossed(l, own, eased ? outline_ : wall_) == 0 && crossed(l, own, boundaries_) == 0 &&
                crossed(l, own, leaders_) == 0 && !runsAlong(l, eased ? outline_ : allLines_, own);
     }
-    // Whether the leader runs along one of the lines outside its own area, within kAlong twips
-    // of it for more than kAlong twips of its length: it would read as part of the wall, as a
-    // doubled ground line or as a dimension's extension line.
+    // Whether the leader runs along one of the lines (at 30° to it or less) outside its own
+    // area, within kAlong twips of it for more than kAlong twips of its length: it would read as
+    // part of the wall, as a doubled ground line or as a dimension's extension line.
     static bool runsAlong(const Segment& l, const std::vector<Segment>& lines, const std::vector<Point>& own) {
         const double lx = l.x2 - l.x1, ly = l.y2 - l.y1;
         const double length = std::hypot(lx, ly);
@@ -539,6 +539,8 @@ private:
                 std::max(l.y1, l.y2) < std::min(w.y1, w.y2) - kAlong || std::min(l.y1, l.y2) > std::max(w.y1, w.y2) + kAlong)
                 continue;
             const double wx = w.x2 - w.x1, wy = w.y2 - w.y1, wl = std::hypot(wx, wy);
+            // A line the leader crosses at a steep angle (over 30°) is crossed, not run along.
+            if (wl > 0.0 && std::fabs(lx * wy - ly * wx) > 0.5 * length * wl) continue;
             double t0 = 0.0, t1 = 1.0;
             if (wl > 0.0) {
                 // Within kAlong of the line through w, and beside w or within kAlong of its ends:
@@ -575,7 +577,13 @@ private:
     // by a line, by less than that reads as crossing it).
     static std::size_t crossed(const Segment& l, const std::vector<Point>& own, const std::vector<Segment>& lines) {
         const Segment longer = lengthened(l, 1.0);
+        const double left = std::min(longer.x1, longer.x2) - 1.0, right = std::max(longer.x1, longer.x2) + 1.0;
+        const double top = std::min(longer.y1, longer.y2) - 1.0, bottom = std::max(longer.y1, longer.y2) + 1.0;
         return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const Segment& s) {
+            // A line wholly beside the leader (each a twip longer) misses it.
+            if (std::max(s.x1, s.x2) < left || std::min(s.x1, s.x2) > right || std::max(s.y1, s.y2) < top ||
+                std::min(s.y1, s.y2) > bottom)
+                return false;
             const std::optional<Point> c = crossing(longer, lengthened(s, 1.0));
             return c && !onOutline(own, *c, 0.5);
         }));

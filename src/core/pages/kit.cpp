@@ -232,11 +232,12 @@ void TextRoom::search(const Placement& p, std::size_t rank, std::optional<std::p
     // of this one.
     const auto clean = [&] { return best && best->first.wall == 0 && best->first.marks == 0 && best->first.far == 0; };
     if (clean() && best->first.rank < rank) return;
-    // The cheapest a place can be: once one costs that, no later one is cheaper.
+    // The cheapest a place can be (a request's own cost is never below 0): once one costs
+    // that, no later one is cheaper.
     const auto consider = [&](Point by, std::size_t order, bool own) {
         const std::optional<Cost> c = costAt(p, rank, by, order, own, round, ownMarks);
         if (c && (!best || *c < best->first)) best = std::pair{*c, by};
-        return clean() && best->first.rank <= rank && !p.cost;
+        return clean() && best->first.rank <= rank && best->first.own <= 0.0;
     };
     if (consider({0, 0}, 0, rank == 0)) return;
     std::vector<Point> ways = p.directions;

@@ -193,7 +193,8 @@ public:
         // keep kOwnLineClearance from every other text. Nothing: the place is refused (a
         // leader that cannot be drawn from there).
         std::function<std::optional<std::vector<Segment>>(Point by)> ownLines = {};
-        // The text's own cost at an offset (a leader's length, the lines it crosses), and what
+        // The text's own cost at an offset (a leader's length, the lines it crosses; never
+        // below 0), and what
         // it costs at the least for each twip of the way (cost(by) >= costPerTwip·|by|): the
         // search ends where no farther place can be cheaper than one it found.
         std::function<double(Point by)> cost = {};
